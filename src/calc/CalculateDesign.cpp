@@ -1,0 +1,60 @@
+#include "calc/CalculateDesign.h"
+
+#include "calc/BaseEquivalentModulus.h"
+#include "calc/CombinedStressCheck.h"
+#include "calc/GradeAndTraffic.h"
+#include "calc/LoadFatigueStress.h"
+#include "calc/TemperatureFatigueStress.h"
+
+#include <algorithm>
+#include <array>
+
+namespace korvane {
+namespace {
+
+using F = DesignField;
+
+constexpr std::array gradeReads{F::highwayGrade, F::pavementWidth};
+constexpr std::array trafficReads{F::initialAxleLoads, F::growthRate};
+constexpr std::array<DesignField, 0> noReads{};
+constexpr std::array baseReads{F::subgradeModulus, F::baseModulus, F::cushionModulus, F::baseThickness,
+                               F::cushionThickness};
+constexpr std::array radiusReads{F::slabThickness};
+constexpr std::array loadReads{F::slabThickness,       F::longitudinalJoint, F::baseMaterialKind, F::steelFibre,
+                               F::fibreVolumeFraction, F::fibreLength,       F::fibreDiameter};
+constexpr std::array temperatureReads{F::naturalZone, F::slabThickness, F::tempStressCoefficient};
+
+constexpr std::array<StageInfo, 8> stages{{
+    {"deriveGradeParameters", "公路等级参数确定", gradeReads},
+    {"analyseTraffic", "交通分析", trafficReads},
+    {"selectConcreteProperties", "路面材料参数确定", noReads},
+    {"computeBaseEquivalentModulus", "基层顶面当量回弹模量计算", baseReads},
+    {"computeStiffnessRadius", "相对刚度半径计算", radiusReads},
+    {"computeLoadFatigueStress", "荷载疲劳应力计算", loadReads},
+    {"computeTemperatureFatigueStress", "温度疲劳应力计算", temperatureReads},
+    {"checkCombinedStress", "综合应力验算", noReads},
+}};
+
+}  // namespace
+
+DesignResult calculateDesign(const DesignInput& input) {
+    DesignResult result;
+    deriveGradeParameters(input, result);
+    analyseTraffic(input, result);
+    selectConcreteProperties(input, result);
+    computeBaseEquivalentModulus(input, result);
+    computeStiffnessRadius(input, result);
+    computeLoadFatigueStress(input, result);
+    computeTemperatureFatigueStress(input, result);
+    checkCombinedStress(result);
+    return result;
+}
+
+std::span<const StageInfo> calculationStages() { return stages; }
+
+const StageInfo* findStage(std::string_view operation) {
+    auto it = std::find_if(stages.begin(), stages.end(), [&](const StageInfo& s) { return s.operation == operation; });
+    return it == stages.end() ? nullptr : &*it;
+}
+
+}  // namespace korvane

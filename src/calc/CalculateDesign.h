@@ -1,0 +1,26 @@
+#pragma once
+
+#include "calc/DesignResult.h"
+#include "input/DesignFields.h"
+#include "input/DesignInput.h"
+
+#include <span>
+#include <string_view>
+
+namespace korvane {
+
+// Runs the five stages in order on a fresh result. Throws CalculationError at
+// the first fault; never returns a partial result.
+DesignResult calculateDesign(const DesignInput& input);
+
+// One failing point of the pipeline, for telling the user where a run stopped.
+struct StageInfo {
+    std::string_view operation;  // e.g. "computeLoadFatigueStress"
+    std::string_view title;      // e.g. "荷载疲劳应力计算"
+    std::span<const DesignField> reads;
+};
+
+std::span<const StageInfo> calculationStages();
+const StageInfo* findStage(std::string_view operation);
+
+}  // namespace korvane

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "calc/DesignResult.h"
+
+namespace korvane {
+
+void checkCombinedStress(DesignResult& result);
+
+}  // namespace korvane

@@ -1,0 +1,107 @@
+// Grade parameters and traffic: JTG D40-2002 Table 3.0.1 (design period and
+// safety class), Table A.2.2 (η), Table B.1.2 (kc), formula A.2.2 (Ne),
+// Table 3.0.5 (traffic class), Table 3.0.6 (fr) and Table F.3 (Ec).
+#include "calc/GradeAndTraffic.h"
+
+#include "calc/ArithmeticFaults.h"
+#include "calc/Numbers.h"
+
+#include <array>
+#include <limits>
+#include <string_view>
+
+namespace korvane {
+namespace {
+
+struct GradeRow {
+    std::string_view grade;  // empty in the last row, which any other text takes
+    std::int16_t designPeriod;
+    std::string_view safetyClass;
+    float eta;  // 0 where the width rule decides
+    float kc;
+    float gammaR;
+};
+
+constexpr std::array<GradeRow, 4> gradeTable{{
+    {"高速公路", 30, "一级", 0.22f, 1.3f, 1.33f},
+    {"一级公路", 30, "二级", 0.22f, 1.25f, 1.23f},
+    {"二级公路", 20, "三级", 0.0f, 1.2f, 1.13f},
+    {"", 20, "四级", 0.0f, 1.1f, 1.11f},
+}};
+
+// Width rule for η: more than 7 m of pavement spreads the wheel paths.
+constexpr float etaWidePavement = 0.39f;
+constexpr float etaNarrowPavement = 0.62f;
+constexpr double widePavementFrom = 7.0;
+
+struct TrafficRow {
+    float above;  // Ne strictly greater than this
+    std::string_view trafficClass;
+    float fr;  // MPa
+    float Ec;  // MPa
+};
+
+constexpr std::array<TrafficRow, 4> trafficTable{{
+    {20000000.0f, "特重交通", 5.0f, 31000.0f},
+    {1000000.0f, "重交通", 5.0f, 31000.0f},
+    {30000.0f, "中等交通", 4.5f, 29000.0f},
+    {-std::numeric_limits<float>::infinity(), "轻交通", 4.0f, 27000.0f},
+}};
+
+const GradeRow& gradeRow(std::string_view grade) {
+    for (std::size_t i = 0; i + 1 < gradeTable.size(); ++i) {
+        if (gradeTable[i].grade == grade) return gradeTable[i];
+    }
+    return gradeTable.back();
+}
+
+}  // namespace
+
+void deriveGradeParameters(const DesignInput& input, DesignResult& result) {
+    const GradeRow& row = gradeRow(input.highwayGrade);
+    result.designPeriod = row.designPeriod;
+    result.safetyClass = row.safetyClass;
+    if (row.eta != 0.0f) {
+        result.eta = row.eta;
+    } else {
+        const double width = parseNumberStrict(input.pavementWidth, "deriveGradeParameters");
+        result.eta = width > widePavementFrom ? etaWidePavement : etaNarrowPavement;
+    }
+    result.kc = row.kc;
+    result.gammaR = row.gammaR;
+}
+
+void analyseTraffic(const DesignInput& input, DesignResult& result) {
+    ArithmeticFaults fp("analyseTraffic");
+    fp.computing("累计标准轴载作用次数 Ne");
+    // Ne = Ns·[(1+gr)^t − 1]·365·η/gr, with gr entered in percent.
+    const double gr = parseNumberPrefix(input.growthRate);
+    const double base = fp.add(fp.div(gr, 100.0), 1.0);
+    const double g = fp.sub(fp.pow(base, static_cast<double>(result.designPeriod)), 1.0);
+    const double ns = parseNumberPrefix(input.initialAxleLoads);
+    const double numerator = fp.mul(fp.mul(fp.mul(ns, g), 365.0), static_cast<double>(result.eta));
+    result.Ne = fp.narrow(fp.div(numerator, fp.div(gr, 100.0)));
+
+    for (const TrafficRow& row : trafficTable) {
+        if (result.Ne > row.above) {
+            result.trafficClass = row.trafficClass;
+            return;
+        }
+    }
+    // A NaN never gets here: the fault checks stop it first.
+    result.trafficClass = trafficTable.back().trafficClass;
+}
+
+void selectConcreteProperties(const DesignInput&, DesignResult& result) {
+    for (const TrafficRow& row : trafficTable) {
+        if (result.trafficClass == row.trafficClass) {
+            result.fr = row.fr;
+            result.Ec = row.Ec;
+            return;
+        }
+    }
+    result.fr = trafficTable.back().fr;
+    result.Ec = trafficTable.back().Ec;
+}
+
+}  // namespace korvane

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "input/DesignInput.h"
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace korvane {
+
+// In the order of the window's control groups.
+enum class DesignField {
+    naturalZone,
+    highwayGrade,
+    subgradeSoil,
+    pavementWidth,
+    initialAxleLoads,
+    growthRate,
+    slabThickness,
+    baseThickness,
+    cushionThickness,
+    slabWidth,
+    slabLength,
+    subgradeModulus,
+    baseModulus,
+    cushionModulus,
+    tempStressCoefficient,
+    baseMaterialKind,
+    longitudinalJoint,
+    steelFibre,
+    fibreVolumeFraction,
+    fibreLength,
+    fibreDiameter,
+};
+
+inline constexpr std::size_t designFieldCount = 21;
+
+enum class FieldKind { text, choice, checkState };
+
+struct FieldInfo {
+    DesignField field;
+    std::string_view name;      // the DesignInput member's name, e.g. "slabThickness"
+    FieldKind kind;
+    std::string_view control;   // control array, e.g. "Txtjiegou"; "Check1" for the check box
+    int controlIndex;           // -1 for the check box
+    std::string_view label;     // label array, e.g. "Labjiegou"; empty for the check box
+    int labelIndex;
+    std::string_view caption;   // the label's caption, or the check box's own caption
+    std::string_view unit;      // empty where the window shows none
+    std::string_view startupValue;  // the check box starts as "0"
+    std::span<const std::string_view> choices;  // in list order; empty unless kind is choice
+    std::string DesignInput::*member;           // null for the check state
+};
+
+const std::array<FieldInfo, designFieldCount>& designFields();
+const FieldInfo& fieldInfo(DesignField field);
+std::optional<DesignField> findDesignField(std::string_view name);
+
+bool isChoiceItem(DesignField field, std::string_view text);
+
+DesignInput startupDesignInput();
+
+const std::string& fieldText(const DesignInput& input, DesignField field);
+std::string& fieldText(DesignInput& input, DesignField field);
+
+}  // namespace korvane

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "report/MessageSink.h"
+#include "report/ReportDocument.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace korvane {
+
+// A failed document operation: which one, and the writer's own reason.
+class DocumentWriterError : public std::runtime_error {
+public:
+    DocumentWriterError(std::string operation, std::string writerText);
+    const std::string& operation() const { return operation_; }
+    const std::string& writerText() const { return writerText_; }
+
+private:
+    std::string operation_;
+    std::string writerText_;
+};
+
+// The word processor's document operations, named after the commands they stand for.
+class DocumentWriter {
+public:
+    virtual ~DocumentWriter() = default;
+    virtual void connect() = 0;
+    virtual void fileNewDefault() = 0;
+    virtual void fontSize(std::int16_t points) = 0;
+    virtual void insert(const std::string& text) = 0;  // a carriage return ends a paragraph
+    virtual void fileSaveAs(const std::string& path) = 0;
+    virtual void fileClose() = 0;
+    virtual void disconnect() = 0;
+};
+
+// The program's folder, then "/计算书.Doc".
+std::string reportPath();
+
+// Runs the document operations in order, stopping at the first
+// DocumentWriterError (which propagates), then shows the completion message.
+void writeReport(const ReportDocument& report, DocumentWriter& writer, MessageSink& messages,
+                 const std::string& path);
+
+}  // namespace korvane

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "calc/DesignResult.h"
+#include "input/DesignInput.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace korvane {
+
+// The report's paragraphs (texts without terminator), grouped into the blocks
+// that one insertion each carries.
+struct ReportDocument {
+    std::vector<std::vector<std::string>> blocks;
+
+    std::size_t paragraphCount() const;
+    std::vector<std::string> paragraphs() const;
+};
+
+// 63 paragraphs in 39 blocks. Computes nothing and cannot fail.
+ReportDocument buildReport(const DesignInput& input, const DesignResult& result);
+
+}  // namespace korvane
