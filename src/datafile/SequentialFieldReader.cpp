@@ -44,13 +44,9 @@ SequentialFieldReader::Result SequentialFieldReader::next(Value& value) {
     } else if (bytes_[p] == ',') {
         ++p;
     } else {
-        if (bytes_[p] == '\r') {
-            // The LF of a CR LF may be in bytes not read yet.
-            if (p + 1 == size && !wholeFile_) return Result::needMoreBytes;
-            p += p + 1 < size && bytes_[p + 1] == '\n' ? 2 : 1;
-        } else {
-            ++p;
-        }
+        // A CR at the end of a file's start ends the value all the same; its
+        // LF, if any, is seen when the next value is read from more bytes.
+        p += bytes_[p] == '\r' && p + 1 < size && bytes_[p + 1] == '\n' ? 2 : 1;
         ++lines;
     }
 

@@ -43,9 +43,10 @@ TEST(DesignDataFileFormat, StartupInputsGiveTheTwentyTwoLinesInCodePage936) {
 
 TEST(DesignDataFileFormat, CheckStateIsWrittenAsANumberWithSignBlank) {
     DesignInput input = startupDesignInput();
-    for (int state : {0, 1, 2}) {
+    const std::pair<int, const char*> lines[] = {{0, " 0 "}, {1, " 1 "}, {2, " 2 "}};
+    for (const auto& [state, line] : lines) {
         input.steelFibre = state;
-        EXPECT_EQ(formatDesignDataFile(input), startupWithLine(19, " " + std::to_string(state) + " "));
+        EXPECT_EQ(formatDesignDataFile(input), startupWithLine(19, line));
     }
 }
 
@@ -109,8 +110,6 @@ struct FileCase {
     std::optional<DesignField> failField = std::nullopt;
     std::string failDetail = {};
 };
-
-void setField(DesignInput& input, DesignField field, const std::string& text) { fieldText(input, field) = text; }
 
 std::vector<FileCase> fileCases() {
     using F = DesignField;
