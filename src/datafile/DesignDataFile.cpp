@@ -115,7 +115,7 @@ std::optional<DesignInput> parseValues(std::string_view bytes, bool wholeFile) {
         std::optional<std::string> text = utf8FromGb18030(value.bytes);
         if (!text) {
             failOpen(value.line, field,
-                     lineLabel(value.line) + "读给" + fieldName(field) + "的内容不是有效的 GB18030 文字：" +
+                     lineLabel(value.line) + "（" + fieldName(field) + "）含有不是 GB18030 文字的字节：" +
                          hexBytes(value.bytes));
         }
         switch (fieldInfo(field).kind) {

@@ -158,7 +158,7 @@ std::vector<FileCase> fileCases() {
         {"a lone 0x80 is the euro sign", startupWithBytes(12, "5\x80"),
          [](DesignInput& in) { in.slabLength = "5€"; }},
         {"bytes valid in neither encoding", startupWithBytes(8, "\x81\x20" "0.2"),
-         none, 8, F::slabThickness, "第8行读给板块厚度(m)的内容不是有效的 GB18030 文字：81 20 30 2E 32"},
+         none, 8, F::slabThickness, "第8行（板块厚度(m)）含有不是 GB18030 文字的字节：81 20 30 2E 32"},
         {"a long bad value is shortened in the message", startupWithLine(2, std::string(500, 'x')), none, 2, F::naturalZone,
          "“" + std::string(40, 'x') + "……”"},
     };
