@@ -6,6 +6,7 @@
 #include "cli/CheckerJson.h"
 #include "cli/CheckerText.h"
 #include "cli/FieldSettings.h"
+#include "datafile/DesignDataFile.h"
 #include "input/InMemoryDesignControls.h"
 
 #include <iostream>
@@ -27,10 +28,13 @@ constexpr const char* usage = R"(用法：korvane-check [选项]
 按 JTG D40-2002 验算水泥混凝土路面板厚。输入从程序的初始值开始。
 
 选项：
+  FILE.hd1            从设计数据文件取输入，而不是从初始值开始
   --set FIELD=VALUE   设置一个输入项（可重复），FIELD 为输入项名称，
                       如 slabThickness、highwayGrade、steelFibre（0、1 或 2）
   --json              以一个 JSON 对象输出输入和结果
   --batch             从标准输入逐行读取 JSON 对象，每行输出一行 JSON 结果
+  --write-data-file PATH
+                      把最终的输入保存为设计数据文件
   --help              显示本说明
 
 输入项名称：
@@ -46,6 +50,8 @@ int exitCode(CheckOutcome outcome) {
 }
 
 struct Options {
+    std::optional<std::string> dataFile;
+    std::optional<std::string> writeDataFile;
     std::vector<std::string> assignments;
     bool json = false;
     bool batch = false;
@@ -70,6 +76,10 @@ Options parseOptions(int argc, char** argv) {
             options.batch = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--write-data-file") {
+            options.writeDataFile = value();
+        } else if (!arg.starts_with("-") && !options.dataFile) {
+            options.dataFile = arg;
         } else {
             throw UsageError("无法识别的参数“" + arg + "”，请用 --help 查看用法");
         }
@@ -135,9 +145,15 @@ int main(int argc, char** argv) {
             return 0;
         }
         InMemoryDesignControls controls;
+        if (options.dataFile) readDesignDataFile(*options.dataFile, controls);
         for (const std::string& assignment : options.assignments) applyFieldAssignment(controls, assignment);
         if (options.batch) return runBatch(controls);
-        return runCheck(options, readDesignInput(controls));
+        const DesignInput input = readDesignInput(controls);
+        if (options.writeDataFile) writeDesignDataFile(*options.writeDataFile, input);
+        return runCheck(options, input);
+    } catch (const DataFileError& error) {
+        std::cerr << error.userMessage() << '\n' << error.what() << '\n';
+        return exitError;
     } catch (const UsageError& error) {
         std::cerr << "korvane-check：" << error.what() << '\n';
         return exitError;
