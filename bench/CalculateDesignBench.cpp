@@ -18,6 +18,9 @@ std::atomic<long> allocations{0};
 
 }  // namespace
 
+// The replaced operator new hands out malloc's memory, so free is its match.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size)) return p;
