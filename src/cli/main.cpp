@@ -7,8 +7,10 @@
 #include "cli/CheckerText.h"
 #include "cli/FieldSettings.h"
 #include "datafile/DesignDataFile.h"
+#include "report/RtfDocumentWriter.h"
 #include "input/InMemoryDesignControls.h"
 
+#include <algorithm>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -33,6 +35,7 @@ constexpr const char* usage = R"(用法：korvane-check [选项]
                       如 slabThickness、highwayGrade、steelFibre（0、1 或 2）
   --json              以一个 JSON 对象输出输入和结果
   --batch             从标准输入逐行读取 JSON 对象，每行输出一行 JSON 结果
+  --report [PATH]     写出计算书，写到 PATH，没有 PATH 时写到程序所在文件夹的“计算书.Doc”
   --write-data-file PATH
                       把最终的输入保存为设计数据文件
   --help              显示本说明
@@ -52,6 +55,8 @@ int exitCode(CheckOutcome outcome) {
 struct Options {
     std::optional<std::string> dataFile;
     std::optional<std::string> writeDataFile;
+    bool report = false;
+    std::string reportPath;  // empty: the program's folder
     std::vector<std::string> assignments;
     bool json = false;
     bool batch = false;
@@ -76,6 +81,15 @@ Options parseOptions(int argc, char** argv) {
             options.batch = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--report") {
+            options.report = true;
+            // The path is optional: a following data file or option is not it.
+            if (i + 1 < argc && argv[i + 1][0] != '-' && !std::string_view(argv[i + 1]).ends_with(".hd1")) {
+                options.reportPath = argv[++i];
+            }
+        } else if (arg.starts_with("--report=")) {
+            options.report = true;
+            options.reportPath = arg.substr(9);
         } else if (arg == "--write-data-file") {
             options.writeDataFile = value();
         } else if (!arg.starts_with("-") && !options.dataFile) {
@@ -117,17 +131,39 @@ int runBatch(const InMemoryDesignControls& base) {
     return allValid ? 0 : exitError;
 }
 
+// Writes the report of a successful calculation and says where it lies.
+void writeReportFor(const Options& options, const DesignInput& input, std::ostream& where) {
+    DesignResult result;
+    try {
+        result = calculateDesign(input);
+    } catch (const CalculationError&) {
+        return;  // no report for a failed calculation; the check says why
+    }
+    const std::string path = options.reportPath.empty() ? reportPath() : options.reportPath;
+    RtfDocumentWriter writer;
+    RecordingMessageSink messages;
+    writeReport(buildReport(input, result), writer, messages, path);
+    std::string shown = messages.shown.front().text;
+    std::replace(shown.begin(), shown.end(), '\r', '\n');
+    where << shown << '\n';
+}
+
 int runCheck(const Options& options, const DesignInput& input) {
     if (options.json) {
         std::string out;
         const CheckOutcome outcome = appendCheckJson(out, input);
         std::cout << out << '\n';
+        if (options.report) writeReportFor(options, input, std::cerr);
         return exitCode(outcome);
     }
     std::cout << describeInputs(input) << '\n';
     try {
         const DesignResult result = calculateDesign(input);
         std::cout << describeResult(result);
+        if (options.report) {
+            std::cout << '\n';
+            writeReportFor(options, input, std::cout);
+        }
         return result.thicknessAdequate ? exitAdequate : exitInadequate;
     } catch (const CalculationError& error) {
         std::cout << calculationErrorMessage(error);
@@ -153,6 +189,9 @@ int main(int argc, char** argv) {
         return runCheck(options, input);
     } catch (const DataFileError& error) {
         std::cerr << error.userMessage() << '\n' << error.what() << '\n';
+        return exitError;
+    } catch (const DocumentWriterError& error) {
+        std::cerr << error.what() << '\n';
         return exitError;
     } catch (const UsageError& error) {
         std::cerr << "korvane-check：" << error.what() << '\n';
