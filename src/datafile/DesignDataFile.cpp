@@ -27,13 +27,7 @@ constexpr std::array<DesignField, designFieldCount> fileOrder{
 
 constexpr std::string_view lineEnd = "\r\n";
 
-// "板块厚度(m)：" reads "板块厚度(m)" inside a sentence.
-std::string fieldName(DesignField field) {
-    constexpr std::string_view colon = "：";
-    std::string_view caption = fieldInfo(field).caption;
-    if (caption.ends_with(colon)) caption.remove_suffix(colon.size());
-    return std::string(caption);
-}
+std::string fieldName(DesignField field) { return std::string(captionWithoutColon(fieldInfo(field).caption)); }
 
 // A value of a few MB of junk must not become a message of a few MB.
 std::string shownValue(const std::string& utf8) {
