@@ -5,6 +5,7 @@
 
 #include "calc/ArithmeticFaults.h"
 #include "calc/Numbers.h"
+#include "input/DesignFields.h"
 
 #include <array>
 #include <limits>
@@ -64,7 +65,8 @@ void deriveGradeParameters(const DesignInput& input, DesignResult& result) {
     if (row.eta != 0.0f) {
         result.eta = row.eta;
     } else {
-        const double width = parseNumberStrict(input.pavementWidth, "deriveGradeParameters");
+        const double width = parseNumberStrict(input.pavementWidth, "deriveGradeParameters",
+                                               captionWithoutColon(fieldInfo(DesignField::pavementWidth).caption));
         result.eta = width > widePavementFrom ? etaWidePavement : etaNarrowPavement;
     }
     result.kc = row.kc;

@@ -3,11 +3,11 @@
 #include "calc/CalculationError.h"
 
 #include <array>
-#include <cerrno>
+#include <charconv>
 #include <clocale>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <locale.h>
 #include <string>
 
@@ -46,45 +46,91 @@ locale_t cLocale() {
     return locale;
 }
 
-// Converts a text that numberLength() accepted whole. Beyond a double it gives
-// ±infinity, as strtod does.
+// Converts a text that numberLength() accepted whole, correctly rounded.
+// Beyond a double it gives ±infinity, as strtod does.
 double convertNumber(std::string_view number) {
-    std::array<char, 128> small;
-    std::string large;
-    const char* text;
-    if (number.size() < small.size()) {
-        number.copy(small.data(), number.size());
-        small[number.size()] = '\0';
-        text = small.data();
-    } else {
-        large.assign(number);
-        text = large.c_str();
+    const bool negative = number.front() == '-';
+    if (number.front() == '+' || negative) number.remove_prefix(1);
+    double value = 0;
+    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+        // Rare enough to take the locale-bound C library, which tells
+        // overflow from underflow.
+        const std::string text(number);
+        value = strtod_l(text.c_str(), nullptr, cLocale());
     }
-    return strtod_l(text, nullptr, cLocale());
+    return negative ? -value : value;
 }
 
 bool isIgnoredInPrefix(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
+double powerOfTen(int exponent) {
+    static const auto table = [] {
+        std::array<double, 64> powers{};
+        for (int i = 0; i < 64; ++i) powers[i] = std::pow(10.0, i - 32);
+        return powers;
+    }();
+    return exponent >= -32 && exponent < 32 ? table[exponent + 32] : std::pow(10.0, exponent);
+}
+
+// Sign, significant digits (trailing zeros dropped) and decimal exponent of a
+// value rounded to `significant` digits.
+struct DecimalDigits {
+    bool negative = false;
+    std::array<char, 24> digits{};
+    std::size_t count = 0;
+    int exponent = 0;
+};
+
+DecimalDigits splitScientific(std::string_view s) {
+    DecimalDigits d;
+    d.negative = s.front() == '-';
+    if (d.negative) s.remove_prefix(1);
+    const std::size_t ePos = s.find('e');
+    const char* exponentText = s.data() + ePos + 1;
+    if (*exponentText == '+') ++exponentText;
+    std::from_chars(exponentText, s.data() + s.size(), d.exponent);
+    for (char c : s.substr(0, ePos)) {
+        if (c != '.' && d.count < d.digits.size()) d.digits[d.count++] = c;
+    }
+    while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+    return d;
+}
+
+// The shortest digits that read back as the value are also its correctly
+// rounded `significant` digits when there are no more of them than that and
+// the decimal grid at that many digits is coarser than the value's own
+// spacing: every other grid point then lies farther from the value. A power
+// of ten is left out, since the value may lie in the decade below, whose grid
+// is finer. Everything else is rounded in full, which costs far more.
+template <class T>
+DecimalDigits roundToSignificant(T value, int significant) {
+    std::array<char, 64> buf;
+    const auto shortest = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific);
+    DecimalDigits d = splitScientific({buf.data(), static_cast<std::size_t>(shortest.ptr - buf.data())});
+    if (d.count <= static_cast<std::size_t>(significant) && !(d.count == 1 && d.digits[0] == '1')) {
+        const T magnitude = std::fabs(value);
+        const double gap = static_cast<double>(std::nextafter(magnitude, std::numeric_limits<T>::infinity())) -
+                           static_cast<double>(magnitude);
+        const double grid = powerOfTen(d.exponent - (significant - 1));
+        if (grid > gap) return d;
+    }
+    // Rounds the exact binary value, ties to even.
+    const auto rounded = std::to_chars(buf.data(), buf.data() + buf.size(), static_cast<double>(value),
+                                       std::chars_format::scientific, significant - 1);
+    return splitScientific({buf.data(), static_cast<std::size_t>(rounded.ptr - buf.data())});
+}
+
 // E notation starts at 10^significant, so that every fixed rendering shows
 // all its whole digits.
-std::string formatSignificant(double value, int significant) {
+template <class T>
+std::string formatSignificant(T value, int significant) {
     if (value == 0 || std::isnan(value)) return "0";
     if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
-    // %e rounds the exact binary value to the wanted digits; its exponent is
-    // that of the rounded value.
-    std::array<char, 48> buf;
-    std::snprintf(buf.data(), buf.size(), "%.*e", significant - 1, value);
-    std::string_view s(buf.data());
-    const bool negative = s.front() == '-';
-    if (negative) s.remove_prefix(1);
-    const std::size_t ePos = s.find('e');
-    const int exponent = std::atoi(s.data() + ePos + 1);
-    std::string digits;
-    digits.reserve(significant);
-    for (char c : s.substr(0, ePos)) {
-        if (c != '.') digits.push_back(c);
-    }
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    const DecimalDigits rounded = roundToSignificant(value, significant);
+    const std::string_view digits(rounded.digits.data(), rounded.count);
+    const int exponent = rounded.exponent;
+    const bool negative = rounded.negative;
 
     std::string out = negative ? "-" : "";
     if (exponent >= significant || exponent < -4) {
@@ -93,8 +139,10 @@ std::string formatSignificant(double value, int significant) {
             out += '.';
             out.append(digits, 1);
         }
-        std::snprintf(buf.data(), buf.size(), "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-        out += buf.data();
+        out += 'E';
+        out += exponent < 0 ? '-' : '+';
+        if (std::abs(exponent) < 10) out += '0';
+        out += std::to_string(std::abs(exponent));
     } else if (exponent >= 0) {
         const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
         if (digits.size() <= whole) {
@@ -139,18 +187,18 @@ double parseNumberPrefix(std::string_view text) {
     return convertNumber(squeezed.substr(0, length));
 }
 
-double parseNumberStrict(std::string_view text, std::string_view operation) {
+double parseNumberStrict(std::string_view text, std::string_view operation, std::string_view what) {
     const std::size_t first = text.find_first_not_of(' ');
     const std::string_view trimmed =
         first == std::string_view::npos ? std::string_view{} : text.substr(first, text.find_last_not_of(' ') - first + 1);
     if (trimmed.empty() || numberLength(trimmed) != trimmed.size()) {
         throw CalculationError(CalculationError::Kind::conversion, operation,
-                               "“" + std::string(text) + "”不是一个有效的数值");
+                               std::string(what) + "“" + std::string(text) + "”不是一个有效的数值");
     }
     const double value = convertNumber(trimmed);
     if (std::isinf(value)) {
         throw CalculationError(CalculationError::Kind::overflow, operation,
-                               "“" + std::string(text) + "”超出了数值的范围");
+                               std::string(what) + "“" + std::string(text) + "”超出了数值的范围");
     }
     return value;
 }

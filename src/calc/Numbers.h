@@ -12,8 +12,8 @@ double parseNumberPrefix(std::string_view text);
 
 // Strict reading: the whole text, bar leading and trailing blanks, must be one
 // number. Throws CalculationError (conversion, or overflow for a number beyond
-// a double) naming `operation`.
-double parseNumberStrict(std::string_view text, std::string_view operation);
+// a double) naming `operation`; `what` names the input in the message.
+double parseNumberStrict(std::string_view text, std::string_view operation, std::string_view what = {});
 
 // Half to even on value × 10^digits as computed in double.
 double roundHalfEven(double value, int digits);

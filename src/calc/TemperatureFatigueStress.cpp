@@ -5,6 +5,7 @@
 
 #include "calc/ArithmeticFaults.h"
 #include "calc/Numbers.h"
+#include "input/DesignFields.h"
 
 #include <array>
 #include <string_view>
@@ -52,7 +53,8 @@ void computeTemperatureFatigueStress(const DesignInput& input, DesignResult& res
     fp.computing("翘曲应力 σtm");
     const double bx = parseNumberPrefix(input.tempStressCoefficient);
     const double alphaEc = fp.mul(thermalExpansion, static_cast<double>(result.Ec));
-    const double h = parseNumberStrict(input.slabThickness, "computeTemperatureFatigueStress");
+    const double h = parseNumberStrict(input.slabThickness, "computeTemperatureFatigueStress",
+                                       captionWithoutColon(fieldInfo(DesignField::slabThickness).caption));
     const double warping = fp.div(fp.mul(fp.mul(fp.mul(h, alphaEc), static_cast<double>(result.Tg)), bx), 2.0);
     result.sigmaTm = fp.narrow(roundHalfEven(warping, 3));
 

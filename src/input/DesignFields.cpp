@@ -54,6 +54,11 @@ std::optional<DesignField> findDesignField(std::string_view name) {
     return it->field;
 }
 
+std::string_view captionWithoutColon(std::string_view caption) {
+    constexpr std::string_view colon = "：";
+    return caption.ends_with(colon) ? caption.substr(0, caption.size() - colon.size()) : caption;
+}
+
 bool isChoiceItem(DesignField field, std::string_view text) {
     const auto& choices = fieldInfo(field).choices;
     return std::find(choices.begin(), choices.end(), text) != choices.end();

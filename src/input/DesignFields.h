@@ -58,6 +58,9 @@ const std::array<FieldInfo, designFieldCount>& designFields();
 const FieldInfo& fieldInfo(DesignField field);
 std::optional<DesignField> findDesignField(std::string_view name);
 
+// The caption without its full-width colon, as sentences name the field.
+std::string_view captionWithoutColon(std::string_view caption);
+
 bool isChoiceItem(DesignField field, std::string_view text);
 
 DesignInput startupDesignInput();

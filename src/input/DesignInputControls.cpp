@@ -20,7 +20,7 @@ void setDesignInputField(DesignInputControls& controls, DesignField field, const
     case FieldKind::choice:
         if (!controls.selectItem(field, value)) {
             throw InputError(InputError::Kind::notAChoiceItem, field,
-                             "“" + value + "”不是" + std::string(info.caption.substr(0, info.caption.size() - 3)) +
+                             "“" + value + "”不是" + std::string(captionWithoutColon(info.caption)) +
                                  "的可选项");
         }
         return;

@@ -124,6 +124,9 @@ TEST(FormatNumber, RendersAtTheFieldsPrecision) {
         {-0.0f, "0"},               {470693.84375f, "470693.8"}, {0.0001f, "0.0001"},
         {0.00001f, "1E-05"},        {1.5e-7f, "1.5E-07"},     {3.0e38f, "3E+38"},
         {100.0f, "100"},            {0.39f, "0.39"},          {1.13f, "1.13"},
+        // Reads back from 6 digits, yet its 7 correctly rounded digits differ.
+        {0x1.04cf02p-10f, "0.0009949059"},
+        {2.33913e-40f, "2.339131E-40"},
     };
     for (const auto& c : singles) {
         EXPECT_EQ(formatNumber(c.value), c.expected) << c.expected;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "input/DesignInput.h"
+
+#include <string>
+#include <string_view>
+
+namespace korvane::cli {
+
+// The checker writes its answers straight into a line of text: building a
+// JSON tree for each design would cost more than the calculation itself.
+// Reading JSON is left to nlohmann::json.
+
+// A JSON string literal; invalid UTF-8 becomes U+FFFD so the line stays JSON.
+void appendJsonString(std::string& out, std::string_view text);
+
+enum class CheckOutcome { adequate, inadequate, calculationError };
+
+// {"input": {FIELD: TEXT, ..., "steelFibre": 0}, "result": {FIELD: RENDERED, ...}}
+// or {"input": {...}, "error": {"kind": ..., "stage": ..., "message": ...}}.
+CheckOutcome appendCheckJson(std::string& out, const DesignInput& input);
+
+// {"error": {"kind": "input", "message": ...}} for a line that is not a valid input object.
+void appendInputErrorJson(std::string& out, std::string_view message);
+
+}  // namespace korvane::cli
