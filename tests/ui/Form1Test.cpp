@@ -534,6 +534,24 @@ private slots:
         QVERIFY(plainNoIconOneButton);
     }
 
+    void twipsScaleWithTheLogicalDpi_data() {
+        QTest::addColumn<int>("twips");
+        QTest::addColumn<double>("dpi");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("client width at 96 dpi") << clientWidthTwips << 96.0 << 442;
+        QTest::newRow("client height at 96 dpi") << clientHeightTwips << 96.0 << 374;
+        QTest::newRow("client width at 144 dpi") << clientWidthTwips << 144.0 << 663;
+        QTest::newRow("a frame's left at 120 dpi") << 3360 << 120.0 << 280;
+        QTest::newRow("a box height of 22.5 pixels at 120 dpi rounds up") << 270 << 120.0 << 23;
+    }
+
+    void twipsScaleWithTheLogicalDpi() {
+        QFETCH(int, twips);
+        QFETCH(double, dpi);
+        QFETCH(int, pixels);
+        QCOMPARE(twipsToPixels(twips, dpi), pixels);
+    }
+
     void qtFileFilters_data() {
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("expected");
