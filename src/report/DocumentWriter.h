@@ -10,7 +10,20 @@
 
 namespace korvane {
 
+// The operation names that DocumentWriterError and the recording writer use:
+// the word processor's own command names, and two for the connection.
+namespace documentOperation {
+inline constexpr std::string_view connect = "connect";
+inline constexpr std::string_view fileNewDefault = "FileNewDefault";
+inline constexpr std::string_view fontSize = "FontSize";
+inline constexpr std::string_view insert = "Insert";
+inline constexpr std::string_view fileSaveAs = "FileSaveAs";
+inline constexpr std::string_view fileClose = "FileClose";
+inline constexpr std::string_view disconnect = "disconnect";
+}  // namespace documentOperation
+
 // A failed document operation: which one, and the writer's own reason.
+// what() is the whole message for the user.
 class DocumentWriterError : public std::runtime_error {
 public:
     DocumentWriterError(std::string operation, std::string writerText);
@@ -35,8 +48,12 @@ public:
     virtual void disconnect() = 0;
 };
 
-// The program's folder, then "/计算书.Doc".
+// The program's folder, then "/计算书.Doc". Throws DocumentWriterError when the
+// system cannot tell where the program lies.
 std::string reportPath();
+
+// The message that tells the user where the report at `path` lies.
+Message completionMessage(const std::string& path);
 
 // Runs the document operations in order, stopping at the first
 // DocumentWriterError (which propagates), then shows the completion message.

@@ -1,0 +1,292 @@
+#include "report/RtfDocumentWriter.h"
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <iconv.h>
+#include <memory>
+#include <unistd.h>
+
+namespace korvane {
+namespace {
+
+namespace op = documentOperation;
+
+constexpr char32_t replacementCharacter = 0xFFFD;
+
+// Decodes one UTF-8 sequence at text[i] and moves i behind it. A malformed
+// sequence yields U+FFFD and skips one byte.
+char32_t nextCodePoint(std::string_view text, std::size_t& i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    if (lead < 0x80) {
+        ++i;
+        return lead;
+    }
+    std::size_t length;
+    char32_t cp;
+    char32_t minimum;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2, cp = lead & 0x1F, minimum = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, cp = lead & 0x0F, minimum = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, cp = lead & 0x07, minimum = 0x10000;
+    } else {
+        ++i;
+        return replacementCharacter;
+    }
+    if (i + length > text.size()) {
+        ++i;
+        return replacementCharacter;
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) {
+            ++i;
+            return replacementCharacter;
+        }
+        cp = (cp << 6) | (byte(i + k) & 0x3F);
+    }
+    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        ++i;
+        return replacementCharacter;
+    }
+    i += length;
+    return cp;
+}
+
+// The code-page-936 bytes of each character of the Basic Multilingual Plane,
+// looked up once through iconv and kept: length in the low byte, then the
+// bytes. Length 0: the code page has no such character.
+class Cp936Fallbacks {
+public:
+    Cp936Fallbacks() : converter_(iconv_open("CP936", "UTF-32LE")) { entries_->fill(unknown); }
+    ~Cp936Fallbacks() {
+        if (converter_ != invalidConverter()) iconv_close(converter_);
+    }
+    Cp936Fallbacks(const Cp936Fallbacks&) = delete;
+    Cp936Fallbacks& operator=(const Cp936Fallbacks&) = delete;
+
+    std::uint32_t lookUp(char32_t cp) {
+        std::uint32_t& entry = (*entries_)[cp];
+        if (entry == unknown) entry = convert(cp);
+        return entry;
+    }
+
+private:
+    static constexpr std::uint32_t unknown = 0xFFFFFFFF;
+    static iconv_t invalidConverter() { return reinterpret_cast<iconv_t>(-1); }
+
+    std::uint32_t convert(char32_t cp) {
+        if (converter_ == invalidConverter()) return 0;
+        std::array<char, 4> in{static_cast<char>(cp & 0xFF), static_cast<char>((cp >> 8) & 0xFF), 0, 0};
+        std::array<char, 8> out{};
+        char* inPtr = in.data();
+        char* outPtr = out.data();
+        std::size_t inLeft = in.size();
+        std::size_t outLeft = out.size();
+        const std::size_t done = iconv(converter_, &inPtr, &inLeft, &outPtr, &outLeft);
+        iconv(converter_, nullptr, nullptr, nullptr, nullptr);
+        const std::size_t length = out.size() - outLeft;
+        if (done == static_cast<std::size_t>(-1) || length == 0 || length > 2) return 0;
+        std::uint32_t entry = static_cast<std::uint32_t>(length);
+        for (std::size_t k = 0; k < length; ++k) {
+            entry |= static_cast<std::uint32_t>(static_cast<unsigned char>(out[k])) << (8 * (k + 1));
+        }
+        return entry;
+    }
+
+    iconv_t converter_;
+    std::unique_ptr<std::array<std::uint32_t, 0x10000>> entries_ = std::make_unique<std::array<std::uint32_t, 0x10000>>();
+};
+
+constexpr char hexDigits[] = "0123456789abcdef";
+
+void appendNumber(std::string& out, long value) {
+    std::array<char, 24> digits;
+    const bool negative = value < 0;
+    unsigned long magnitude = negative ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+    std::size_t n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (negative) out += '-';
+    while (n > 0) out += digits[--n];
+}
+
+void setFallbackLength(std::string& out, int length, int& fallbackLength) {
+    if (length == fallbackLength) return;
+    out += "\\uc";
+    appendNumber(out, length);
+    fallbackLength = length;
+}
+
+// \uN takes a signed 16-bit number: units from 0x8000 up are written negative.
+void appendUnicodeUnit(std::string& out, char32_t unit) {
+    out += "\\u";
+    appendNumber(out, unit < 0x8000 ? static_cast<long>(unit) : static_cast<long>(unit) - 0x10000);
+}
+
+void appendEscapedCharacter(std::string& out, char32_t cp, int& fallbackLength) {
+    if (cp > 0xFFFF) {
+        // Beyond the BMP, RTF spells the UTF-16 surrogate pair; code page 936
+        // has no such character, so each unit falls back to '?'.
+        const char32_t v = cp - 0x10000;
+        setFallbackLength(out, 1, fallbackLength);
+        appendUnicodeUnit(out, 0xD800 + (v >> 10));
+        out += '?';
+        appendUnicodeUnit(out, 0xDC00 + (v & 0x3FF));
+        out += '?';
+        return;
+    }
+    thread_local Cp936Fallbacks fallbacks;
+    const std::uint32_t entry = fallbacks.lookUp(cp);
+    const int length = static_cast<int>(entry & 0xFF);
+    setFallbackLength(out, length == 0 ? 1 : length, fallbackLength);
+    appendUnicodeUnit(out, cp);
+    if (length == 0) {
+        out += '?';
+        return;
+    }
+    for (int k = 1; k <= length; ++k) {
+        const unsigned byte = (entry >> (8 * k)) & 0xFF;
+        out += "\\'";
+        out += hexDigits[byte >> 4];
+        out += hexDigits[byte & 0xF];
+    }
+}
+
+std::string systemErrorText(int error) {
+    switch (error) {
+        case EACCES:
+        case EPERM: return "没有写入权限";
+        case ENOENT: return "文件夹不存在";
+        case ENOTDIR: return "路径中有一段不是文件夹";
+        case EISDIR: return "同名的文件夹已存在";
+        case ENOSPC: return "磁盘空间不足";
+        case EDQUOT: return "超出磁盘配额";
+        case EROFS: return "磁盘只读";
+        default: return std::strerror(error);
+    }
+}
+
+[[noreturn]] void failSave(const std::string& path, int error) {
+    throw DocumentWriterError(std::string(op::fileSaveAs), "无法保存“" + path + "”：" + systemErrorText(error));
+}
+
+bool writeAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// A name beside the target that no other save, of this process or another,
+// is using.
+int createTemporaryBeside(const std::string& path, std::string& temporary) {
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = path + ".part-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+}  // namespace
+
+void appendRtfText(std::string& out, std::string_view text, int& fallbackLength) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char32_t cp = nextCodePoint(text, i);
+        switch (cp) {
+            case '\\': out += "\\\\"; break;
+            case '{': out += "\\{"; break;
+            case '}': out += "\\}"; break;
+            case '\r': out += "\\par\n"; break;
+            case '\t': out += "\\tab "; break;
+            default:
+                if (cp >= 0x80) {
+                    appendEscapedCharacter(out, cp, fallbackLength);
+                } else if (cp >= 0x20 && cp != 0x7F) {
+                    out += static_cast<char>(cp);
+                }
+                // Other control characters have no printed form; RTF readers
+                // would drop them anyway.
+        }
+    }
+}
+
+void RtfDocumentWriter::connect() { connected_ = true; }
+
+void RtfDocumentWriter::fileNewDefault() {
+    if (!connected_) throw DocumentWriterError(std::string(op::fileNewDefault), "尚未连接文字处理程序");
+    // The default template: a Latin and a Chinese face, the Latin one for
+    // single-byte runs, the Chinese one for double-byte runs. The generator
+    // line tells readers the file is not Word's own, so that LibreOffice
+    // keeps runs of spaces as they are written.
+    document_ = "{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0\\froman\\fcharset0 Times New Roman;}{\\f1\\fnil\\fcharset134 ";
+    int fontNameFallback = 1;
+    appendRtfText(document_, "宋体", fontNameFallback);
+    document_ += ";}}{\\*\\generator Korvane;}\n\\loch\\f0\\hich\\af0\\dbch\\af1\n";
+    fallbackLength_ = 1;
+    documentOpen_ = true;
+}
+
+void RtfDocumentWriter::requireDocument(std::string_view operation) const {
+    if (!documentOpen_) throw DocumentWriterError(std::string(operation), "没有打开的文档");
+}
+
+void RtfDocumentWriter::fontSize(std::int16_t points) {
+    requireDocument(op::fontSize);
+    if (points < 1 || points > 1638) {
+        throw DocumentWriterError(std::string(op::fontSize), "字号" + std::to_string(points) + "超出范围");
+    }
+    document_ += "\\fs";
+    appendNumber(document_, 2L * points);  // RTF counts half-points
+    document_ += ' ';
+}
+
+void RtfDocumentWriter::insert(const std::string& text) {
+    requireDocument(op::insert);
+    appendRtfText(document_, text, fallbackLength_);
+}
+
+void RtfDocumentWriter::fileSaveAs(const std::string& path) {
+    requireDocument(op::fileSaveAs);
+    std::string temporary;
+    const int fd = createTemporaryBeside(path, temporary);
+    if (fd < 0) failSave(path, errno);
+    // fsync before the rename: after a crash the name holds either the old
+    // report or the whole new one, never an empty file.
+    bool saved = writeAll(fd, document_) && writeAll(fd, "}\n") && ::fsync(fd) == 0;
+    int error = saved ? 0 : errno;
+    if (::close(fd) != 0 && saved) saved = false, error = errno;
+    if (saved && ::rename(temporary.c_str(), path.c_str()) != 0) saved = false, error = errno;
+    if (saved) return;
+    ::unlink(temporary.c_str());
+    failSave(path, error);
+}
+
+void RtfDocumentWriter::fileClose() {
+    requireDocument(op::fileClose);
+    document_.clear();
+    documentOpen_ = false;
+}
+
+void RtfDocumentWriter::disconnect() {
+    document_.clear();
+    documentOpen_ = false;
+    connected_ = false;
+}
+
+}  // namespace korvane

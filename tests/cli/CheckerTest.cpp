@@ -1,0 +1,167 @@
+#include "cli/CheckerJson.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace korvane {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+struct CheckerRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string quoted(const std::string& arg) {
+    std::string q = "'";
+    for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+std::string slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class Checker : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("korvane-cli-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    CheckerRun run(std::initializer_list<std::string> args, const std::string& input = "") {
+        std::ofstream(dir_ / "stdin", std::ios::binary) << input;
+        std::string command = KORVANE_CHECK;
+        for (const auto& arg : args) command += " " + quoted(arg);
+        command += " <" + quoted((dir_ / "stdin").string()) + " >" + quoted((dir_ / "stdout").string()) + " 2>" +
+                   quoted((dir_ / "stderr").string());
+        const int raw = std::system(command.c_str());
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(dir_ / "stdout"), slurp(dir_ / "stderr")};
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(Checker, JsonOnTheStartUpValues) {
+    const CheckerRun r = run({"--json"});
+    EXPECT_EQ(r.status, 1) << "inadequate";
+    const json j = json::parse(r.out);
+    EXPECT_EQ(j["result"]["combinedStress"], "5.001");
+    EXPECT_EQ(j["result"]["thicknessAdequate"], false);
+    EXPECT_EQ(j["result"].size(), 30u);
+    EXPECT_EQ(j["result"]["r"], "0.677");
+    EXPECT_EQ(j["result"]["designPeriod"], "20");
+    EXPECT_EQ(j["input"].size(), 21u);
+    EXPECT_EQ(j["input"]["steelFibre"], 0);
+    EXPECT_EQ(j["input"]["naturalZone"], "Ⅱ区");
+}
+
+TEST_F(Checker, SetChangesFieldsByName) {
+    const CheckerRun motorway = run({"--json", "--set", "highwayGrade=高速公路"});
+    EXPECT_EQ(json::parse(motorway.out)["result"]["Ne"], "1.120358E+07");
+
+    const CheckerRun thicker = run({"--json", "--set", "slabThickness=0.24"});
+    EXPECT_EQ(thicker.status, 0) << "adequate";
+    EXPECT_EQ(json::parse(thicker.out)["result"]["thicknessAdequate"], true);
+
+    const CheckerRun text = run({"--set=slabThickness=0.24"});
+    EXPECT_EQ(text.status, 0);
+    EXPECT_NE(text.out.find("满足要求"), std::string::npos);
+}
+
+TEST_F(Checker, RefusesWrongSettingsWithStatus2) {
+    for (const char* setting : {"slabthickness=0.2", "naturalZone=II区", "steelFibre=3", "steelFibre=1.0", "nothing"}) {
+        const CheckerRun r = run({"--set", setting});
+        EXPECT_EQ(r.status, 2) << setting;
+        EXPECT_NE(r.err, "") << setting;
+        EXPECT_EQ(r.out, "") << setting;
+    }
+    EXPECT_EQ(run({"--bogus"}).status, 2);
+}
+
+TEST_F(Checker, ACalculationErrorIsReportedWithItsStage) {
+    const CheckerRun r = run({"--json", "--set", "slabThickness=0.22m"});
+    EXPECT_EQ(r.status, 2);
+    const json j = json::parse(r.out);
+    EXPECT_EQ(j["error"]["kind"], "conversion");
+    EXPECT_EQ(j["error"]["stage"], "computeTemperatureFatigueStress");
+    EXPECT_FALSE(j.contains("result"));
+
+    const CheckerRun text = run({"--set", "growthRate="});
+    EXPECT_EQ(text.status, 2);
+    EXPECT_NE(text.out.find("交通分析"), std::string::npos) << text.out;
+}
+
+TEST_F(Checker, BatchAnswersEveryLineInTheJsonForm) {
+    const CheckerRun r = run({"--batch"}, "{\"slabThickness\": \"0.24\", \"steelFibre\": 1, \"fibreVolumeFraction\": \"0.008\","
+                                   " \"fibreLength\": \"60\", \"fibreDiameter\": \"1\"}\n"
+                                   "{\"growthRate\": \"0\"}\n"
+                                   "{}\n");
+    EXPECT_EQ(r.status, 0) << "calculation errors and verdicts do not fail a batch";
+    std::istringstream lines(r.out);
+    std::string line;
+    std::vector<json> answers;
+    while (std::getline(lines, line)) answers.push_back(json::parse(line));
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_EQ(answers[0]["input"]["steelFibre"], 1);
+    EXPECT_EQ(answers[0]["result"]["fatigueExponent"], "0.04484");
+    EXPECT_EQ(answers[1]["error"]["kind"], "invalid-operation");
+    EXPECT_EQ(answers[1]["error"]["stage"], "analyseTraffic");
+    EXPECT_EQ(answers[2]["result"]["combinedStress"], "5.001");
+}
+
+TEST_F(Checker, BatchGoesOnAfterABadLineAndFailsAtTheEnd) {
+    const CheckerRun r = run({"--batch"}, "not json\n{\"slabThickness\": 0.2}\n{\"naturalZone\": \"x\"}\n[1]\n"
+                                   "{\"steelFibre\": 7}\n{\"slabThickness\": \"0.3\"}\n");
+    EXPECT_EQ(r.status, 2);
+    std::istringstream lines(r.out);
+    std::string line;
+    std::vector<json> answers;
+    while (std::getline(lines, line)) answers.push_back(json::parse(line));
+    ASSERT_EQ(answers.size(), 6u);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(answers[i]["error"]["kind"], "input") << i;
+    EXPECT_EQ(answers[5]["input"]["slabThickness"], "0.3");
+}
+
+TEST_F(Checker, StartsFromADataFileAndWritesOne) {
+    const std::string saved = (dir_ / "design.hd1").string();
+    EXPECT_EQ(run({"--set", "naturalZone=Ⅶ区", "--set", "steelFibre=2", "--write-data-file", saved}).status, 1);
+    const json reopened = json::parse(run({saved, "--json", "--set", "slabWidth=4"}).out);
+    EXPECT_EQ(reopened["input"]["naturalZone"], "Ⅶ区");
+    EXPECT_EQ(reopened["input"]["steelFibre"], 2);
+    EXPECT_EQ(reopened["input"]["slabWidth"], "4") << "--set applies on top of the file";
+
+    std::ofstream(dir_ / "bad.hd1", std::ios::binary) << "header\r\nII区\r\n";
+    const CheckerRun bad = run({(dir_ / "bad.hd1").string()});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("数据文件可能存在错误，请将数据文件发给软件作者解决。"), std::string::npos);
+    EXPECT_NE(bad.err.find("第2行"), std::string::npos) << bad.err;
+
+    const CheckerRun unwritable = run({"--write-data-file", (dir_ / "missing" / "x.hd1").string()});
+    EXPECT_EQ(unwritable.status, 2);
+    EXPECT_NE(unwritable.err.find("保存过程中发现未知的错误，请与作者联系！"), std::string::npos);
+}
+
+TEST(CheckerJson, StringsStayValidJson) {
+    std::string out;
+    cli::appendJsonString(out, std::string("a\"b\\c\n\x01\xE4\xB8\xAD\xFF", 11));
+    EXPECT_EQ(out, "\"a\\\"b\\\\c\\n\\u0001中\xEF\xBF\xBD\"");
+    EXPECT_EQ(json::parse(out).get<std::string>(), "a\"b\\c\n\x01中\xEF\xBF\xBD");
+}
+
+}  // namespace
+}  // namespace korvane

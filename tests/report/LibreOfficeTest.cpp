@@ -1,0 +1,199 @@
+// Opens the written report in a real word processor: LibreOffice, headless,
+// with a profile of its own, converting the document to plain text and to
+// flat ODF, whose XML tells the font size of every paragraph.
+#include "calc/CalculateDesign.h"
+#include "input/DesignFields.h"
+#include "report/RtfDocumentWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace korvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+// Texts as a data file may bring them: RTF's own syntax, a field, an object,
+// a hex escape, and characters from every corner of Unicode.
+DesignInput hostileInput() {
+    DesignInput input = startupDesignInput();
+    input.subgradeSoil = "C:\\路面\\{设计}\\par }{\\rtf1 \\b bold";
+    input.longitudinalJoint = "{\\field{\\*\\fldinst HYPERLINK \"http://example.invalid\"}{\\fldrslt 点击}}";
+    input.slabWidth = "{\\object\\objemb{\\*\\objdata 0102}}\\'41\\u65?\\uc0}";
+    input.baseModulus = "😀 € ℃ Ⅱ区 νσγ é ½ ﬁ 「」 \\\\{{}}";
+    return input;
+}
+
+std::vector<std::string> paragraphsOf(const DesignInput& input) {
+    return buildReport(input, calculateDesign(startupDesignInput())).paragraphs();
+}
+
+class LibreOfficeTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        std::string pattern = (fs::temp_directory_path() / "korvane-lo-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        for (const auto& [name, input] : {std::pair{"计算书", startupDesignInput()}, std::pair{"hostile", hostileInput()}}) {
+            RtfDocumentWriter writer;
+            RecordingMessageSink messages;
+            writeReport(buildReport(input, calculateDesign(startupDesignInput())), writer, messages,
+                        (folder / (std::string(name) + ".Doc")).string());
+        }
+        convert("txt:Text (encoded):UTF8");
+        convert("fodt");
+    }
+
+    static void TearDownTestSuite() { fs::remove_all(folder); }
+
+    // One headless run over both documents, in a fresh profile, killed as a
+    // whole process group if it hangs.
+    static void convert(const std::string& filter) {
+        const fs::path profile = folder / ("profile-" + filter.substr(0, filter.find(':')));
+        const fs::path log = folder / "soffice.log";
+        std::vector<std::string> args{"soffice",
+                                      "--headless",
+                                      "--norestore",
+                                      "--nolockcheck",
+                                      "-env:UserInstallation=file://" + profile.string(),
+                                      "--convert-to",
+                                      filter,
+                                      "--outdir",
+                                      (folder / "out").string(),
+                                      (folder / "计算书.Doc").string(),
+                                      (folder / "hostile.Doc").string()};
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+        posix_spawnattr_setpgroup(&attributes, 0);
+        pid_t pid = 0;
+        const int spawned = posix_spawnp(&pid, "soffice", &files, &attributes, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&files);
+        posix_spawnattr_destroy(&attributes);
+        ASSERT_EQ(spawned, 0) << "soffice not found: install libreoffice-writer-nogui";
+
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(240);
+        int status = 0;
+        while (::waitpid(pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ::kill(-pid, SIGKILL);
+                ::waitpid(pid, &status, 0);
+                FAIL() << "soffice did not finish within 240 s:\n" << readFile(log);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        ::kill(-pid, SIGKILL);  // whatever it left running in its group
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readFile(log);
+    }
+
+    // The text export starts with a byte-order mark and ends every paragraph
+    // in a line feed.
+    static std::string asText(const std::vector<std::string>& paragraphs) {
+        std::string text = "\xEF\xBB\xBF";
+        for (const std::string& p : paragraphs) text += p + "\n";
+        return text;
+    }
+
+    static inline fs::path folder;
+};
+
+TEST_F(LibreOfficeTest, ReadsTheReportAsExactlyItsParagraphs) {
+    const std::string text = readFile(folder / "out" / "计算书.txt");
+    ASSERT_FALSE(text.empty()) << readFile(folder / "soffice.log");
+    EXPECT_EQ(text, asText(paragraphsOf(startupDesignInput())));
+}
+
+TEST_F(LibreOfficeTest, HostileTextsComeBackUnchanged) {
+    EXPECT_EQ(readFile(folder / "out" / "hostile.txt"), asText(paragraphsOf(hostileInput())));
+}
+
+// The names of the automatic styles that set 14-point type on both the Latin
+// and the Asian runs, with the Chinese face on the Asian ones.
+std::set<std::string> fourteenPointStyles(const std::string& xml) {
+    std::set<std::string> names;
+    const std::string open = "<style:style style:name=\"";
+    for (std::size_t at = xml.find(open); at != std::string::npos; at = xml.find(open, at + 1)) {
+        const std::size_t nameStart = at + open.size();
+        const std::string name = xml.substr(nameStart, xml.find('"', nameStart) - nameStart);
+        const std::string style = xml.substr(at, xml.find("</style:style>", at) - at);
+        if (style.find("fo:font-size=\"14pt\"") != std::string::npos &&
+            style.find("style:font-size-asian=\"14pt\"") != std::string::npos &&
+            style.find("style:font-name-asian=\"宋体\"") != std::string::npos) {
+            names.insert(name);
+        }
+    }
+    return names;
+}
+
+std::string styleName(const std::string& tag) {
+    const std::string key = "text:style-name=\"";
+    const std::size_t at = tag.find(key);
+    if (at == std::string::npos) return "";
+    return tag.substr(at + key.size(), tag.find('"', at + key.size()) - at - key.size());
+}
+
+TEST_F(LibreOfficeTest, EveryParagraphIs14PointWithAChineseFace) {
+    const std::string xml = readFile(folder / "out" / "计算书.fodt");
+    const std::set<std::string> styles = fourteenPointStyles(xml);
+    ASSERT_FALSE(styles.empty()) << "no 14-point style";
+    const std::size_t bodyStart = xml.find("<office:text");
+    const std::size_t bodyEnd = xml.find("</office:text>");
+    ASSERT_TRUE(bodyStart != std::string::npos && bodyEnd != std::string::npos) << "no text body";
+    const std::string body = xml.substr(bodyStart, bodyEnd - bodyStart);
+
+    std::size_t paragraphs = 0;
+    for (std::size_t at = body.find("<text:p "); at != std::string::npos; at = body.find("<text:p ", at + 1)) {
+        ++paragraphs;
+        const std::size_t tagEnd = body.find('>', at);
+        const std::string tag = body.substr(at, tagEnd - at + 1);
+        if (styles.count(styleName(tag))) continue;
+        // Otherwise all of its text must sit in 14-point spans.
+        ASSERT_NE(tag[tag.size() - 2], '/') << "empty paragraph outside 14 pt: " << tag;
+        std::string content = body.substr(tagEnd + 1, body.find("</text:p>", tagEnd) - tagEnd - 1);
+        for (std::size_t span = content.find("<text:span "); span != std::string::npos;
+             span = content.find("<text:span ")) {
+            const std::size_t spanTagEnd = content.find('>', span);
+            EXPECT_TRUE(styles.count(styleName(content.substr(span, spanTagEnd - span + 1)))) << content;
+            content.erase(span, content.find("</text:span>", span) + 12 - span);
+        }
+        const std::string pageBreak = "<text:soft-page-break/>";  // layout only, no text
+        for (std::size_t mark; (mark = content.find(pageBreak)) != std::string::npos;) content.erase(mark, pageBreak.size());
+        EXPECT_EQ(content, "") << "text outside a 14-point span in paragraph " << paragraphs;
+    }
+    EXPECT_EQ(paragraphs, 63u);
+}
+
+}  // namespace
+}  // namespace korvane
