@@ -1,18 +1,21 @@
-// The program's start as main.cpp runs it, ending as soon as the window has
-// been shown: timing a run of this probe bounds "process start to window
-// shown" from above.
-#include "ui/Form1.h"
-#include "ui/QtDialogs.h"
+// The program's start as main.cpp runs it, ending as soon as the window is
+// exposed on the screen: timing a run of this probe bounds "process start to
+// window shown" from above.
+#include "ui/RunKorvane.h"
 
 #include <QApplication>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    korvane::QtDialogs dialogs;
-    korvane::Form1 form(dialogs);
-    dialogs.setParent(&form);
-    form.show();
-    QTimer::singleShot(0, &app, &QCoreApplication::quit);
-    return app.exec();
+    QTimer exposed;
+    QObject::connect(&exposed, &QTimer::timeout, &app, [] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->windowHandle() && window->windowHandle()->isExposed()) QCoreApplication::quit();
+        }
+    });
+    exposed.start(1);
+    return korvane::runKorvane();
 }

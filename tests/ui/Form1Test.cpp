@@ -332,11 +332,7 @@ private slots:
     }
 
     void openFileWithSteelFibreChecked() {
-        DesignInput input = startupDesignInput();
-        input.steelFibre = 1;
-        input.fibreVolumeFraction = "1.5";
-        input.fibreLength = "35";
-        input.fibreDiameter = "0.5";
+        const DesignInput input = changedDesign();
         const std::string file = path("fibre.hd1");
         writeDesignDataFile(file, input);
         QCOMPARE(splitLines(readFile(file), '\n').at(18), std::string(" 1 \r"));
