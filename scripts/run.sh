@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
-# Builds the program and starts it.
+# Builds the program and starts its window. Without a display it says so and
+# points to the headless checker.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
+# The run packages bring a CJK font for the Chinese captions when none is there.
 bash scripts/install-deps.sh "${build_packages[@]}" "${run_packages[@]}"
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j "$(nproc)" --target korvane-check
-exec build/src/cli/korvane-check "$@"
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  cmake --build build -j "$(nproc)" --target korvane-check >/dev/null
+  echo "No display here: check a design headless with build/src/cli/korvane-check (see build/src/cli/korvane-check --help)."
+  exit 1
+fi
+cmake --build build -j "$(nproc)" --target korvane
+exec build/src/ui/korvane

@@ -1,0 +1,49 @@
+#include "ui/CalculationErrorMessage.h"
+
+#include "calc/CalculateDesign.h"
+#include "input/DesignFields.h"
+
+namespace korvane {
+namespace {
+
+bool isFibreInput(DesignField field) {
+    return field == DesignField::fibreVolumeFraction || field == DesignField::fibreLength ||
+           field == DesignField::fibreDiameter;
+}
+
+// The caption as the window shows it, without its closing colon.
+std::string_view inputName(DesignField field) {
+    constexpr std::string_view colon = "：";
+    std::string_view caption = fieldInfo(field).caption;
+    if (caption.ends_with(colon)) caption.remove_suffix(colon.size());
+    return caption;
+}
+
+}  // namespace
+
+std::string calculationErrorMessage(const CalculationError& error, const DesignInput& input) {
+    std::string text = "计算未能完成，没有生成计算书。\r";
+    text += "错误：" + std::string(error.what()) + "（" + std::string(kindDescription(error.kind())) + "）\r";
+    const StageInfo* stage = findStage(error.operation());
+    if (!stage) return text + "请检查输入数据后重新计算。";
+
+    text += "出错步骤：" + std::string(stage->title) + "\r";
+    std::string names;
+    for (DesignField field : stage->reads) {
+        // Without the steel-fibre box checked the step does not read the fibre inputs.
+        if (isFibreInput(field) && !isSteelFibreSelected(input.steelFibre)) continue;
+        if (!names.empty()) names += "、";
+        names += inputName(field);
+    }
+    if (!names.empty()) {
+        text += "该步骤读取的输入：" + names + "\r";
+        return text + "请检查这些输入后重新计算。";
+    }
+    return text + "该步骤只使用前面步骤的结果，请检查输入数据后重新计算。";
+}
+
+std::string reportErrorMessage(std::string_view operation, std::string_view reason) {
+    return "计算已完成，但计算书未能生成。\r出错操作：" + std::string(operation) + "\r原因：" + std::string(reason);
+}
+
+}  // namespace korvane

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "report/MessageSink.h"
+
+#include <optional>
+#include <string>
+
+namespace korvane {
+
+// A modal file dialog as the commands ask for it. The filter is written as
+// "description|pattern".
+struct FileDialogRequest {
+    std::string title;
+    std::string filter;
+    std::string startPath;  // the path the dialog opens on; empty the first time
+};
+
+// Every dialog the window shows, so that window tests can answer them from a
+// script. A path of nullopt is a cancel.
+class Dialogs : public MessageSink {
+public:
+    // No question before an existing file is replaced; no default extension.
+    virtual std::optional<std::string> savePath(const FileDialogRequest& request) = 0;
+    // The named file need not exist: a wrong name fails when it is read.
+    virtual std::optional<std::string> openPath(const FileDialogRequest& request) = 0;
+};
+
+}  // namespace korvane

@@ -1,0 +1,210 @@
+#include "ui/Form1.h"
+
+#include "ui/FormLayout.h"
+
+#include <QCheckBox>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <vector>
+
+namespace korvane {
+namespace {
+
+constexpr std::string_view windowCaption = "Korvane   JTG D40-2002";
+
+// An ordinary two-state box for the user. A greyed state, which only a data
+// file sets, turns into a checked box at the next click, as a plain Windows
+// check box does.
+class SteelFibreCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void nextCheckState() override {
+        const bool wasChecked = checkState() == Qt::Checked;
+        setTristate(false);
+        setCheckState(wasChecked ? Qt::Unchecked : Qt::Checked);
+    }
+};
+
+// The record's check states 0, 1, 2 are unchecked, checked, greyed.
+Qt::CheckState toQt(int state) {
+    return state == 1 ? Qt::Checked : state == 2 ? Qt::PartiallyChecked : Qt::Unchecked;
+}
+
+int fromQt(Qt::CheckState state) {
+    return state == Qt::Checked ? 1 : state == Qt::PartiallyChecked ? 2 : 0;
+}
+
+const FieldInfo* fieldOfControl(const ControlLayout& c) {
+    for (const FieldInfo& f : designFields()) {
+        if (c.kind == ControlKind::label ? f.label == c.control && f.labelIndex == c.index
+                                         : f.control == c.control && f.controlIndex == c.index) {
+            return &f;
+        }
+    }
+    return nullptr;
+}
+
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+Form1::Form1(Dialogs& dialogs, std::string reportFile, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      dialogs_(dialogs),
+      reportFile_(std::move(reportFile)) {
+    setWindowTitle(qs(windowCaption));
+    createControls();
+    loadStartupSelections();
+}
+
+void Form1::createControls() {
+    const double dpi = logicalDpiX();
+    auto px = [dpi](int twips) { return twipsToPixels(twips, dpi); };
+    setFixedSize(px(clientWidthTwips), px(clientHeightTwips));
+
+    std::map<std::string_view, QWidget*> frames;
+    std::vector<std::pair<int, QWidget*>> focusOrder;
+
+    for (const ControlLayout& c : formLayout()) {
+        QWidget* container = c.frame.empty() ? this : frames.at(c.frame);
+        const FieldInfo* field = fieldOfControl(c);
+        QWidget* widget = nullptr;
+        switch (c.kind) {
+        case ControlKind::frame:
+            widget = new QGroupBox(qs(c.caption), container);
+            // The caption sits on the border line, as the design has it, so
+            // that the first row of each frame stays clear of it.
+            widget->setStyleSheet(QStringLiteral(
+                "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 0.5em; }"
+                "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
+            frames[c.control] = widget;
+            break;
+        case ControlKind::label: {
+            auto* label = new QLabel(qs(field->caption), container);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            labels_[static_cast<std::size_t>(field->field)] = label;
+            widget = label;
+            break;
+        }
+        case ControlKind::textBox: {
+            auto* box = new QLineEdit(qs(field->startupValue), container);
+            box->setMaxLength(std::numeric_limits<int>::max());
+            box->setCursorPosition(0);
+            inputs_[static_cast<std::size_t>(field->field)] = box;
+            widget = box;
+            break;
+        }
+        case ControlKind::dropDown: {
+            auto* list = new QComboBox(container);
+            for (std::string_view item : field->choices) list->addItem(qs(item));
+            // The designed width cannot show the longest items in full: the
+            // open list is as wide as they need, and the tip names the choice.
+            list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0) + 2 * list->view()->frameWidth());
+            connect(list, &QComboBox::currentTextChanged, list, &QWidget::setToolTip);
+            inputs_[static_cast<std::size_t>(field->field)] = list;
+            widget = list;
+            break;
+        }
+        case ControlKind::checkBox:
+            check1_ = new SteelFibreCheckBox(qs(c.caption), container);
+            connect(check1_, &QCheckBox::stateChanged, this, [this] { syncSteelFibreInputs(); });
+            widget = check1_;
+            break;
+        case ControlKind::button: {
+            auto* button = new QPushButton(qs(c.caption), container);
+            button->setAutoDefault(false);
+            if (c.control == "Command1") connect(button, &QPushButton::clicked, this, [this] { calculate(); });
+            if (c.control == "Command2") connect(button, &QPushButton::clicked, this, [this] { close(); });
+            if (c.control == "Command3") connect(button, &QPushButton::clicked, this, [this] { save(); });
+            if (c.control == "Command4") connect(button, &QPushButton::clicked, this, [this] { open(); });
+            if (c.control == "Command5") connect(button, &QPushButton::clicked, this, [this] { showAbout(); });
+            widget = button;
+            break;
+        }
+        case ControlKind::creditLabel: {
+            auto* label = new QLabel(qs(c.caption), container);
+            QFont font(QStringLiteral("Times New Roman"), 9, QFont::Bold);
+            label->setFont(font);
+            label->setStyleSheet(QStringLiteral("color: red"));
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            widget = label;
+            break;
+        }
+        }
+        widget->setObjectName(qs(controlName(c)));
+
+        // The designed boxes were sized for an 8-point system font. Where the
+        // style needs more height, grow the control about its designed centre
+        // line so that nothing is clipped and the rows stay where they were.
+        QRect rect(px(c.left), px(c.top), px(c.width), px(c.height));
+        if (c.kind != ControlKind::frame) {
+            const int needed = widget->sizeHint().height();
+            if (needed > rect.height()) rect.adjust(0, -(needed - rect.height()) / 2, 0, (needed - rect.height() + 1) / 2);
+        }
+        widget->setGeometry(rect);
+
+        if (widget->focusPolicy() != Qt::NoFocus) focusOrder.emplace_back(c.tabIndex, widget);
+    }
+
+    std::sort(focusOrder.begin(), focusOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < focusOrder.size(); ++i) setTabOrder(focusOrder[i - 1].second, focusOrder[i].second);
+    focusOrder.front().second->setFocus();
+
+    syncSteelFibreInputs();
+}
+
+void Form1::loadStartupSelections() {
+    for (DesignField field : {DesignField::naturalZone, DesignField::highwayGrade, DesignField::subgradeSoil,
+                              DesignField::baseMaterialKind, DesignField::longitudinalJoint}) {
+        setDesignInputField(*this, field, std::string(fieldInfo(field).startupValue));
+    }
+}
+
+std::string Form1::text(DesignField field) const {
+    if (auto* list = qobject_cast<QComboBox*>(input(field))) return list->currentText().toStdString();
+    return static_cast<QLineEdit*>(input(field))->text().toStdString();
+}
+
+void Form1::setText(DesignField field, const std::string& text) {
+    static_cast<QLineEdit*>(input(field))->setText(QString::fromStdString(text));
+}
+
+bool Form1::selectItem(DesignField field, std::string_view item) {
+    auto* list = static_cast<QComboBox*>(input(field));
+    const int index = list->findText(qs(item), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0) return false;
+    list->setCurrentIndex(index);
+    return true;
+}
+
+int Form1::checkState() const { return fromQt(check1_->checkState()); }
+
+void Form1::setCheckState(int state) {
+    // Only a data file greys the box; any other state makes it two-state again.
+    // The box's change signal runs syncSteelFibreInputs, as after a click.
+    if (state != 2) check1_->setTristate(false);
+    check1_->setCheckState(toQt(state));
+}
+
+void Form1::syncSteelFibreInputs() {
+    const bool enabled = isSteelFibreSelected(checkState());
+    for (DesignField field : {DesignField::fibreVolumeFraction, DesignField::fibreLength, DesignField::fibreDiameter}) {
+        input(field)->setEnabled(enabled);
+    }
+    for (DesignField field : {DesignField::fibreVolumeFraction, DesignField::fibreLength, DesignField::fibreDiameter}) {
+        labels_[static_cast<std::size_t>(field)]->setEnabled(enabled);
+    }
+}
+
+}  // namespace korvane

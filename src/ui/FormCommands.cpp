@@ -1,0 +1,72 @@
+// The five commands of the main window. Each runs to its end inside its
+// button's click; dialogs and message boxes are modal.
+#include "ui/Form1.h"
+
+#include "calc/CalculateDesign.h"
+#include "datafile/DesignDataFile.h"
+#include "report/ReportDocument.h"
+#include "report/RtfDocumentWriter.h"
+#include "ui/AboutBox.h"
+#include "ui/CalculationErrorMessage.h"
+
+#include <optional>
+
+namespace korvane {
+namespace {
+
+constexpr std::string_view saveFilter = "路面厚度计算(*.hd1)|*.hd1";
+constexpr std::string_view saveTitle = "储存厚度计算文件为...";
+constexpr std::string_view openFilter = "厚度计算数据文件(*.hd1)|*.hd1";
+constexpr std::string_view openTitle = "打开厚度计算数据文件...";
+
+}  // namespace
+
+void Form1::calculate() {
+    const DesignInput input = readDesignInput(*this);
+    std::optional<DesignResult> result;
+    try {
+        result = calculateDesign(input);
+    } catch (const CalculationError& error) {
+        dialogs_.showMessage(calculationErrorMessage(error, input), std::string(calculationErrorTitle));
+        return;
+    }
+    const ReportDocument report = buildReport(input, *result);
+    RtfDocumentWriter writer;
+    try {
+        writeReport(report, writer, dialogs_, reportFile_);
+    } catch (const DocumentWriterError& error) {
+        dialogs_.showMessage(reportErrorMessage(error.operation(), error.writerText()), std::string(reportErrorTitle));
+    }
+}
+
+// Either file dialog starts on the path last chosen in either of them.
+std::optional<std::string> Form1::choosePath(FileDialog dialog, std::string_view title, std::string_view filter) {
+    std::optional<std::string> path =
+        (dialogs_.*dialog)({std::string(title), std::string(filter), lastChosenPath_});
+    if (path) lastChosenPath_ = *path;
+    return path;
+}
+
+void Form1::save() {
+    const std::optional<std::string> path = choosePath(&Dialogs::savePath, saveTitle, saveFilter);
+    if (!path) return;
+    try {
+        writeDesignDataFile(*path, readDesignInput(*this));
+    } catch (const DataFileError&) {
+        dialogs_.showMessage(std::string(saveErrorText), std::string(saveErrorTitle));
+    }
+}
+
+void Form1::open() {
+    const std::optional<std::string> path = choosePath(&Dialogs::openPath, openTitle, openFilter);
+    if (!path) return;
+    try {
+        readDesignDataFile(*path, *this);
+    } catch (const DataFileError&) {
+        dialogs_.showMessage(std::string(openErrorText), std::string(openErrorTitle));
+    }
+}
+
+void Form1::showAbout() { dialogs_.showMessage(aboutText(), std::string(aboutTitle)); }
+
+}  // namespace korvane

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/Dialogs.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace korvane {
+
+// The dialogs of the running program: Qt's message box and file dialog.
+class QtDialogs : public Dialogs {
+public:
+    explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+    void setParent(QWidget* parent) { parent_ = parent; }
+
+    void showMessage(const std::string& text, const std::string& title) override;
+    std::optional<std::string> savePath(const FileDialogRequest& request) override;
+    std::optional<std::string> openPath(const FileDialogRequest& request) override;
+
+private:
+    QWidget* parent_;
+};
+
+// A carriage return, alone or before a line feed, becomes a line break.
+QString messageBoxText(const std::string& text);
+// "路面厚度计算(*.hd1)|*.hd1" becomes Qt's "路面厚度计算(*.hd1)"; a description
+// that does not name its pattern gets it appended in parentheses.
+QString qtFileFilter(const std::string& filter);
+
+}  // namespace korvane

@@ -1,0 +1,8 @@
+#include "ui/RunKorvane.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    return korvane::runKorvane();
+}

@@ -1,0 +1,568 @@
+#include "ScriptedDialogs.h"
+
+#include "datafile/DesignDataFile.h"
+#include "input/DesignFields.h"
+#include "ui/AboutBox.h"
+#include "ui/CalculationErrorMessage.h"
+#include "ui/Form1.h"
+#include "ui/FormLayout.h"
+#include "ui/QtDialogs.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyleOptionGroupBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+using namespace korvane;
+
+namespace {
+
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+std::vector<std::string> splitLines(const std::string& text, char separator) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::istringstream in(text);
+    while (std::getline(in, line, separator)) lines.push_back(line);
+    return lines;
+}
+
+const QStringList fibreControls{"Txtgxw(0)", "Txtgxw(1)", "Txtgxw(2)", "Labgxw(0)", "Labgxw(1)", "Labgxw(2)"};
+
+}  // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+private:
+    ScriptedDialogs dialogs;
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<Form1> form;
+    QStringList strayModals;
+    QTimer modalWatch;
+
+    std::string path(const char* name) const { return dir->filePath(QString::fromUtf8(name)).toStdString(); }
+    std::string reportFile() const { return path("计算书.Doc"); }
+
+    template <class T>
+    T* control(const QString& name) const {
+        T* widget = form->findChild<T*>(name);
+        if (!widget) qFatal("no control %s", qPrintable(name));
+        return widget;
+    }
+
+    void click(const char* button) { QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton); }
+    void clickCheck1() { QTest::mouseClick(control<QCheckBox>("Check1"), Qt::LeftButton); }
+
+    bool fibreControlsEnabled(bool enabled) const {
+        for (const QString& name : fibreControls) {
+            if (control<QWidget>(name)->isEnabled() != enabled) return false;
+        }
+        return true;
+    }
+
+    const ScriptedDialogs::Shown& onlyShown() const {
+        if (dialogs.shown().size() != 1) qFatal("%zu dialogs shown, expected one", dialogs.shown().size());
+        return dialogs.shown().front();
+    }
+
+    void showActive() {
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    // A design that differs from the start-up one in every kind of field.
+    static DesignInput changedDesign() {
+        DesignInput input = startupDesignInput();
+        input.naturalZone = "Ⅳ区";
+        input.highwayGrade = "一级公路";
+        input.longitudinalJoint = "设拉杆企口缝";
+        input.slabThickness = "0.24";
+        input.slabLength = "0.22m";
+        input.growthRate = "";
+        input.steelFibre = 1;
+        input.fibreVolumeFraction = "1.5";
+        input.fibreLength = "35";
+        input.fibreDiameter = "0.5";
+        return input;
+    }
+
+    // The bytes of a data file as the program writes it.
+    static std::string bytesOf(const DesignInput& input) {
+        QTemporaryDir scratch;
+        const std::string file = scratch.filePath("written.hd1").toStdString();
+        writeDesignDataFile(file, input);
+        return readFile(file);
+    }
+
+    void putIntoWindow(const DesignInput& input) {
+        for (const FieldInfo& f : designFields()) {
+            if (f.member) setDesignInputField(*form, f.field, input.*f.member);
+        }
+        setDesignInputField(*form, DesignField::steelFibre, input.steelFibre);
+    }
+
+private slots:
+    void initTestCase() {
+        // A modal box that bypasses the dialog interface would block the run:
+        // close it and fail the test instead.
+        connect(&modalWatch, &QTimer::timeout, this, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                strayModals << modal->windowTitle();
+                modal->close();
+            }
+        });
+        modalWatch.start(200);
+    }
+
+    void init() {
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        dialogs.clear();
+        strayModals.clear();
+        form = std::make_unique<Form1>(dialogs, reportFile());
+    }
+
+    void cleanup() {
+        form.reset();
+        for (const auto& shown : dialogs.unexpected()) {
+            QFAIL(qPrintable("unexpected dialog: " + qs(shown.title) + " " + qs(shown.text)));
+        }
+        QCOMPARE(dialogs.pending(), std::size_t{0});
+        QVERIFY2(strayModals.isEmpty(), qPrintable(strayModals.join(", ")));
+    }
+
+    void startupState() {
+        QCOMPARE(readDesignInput(*form), startupDesignInput());
+        for (const FieldInfo& f : designFields()) {
+            if (f.kind == FieldKind::checkState) continue;
+            const QString name = qs(f.control) + "(" + QString::number(f.controlIndex) + ")";
+            if (f.kind == FieldKind::choice) {
+                auto* list = control<QComboBox>(name);
+                QVERIFY(!list->isEditable());
+                QStringList items;
+                for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+                QStringList expected;
+                for (std::string_view item : f.choices) expected << qs(item);
+                QCOMPARE(items, expected);
+                QCOMPARE(list->currentText(), qs(f.startupValue));
+            } else {
+                auto* box = control<QLineEdit>(name);
+                QCOMPARE(box->text(), qs(f.startupValue));
+                QVERIFY(!box->isReadOnly());
+            }
+            auto* label = control<QLabel>(qs(f.label) + "(" + QString::number(f.labelIndex) + ")");
+            QCOMPARE(label->text(), qs(f.caption));
+        }
+        auto* check1 = control<QCheckBox>("Check1");
+        QCOMPARE(check1->checkState(), Qt::Unchecked);
+        QVERIFY(!check1->isTristate());
+        QCOMPARE(check1->text(), QStringLiteral("钢纤维混凝土计算"));
+
+        QVERIFY(fibreControlsEnabled(false));
+        for (QWidget* widget : form->findChildren<QWidget*>()) {
+            if (widget->objectName().isEmpty() || fibreControls.contains(widget->objectName())) continue;
+            QVERIFY2(widget->isEnabled(), qPrintable(widget->objectName()));
+        }
+    }
+
+    void windowFrame() {
+        QCOMPARE(form->windowTitle(), QStringLiteral("Korvane   JTG D40-2002"));
+        QCOMPARE(form->minimumSize(), form->maximumSize());
+        const double dpi = form->logicalDpiX();
+        QCOMPARE(form->size(), QSize(twipsToPixels(clientWidthTwips, dpi), twipsToPixels(clientHeightTwips, dpi)));
+        const Qt::WindowFlags flags = form->windowFlags();
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+
+        auto* credit = control<QLabel>("Label1");
+        QCOMPARE(credit->font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(credit->font().pointSize(), 9);
+        QVERIFY(credit->font().bold());
+        QCOMPARE(credit->palette().color(QPalette::WindowText), QColor(Qt::red));
+    }
+
+    // Every control sits where the design put it, inside its frame, clear of
+    // its neighbours and wide and tall enough for its text.
+    void layoutReadsLikeTheDesign() {
+        form->show();
+        const double dpi = form->logicalDpiX();
+        for (const ControlLayout& c : formLayout()) {
+            const QString name = qs(controlName(c));
+            auto* widget = control<QWidget>(name);
+            QCOMPARE(widget->parentWidget()->objectName(), c.frame.empty() ? QString() : qs(c.frame));
+            const QRect r = widget->geometry();
+            QCOMPARE(r.x(), twipsToPixels(c.left, dpi));
+            QCOMPARE(r.width(), twipsToPixels(c.width, dpi));
+            const int designedCentre = twipsToPixels(c.top, dpi) + twipsToPixels(c.height, dpi) / 2;
+            QVERIFY2(std::abs(r.center().y() - designedCentre) <= 1, qPrintable(name));
+            QVERIFY2(r.height() >= widget->sizeHint().height(), qPrintable(name + " is clipped in height"));
+
+            const QFontMetrics metrics = widget->fontMetrics();
+            if (auto* label = qobject_cast<QLabel*>(widget)) {
+                QVERIFY2(metrics.horizontalAdvance(label->text()) <= r.width(), qPrintable(name + " is clipped"));
+            }
+            if (auto* button = qobject_cast<QPushButton*>(widget)) {
+                QVERIFY2(metrics.horizontalAdvance(button->text()) + 8 <= r.width(), qPrintable(name + " is clipped"));
+            }
+            if (c.kind == ControlKind::checkBox) {
+                QVERIFY2(widget->sizeHint().width() <= r.width(), qPrintable(name + " is clipped"));
+            }
+            if (auto* list = qobject_cast<QComboBox*>(widget)) {
+                for (int i = 0; i < list->count(); ++i) {
+                    QVERIFY2(list->view()->fontMetrics().horizontalAdvance(list->itemText(i)) <= list->view()->minimumWidth(),
+                             qPrintable(name + " cuts off " + list->itemText(i)));
+                }
+            }
+            if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
+                QStyleOptionGroupBox option;
+                option.initFrom(frame);
+                option.text = frame->title();
+                option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+                const QRect title =
+                    frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+                QVERIFY2(title.width() >= frame->fontMetrics().horizontalAdvance(frame->title()), qPrintable(name));
+                for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    QVERIFY2(frame->rect().contains(child->geometry()), qPrintable(child->objectName()));
+                    QVERIFY2(!child->geometry().intersects(title), qPrintable(child->objectName() + " covers the title"));
+                    for (QWidget* other : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                        if (other != child) {
+                            QVERIFY2(!child->geometry().intersects(other->geometry()),
+                                     qPrintable(child->objectName() + " overlaps " + other->objectName()));
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    void checkBoxClickedTwice() {
+        setDesignInputField(*form, DesignField::fibreLength, std::string("35"));
+        const DesignInput before = readDesignInput(*form);
+
+        clickCheck1();
+        QCOMPARE(form->checkState(), 1);
+        QVERIFY(fibreControlsEnabled(true));
+
+        clickCheck1();
+        QCOMPARE(form->checkState(), 0);
+        QVERIFY(fibreControlsEnabled(false));
+        QCOMPARE(readDesignInput(*form), before);
+    }
+
+    // Only a data file greys the box; the next click makes it checked and
+    // two-state again.
+    void greyedBoxTurnsTwoStateOnClick() {
+        auto* check1 = control<QCheckBox>("Check1");
+        setDesignInputField(*form, DesignField::steelFibre, 2);
+        QCOMPARE(check1->checkState(), Qt::PartiallyChecked);
+        QCOMPARE(form->checkState(), 2);
+        QVERIFY(fibreControlsEnabled(false));
+
+        QVERIFY_THROWS_EXCEPTION(InputError, setDesignInputField(*form, DesignField::steelFibre, 3));
+        QCOMPARE(form->checkState(), 2);
+
+        clickCheck1();
+        QCOMPARE(form->checkState(), 1);
+        QVERIFY(fibreControlsEnabled(true));
+        clickCheck1();
+        QCOMPARE(form->checkState(), 0);
+        clickCheck1();
+        QCOMPARE(form->checkState(), 1);
+    }
+
+    void choiceOutsideTheListKeepsSelection() {
+        // Latin "II", not the Roman numeral character.
+        QVERIFY_THROWS_EXCEPTION(InputError,
+                                 setDesignInputField(*form, DesignField::naturalZone, std::string("II区")));
+        QCOMPARE(form->text(DesignField::naturalZone), std::string("Ⅱ区"));
+        QVERIFY(!form->selectItem(DesignField::highwayGrade, "二级公路 "));
+        QCOMPARE(form->text(DesignField::highwayGrade), std::string("二级公路"));
+    }
+
+    void focusOrder_data() {
+        QTest::addColumn<bool>("fibre");
+        QTest::addColumn<QStringList>("order");
+        const QStringList head{"Comjiben(0)", "Comjiben(1)", "Comjiben(2)", "Txtlumian(0)", "Txtlumian(1)",
+                               "Txtjiegou(0)", "Txtjiegou(1)", "Txtjiegou(2)", "Txtjiegou(3)", "Txtjiegou(4)",
+                               "Command1", "Command2", "Txtlumian(2)", "Txtcailiao(0)", "Txtcailiao(1)",
+                               "Txtcailiao(2)", "Comcailiao(0)", "Comcailiao(1)", "Check1"};
+        const QStringList tail{"Txtcailiao(3)", "Command3", "Command4", "Command5"};
+        QTest::newRow("fibre boxes disabled are skipped") << false << head + tail;
+        QTest::newRow("fibre boxes enabled follow the check box")
+            << true << head + QStringList{"Txtgxw(0)", "Txtgxw(1)", "Txtgxw(2)"} + tail;
+    }
+
+    void focusOrder() {
+        QFETCH(bool, fibre);
+        QFETCH(QStringList, order);
+        if (fibre) setDesignInputField(*form, DesignField::steelFibre, 1);
+        showActive();
+        QStringList visited;
+        for (int i = 0; i < order.size() + 1; ++i) {
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY(focused);
+            visited << focused->objectName();
+            QTest::keyClick(focused, Qt::Key_Tab);
+        }
+        QCOMPARE(visited, order + QStringList{order.front()});
+    }
+
+    void openFileWithSteelFibreChecked() {
+        const DesignInput input = changedDesign();
+        const std::string file = path("fibre.hd1");
+        writeDesignDataFile(file, input);
+        QCOMPARE(splitLines(readFile(file), '\n').at(18), std::string(" 1 \r"));
+
+        dialogs.expectOpen(file);
+        click("Command4");
+        QCOMPARE(form->checkState(), 1);
+        QCOMPARE(control<QCheckBox>("Check1")->checkState(), Qt::Checked);
+        QVERIFY(fibreControlsEnabled(true));
+        QCOMPARE(readDesignInput(*form), input);
+    }
+
+    void badFileLeavesEveryControl_data() {
+        QTest::addColumn<QByteArray>("content");  // empty: no file at all
+        DesignInput badZone = startupDesignInput();
+        badZone.naturalZone = "II区";
+        std::string tenLines;
+        const std::vector<std::string> lines = splitLines(bytesOf(startupDesignInput()), '\n');
+        for (int i = 0; i < 10; ++i) tenLines += lines[i] + '\n';
+
+        QTest::newRow("missing file") << QByteArray();
+        QTest::newRow("only ten lines") << QByteArray::fromStdString(tenLines);
+        QTest::newRow("zone not an item") << QByteArray::fromStdString(bytesOf(badZone));
+    }
+
+    void badFileLeavesEveryControl() {
+        QFETCH(QByteArray, content);
+        const std::string file = path("bad.hd1");
+        if (!content.isEmpty()) std::ofstream(file, std::ios::binary) << content.toStdString();
+        putIntoWindow(changedDesign());
+        const DesignInput before = readDesignInput(*form);
+
+        dialogs.expectOpen(file);
+        dialogs.expectMessage();
+        click("Command4");
+        QCOMPARE(readDesignInput(*form), before);
+        QVERIFY(fibreControlsEnabled(true));
+        QCOMPARE(dialogs.shown().back().text, std::string(openErrorText));
+        QCOMPARE(dialogs.shown().back().title, std::string(openErrorTitle));
+    }
+
+    void saveThenOpenRoundTrip() {
+        const std::string file = path("design.hd1");
+        putIntoWindow(changedDesign());
+        dialogs.expectSave(file);
+        click("Command3");
+        QVERIFY(std::filesystem::exists(file));
+
+        putIntoWindow(startupDesignInput());
+        dialogs.expectOpen(file);
+        click("Command4");
+        QCOMPARE(readDesignInput(*form), changedDesign());
+        QVERIFY(fibreControlsEnabled(true));
+
+        // Two file dialogs and no message; the second starts on the first one's path.
+        QCOMPARE(dialogs.shown().size(), std::size_t{2});
+        const auto& save = dialogs.shown()[0];
+        const auto& open = dialogs.shown()[1];
+        QCOMPARE(save.title, std::string("储存厚度计算文件为..."));
+        QCOMPARE(save.text, std::string("路面厚度计算(*.hd1)|*.hd1"));
+        QCOMPARE(save.startPath, std::string());
+        QCOMPARE(open.title, std::string("打开厚度计算数据文件..."));
+        QCOMPARE(open.text, std::string("厚度计算数据文件(*.hd1)|*.hd1"));
+        QCOMPARE(open.startPath, file);
+    }
+
+    void saveReplacesWithoutQuestion() {
+        const std::string file = path("design.hd1");
+        std::ofstream(file) << "old";
+        dialogs.expectSave(file);
+        click("Command3");
+        QCOMPARE(readFile(file), bytesOf(startupDesignInput()));
+    }
+
+    void cancelEndsSilently_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("save") << QStringLiteral("Command3");
+        QTest::newRow("open") << QStringLiteral("Command4");
+    }
+
+    void cancelEndsSilently() {
+        QFETCH(QString, button);
+        putIntoWindow(changedDesign());
+        if (button == "Command3") dialogs.expectSave(std::nullopt);
+        else dialogs.expectOpen(std::nullopt);
+        click(qPrintable(button));
+        QCOMPARE(dialogs.shown().size(), std::size_t{1});
+        QCOMPARE(readDesignInput(*form), changedDesign());
+        QVERIFY(std::filesystem::is_empty(dir->path().toStdString()));
+    }
+
+    void saveFailureShowsItsMessage() {
+        dialogs.expectSave(path("no such folder/design.hd1"));
+        dialogs.expectMessage();
+        click("Command3");
+        QCOMPARE(dialogs.shown().back().text, std::string(saveErrorText));
+        QCOMPARE(dialogs.shown().back().title, std::string(saveErrorTitle));
+    }
+
+    void calculateWritesTheReport() {
+        dialogs.expectMessage();
+        click("Command1");
+        const auto& shown = onlyShown();
+        QCOMPARE(shown.text, "程序计算书生成完毕！计算书位于" + reportFile() + "\r请打开查看计算结果");
+        QCOMPARE(shown.title, std::string("计算完毕"));
+        QVERIFY(readFile(reportFile()).starts_with("{\\rtf"));
+    }
+
+    void calculationErrorWritesNothing_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("fibre");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("inputs");
+        QTest::newRow("empty growth rate fails the traffic step")
+            << int(DesignField::growthRate) << "" << false << "交通分析" << "初期标准轴载、交通量平均增长";
+        QTest::newRow("unit suffix on the slab fails the temperature step")
+            << int(DesignField::slabThickness) << "0.22m" << false << "温度疲劳应力计算"
+            << "公路自然区划、板块厚度(m)、温度应力系数";
+        QTest::newRow("zero fibre diameter fails the load step with the fibre inputs")
+            << int(DesignField::fibreDiameter) << "0" << true << "荷载疲劳应力计算"
+            << "板块厚度(m)、纵缝形式、基层材料性质、钢纤维混凝土计算、钢纤维体积率、钢纤维长度、钢纤维直径";
+    }
+
+    void calculationErrorWritesNothing() {
+        QFETCH(int, field);
+        QFETCH(QString, value);
+        QFETCH(bool, fibre);
+        QFETCH(QString, step);
+        QFETCH(QString, inputs);
+        setDesignInputField(*form, static_cast<DesignField>(field), value.toStdString());
+        if (fibre) clickCheck1();
+        dialogs.expectMessage();
+        click("Command1");
+        const auto& shown = onlyShown();
+        QCOMPARE(shown.title, std::string(calculationErrorTitle));
+        const std::vector<std::string> lines = splitLines(shown.text, '\r');
+        QCOMPARE(lines.at(2), "出错步骤：" + step.toStdString());
+        QCOMPARE(lines.at(3), "该步骤读取的输入：" + inputs.toStdString());
+        QVERIFY(!std::filesystem::exists(reportFile()));
+    }
+
+    void reportWriterErrorNamesTheOperation() {
+        form = std::make_unique<Form1>(dialogs, path("no such folder/计算书.Doc"));
+        dialogs.expectMessage();
+        click("Command1");
+        const auto& shown = onlyShown();
+        QCOMPARE(shown.title, std::string(reportErrorTitle));
+        const std::vector<std::string> lines = splitLines(shown.text, '\r');
+        QCOMPARE(lines.size(), std::size_t{3});
+        QVERIFY(lines[1].starts_with("出错操作：") && lines[1].size() > std::string("出错操作：").size());
+        QVERIFY(lines[2].starts_with("原因：") && lines[2].size() > std::string("原因：").size());
+    }
+
+    void aboutShowsTenLines() {
+        dialogs.expectMessage();
+        click("Command5");
+        const auto& shown = onlyShown();
+        QCOMPARE(shown.title, std::string("关于Korvane"));
+        QVERIFY(!shown.text.ends_with('\r'));
+        const std::vector<std::string> lines = splitLines(shown.text, '\r');
+        QCOMPARE(lines.size(), std::size_t{10});
+        QCOMPARE(lines[0], std::string(32, ' ') + "关于Korvane   JTG D40-2002   V0.9");
+        QVERIFY(lines[1].starts_with(std::string(9, ' ')) && lines[1][9] != ' ');
+        for (int i : {5, 7}) QVERIFY(lines[i].starts_with("　　"));
+        QVERIFY(lines[8].starts_with(std::string(8, ' ')) && lines[8][8] != ' ');
+    }
+
+    void exitEndsAtOnce() {
+        showActive();
+        putIntoWindow(changedDesign());
+        click("Command2");
+        QVERIFY(!form->isVisible());
+    }
+
+    // The real message box: plain text, no icon, one OK button, line breaks
+    // for carriage returns.
+    void qtMessageBox() {
+        QString text;
+        QString title;
+        bool plainNoIconOneButton = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            text = box->text();
+            title = box->windowTitle();
+            plainNoIconOneButton = box->textFormat() == Qt::PlainText && box->icon() == QMessageBox::NoIcon &&
+                                   box->buttons().size() == 1 && box->standardButtons() == QMessageBox::Ok;
+            box->button(QMessageBox::Ok)->click();
+        });
+        QtDialogs real(form.get());
+        real.showMessage("第一行<b>\r第二行\r\n第三行", "计算完毕");
+        QCOMPARE(text, QStringLiteral("第一行<b>\n第二行\n第三行"));
+        QCOMPARE(title, QStringLiteral("计算完毕"));
+        QVERIFY(plainNoIconOneButton);
+    }
+
+    void twipsScaleWithTheLogicalDpi_data() {
+        QTest::addColumn<int>("twips");
+        QTest::addColumn<double>("dpi");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("client width at 96 dpi") << clientWidthTwips << 96.0 << 442;
+        QTest::newRow("client height at 96 dpi") << clientHeightTwips << 96.0 << 374;
+        QTest::newRow("client width at 144 dpi") << clientWidthTwips << 144.0 << 663;
+        QTest::newRow("a frame's left at 120 dpi") << 3360 << 120.0 << 280;
+        QTest::newRow("a box height of 22.5 pixels at 120 dpi rounds up") << 270 << 120.0 << 23;
+    }
+
+    void twipsScaleWithTheLogicalDpi() {
+        QFETCH(int, twips);
+        QFETCH(double, dpi);
+        QFETCH(int, pixels);
+        QCOMPARE(twipsToPixels(twips, dpi), pixels);
+    }
+
+    void qtFileFilters_data() {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("description names its pattern") << "路面厚度计算(*.hd1)|*.hd1" << "路面厚度计算(*.hd1)";
+        QTest::newRow("pattern appended") << "数据文件|*.hd1" << "数据文件 (*.hd1)";
+        QTest::newRow("two entries") << "甲(*.hd1)|*.hd1|全部|*" << "甲(*.hd1);;全部 (*)";
+    }
+
+    void qtFileFilters() {
+        QFETCH(QString, filter);
+        QFETCH(QString, expected);
+        QCOMPARE(qtFileFilter(filter.toStdString()), expected);
+    }
+
+};
+
+QTEST_MAIN(Form1Test)
+#include "Form1Test.moc"

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "ui/Dialogs.h"
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korvane {
+
+// Answers the window's dialogs from a script and records what they showed.
+// A dialog the script did not expect is recorded as unexpected and cancelled,
+// so that a stray dialog fails the test instead of blocking it.
+class ScriptedDialogs : public Dialogs {
+public:
+    enum class Kind { message, save, open };
+
+    struct Shown {
+        Kind kind;
+        std::string text;   // a message's text, or a file dialog's filter
+        std::string title;
+        std::string startPath;
+    };
+
+    void expectMessage() { script_.push_back({Kind::message, std::nullopt}); }
+    void expectSave(std::optional<std::string> answer) { script_.push_back({Kind::save, std::move(answer)}); }
+    void expectOpen(std::optional<std::string> answer) { script_.push_back({Kind::open, std::move(answer)}); }
+
+    void showMessage(const std::string& text, const std::string& title) override {
+        answer(Kind::message, {Kind::message, text, title, {}});
+    }
+    std::optional<std::string> savePath(const FileDialogRequest& request) override {
+        return answer(Kind::save, {Kind::save, request.filter, request.title, request.startPath});
+    }
+    std::optional<std::string> openPath(const FileDialogRequest& request) override {
+        return answer(Kind::open, {Kind::open, request.filter, request.title, request.startPath});
+    }
+
+    const std::vector<Shown>& shown() const { return shown_; }
+    const std::vector<Shown>& unexpected() const { return unexpected_; }
+    std::size_t pending() const { return script_.size(); }
+    void clear() {
+        shown_.clear();
+        unexpected_.clear();
+        script_.clear();
+    }
+
+private:
+    struct Step {
+        Kind kind;
+        std::optional<std::string> path;
+    };
+
+    std::optional<std::string> answer(Kind kind, Shown shown) {
+        if (script_.empty() || script_.front().kind != kind) {
+            unexpected_.push_back(std::move(shown));
+            return std::nullopt;
+        }
+        shown_.push_back(std::move(shown));
+        std::optional<std::string> path = std::move(script_.front().path);
+        script_.pop_front();
+        return path;
+    }
+
+    std::deque<Step> script_;
+    std::vector<Shown> shown_;
+    std::vector<Shown> unexpected_;
+};
+
+}  // namespace korvane
