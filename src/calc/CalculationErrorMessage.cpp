@@ -4,20 +4,34 @@
 #include "input/DesignFields.h"
 
 namespace korvane {
-std::string calculationErrorMessage(const CalculationError& error) {
-    std::string out = "计算失败：" + std::string(error.what()) + "\n";
-    if (const StageInfo* stage = findStage(error.operation())) {
-        out += "出错的步骤：" + std::string(stage->title) + "（" + std::string(stage->operation) + "）\n";
-        if (!stage->reads.empty()) {
-            out += "该步骤读取的输入：";
-            for (std::size_t i = 0; i < stage->reads.size(); ++i) {
-                if (i) out += "、";
-                out += captionWithoutColon(fieldInfo(stage->reads[i]).caption);
-            }
-            out += "\n";
-        }
+namespace {
+
+bool isFibreInput(DesignField field) {
+    return field == DesignField::fibreVolumeFraction || field == DesignField::fibreLength ||
+           field == DesignField::fibreDiameter;
+}
+
+}  // namespace
+
+std::string calculationErrorMessage(const CalculationError& error, const DesignInput& input) {
+    std::string text = "计算未能完成，没有生成计算书。\r";
+    text += "错误：" + std::string(error.what()) + "\r";
+    const StageInfo* stage = findStage(error.operation());
+    if (!stage) return text + "请检查输入数据后重新计算。";
+
+    text += "出错步骤：" + std::string(stage->title) + "\r";
+    std::string names;
+    for (DesignField field : stage->reads) {
+        // Without the steel-fibre box checked the step does not read the fibre inputs.
+        if (isFibreInput(field) && !isSteelFibreSelected(input.steelFibre)) continue;
+        if (!names.empty()) names += "、";
+        names += captionWithoutColon(fieldInfo(field).caption);
     }
-    return out;
+    if (!names.empty()) {
+        text += "该步骤读取的输入：" + names + "\r";
+        return text + "请检查这些输入后重新计算。";
+    }
+    return text + "该步骤只使用前面步骤的结果，请检查输入数据后重新计算。";
 }
 
 }  // namespace korvane

@@ -1,13 +1,18 @@
 #pragma once
 
 #include "calc/CalculationError.h"
+#include "input/DesignInput.h"
 
 #include <string>
+#include <string_view>
 
 namespace korvane {
 
-// What went wrong, in which step, and which inputs that step reads: three
-// lines for the user, in Chinese, each ending in a line feed.
-std::string calculationErrorMessage(const CalculationError& error);
+inline constexpr std::string_view calculationErrorTitle = "计算错误";
+
+// What went wrong, in which step, and which inputs that step reads, so that
+// the engineer knows where to look. Lines are separated by carriage returns,
+// as in every message box text.
+std::string calculationErrorMessage(const CalculationError& error, const DesignInput& input);
 
 }  // namespace korvane

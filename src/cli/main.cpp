@@ -131,6 +131,12 @@ int runBatch(const InMemoryDesignControls& base) {
     return allValid ? 0 : exitError;
 }
 
+// Message box texts break their lines with carriage returns.
+std::string terminalText(std::string text) {
+    std::replace(text.begin(), text.end(), '\r', '\n');
+    return text;
+}
+
 // Writes the report of a successful calculation and says where it lies.
 void writeReportFor(const Options& options, const DesignInput& input, std::ostream& where) {
     DesignResult result;
@@ -143,9 +149,7 @@ void writeReportFor(const Options& options, const DesignInput& input, std::ostre
     RtfDocumentWriter writer;
     RecordingMessageSink messages;
     writeReport(buildReport(input, result), writer, messages, path);
-    std::string shown = messages.shown.front().text;
-    std::replace(shown.begin(), shown.end(), '\r', '\n');
-    where << shown << '\n';
+    where << terminalText(messages.shown.front().text) << '\n';
 }
 
 int runCheck(const Options& options, const DesignInput& input) {
@@ -166,7 +170,7 @@ int runCheck(const Options& options, const DesignInput& input) {
         }
         return result.thicknessAdequate ? exitAdequate : exitInadequate;
     } catch (const CalculationError& error) {
-        std::cout << calculationErrorMessage(error);
+        std::cout << terminalText(calculationErrorMessage(error, input)) << '\n';
         return exitError;
     }
 }
@@ -191,7 +195,7 @@ int main(int argc, char** argv) {
         std::cerr << error.userMessage() << '\n' << error.what() << '\n';
         return exitError;
     } catch (const DocumentWriterError& error) {
-        std::cerr << error.what() << '\n';
+        std::cerr << terminalText(documentWriterErrorMessage(error)) << '\n';
         return exitError;
     } catch (const UsageError& error) {
         std::cerr << "korvane-check：" << error.what() << '\n';

@@ -35,6 +35,12 @@ private:
     std::string writerText_;
 };
 
+inline constexpr std::string_view documentWriterErrorTitle = "计算书生成错误";
+
+// The failing document operation and the writer's reason, for a message box
+// (lines separated by carriage returns).
+std::string documentWriterErrorMessage(const DocumentWriterError& error);
+
 // The word processor's document operations, named after the commands they stand for.
 class DocumentWriter {
 public:

@@ -53,4 +53,8 @@ void writeReport(const ReportDocument& report, DocumentWriter& writer, MessageSi
     messages.showMessage(done.text, done.title);
 }
 
+std::string documentWriterErrorMessage(const DocumentWriterError& error) {
+    return "计算已完成，但计算书未能生成。\r出错操作：" + error.operation() + "\r原因：" + error.writerText();
+}
+
 }  // namespace korvane

@@ -7,7 +7,7 @@
 #include "report/ReportDocument.h"
 #include "report/RtfDocumentWriter.h"
 #include "ui/AboutBox.h"
-#include "ui/CalculationErrorMessage.h"
+#include "calc/CalculationErrorMessage.h"
 
 #include <optional>
 
@@ -35,7 +35,7 @@ void Form1::calculate() {
     try {
         writeReport(report, writer, dialogs_, reportFile_);
     } catch (const DocumentWriterError& error) {
-        dialogs_.showMessage(reportErrorMessage(error.operation(), error.writerText()), std::string(reportErrorTitle));
+        dialogs_.showMessage(documentWriterErrorMessage(error), std::string(documentWriterErrorTitle));
     }
 }
 

@@ -3,7 +3,7 @@
 #include "datafile/DesignDataFile.h"
 #include "input/DesignFields.h"
 #include "ui/AboutBox.h"
-#include "ui/CalculationErrorMessage.h"
+#include "calc/CalculationErrorMessage.h"
 #include "ui/Form1.h"
 #include "ui/FormLayout.h"
 #include "ui/QtDialogs.h"
@@ -480,7 +480,7 @@ private slots:
         dialogs.expectMessage();
         click("Command1");
         const auto& shown = onlyShown();
-        QCOMPARE(shown.title, std::string(reportErrorTitle));
+        QCOMPARE(shown.title, std::string(documentWriterErrorTitle));
         const std::vector<std::string> lines = splitLines(shown.text, '\r');
         QCOMPARE(lines.size(), std::size_t{3});
         QVERIFY(lines[1].starts_with("出错操作：") && lines[1].size() > std::string("出错操作：").size());
