@@ -70,7 +70,11 @@ std::span<const ControlLayout> formLayout() { return layout; }
 
 std::string controlName(const ControlLayout& c) {
     std::string name(c.control);
-    if (c.index >= 0) name += "(" + std::to_string(c.index) + ")";
+    if (c.index >= 0) {
+        name += '(';
+        name += std::to_string(c.index);
+        name += ')';
+    }
     return name;
 }
 
