@@ -4,8 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-# The run packages bring a CJK font for the Chinese captions when none is there.
 bash scripts/install-deps.sh "${build_packages[@]}" "${run_packages[@]}"
+# The Chinese captions need a CJK font: bring one only when none is there.
+if ! command -v fc-list >/dev/null || [ -z "$(fc-list :lang=zh 2>/dev/null)" ]; then
+  bash scripts/install-deps.sh "${cjk_font_packages[@]}"
+fi
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-bash scripts/install-deps.sh "${build_packages[@]}" "${test_packages[@]}" "${run_packages[@]}"
+bash scripts/install-deps.sh "${build_packages[@]}" "${test_packages[@]}" "${run_packages[@]}" "${cjk_font_packages[@]}"
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
