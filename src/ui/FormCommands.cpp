@@ -3,11 +3,11 @@
 #include "ui/Form1.h"
 
 #include "calc/CalculateDesign.h"
+#include "calc/CalculationErrorMessage.h"
 #include "datafile/DesignDataFile.h"
 #include "report/ReportDocument.h"
 #include "report/RtfDocumentWriter.h"
 #include "ui/AboutBox.h"
-#include "calc/CalculationErrorMessage.h"
 
 #include <optional>
 
