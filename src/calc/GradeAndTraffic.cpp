@@ -5,6 +5,7 @@
 
 #include "calc/ArithmeticFaults.h"
 #include "calc/Numbers.h"
+#include "calc/TextKeyedTable.h"
 #include "input/DesignFields.h"
 
 #include <array>
@@ -49,17 +50,10 @@ constexpr std::array<TrafficRow, 4> trafficTable{{
     {-std::numeric_limits<float>::infinity(), "轻交通", 4.0f, 27000.0f},
 }};
 
-const GradeRow& gradeRow(std::string_view grade) {
-    for (std::size_t i = 0; i + 1 < gradeTable.size(); ++i) {
-        if (gradeTable[i].grade == grade) return gradeTable[i];
-    }
-    return gradeTable.back();
-}
-
 }  // namespace
 
 void deriveGradeParameters(const DesignInput& input, DesignResult& result) {
-    const GradeRow& row = gradeRow(input.highwayGrade);
+    const GradeRow& row = rowForText(gradeTable, &GradeRow::grade, input.highwayGrade);
     result.designPeriod = row.designPeriod;
     result.safetyClass = row.safetyClass;
     if (row.eta != 0.0f) {
@@ -95,15 +89,9 @@ void analyseTraffic(const DesignInput& input, DesignResult& result) {
 }
 
 void selectConcreteProperties(const DesignInput&, DesignResult& result) {
-    for (const TrafficRow& row : trafficTable) {
-        if (result.trafficClass == row.trafficClass) {
-            result.fr = row.fr;
-            result.Ec = row.Ec;
-            return;
-        }
-    }
-    result.fr = trafficTable.back().fr;
-    result.Ec = trafficTable.back().Ec;
+    const TrafficRow& row = rowForText(trafficTable, &TrafficRow::trafficClass, result.trafficClass);
+    result.fr = row.fr;
+    result.Ec = row.Ec;
 }
 
 }  // namespace korvane

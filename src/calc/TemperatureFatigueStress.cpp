@@ -5,6 +5,7 @@
 
 #include "calc/ArithmeticFaults.h"
 #include "calc/Numbers.h"
+#include "calc/TextKeyedTable.h"
 #include "input/DesignFields.h"
 
 #include <array>
@@ -33,18 +34,11 @@ constexpr std::array<ZoneRow, 6> zoneTable{{
 // Thermal expansion coefficient αc of concrete, 1/℃.
 constexpr double thermalExpansion = 1e-5;
 
-const ZoneRow& zoneRow(std::string_view zone) {
-    for (std::size_t i = 0; i + 1 < zoneTable.size(); ++i) {
-        if (zoneTable[i].zone == zone) return zoneTable[i];
-    }
-    return zoneTable.back();
-}
-
 }  // namespace
 
 void computeTemperatureFatigueStress(const DesignInput& input, DesignResult& result) {
     ArithmeticFaults fp("computeTemperatureFatigueStress");
-    const ZoneRow& zone = zoneRow(input.naturalZone);
+    const ZoneRow& zone = rowForText(zoneTable, &ZoneRow::zone, input.naturalZone);
     result.Tg = zone.Tg;
     result.tempA = zone.a;
     result.tempB = zone.b;
