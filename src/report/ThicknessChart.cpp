@@ -41,7 +41,7 @@ struct Axis {
     double tick = 1;
     int decimals = 0;
 
-    Axis(double minimum, double maximum, double targetTicks) {
+    Axis(double minimum, double maximum, double targetTicks, double finestTick = 0) {
         if (!(maximum > minimum)) {
             const double pad = minimum == 0 ? 0.5 : std::abs(minimum) * 0.05;
             minimum -= pad;
@@ -50,7 +50,7 @@ struct Axis {
         const double raw = (maximum - minimum) / targetTicks;
         const double power = std::pow(10.0, std::floor(std::log10(raw)));
         const double m = raw / power;
-        tick = (m < 1.5 ? 1 : m < 3 ? 2 : m < 7 ? 5 : 10) * power;
+        tick = std::max((m < 1.5 ? 1 : m < 3 ? 2 : m < 7 ? 5 : 10) * power, finestTick);
         decimals = std::max(0, static_cast<int>(-std::floor(std::log10(tick) + 1e-9)));
         // Small slack so that a bound that is a tick multiple stays the bound.
         low = std::floor(minimum / tick + 1e-9) * tick;
@@ -143,7 +143,14 @@ std::string renderThicknessChart(const ThicknessDesign& design) {
             }
         }
     }
-    const Axis xAxis(hMin, hMax, 12);
+    // No tick between two thicknesses the user could have asked for.
+    double finestThicknessTick = 0;
+    if (!design.rows.empty()) {
+        const std::string& text = design.rows.front().slabThickness;
+        const std::size_t point = text.find('.');
+        finestThicknessTick = std::pow(10.0, -static_cast<double>(point == std::string::npos ? 0 : text.size() - point - 1));
+    }
+    const Axis xAxis(hMin, hMax, 12, finestThicknessTick);
     const Axis yAxis(sMin, sMax, 8);
     const auto px = [&](double h) { return xAxis.at(h, plotLeft, plotRight); };
     const auto py = [&](double s) { return yAxis.at(s, plotBottom, plotTop); };
