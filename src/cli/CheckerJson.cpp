@@ -81,8 +81,8 @@ void appendJsonString(std::string& out, std::string_view text) {
     out += '"';
 }
 
-CheckOutcome appendCheckJson(std::string& out, const DesignInput& input) {
-    out += "{\"input\":{";
+void appendInputJson(std::string& out, const DesignInput& input) {
+    out += '{';
     bool first = true;
     for (const FieldInfo& field : designFields()) {
         if (!first) out += ',';
@@ -94,11 +94,27 @@ CheckOutcome appendCheckJson(std::string& out, const DesignInput& input) {
             out += std::to_string(input.steelFibre);
         }
     }
-    out += "},";
+    out += '}';
+}
+
+void appendCalculationErrorJson(std::string& out, const CalculationError& error) {
+    out += "{\"kind\":";
+    appendJsonString(out, kindName(error.kind()));
+    out += ",\"stage\":";
+    appendJsonString(out, error.operation());
+    out += ",\"message\":";
+    appendJsonString(out, error.what());
+    out += '}';
+}
+
+CheckOutcome appendCheckJson(std::string& out, const DesignInput& input) {
+    out += "{\"input\":";
+    appendInputJson(out, input);
+    out += ',';
     try {
         const DesignResult result = calculateDesign(input);
         out += "\"result\":{";
-        first = true;
+        bool first = true;
         for (const ResultFieldInfo& field : resultFields()) {
             if (!first) out += ',';
             first = false;
@@ -112,13 +128,9 @@ CheckOutcome appendCheckJson(std::string& out, const DesignInput& input) {
         out += "}}";
         return result.thicknessAdequate ? CheckOutcome::adequate : CheckOutcome::inadequate;
     } catch (const CalculationError& error) {
-        out += "\"error\":{\"kind\":";
-        appendJsonString(out, kindName(error.kind()));
-        out += ",\"stage\":";
-        appendJsonString(out, error.operation());
-        out += ",\"message\":";
-        appendJsonString(out, error.what());
-        out += "}}";
+        out += "\"error\":";
+        appendCalculationErrorJson(out, error);
+        out += '}';
         return CheckOutcome::calculationError;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/CalculationError.h"
 #include "input/DesignInput.h"
 
 #include <string>
@@ -13,6 +14,11 @@ namespace korvane::cli {
 
 // A JSON string literal; invalid UTF-8 becomes U+FFFD so the line stays JSON.
 void appendJsonString(std::string& out, std::string_view text);
+
+// {FIELD: TEXT, ..., "steelFibre": 0}: the inputs as typed.
+void appendInputJson(std::string& out, const DesignInput& input);
+// {"kind": ..., "stage": ..., "message": ...}
+void appendCalculationErrorJson(std::string& out, const CalculationError& error);
 
 enum class CheckOutcome { adequate, inadequate, calculationError };
 

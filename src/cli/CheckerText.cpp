@@ -7,9 +7,7 @@
 #include <algorithm>
 
 namespace korvane::cli {
-namespace {
 
-// Columns a text takes at a terminal: East Asian wide characters take two.
 std::size_t displayWidth(std::string_view text) {
     std::size_t width = 0;
     for (std::size_t i = 0; i < text.size();) {
@@ -22,6 +20,8 @@ std::size_t displayWidth(std::string_view text) {
     }
     return width;
 }
+
+namespace {
 
 void appendRow(std::string& out, std::size_t labelColumns, std::string_view label, const std::string& value,
                std::string_view unit) {

@@ -5,12 +5,13 @@
 #include "cli/BatchLine.h"
 #include "cli/CheckerJson.h"
 #include "cli/CheckerText.h"
+#include "cli/DesignCommand.h"
 #include "cli/FieldSettings.h"
+#include "cli/ReportOutput.h"
 #include "datafile/DesignDataFile.h"
-#include "report/RtfDocumentWriter.h"
+#include "report/DocumentWriter.h"
 #include "input/InMemoryDesignControls.h"
 
-#include <algorithm>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -38,6 +39,12 @@ constexpr const char* usage = R"(用法：korvane-check [选项]
   --report [PATH]     写出计算书，写到 PATH，没有 PATH 时写到程序所在文件夹的“计算书.Doc”
   --write-data-file PATH
                       把最终的输入保存为设计数据文件
+  --design            板厚设计：逐个厚度验算，给出最薄的满足要求的板块厚度；
+                      与 --report 同用时为该厚度写出计算书
+  --from H --to H --step H
+                      设计的厚度范围（m），默认 0.16 至 0.40，步长 0.01
+  --csv PATH          把设计表保存为 CSV 文件（UTF-8，可用 Excel 打开）
+  --chart PATH.svg    把综合应力随板块厚度的变化画成 SVG 图
   --help              显示本说明
 
 输入项名称：
@@ -61,6 +68,9 @@ struct Options {
     bool json = false;
     bool batch = false;
     bool help = false;
+    bool design = false;
+    DesignRequest designRequest;
+    bool designOptionGiven = false;  // --from, --to, --step, --csv or --chart
 };
 
 Options parseOptions(int argc, char** argv) {
@@ -92,12 +102,25 @@ Options parseOptions(int argc, char** argv) {
             options.reportPath = arg.substr(9);
         } else if (arg == "--write-data-file") {
             options.writeDataFile = value();
+        } else if (arg == "--design") {
+            options.design = true;
+        } else if (arg == "--from" || arg == "--to" || arg == "--step" || arg == "--csv" || arg == "--chart") {
+            DesignRequest& d = options.designRequest;
+            std::string& target = arg == "--from" ? d.from : arg == "--to" ? d.to : arg == "--step" ? d.step
+                                 : arg == "--csv" ? d.csvPath.emplace() : d.chartPath.emplace();
+            target = value();
+            options.designOptionGiven = true;
         } else if (!arg.starts_with("-") && !options.dataFile) {
             options.dataFile = arg;
         } else {
             throw UsageError("无法识别的参数“" + arg + "”，请用 --help 查看用法");
         }
     }
+    if (options.designOptionGiven && !options.design) throw UsageError("--from、--to、--step、--csv 和 --chart 只用于 --design");
+    if (options.design && options.batch) throw UsageError("--design 不能与 --batch 同用");
+    options.designRequest.json = options.json;
+    options.designRequest.report = options.report;
+    options.designRequest.reportPath = options.reportPath;
     return options;
 }
 
@@ -131,33 +154,12 @@ int runBatch(const InMemoryDesignControls& base) {
     return allValid ? 0 : exitError;
 }
 
-// Message box texts break their lines with carriage returns.
-std::string terminalText(std::string text) {
-    std::replace(text.begin(), text.end(), '\r', '\n');
-    return text;
-}
-
-// Writes the report of a successful calculation and says where it lies.
-void writeReportFor(const Options& options, const DesignInput& input, std::ostream& where) {
-    DesignResult result;
-    try {
-        result = calculateDesign(input);
-    } catch (const CalculationError&) {
-        return;  // no report for a failed calculation; the check says why
-    }
-    const std::string path = options.reportPath.empty() ? reportPath() : options.reportPath;
-    RtfDocumentWriter writer;
-    RecordingMessageSink messages;
-    writeReport(buildReport(input, result), writer, messages, path);
-    where << terminalText(messages.shown.front().text) << '\n';
-}
-
 int runCheck(const Options& options, const DesignInput& input) {
     if (options.json) {
         std::string out;
         const CheckOutcome outcome = appendCheckJson(out, input);
         std::cout << out << '\n';
-        if (options.report) writeReportFor(options, input, std::cerr);
+        if (options.report) writeReportFor(input, options.reportPath, std::cerr);
         return exitCode(outcome);
     }
     std::cout << describeInputs(input) << '\n';
@@ -166,7 +168,7 @@ int runCheck(const Options& options, const DesignInput& input) {
         std::cout << describeResult(result);
         if (options.report) {
             std::cout << '\n';
-            writeReportFor(options, input, std::cout);
+            writeReportFor(input, options.reportPath, std::cout);
         }
         return result.thicknessAdequate ? exitAdequate : exitInadequate;
     } catch (const CalculationError& error) {
@@ -190,6 +192,7 @@ int main(int argc, char** argv) {
         if (options.batch) return runBatch(controls);
         const DesignInput input = readDesignInput(controls);
         if (options.writeDataFile) writeDesignDataFile(*options.writeDataFile, input);
+        if (options.design) return runDesign(options.designRequest, input, std::cout, std::cerr);
         return runCheck(options, input);
     } catch (const DataFileError& error) {
         std::cerr << error.userMessage() << '\n' << error.what() << '\n';

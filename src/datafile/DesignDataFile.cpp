@@ -1,9 +1,9 @@
 #include "datafile/DesignDataFile.h"
 
 #include "calc/Numbers.h"
-#include "datafile/FileReplacement.h"
 #include "datafile/SequentialFieldReader.h"
 #include "datafile/TextEncoding.h"
+#include "fileio/FileReplacement.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -218,7 +218,11 @@ void setDesignInputFields(DesignInputControls& controls, const DesignInput& inpu
 }
 
 void writeDesignDataFile(const std::string& path, const DesignInput& input) {
-    replaceFileContents(path, formatDesignDataFile(input));
+    try {
+        replaceFileContents(path, formatDesignDataFile(input));
+    } catch (const FileSaveError& error) {
+        throw DataFileError(DataFileError::Kind::save, error.what());
+    }
 }
 
 void readDesignDataFile(const std::string& path, DesignInputControls& controls) {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace korvane {
 namespace {
@@ -43,7 +44,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    CheckerRun run(std::initializer_list<std::string> args, const std::string& input = "") {
+    CheckerRun run(const std::vector<std::string>& args, const std::string& input = "") {
         std::ofstream(dir_ / "stdin", std::ios::binary) << input;
         std::string command = KORVANE_CHECK;
         for (const auto& arg : args) command += " " + quoted(arg);
@@ -154,6 +155,84 @@ TEST_F(Checker, StartsFromADataFileAndWritesOne) {
     const CheckerRun unwritable = run({"--write-data-file", (dir_ / "missing" / "x.hd1").string()});
     EXPECT_EQ(unwritable.status, 2);
     EXPECT_NE(unwritable.err.find("保存过程中发现未知的错误，请与作者联系！"), std::string::npos);
+}
+
+TEST_F(Checker, DesignNamesTheThinnestAdequateThicknessAndShows022Failing) {
+    const CheckerRun r = run({"--design"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("共 25 个厚度"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("  0.22            3.292      1.134      5.001              5         不满足\n"),
+              std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("最薄的满足要求的板块厚度：0.23 m（γr(σpr+σtr) = 4.867 MPa ≤ fr = 5 MPa）"),
+              std::string::npos) << r.out;
+}
+
+TEST_F(Checker, DesignRowsAgreeWithCheckingEachThicknessAlone) {
+    const CheckerRun r = run({"--design", "--json", "--set", "naturalZone=Ⅶ区", "--from", "0.2", "--to", "0.305",
+                              "--step", "0.02"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const json design = json::parse(r.out)["design"];
+    EXPECT_EQ(design["step"], "0.02");
+    ASSERT_EQ(design["rows"].size(), 6u) << "0.20 to 0.30: the last thickness not above 0.305";
+    json thinnest = nullptr;
+    for (const json& row : design["rows"]) {
+        const std::string h = row["slabThickness"];
+        const json alone = json::parse(run({"--json", "--set", "naturalZone=Ⅶ区", "--set", "slabThickness=" + h}).out);
+        for (const char* field : {"sigmaPr", "sigmaTr", "combinedStress", "fr", "thicknessAdequate"}) {
+            EXPECT_EQ(row["result"][field], alone["result"][field]) << h << " " << field;
+        }
+        if (thinnest.is_null() && alone["result"]["thicknessAdequate"] == true) thinnest = h;
+    }
+    EXPECT_FALSE(thinnest.is_null());
+    EXPECT_EQ(design["thinnestAdequate"], thinnest);
+
+    const json failing = json::parse(run({"--design", "--json", "--set", "growthRate=0"}).out)["design"];
+    EXPECT_EQ(failing["rows"][0]["error"]["kind"], "invalid-operation");
+    EXPECT_EQ(failing["rows"][0]["error"]["stage"], "analyseTraffic");
+    EXPECT_TRUE(failing["thinnestAdequate"].is_null());
+}
+
+TEST_F(Checker, DesignRefusesBadRangesAndStrayOptionsWithStatus2) {
+    const std::vector<std::vector<std::string>> refused = {
+        {"--design", "--from", "0.3", "--to", "0.2"},
+        {"--design", "--step", "0"},
+        {"--design", "--step", "-0.01"},
+        {"--design", "--from", "0.0001", "--to", "2", "--step", "0.0001"},
+        {"--design", "--to", "abc"},
+        {"--csv", (dir_ / "t.csv").string()},
+        {"--design", "--batch"},
+        {"--design", "--from"},
+    };
+    for (const auto& args : refused) {
+        std::string command;
+        for (const auto& a : args) command += a + " ";
+        const CheckerRun r = run(args);
+        EXPECT_EQ(r.status, 2) << command;
+        EXPECT_EQ(r.out, "") << command;
+        EXPECT_NE(r.err, "") << command;
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "t.csv"));
+}
+
+TEST_F(Checker, DesignSavesTableChartAndTheReportOfTheThinnestAdequate) {
+    const fs::path csv = dir_ / "design.csv", svg = dir_ / "design.svg", doc = dir_ / "report.Doc";
+    const CheckerRun r = run({"--design", "--csv", csv.string(), "--chart", svg.string(), "--report", doc.string()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(slurp(csv).rfind("\xEF\xBB\xBF板块厚度 h (m),", 0), 0u);
+    EXPECT_NE(slurp(csv).find("\r\n0.22,3.292,1.134,5.001,5,不满足\r\n"), std::string::npos);
+    EXPECT_NE(slurp(svg).find("最薄满足要求厚度 h = 0.23 m"), std::string::npos);
+    EXPECT_NE(slurp(doc).find("0.23m"), std::string::npos) << "the report is for 0.23, not the trial 0.22";
+    EXPECT_EQ(slurp(doc).find("0.22m"), std::string::npos);
+    EXPECT_NE(r.out.find(doc.string()), std::string::npos) << r.out;
+
+    const CheckerRun none = run({"--design", "--to", "0.22", "--report", doc.string() + "2"});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_NE(none.out.find("没有满足要求的板块厚度，未写出计算书。"), std::string::npos) << none.out;
+    EXPECT_FALSE(fs::exists(doc.string() + "2"));
+
+    const CheckerRun unwritable = run({"--design", "--csv", (dir_ / "missing" / "t.csv").string()});
+    EXPECT_EQ(unwritable.status, 2);
+    EXPECT_NE(unwritable.err.find("设计表未能保存"), std::string::npos) << unwritable.err;
 }
 
 TEST(CheckerJson, StringsStayValidJson) {

@@ -1,6 +1,4 @@
-#include "datafile/FileReplacement.h"
-
-#include "datafile/DesignDataFile.h"
+#include "fileio/FileReplacement.h"
 
 #include <atomic>
 #include <cerrno>
@@ -16,8 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 [[noreturn]] void fail(const std::string& action, const std::string& path, int error) {
-    throw DataFileError(DataFileError::Kind::save,
-                        action + "“" + path + "”：" + std::generic_category().message(error));
+    throw FileSaveError(action + "“" + path + "”：" + std::generic_category().message(error));
 }
 
 // The file a save really replaces: the end of a symbolic link, not the link.

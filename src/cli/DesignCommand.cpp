@@ -1,0 +1,177 @@
+#include "cli/DesignCommand.h"
+
+#include "calc/Numbers.h"
+#include "cli/CheckerJson.h"
+#include "cli/CheckerText.h"
+#include "cli/ReportOutput.h"
+#include "fileio/FileReplacement.h"
+#include "report/DocumentWriter.h"
+#include "report/ThicknessChart.h"
+#include "report/ThicknessTable.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace korvane::cli {
+namespace {
+
+constexpr int exitAdequate = 0;
+constexpr int exitInadequate = 1;
+constexpr int exitError = 2;
+
+constexpr std::array<std::string_view, 6> columnTitles{
+    "板块厚度 h (m)", "σpr (MPa)", "σtr (MPa)", "γr(σpr+σtr) (MPa)", "fr (MPa)", "结论"};
+
+std::string verdictText(bool adequate) { return adequate ? "满足" : "不满足"; }
+
+std::string rangeText(const ThicknessDesign& design) {
+    return "板块厚度 " + design.rows.front().slabThickness + " m 至 " + design.rows.back().slabThickness + " m";
+}
+
+std::string conclusion(const ThicknessDesign& design) {
+    if (!design.thinnestAdequate) return rangeText(design) + " 范围内没有满足要求的厚度。";
+    const ThicknessRow& row = design.rows[*design.thinnestAdequate];
+    return "最薄的满足要求的板块厚度：" + row.slabThickness + " m（γr(σpr+σtr) = " +
+           formatNumber(row.check()->combinedStress) + " MPa ≤ fr = " + formatNumber(row.check()->fr) + " MPa）";
+}
+
+// Reports a failed save; true when the file was written.
+template <typename Save>
+bool save(std::string_view what, const std::string& path, Save&& saveFile, std::ostream& told, std::ostream& err) {
+    try {
+        saveFile();
+    } catch (const FileSaveError& error) {
+        err << "korvane-check：" << what << "未能保存：" << error.what() << '\n';
+        return false;
+    }
+    told << what << "已保存到“" << path << "”。\n";
+    return true;
+}
+
+}  // namespace
+
+std::string describeDesign(const ThicknessDesign& design, const std::string& step) {
+    std::vector<std::array<std::string, 6>> cells;
+    cells.reserve(design.rows.size());
+    for (const ThicknessRow& row : design.rows) {
+        if (const ThicknessCheck* c = row.check()) {
+            cells.push_back({row.slabThickness, formatNumber(c->sigmaPr), formatNumber(c->sigmaTr),
+                             formatNumber(c->combinedStress), formatNumber(c->fr), verdictText(c->thicknessAdequate)});
+        } else {
+            cells.push_back({row.slabThickness, "计算失败：" + std::string(row.error()->what())});
+        }
+    }
+    std::array<std::size_t, 6> widths{};
+    for (std::size_t k = 0; k < widths.size(); ++k) widths[k] = displayWidth(columnTitles[k]);
+    for (const auto& line : cells) {
+        if (line[2].empty()) continue;  // a failure message runs across the columns
+        for (std::size_t k = 0; k < widths.size(); ++k) widths[k] = std::max(widths[k], displayWidth(line[k]));
+    }
+    std::string out = "板厚设计：" + rangeText(design) + "，步长 " + step + " m，共 " +
+                      std::to_string(design.rows.size()) + " 个厚度\n";
+    const auto appendLine = [&](auto&& texts) {
+        out += "  ";
+        for (std::size_t k = 0; k < widths.size(); ++k) {
+            const std::string_view text = texts[k];
+            out += text;
+            if (k + 1 == widths.size() || texts[k + 1].empty()) break;
+            out.append(widths[k] - displayWidth(text) + 2, ' ');
+        }
+        out += '\n';
+    };
+    appendLine(columnTitles);
+    for (const auto& line : cells) appendLine(line);
+    out += '\n' + conclusion(design) + '\n';
+    return out;
+}
+
+void appendDesignJson(std::string& out, const DesignRequest& request, const DesignInput& input,
+                      const ThicknessDesign& design) {
+    out += "{\"input\":";
+    appendInputJson(out, input);
+    out += ",\"design\":{\"from\":";
+    appendJsonString(out, request.from);
+    out += ",\"to\":";
+    appendJsonString(out, request.to);
+    out += ",\"step\":";
+    appendJsonString(out, request.step);
+    out += ",\"rows\":[";
+    for (std::size_t i = 0; i < design.rows.size(); ++i) {
+        const ThicknessRow& row = design.rows[i];
+        if (i) out += ',';
+        out += "{\"slabThickness\":";
+        appendJsonString(out, row.slabThickness);
+        if (const ThicknessCheck* c = row.check()) {
+            out += ",\"result\":{\"sigmaPr\":";
+            appendJsonString(out, formatNumber(c->sigmaPr));
+            out += ",\"sigmaTr\":";
+            appendJsonString(out, formatNumber(c->sigmaTr));
+            out += ",\"combinedStress\":";
+            appendJsonString(out, formatNumber(c->combinedStress));
+            out += ",\"fr\":";
+            appendJsonString(out, formatNumber(c->fr));
+            out += ",\"thicknessAdequate\":";
+            out += c->thicknessAdequate ? "true" : "false";
+            out += '}';
+        } else {
+            out += ",\"error\":";
+            appendCalculationErrorJson(out, *row.error());
+        }
+        out += '}';
+    }
+    out += "],\"thinnestAdequate\":";
+    if (design.thinnestAdequate) {
+        appendJsonString(out, design.rows[*design.thinnestAdequate].slabThickness);
+    } else {
+        out += "null";
+    }
+    out += "}}";
+}
+
+int runDesign(const DesignRequest& request, const DesignInput& input, std::ostream& out, std::ostream& err) {
+    std::optional<ThicknessRange> range;
+    try {
+        range.emplace(request.from, request.to, request.step);
+    } catch (const ThicknessRangeError& error) {
+        err << "korvane-check：" << error.what() << '\n';
+        return exitError;
+    }
+    const ThicknessDesign design = designSlabThickness(input, *range);
+
+    // What the saves say goes beside the table, or to the error stream when
+    // the standard output is JSON.
+    std::ostream& told = request.json ? err : out;
+    if (request.json) {
+        std::string json;
+        appendDesignJson(json, request, input, design);
+        out << json << '\n';
+    } else {
+        out << describeDesign(design, request.step);
+    }
+
+    bool saved = true;
+    if (request.csvPath) {
+        saved &= save("设计表", *request.csvPath, [&] { writeThicknessTableCsv(*request.csvPath, design); }, told, err);
+    }
+    if (request.chartPath) {
+        saved &= save("设计图", *request.chartPath, [&] { writeThicknessChart(*request.chartPath, design); }, told, err);
+    }
+    if (request.report) {
+        if (!design.thinnestAdequate) {
+            told << "没有满足要求的板块厚度，未写出计算书。\n";
+        } else {
+            try {
+                writeReportFor(designInputFor(input, design.rows[*design.thinnestAdequate]), request.reportPath,
+                               told);
+            } catch (const DocumentWriterError& error) {
+                err << terminalText(documentWriterErrorMessage(error)) << '\n';
+                saved = false;
+            }
+        }
+    }
+    if (!saved) return exitError;
+    return design.thinnestAdequate ? exitAdequate : exitInadequate;
+}
+
+}  // namespace korvane::cli

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "calc/ThicknessDesign.h"
+#include "input/DesignInput.h"
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace korvane::cli {
+
+// What --design was asked for.
+struct DesignRequest {
+    std::string from = "0.16";
+    std::string to = "0.40";
+    std::string step = "0.01";
+    std::optional<std::string> csvPath;
+    std::optional<std::string> chartPath;
+    bool json = false;
+    bool report = false;
+    std::string reportPath;  // empty: the program's folder
+};
+
+// Designs the slab thickness for `input`, prints the table (or JSON) to `out`
+// and saves what was asked for. Returns the exit status: 0 when some
+// thickness is adequate, 1 when none is, 2 on a bad range or a failed save.
+int runDesign(const DesignRequest& request, const DesignInput& input, std::ostream& out, std::ostream& err);
+
+// The table for a person, and the thinnest adequate thickness.
+std::string describeDesign(const ThicknessDesign& design, const std::string& step);
+
+// {"input": {...}, "design": {"from", "to", "step", "rows": [{"slabThickness": TEXT,
+// "result": {...}} or {"slabThickness": TEXT, "error": {...}}], "thinnestAdequate": TEXT or null}}
+void appendDesignJson(std::string& out, const DesignRequest& request, const DesignInput& input,
+                      const ThicknessDesign& design);
+
+}  // namespace korvane::cli

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "input/DesignInput.h"
+
+#include <ostream>
+#include <string>
+
+namespace korvane::cli {
+
+// Message box texts break their lines with carriage returns; a terminal wants
+// line feeds.
+std::string terminalText(std::string text);
+
+// Writes the report of a successful calculation of `input` to `path` (empty:
+// the program's folder) and tells `where` where it lies. A failed calculation
+// gets no report; the check says why. Throws DocumentWriterError.
+void writeReportFor(const DesignInput& input, const std::string& path, std::ostream& where);
+
+}  // namespace korvane::cli

@@ -1,0 +1,159 @@
+#include "calc/ThicknessDesign.h"
+
+#include "calc/CalculateDesign.h"
+#include "calc/Numbers.h"
+#include "support/DesignCases.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace korvane {
+namespace {
+
+using testing::designWith;
+
+std::vector<std::string> texts(const ThicknessRange& range) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < range.count(); ++i) out.push_back(range.thicknessText(i));
+    return out;
+}
+
+struct GridCase {
+    const char* name;
+    const char* from;
+    const char* to;
+    const char* step;
+    std::vector<std::string> expected;
+};
+
+const GridCase gridCases[] = {
+    {"to on the grid is the last thickness", "0.16", "0.19", "0.01", {"0.16", "0.17", "0.18", "0.19"}},
+    {"to off the grid stops at the last thickness not above it", "0.20", "0.2999", "0.05", {"0.20", "0.25"}},
+    {"a single thickness when from equals to", "0.22", "0.22", "0.01", {"0.22"}},
+    {"texts carry the step's decimals, not from's", "0.2", "0.23", "0.01", {"0.20", "0.21", "0.22", "0.23"}},
+    {"trailing zeros of from are not decimals it needs", "0.250", "0.3", "0.05", {"0.25", "0.30"}},
+    {"a step written with three decimals", "0.3", "0.302", "0.001", {"0.300", "0.301", "0.302"}},
+    {"whole-metre steps have no point", "1", "3", "1", {"1", "2", "3"}},
+    {"blanks around the numbers are allowed", " 0.16 ", "0.17\t", " 0.01", {"0.16", "0.17"}},
+    {"four-decimal steps stay exact across a decimal place", "0.0001", "0.0011", "0.0001",
+     {"0.0001", "0.0002", "0.0003", "0.0004", "0.0005", "0.0006", "0.0007", "0.0008", "0.0009", "0.0010", "0.0011"}},
+};
+
+TEST(ThicknessRange, ThicknessesAreExactDecimalsOfTheStep) {
+    for (const GridCase& c : gridCases) {
+        EXPECT_EQ(texts(ThicknessRange(c.from, c.to, c.step)), c.expected) << c.name;
+    }
+}
+
+TEST(ThicknessRange, DefaultIsTwentyFiveThicknessesFrom016To040) {
+    const ThicknessRange range;
+    ASSERT_EQ(range.count(), 25u);
+    EXPECT_EQ(range.thicknessText(0), "0.16");
+    EXPECT_EQ(range.thicknessText(24), "0.40");
+    // The numbers are the decimals themselves, not sums of 0.01.
+    for (std::size_t i = 0; i < range.count(); ++i) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(range.thickness(i)),
+                  std::bit_cast<std::uint64_t>(parseNumberPrefix(range.thicknessText(i))))
+            << range.thicknessText(i);
+    }
+}
+
+TEST(ThicknessRange, TenThousandThicknessesAreTheLimit) {
+    EXPECT_EQ(ThicknessRange("0.0001", "1", "0.0001").count(), 10000u);
+    EXPECT_THROW(ThicknessRange("0.0001", "1.0001", "0.0001"), ThicknessRangeError);
+}
+
+struct RefusedCase {
+    const char* name;
+    const char* from;
+    const char* to;
+    const char* step;
+    const char* messagePart;
+};
+
+const RefusedCase refusedCases[] = {
+    {"reversed range", "0.40", "0.16", "0.01", "起始厚度大于终止厚度"},
+    {"zero step", "0.16", "0.40", "0", "步长必须大于 0"},
+    {"negative step", "0.16", "0.40", "-0.01", "步长必须大于 0"},
+    {"empty from", "", "0.40", "0.01", "起始厚度“”不是一个数"},
+    {"unit suffix on to", "0.16", "0.40m", "0.01", "终止厚度“0.40m”不是一个数"},
+    {"exponent form is not a plain decimal", "0.16", "0.40", "1e-2", "不是一个数"},
+    {"lone point", "0.16", ".", "0.01", "不是一个数"},
+    {"zero thickness", "0", "0.40", "0.01", "起始厚度必须大于 0"},
+    {"from finer than the step", "0.165", "0.40", "0.01", "小数位数多于厚度步长"},
+    {"more than ten thousand thicknesses", "0.01", "1000", "0.01", "超过上限 10000"},
+    {"too many decimals for exact sums", "0.16", "0.40", "0.0000000001", "小数位数过多"},
+    {"too large for exact sums", "0.16", "99999999999", "0.01", "过大"},
+};
+
+TEST(ThicknessRange, RefusesWhatCannotBeSweptWithAClearMessage) {
+    for (const RefusedCase& c : refusedCases) {
+        try {
+            ThicknessRange(c.from, c.to, c.step);
+            ADD_FAILURE() << c.name << ": accepted";
+        } catch (const ThicknessRangeError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.messagePart), std::string::npos) << c.name << ": " << e.what();
+        }
+    }
+}
+
+TEST(DesignSlabThickness, StartUpValuesFailAt022AndNameTheThinnestAdequate) {
+    const ThicknessDesign design = designSlabThickness(startupDesignInput());
+    ASSERT_EQ(design.rows.size(), 25u);
+    const ThicknessRow& at022 = design.rows[6];
+    ASSERT_EQ(at022.slabThickness, "0.22");
+    ASSERT_NE(at022.check(), nullptr);
+    EXPECT_EQ(formatNumber(at022.check()->combinedStress), "5.001");
+    EXPECT_FALSE(at022.adequate());
+    ASSERT_TRUE(design.thinnestAdequate);
+    EXPECT_EQ(design.rows[*design.thinnestAdequate].slabThickness, "0.23");
+    for (std::size_t i = 0; i < *design.thinnestAdequate; ++i) EXPECT_FALSE(design.rows[i].adequate()) << i;
+}
+
+TEST(DesignSlabThickness, EveryRowIsBitForBitTheCheckOfItsThickness) {
+    const DesignInput inputs[] = {startupDesignInput(),
+                                  designWith({{"steelFibre", "1"}, {"fibreVolumeFraction", "0.008"},
+                                              {"fibreLength", "60"}, {"fibreDiameter", "1"}}),
+                                  designWith({{"highwayGrade", "高速公路"}, {"naturalZone", "Ⅶ区"}})};
+    for (const DesignInput& input : inputs) {
+        const ThicknessDesign design = designSlabThickness(input, ThicknessRange("0.15", "0.35", "0.005"));
+        for (const ThicknessRow& row : design.rows) {
+            const DesignResult alone = calculateDesign(designInputFor(input, row));
+            ASSERT_NE(row.check(), nullptr) << row.slabThickness;
+            const ThicknessCheck& c = *row.check();
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(c.sigmaPr), std::bit_cast<std::uint32_t>(alone.sigmaPr));
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(c.sigmaTr), std::bit_cast<std::uint32_t>(alone.sigmaTr));
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(c.combinedStress), std::bit_cast<std::uint32_t>(alone.combinedStress));
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(c.fr), std::bit_cast<std::uint32_t>(alone.fr));
+            EXPECT_EQ(c.thicknessAdequate, alone.thicknessAdequate) << row.slabThickness;
+        }
+    }
+}
+
+TEST(DesignSlabThickness, FailedRunsAreRowsWithTheirError) {
+    // A warping stress that rounds to 0 at the thinnest slabs divides by zero
+    // in the temperature stage; thicker slabs go through.
+    const ThicknessDesign design =
+        designSlabThickness(designWith({{"tempStressCoefficient", "0.001"}}), ThicknessRange("0.01", "0.30", "0.01"));
+    ASSERT_NE(design.rows.front().error(), nullptr);
+    EXPECT_EQ(design.rows.front().error()->kind(), CalculationError::Kind::divisionByZero);
+    EXPECT_FALSE(design.rows.front().adequate());
+    EXPECT_NE(design.rows.back().check(), nullptr);
+
+    const ThicknessDesign none = designSlabThickness(designWith({{"growthRate", "0"}}));
+    for (const ThicknessRow& row : none.rows) ASSERT_NE(row.error(), nullptr);
+    EXPECT_FALSE(none.thinnestAdequate);
+}
+
+TEST(DesignSlabThickness, NoAdequateThicknessInRange) {
+    const ThicknessDesign design = designSlabThickness(startupDesignInput(), ThicknessRange("0.16", "0.22", "0.01"));
+    EXPECT_EQ(design.rows.size(), 7u);
+    EXPECT_FALSE(design.thinnestAdequate);
+}
+
+}  // namespace
+}  // namespace korvane
