@@ -47,9 +47,14 @@ protected:
     CheckerRun run(const std::vector<std::string>& args, const std::string& input = "") {
         std::ofstream(dir_ / "stdin", std::ios::binary) << input;
         std::string command = KORVANE_CHECK;
-        for (const auto& arg : args) command += " " + quoted(arg);
-        command += " <" + quoted((dir_ / "stdin").string()) + " >" + quoted((dir_ / "stdout").string()) + " 2>" +
-                   quoted((dir_ / "stderr").string());
+        for (const auto& arg : args) {
+            command += ' ';
+            command += quoted(arg);
+        }
+        for (const auto& [redirect, file] : {std::pair{" <", "stdin"}, {" >", "stdout"}, {" 2>", "stderr"}}) {
+            command += redirect;
+            command += quoted((dir_ / file).string());
+        }
         const int raw = std::system(command.c_str());
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(dir_ / "stdout"), slurp(dir_ / "stderr")};
     }

@@ -48,8 +48,12 @@ TEST(DesignFields, TableIsConsistent) {
         EXPECT_TRUE(controls.insert({f.control, f.controlIndex}).second) << f.name;
         EXPECT_EQ(f.kind == FieldKind::choice, !f.choices.empty()) << f.name;
         EXPECT_EQ(f.kind == FieldKind::checkState, f.member == nullptr) << f.name;
-        if (f.kind == FieldKind::choice) EXPECT_TRUE(isChoiceItem(f.field, f.startupValue)) << f.name;
-        if (f.kind != FieldKind::checkState) EXPECT_TRUE(f.caption.ends_with("：")) << f.name;
+        if (f.kind == FieldKind::choice) {
+            EXPECT_TRUE(isChoiceItem(f.field, f.startupValue)) << f.name;
+        }
+        if (f.kind != FieldKind::checkState) {
+            EXPECT_TRUE(f.caption.ends_with("：")) << f.name;
+        }
     }
     EXPECT_EQ(fieldInfo(DesignField::tempStressCoefficient).label, "Labcailiao");
     EXPECT_EQ(fieldInfo(DesignField::tempStressCoefficient).labelIndex, 5);
