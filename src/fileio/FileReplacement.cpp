@@ -13,8 +13,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The common reasons in the user's words; the rest as the system puts them.
+std::string systemReason(int error) {
+    switch (error) {
+    case EACCES:
+    case EPERM: return "没有写入权限";
+    case ENOENT: return "文件夹不存在";
+    case ENOTDIR: return "路径中有一段不是文件夹";
+    case EISDIR: return "同名的文件夹已存在";
+    case ENOSPC: return "磁盘空间不足";
+    case EDQUOT: return "超出磁盘配额";
+    case EROFS: return "磁盘只读";
+    case EFBIG: return "文件超出了允许的大小";
+    default: return std::generic_category().message(error);
+    }
+}
+
 [[noreturn]] void fail(const std::string& action, const std::string& path, int error) {
-    throw FileSaveError(action + "“" + path + "”：" + std::generic_category().message(error));
+    throw FileSaveError(action + "“" + path + "”：" + systemReason(error));
 }
 
 // The file a save really replaces: the end of a symbolic link, not the link.

@@ -1,13 +1,10 @@
 #include "report/RtfDocumentWriter.h"
 
+#include "fileio/FileReplacement.h"
+
 #include <array>
-#include <atomic>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <iconv.h>
 #include <memory>
-#include <unistd.h>
 
 namespace korvane {
 namespace {
@@ -159,49 +156,6 @@ void appendEscapedCharacter(std::string& out, char32_t cp, int& fallbackLength) 
     }
 }
 
-std::string systemErrorText(int error) {
-    switch (error) {
-        case EACCES:
-        case EPERM: return "没有写入权限";
-        case ENOENT: return "文件夹不存在";
-        case ENOTDIR: return "路径中有一段不是文件夹";
-        case EISDIR: return "同名的文件夹已存在";
-        case ENOSPC: return "磁盘空间不足";
-        case EDQUOT: return "超出磁盘配额";
-        case EROFS: return "磁盘只读";
-        default: return std::strerror(error);
-    }
-}
-
-[[noreturn]] void failSave(const std::string& path, int error) {
-    throw DocumentWriterError(std::string(op::fileSaveAs), "无法保存“" + path + "”：" + systemErrorText(error));
-}
-
-bool writeAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-// A name beside the target that no other save, of this process or another,
-// is using.
-int createTemporaryBeside(const std::string& path, std::string& temporary) {
-    static std::atomic<unsigned> counter{0};
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = path + ".part-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    errno = EEXIST;
-    return -1;
-}
-
 }  // namespace
 
 void appendRtfText(std::string& out, std::string_view text, int& fallbackLength) {
@@ -263,18 +217,11 @@ void RtfDocumentWriter::insert(const std::string& text) {
 
 void RtfDocumentWriter::fileSaveAs(const std::string& path) {
     requireDocument(op::fileSaveAs);
-    std::string temporary;
-    const int fd = createTemporaryBeside(path, temporary);
-    if (fd < 0) failSave(path, errno);
-    // fsync before the rename: after a crash the name holds either the old
-    // report or the whole new one, never an empty file.
-    bool saved = writeAll(fd, document_) && writeAll(fd, "}\n") && ::fsync(fd) == 0;
-    int error = saved ? 0 : errno;
-    if (::close(fd) != 0 && saved) saved = false, error = errno;
-    if (saved && ::rename(temporary.c_str(), path.c_str()) != 0) saved = false, error = errno;
-    if (saved) return;
-    ::unlink(temporary.c_str());
-    failSave(path, error);
+    try {
+        replaceFileContents(path, document_ + "}\n");
+    } catch (const FileSaveError& error) {
+        throw DocumentWriterError(std::string(op::fileSaveAs), error.what());
+    }
 }
 
 void RtfDocumentWriter::fileClose() {

@@ -107,7 +107,7 @@ TEST_F(DataFileStorage, FailedSaveLeavesThePreviousFileAndNoStrayFile) {
         ADD_FAILURE() << "a save that could not be written reported success";
     } catch (const DataFileError& e) {
         EXPECT_EQ(e.kind(), DataFileError::Kind::save);
-        EXPECT_NE(std::string(e.what()).find("File too large"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("文件超出了允许的大小"), std::string::npos) << e.what();
     }
     setrlimit(RLIMIT_FSIZE, &old);
 
@@ -115,15 +115,15 @@ TEST_F(DataFileStorage, FailedSaveLeavesThePreviousFileAndNoStrayFile) {
     EXPECT_EQ(entries(), std::vector<std::string>{"design.hd1"});
 }
 
-TEST_F(DataFileStorage, SaveFailuresGiveTheSystemsReason) {
+TEST_F(DataFileStorage, SaveFailuresSayWhy) {
     fs::create_directory(dir / "folder.hd1");
     const struct {
         const char* name;
         std::string path;
         const char* reason;
     } cases[] = {
-        {"folder that does not exist", path("missing/design.hd1"), "No such file or directory"},
-        {"a folder in the file's place", path("folder.hd1"), "Is a directory"},
+        {"folder that does not exist", path("missing/design.hd1"), "文件夹不存在"},
+        {"a folder in the file's place", path("folder.hd1"), "同名的文件夹已存在"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
