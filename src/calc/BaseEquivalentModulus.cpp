@@ -20,12 +20,12 @@ void computeBaseEquivalentModulus(const DesignInput& input, DesignResult& result
     const double e2 = parseNumberPrefix(input.cushionModulus);
     const double h1 = parseNumberPrefix(input.baseThickness);
     const double h2 = parseNumberPrefix(input.cushionThickness);
+
+    fp.computing("Ex");
     // Squares are written as products: pow(x, 2.0) is folded to x*x in an
     // optimised build only, and the two differ in the last bit.
     const double h1Squared = fp.mul(h1, h1);
     const double h2Squared = fp.mul(h2, h2);
-
-    fp.computing("Ex");
     result.Ex = roundHalfEven(
         fp.div(fp.add(fp.mul(h1Squared, e1), fp.mul(h2Squared, e2)), fp.add(h1Squared, h2Squared)), 0);
 
