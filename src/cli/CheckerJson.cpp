@@ -4,38 +4,10 @@
 #include "calc/CalculationError.h"
 #include "calc/ResultFields.h"
 #include "input/DesignFields.h"
+#include "input/Utf8Text.h"
 
 namespace korvane::cli {
 namespace {
-
-constexpr std::string_view replacementCharacter = "\xEF\xBF\xBD";
-
-// Length of the well-formed UTF-8 sequence at text[i], or 0.
-std::size_t utf8SequenceLength(std::string_view text, std::size_t i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    std::size_t length;
-    unsigned char low = 0x80, high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;  // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (i + length > text.size()) return 0;
-    if (byte(i + 1) < low || byte(i + 1) > high) return 0;
-    for (std::size_t k = 2; k < length; ++k) {
-        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
-    }
-    return length;
-}
 
 void appendKey(std::string& out, std::string_view name) {
     out += '"';
@@ -51,13 +23,12 @@ void appendJsonString(std::string& out, std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c >= 0x80) {
-            const std::size_t length = utf8SequenceLength(text, i);
-            if (length == 0) {
-                out += replacementCharacter;
-                ++i;
+            // A malformed sequence and a real U+FFFD both come out as U+FFFD.
+            const std::size_t start = i;
+            if (nextCodePoint(text, i) == replacementCharacter) {
+                out += "\xEF\xBF\xBD";
             } else {
-                out.append(text, i, length);
-                i += length;
+                out.append(text, start, i - start);
             }
             continue;
         }

@@ -3,6 +3,7 @@
 #include "calc/Numbers.h"
 #include "calc/ResultFields.h"
 #include "input/DesignFields.h"
+#include "input/Utf8Text.h"
 
 #include <algorithm>
 
@@ -11,12 +12,8 @@ namespace korvane::cli {
 std::size_t displayWidth(std::string_view text) {
     std::size_t width = 0;
     for (std::size_t i = 0; i < text.size();) {
-        const unsigned char lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t code = length == 1 ? lead : lead & (0xFF >> (length + 1));
-        for (std::size_t k = 1; k < length && i + k < text.size(); ++k) code = (code << 6) | (text[i + k] & 0x3F);
+        const char32_t code = nextCodePoint(text, i);
         width += code >= 0x2E80 && code < 0xFFEF ? 2 : 1;
-        i += length;
     }
     return width;
 }

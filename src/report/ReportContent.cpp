@@ -2,6 +2,7 @@
 // with the clause of the design code it cites, its formula and its value.
 #include "calc/Numbers.h"
 #include "input/DesignFields.h"
+#include "input/Utf8Text.h"
 #include "report/ReportDocument.h"
 
 #include <array>
@@ -43,17 +44,8 @@ int groupWidth(std::string_view label) {
     return 20;
 }
 
-// Characters, not bytes: a Chinese character counts once, like a Latin one.
-int characterCount(std::string_view text) {
-    int count = 0;
-    for (char c : text) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
-    }
-    return count;
-}
-
 std::string alignmentSpaces(std::string_view counted, int width) {
-    const int spaces = width - 2 * characterCount(counted);
+    const int spaces = width - 2 * static_cast<int>(characterCount(counted));
     return std::string(static_cast<std::size_t>(spaces > 0 ? spaces : 0), ' ');
 }
 

@@ -1,6 +1,7 @@
 #include "report/RtfDocumentWriter.h"
 
 #include "fileio/FileReplacement.h"
+#include "input/Utf8Text.h"
 
 #include <array>
 #include <iconv.h>
@@ -10,49 +11,6 @@ namespace korvane {
 namespace {
 
 namespace op = documentOperation;
-
-constexpr char32_t replacementCharacter = 0xFFFD;
-
-// Decodes one UTF-8 sequence at text[i] and moves i behind it. A malformed
-// sequence yields U+FFFD and skips one byte.
-char32_t nextCodePoint(std::string_view text, std::size_t& i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    if (lead < 0x80) {
-        ++i;
-        return lead;
-    }
-    std::size_t length;
-    char32_t cp;
-    char32_t minimum;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2, cp = lead & 0x1F, minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, cp = lead & 0x0F, minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, cp = lead & 0x07, minimum = 0x10000;
-    } else {
-        ++i;
-        return replacementCharacter;
-    }
-    if (i + length > text.size()) {
-        ++i;
-        return replacementCharacter;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) {
-            ++i;
-            return replacementCharacter;
-        }
-        cp = (cp << 6) | (byte(i + k) & 0x3F);
-    }
-    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        ++i;
-        return replacementCharacter;
-    }
-    i += length;
-    return cp;
-}
 
 // The code-page-936 bytes of each character of the Basic Multilingual Plane,
 // looked up once through iconv and kept: length in the low byte, then the
