@@ -2,6 +2,7 @@
 
 #include "calc/CalculationError.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <clocale>
@@ -164,27 +165,18 @@ std::string formatSignificant(T value, int significant) {
 }  // namespace
 
 double parseNumberPrefix(std::string_view text) {
-    std::array<char, 128> small;
-    std::string large;
-    std::size_t n = 0;
-    bool useLarge = false;
+    const auto readLeadingNumber = [](std::string_view squeezed) {
+        const std::size_t length = numberLength(squeezed);
+        return length == 0 ? 0.0 : convertNumber(squeezed.substr(0, length));
+    };
+    // Most texts hold nothing to squeeze out and are read in place.
+    if (std::none_of(text.begin(), text.end(), isIgnoredInPrefix)) return readLeadingNumber(text);
+    std::string squeezed;
+    squeezed.reserve(text.size());
     for (char c : text) {
-        if (isIgnoredInPrefix(c)) continue;
-        if (!useLarge && n == small.size()) {
-            large.assign(small.data(), n);
-            useLarge = true;
-        }
-        if (useLarge) {
-            large.push_back(c);
-        } else {
-            small[n] = c;
-        }
-        ++n;
+        if (!isIgnoredInPrefix(c)) squeezed += c;
     }
-    const std::string_view squeezed = useLarge ? std::string_view(large) : std::string_view(small.data(), n);
-    const std::size_t length = numberLength(squeezed);
-    if (length == 0) return 0;
-    return convertNumber(squeezed.substr(0, length));
+    return readLeadingNumber(squeezed);
 }
 
 double parseNumberStrict(std::string_view text, std::string_view operation, std::string_view what) {
