@@ -50,8 +50,6 @@ DesignResult calculateDesign(const DesignInput& input) {
     return result;
 }
 
-std::span<const StageInfo> calculationStages() { return stages; }
-
 const StageInfo* findStage(std::string_view operation) {
     auto it = std::find_if(stages.begin(), stages.end(), [&](const StageInfo& s) { return s.operation == operation; });
     return it == stages.end() ? nullptr : &*it;

@@ -20,7 +20,6 @@ struct StageInfo {
     std::span<const DesignField> reads;
 };
 
-std::span<const StageInfo> calculationStages();
 const StageInfo* findStage(std::string_view operation);
 
 }  // namespace korvane
