@@ -4,7 +4,7 @@
 # package unpacked into a scratch root and run from there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-deb=$(bash scripts/package.sh 2>/dev/null | tail -n 1)
+deb=$(bash scripts/package.sh | tail -n 1)
 echo "Package: $deb"
 
 lintian --fail-on error "$deb"
@@ -23,12 +23,19 @@ desktop-file-validate "$share/applications/org.korvane.Korvane.desktop"
 appstreamcli validate --no-net "$share/metainfo/org.korvane.Korvane.metainfo.xml"
 xmllint --noout "$share/mime/packages/org.korvane.Korvane.xml"
 
-# A design file without its extension is still known by its header line.
-mkdir -p "$scratch/mime/mime/packages"
-cp "$share/mime/packages/org.korvane.Korvane.xml" "$scratch/mime/mime/packages/"
-XDG_DATA_DIRS=$scratch/mime update-mime-database "$scratch/mime/mime"
-grep -aq 'application/x-korvane-hd1' "$scratch/mime/mime/magic"
-grep -q 'application/x-korvane-hd1:\*\.hd1' "$scratch/mime/mime/globs2"
+# The type knows a design file by its name in any case, and by its header
+# line when the name has no extension.
+mime=$scratch/mime
+mkdir -p "$mime/mime/packages" "$scratch/files"
+cp "$share/mime/packages/org.korvane.Korvane.xml" "$mime/mime/packages/"
+XDG_DATA_DIRS=$mime update-mime-database "$mime/mime"
+"$root/usr/bin/korvane-check" --write-data-file "$scratch/files/设计.hd1" >/dev/null || true
+cp "$scratch/files/设计.hd1" "$scratch/files/设计.HD1"
+cp "$scratch/files/设计.hd1" "$scratch/files/没有扩展名"
+for file in 设计.hd1 设计.HD1 没有扩展名; do
+  type=$(XDG_DATA_HOME=$mime XDG_DATA_DIRS=$mime:/usr/share gio info -a standard::content-type "$scratch/files/$file")
+  grep -q 'application/x-korvane-hd1' <<<"$type" || { echo "$file is not known as a design file: $type" >&2; exit 1; }
+done
 
 version=$(sed -n 's/^project(Korvane VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 [ "$("$root/usr/bin/korvane-check" --version)" = "korvane-check $version" ]
@@ -46,8 +53,7 @@ HOME=$home XDG_CONFIG_HOME= "$root/usr/bin/korvane-check" --set slabThickness=0.
 grep -q "$home/Documents/计算书.Doc" "$scratch/check.out"
 
 # The window starts offscreen with a data file and stays up.
-HOME=$home "$root/usr/bin/korvane-check" --write-data-file "$home/设计.hd1" >/dev/null || true
-QT_QPA_PLATFORM=offscreen HOME=$home "$root/usr/bin/korvane" "$home/设计.hd1" &
+QT_QPA_PLATFORM=offscreen HOME=$home "$root/usr/bin/korvane" "$scratch/files/设计.hd1" &
 window=$!
 sleep 3
 kill -0 "$window" || { echo "The installed window did not stay up." >&2; exit 1; }

@@ -6,4 +6,4 @@ run_packages=(fonts-liberation2)
 # The Chinese captions need a CJK font; this one comes when the machine has none.
 cjk_font_packages=(fonts-wqy-microhei)
 # Building and checking the Debian package.
-package_packages=(dpkg-dev lintian desktop-file-utils appstream libxml2-utils shared-mime-info man-db)
+package_packages=(dpkg-dev lintian desktop-file-utils appstream libxml2-utils shared-mime-info libglib2.0-bin man-db)
