@@ -4,6 +4,7 @@
 #include <KorvaneVersion.h>
 
 #include <QApplication>
+#include <QIcon>
 
 #include <iostream>
 
@@ -25,5 +26,8 @@ int main(int argc, char* argv[]) {
     }
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
+    // Lets the desktop match the window with its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.korvane.Korvane"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("korvane")));
     return korvane::runKorvane(arguments.dataFile);
 }
