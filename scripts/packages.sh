@@ -1,7 +1,9 @@
 # The Debian packages the build, the tests and the program need.
-build_packages=(build-essential cmake g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev qt6-base-dev)
+build_packages=(build-essential cmake g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev qt6-base-dev librsvg2-bin scdoc)
 test_packages=(clang libclang-rt-14-dev libreoffice-writer-nogui)
 # A metric stand-in for Times New Roman (the credit label).
 run_packages=(fonts-liberation2)
 # The Chinese captions need a CJK font; this one comes when the machine has none.
 cjk_font_packages=(fonts-wqy-microhei)
+# Building and checking the Debian package.
+package_packages=(dpkg-dev lintian desktop-file-utils appstream libxml2-utils shared-mime-info libglib2.0-bin man-db)

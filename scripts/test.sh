@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-bash scripts/install-deps.sh "${build_packages[@]}" "${test_packages[@]}" "${run_packages[@]}" "${cjk_font_packages[@]}"
+bash scripts/install-deps.sh "${build_packages[@]}" "${test_packages[@]}" "${run_packages[@]}" "${cjk_font_packages[@]}" \
+  "${package_packages[@]}"
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
@@ -22,4 +23,6 @@ bash scripts/fuzz-datafile.sh 60
 
 # Release and the unoptimised sanitized build must agree on every bit.
 bash scripts/compare-builds.sh build build-sanitize
+
+bash scripts/check-package.sh
 echo "All tests passed."

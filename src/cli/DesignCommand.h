@@ -18,7 +18,7 @@ struct DesignRequest {
     std::optional<std::string> chartPath;
     bool json = false;
     bool report = false;
-    std::string reportPath;  // empty: the program's folder
+    std::string reportPath;
 };
 
 // Designs the slab thickness for `input`, prints the table (or JSON) to `out`

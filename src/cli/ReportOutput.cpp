@@ -22,7 +22,7 @@ void writeReportFor(const DesignInput& input, const std::string& path, std::ostr
     }
     RtfDocumentWriter writer;
     RecordingMessageSink messages;
-    writeReport(buildReport(input, result), writer, messages, path.empty() ? reportPath() : path);
+    writeReport(buildReport(input, result), writer, messages, path);
     where << terminalText(messages.shown.front().text) << '\n';
 }
 

@@ -11,7 +11,11 @@
 #include "datafile/DesignDataFile.h"
 #include "report/DocumentWriter.h"
 #include "input/InMemoryDesignControls.h"
+#include "report/ReportFolder.h"
 
+#include <KorvaneVersion.h>
+
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -36,7 +40,9 @@ constexpr const char* usage = R"(用法：korvane-check [选项]
                       如 slabThickness、highwayGrade、steelFibre（0、1 或 2）
   --json              以一个 JSON 对象输出输入和结果
   --batch             从标准输入逐行读取 JSON 对象，每行输出一行 JSON 结果
-  --report [PATH]     写出计算书，写到 PATH，没有 PATH 时写到程序所在文件夹的“计算书.Doc”
+  --report [PATH]     写出计算书，写到 PATH；没有 PATH 时写成“计算书.Doc”：
+                      在程序自己的文件夹里运行时写在程序旁边，安装后（或程序旁边
+                      不可写时）写在所用数据文件的文件夹里，否则写在文档文件夹里
   --write-data-file PATH
                       把最终的输入保存为设计数据文件
   --design            板厚设计：逐个厚度验算，给出最薄的满足要求的板块厚度；
@@ -46,6 +52,7 @@ constexpr const char* usage = R"(用法：korvane-check [选项]
   --csv PATH          把设计表保存为 CSV 文件（UTF-8，可用 Excel 打开）
   --chart PATH.svg    把综合应力随板块厚度的变化画成 SVG 图
   --help              显示本说明
+  --version           显示版本号
 
 输入项名称：
 )";
@@ -63,11 +70,12 @@ struct Options {
     std::optional<std::string> dataFile;
     std::optional<std::string> writeDataFile;
     bool report = false;
-    std::string reportPath;  // empty: the program's folder
+    std::string reportPath;  // empty: by the report-folder rule
     std::vector<std::string> assignments;
     bool json = false;
     bool batch = false;
     bool help = false;
+    bool version = false;
     bool design = false;
     DesignRequest designRequest;
     bool designOptionGiven = false;  // --from, --to, --step, --csv or --chart
@@ -91,6 +99,8 @@ Options parseOptions(int argc, char** argv) {
             options.batch = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else if (arg == "--report") {
             options.report = true;
             // The path is optional: a following data file or option is not it.
@@ -120,7 +130,6 @@ Options parseOptions(int argc, char** argv) {
     if (options.design && options.batch) throw UsageError("--design 不能与 --batch 同用");
     options.designRequest.json = options.json;
     options.designRequest.report = options.report;
-    options.designRequest.reportPath = options.reportPath;
     return options;
 }
 
@@ -177,13 +186,27 @@ int runCheck(const Options& options, const DesignInput& input) {
     }
 }
 
+// Without a path the report goes by the rule for this copy of the program,
+// beside the data file that the run read or wrote when it is installed.
+std::string defaultCheckerReportPath(const Options& options) {
+    const std::string lastDataFile = options.writeDataFile ? *options.writeDataFile : options.dataFile.value_or("");
+    const char* home = std::getenv("HOME");
+    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    const std::string documents = home && *home ? xdgDocumentsFolder(home, configHome ? configHome : "") : "";
+    return defaultReportPath(lastDataFile, documents);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     try {
-        const Options options = parseOptions(argc, argv);
+        Options options = parseOptions(argc, argv);
         if (options.help) {
             printUsage();
+            return 0;
+        }
+        if (options.version) {
+            std::cout << "korvane-check " << korvaneVersion << '\n';
             return 0;
         }
         InMemoryDesignControls controls;
@@ -192,6 +215,8 @@ int main(int argc, char** argv) {
         if (options.batch) return runBatch(controls);
         const DesignInput input = readDesignInput(controls);
         if (options.writeDataFile) writeDesignDataFile(*options.writeDataFile, input);
+        if (options.report && options.reportPath.empty()) options.reportPath = defaultCheckerReportPath(options);
+        options.designRequest.reportPath = options.reportPath;
         if (options.design) return runDesign(options.designRequest, input, std::cout, std::cerr);
         return runCheck(options, input);
     } catch (const DataFileError& error) {

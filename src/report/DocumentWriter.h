@@ -54,10 +54,6 @@ public:
     virtual void disconnect() = 0;
 };
 
-// The program's folder, then "/计算书.Doc". Throws DocumentWriterError when the
-// system cannot tell where the program lies.
-std::string reportPath();
-
 // The message that tells the user where the report at `path` lies.
 Message completionMessage(const std::string& path);
 

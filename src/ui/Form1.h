@@ -21,8 +21,9 @@ namespace korvane {
 // setDesignInputField work on.
 class Form1 : public QWidget, public DesignInputControls {
 public:
-    // The report goes to `reportFile`; tests pass a path of their own.
-    explicit Form1(Dialogs& dialogs, std::string reportFile = reportPath(), QWidget* parent = nullptr);
+    // The report goes to `reportFile`; tests pass a path of their own. Empty:
+    // by the report-folder rule, at each calculation.
+    explicit Form1(Dialogs& dialogs, std::string reportFile = {}, QWidget* parent = nullptr);
 
     std::string text(DesignField field) const override;
     void setText(DesignField field, const std::string& text) override;
@@ -39,6 +40,10 @@ public:
     void open();
     void showAbout();
 
+    // Opens the data file at `path` as the open command does once its dialog
+    // has answered: a file named on the command line comes in this way.
+    void openFile(const std::string& path);
+
 private:
     using FileDialog = std::optional<std::string> (Dialogs::*)(const FileDialogRequest&);
     std::optional<std::string> choosePath(FileDialog dialog, std::string_view title, std::string_view filter);
@@ -49,6 +54,7 @@ private:
     Dialogs& dialogs_;
     std::string reportFile_;
     std::string lastChosenPath_;  // shared by the save and open dialogs for the rest of the run
+    std::string lastDataFile_;    // last opened or saved in this run: an installed copy's report goes beside it
     std::array<QWidget*, designFieldCount> inputs_{};
     std::array<QLabel*, designFieldCount> labels_{};
     QCheckBox* check1_ = nullptr;

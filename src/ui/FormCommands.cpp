@@ -6,8 +6,11 @@
 #include "calc/CalculationErrorMessage.h"
 #include "datafile/DesignDataFile.h"
 #include "report/ReportDocument.h"
+#include "report/ReportFolder.h"
 #include "report/RtfDocumentWriter.h"
 #include "ui/AboutBox.h"
+
+#include <QStandardPaths>
 
 #include <optional>
 
@@ -33,7 +36,8 @@ void Form1::calculate() {
     const ReportDocument report = buildReport(input, *result);
     RtfDocumentWriter writer;
     try {
-        writeReport(report, writer, dialogs_, reportFile_);
+        const std::string documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+        writeReport(report, writer, dialogs_, reportFile_.empty() ? defaultReportPath(lastDataFile_, documents) : reportFile_);
     } catch (const DocumentWriterError& error) {
         dialogs_.showMessage(documentWriterErrorMessage(error), std::string(documentWriterErrorTitle));
     }
@@ -52,6 +56,7 @@ void Form1::save() {
     if (!path) return;
     try {
         writeDesignDataFile(*path, readDesignInput(*this));
+        lastDataFile_ = *path;
     } catch (const DataFileError&) {
         dialogs_.showMessage(std::string(saveErrorText), std::string(saveErrorTitle));
     }
@@ -59,9 +64,14 @@ void Form1::save() {
 
 void Form1::open() {
     const std::optional<std::string> path = choosePath(&Dialogs::openPath, openTitle, openFilter);
-    if (!path) return;
+    if (path) openFile(*path);
+}
+
+void Form1::openFile(const std::string& path) {
+    lastChosenPath_ = path;
     try {
-        readDesignDataFile(*path, *this);
+        readDesignDataFile(path, *this);
+        lastDataFile_ = path;
     } catch (const DataFileError&) {
         dialogs_.showMessage(std::string(openErrorText), std::string(openErrorTitle));
     }

@@ -7,11 +7,13 @@
 
 namespace korvane {
 
-int runKorvane() {
+int runKorvane(const std::optional<std::string>& dataFile) {
     QtDialogs dialogs;
     Form1 form(dialogs);
     dialogs.setParent(&form);
     form.show();
+    // After show(), so that an open error's message box sits over the window.
+    if (dataFile) form.openFile(*dataFile);
     return QApplication::exec();
 }
 

@@ -86,10 +86,5 @@ TEST_F(WriteReportTest, StopsAtTheFirstFailingOperation) {
     }
 }
 
-TEST(ReportPathTest, IsTheProgramFolderThenTheReportName) {
-    const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    EXPECT_EQ(reportPath(), folder.string() + "/计算书.Doc");
-}
-
 }  // namespace
 }  // namespace korvane

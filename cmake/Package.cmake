@@ -1,0 +1,20 @@
+# The Debian package: `cpack -G DEB` in the build folder (scripts/package.sh).
+set(CPACK_PACKAGE_NAME korvane)
+set(CPACK_PACKAGE_VENDOR "The Korvane developers")
+set(KORVANE_MAINTAINER "The Korvane developers <korvane-dev@korvane.org>" CACHE STRING
+    "Maintainer of the Debian package, with an address that answers")
+set(CPACK_PACKAGE_CONTACT "${KORVANE_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "check cement-concrete pavement slabs against JTG D40-2002")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Korvane checks a trial thickness of a plain or steel-fibre
+cement-concrete pavement slab against the Chinese highway standard
+JTG D40-2002 and writes the check as a calculation report in Simplified
+Chinese. The window and the command-line checker korvane-check share one
+calculation; design inputs are kept in *.hd1 data files.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The captions and the report are Chinese; the standard dialogs too.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei, qt6-translations-l10n")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+include(CPack)

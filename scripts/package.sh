@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds the Debian package korvane_<version>_<arch>.deb in build/ and prints
+# its path.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+bash scripts/install-deps.sh "${build_packages[@]}" "${package_packages[@]}"
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build -j "$(nproc)" --target korvane korvane-check korvane_desktop_files >/dev/null
+(cd build && cpack -G DEB >/dev/null)
+ls build/korvane_*.deb
