@@ -42,12 +42,11 @@ void BM_ConvertSurveyGbk(benchmark::State& state) {
 }
 BENCHMARK(BM_ConvertSurveyGbk)->Unit(benchmark::kMillisecond);
 
+// The GB18030 reading alone: iconv by itself took twice the whole budget.
+void BM_DecodeGbkSurvey(benchmark::State& state) {
+    const std::string gbk = *gb18030FromUtf8(surveyCsv(10000).substr(3));
+    for (auto _ : state) benchmark::DoNotOptimize(utf8FromGb18030(gbk));
+}
+BENCHMARK(BM_DecodeGbkSurvey)->Unit(benchmark::kMillisecond);
+
 }  // namespace
-namespace {
-void BM_DecodeGbkOnly(benchmark::State& state) {
-    const std::string gbk = *korvane::gb18030FromUtf8(surveyCsv(10000).substr(3));
-    state.counters["bytes"] = static_cast<double>(gbk.size());
-    for (auto _ : state) benchmark::DoNotOptimize(korvane::utf8FromGb18030(gbk));
-}
-BENCHMARK(BM_DecodeGbkOnly)->Unit(benchmark::kMillisecond);
-}

@@ -5,6 +5,7 @@
 #include "datafile/AxleLoadTable.h"
 
 #include "datafile/TextEncoding.h"
+#include "fileio/CsvField.h"
 #include "fileio/FileReplacement.h"
 #include "input/Utf8Text.h"
 
@@ -144,12 +145,6 @@ private:
     std::size_t line_ = 1;
 };
 
-std::string_view trimBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 // The field index of each column; columns of other names are left out.
 std::array<std::size_t, columnCount> readHeader(const Record& header) {
     constexpr std::size_t absent = static_cast<std::size_t>(-1);
@@ -173,19 +168,6 @@ std::array<std::size_t, columnCount> readHeader(const Record& header) {
         }
     }
     return positions;
-}
-
-void appendField(std::string& out, std::string_view field) {
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos && trimBlanks(field).size() == field.size()) {
-        out += field;
-        return;
-    }
-    out += '"';
-    for (char c : field) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    out += '"';
 }
 
 std::string readReason(int error) {
@@ -293,10 +275,10 @@ std::string formatAxleLoadTable(std::span<const AxleGroupText> rows) {
     out += axleLoadTableHeader;
     out += "\r\n";
     for (const AxleGroupText& row : rows) {
-        appendField(out, row.vehicle);
+        appendCsvField(out, row.vehicle);
         for (const std::string* cell : {&row.axleType, &row.load, &row.dailyCount}) {
             out += ',';
-            appendField(out, *cell);
+            appendCsvField(out, *cell);
         }
         out += "\r\n";
     }

@@ -129,7 +129,7 @@ TEST_F(AxleLoadTableFiles, TheWriterSavesWhatTheReaderReadsBack) {
     const std::vector<AxleGroupText> rows{{"解放, \"CA10B\"", "单轴-单轮", " 19.4", "320"}, {"", "三轴-双轮组", "", ""}};
     EXPECT_EQ(formatAxleLoadTable(rows),
               "\xEF\xBB\xBF车型,轴型,轴载(kN),日作用次数\r\n"
-              "\"解放, \"\"CA10B\"\"\",单轴-单轮,\" 19.4\",320\r\n"
+              "\"解放, \"\"CA10B\"\"\",单轴-单轮, 19.4,320\r\n"
               ",三轴-双轮组,,\r\n");
     const fs::path path = dir_ / "survey.csv";
     write("survey.csv", "old");
