@@ -17,4 +17,7 @@ char32_t nextCodePoint(std::string_view text, std::size_t& i);
 
 std::size_t characterCount(std::string_view text);
 
+// The text without the blanks and tabs at either end, as a table cell is read.
+std::string_view trimBlanks(std::string_view text);
+
 }  // namespace korvane

@@ -1,35 +1,19 @@
 #include "report/ThicknessTable.h"
 
 #include "calc/Numbers.h"
+#include "fileio/CsvField.h"
 #include "fileio/FileReplacement.h"
 
 #include <string_view>
 
 namespace korvane {
-namespace {
-
-// Quoted only when a spreadsheet would otherwise split or misread the field.
-void appendField(std::string& out, std::string_view field) {
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
-        out += field;
-        return;
-    }
-    out += '"';
-    for (char c : field) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    out += '"';
-}
-
-}  // namespace
 
 std::string formatThicknessTableCsv(const ThicknessDesign& design) {
     std::string out = "\xEF\xBB\xBF";
     out += "板块厚度 h (m),荷载疲劳应力 σpr (MPa),温度疲劳应力 σtr (MPa),综合应力 γr(σpr+σtr) (MPa),"
            "弯拉强度标准值 fr (MPa),结论\r\n";
     for (const ThicknessRow& row : design.rows) {
-        appendField(out, row.slabThickness);
+        appendCsvField(out, row.slabThickness);
         if (const ThicknessCheck* check = row.check()) {
             for (float value : {check->sigmaPr, check->sigmaTr, check->combinedStress, check->fr}) {
                 out += ',';
@@ -38,7 +22,7 @@ std::string formatThicknessTableCsv(const ThicknessDesign& design) {
             out += check->thicknessAdequate ? ",满足" : ",不满足";
         } else {
             out += ",,,,,";
-            appendField(out, "计算失败：" + std::string(row.error()->what()));
+            appendCsvField(out, "计算失败：" + std::string(row.error()->what()));
         }
         out += "\r\n";
     }
