@@ -1,7 +1,8 @@
 #include "report/DocumentWriter.h"
 
+#include "fileio/SystemErrorReason.h"
+
 #include <cerrno>
-#include <cstring>
 #include <unistd.h>
 
 namespace korvane {
@@ -17,7 +18,7 @@ std::string reportPath() {
     for (;;) {
         const ssize_t n = readlink("/proc/self/exe", exe.data(), exe.size());
         if (n < 0) {
-            throw DocumentWriterError("reportPath", std::string("无法确定程序所在的文件夹：") + std::strerror(errno));
+            throw DocumentWriterError("reportPath", "无法确定程序所在的文件夹：" + systemErrorReason(errno, FileAccess::read));
         }
         if (static_cast<std::size_t>(n) < exe.size()) {
             exe.resize(static_cast<std::size_t>(n));
