@@ -12,7 +12,7 @@ namespace korvane::cli {
 std::string terminalText(std::string text);
 
 // Writes the report of a successful calculation of `input` to `path` (empty:
-// the program's folder) and tells `where` where it lies. A failed calculation
+// the program's folder; "-": standard output) and tells `where` where it lies. A failed calculation
 // gets no report; the check says why. Throws DocumentWriterError.
 void writeReportFor(const DesignInput& input, const std::string& path, std::ostream& where);
 

@@ -7,11 +7,13 @@
 #include "cli/CheckerText.h"
 #include "cli/DesignCommand.h"
 #include "cli/FieldSettings.h"
+#include "cli/OutputPath.h"
 #include "cli/ReportOutput.h"
 #include "datafile/DesignDataFile.h"
 #include "report/DocumentWriter.h"
 #include "input/InMemoryDesignControls.h"
 
+#include <csignal>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -36,15 +38,16 @@ constexpr const char* usage = R"(用法：korvane-check [选项]
                       如 slabThickness、highwayGrade、steelFibre（0、1 或 2）
   --json              以一个 JSON 对象输出输入和结果
   --batch             从标准输入逐行读取 JSON 对象，每行输出一行 JSON 结果
-  --report [PATH]     写出计算书，写到 PATH，没有 PATH 时写到程序所在文件夹的“计算书.Doc”
+  --report [PATH]     写出计算书，写到 PATH，没有 PATH 时写到程序所在文件夹的“计算书.Doc”；
+                      PATH 为 - 时写到标准输出
   --write-data-file PATH
                       把最终的输入保存为设计数据文件
   --design            板厚设计：逐个厚度验算，给出最薄的满足要求的板块厚度；
                       与 --report 同用时为该厚度写出计算书
   --from H --to H --step H
                       设计的厚度范围（m），默认 0.16 至 0.40，步长 0.01
-  --csv PATH          把设计表保存为 CSV 文件（UTF-8，可用 Excel 打开）
-  --chart PATH.svg    把综合应力随板块厚度的变化画成 SVG 图
+  --csv PATH          把设计表保存为 CSV 文件（UTF-8，可用 Excel 打开）；PATH 为 - 时写到标准输出
+  --chart PATH.svg    把综合应力随板块厚度的变化画成 SVG 图；PATH 为 - 时写到标准输出
   --help              显示本说明
 
 输入项名称：
@@ -71,6 +74,7 @@ struct Options {
     bool design = false;
     DesignRequest designRequest;
     bool designOptionGiven = false;  // --from, --to, --step, --csv or --chart
+    bool fileToStandardOutput = false;  // then the checker's own text goes to standard error
 };
 
 Options parseOptions(int argc, char** argv) {
@@ -94,7 +98,8 @@ Options parseOptions(int argc, char** argv) {
         } else if (arg == "--report") {
             options.report = true;
             // The path is optional: a following data file or option is not it.
-            if (i + 1 < argc && argv[i + 1][0] != '-' && !std::string_view(argv[i + 1]).ends_with(".hd1")) {
+            if (i + 1 < argc && (std::string_view(argv[i + 1]) == "-" || argv[i + 1][0] != '-') &&
+                !namesDataFile(argv[i + 1])) {
                 options.reportPath = argv[++i];
             }
         } else if (arg.starts_with("--report=")) {
@@ -118,6 +123,14 @@ Options parseOptions(int argc, char** argv) {
     }
     if (options.designOptionGiven && !options.design) throw UsageError("--from、--to、--step、--csv 和 --chart 只用于 --design");
     if (options.design && options.batch) throw UsageError("--design 不能与 --batch 同用");
+    int toStandardOutput = 0;
+    for (const std::optional<std::string>& path :
+         {options.report ? std::optional(options.reportPath) : std::nullopt, options.designRequest.csvPath,
+          options.designRequest.chartPath}) {
+        toStandardOutput += path && isStandardOutput(*path);
+    }
+    if (toStandardOutput > 1) throw UsageError("--report、--csv 和 --chart 中只能有一个写到标准输出");
+    options.fileToStandardOutput = toStandardOutput == 1;
     options.designRequest.json = options.json;
     options.designRequest.report = options.report;
     options.designRequest.reportPath = options.reportPath;
@@ -154,25 +167,25 @@ int runBatch(const InMemoryDesignControls& base) {
     return allValid ? 0 : exitError;
 }
 
-int runCheck(const Options& options, const DesignInput& input) {
+int runCheck(const Options& options, const DesignInput& input, std::ostream& shown) {
     if (options.json) {
         std::string out;
         const CheckOutcome outcome = appendCheckJson(out, input);
-        std::cout << out << '\n';
+        shown << out << '\n';
         if (options.report) writeReportFor(input, options.reportPath, std::cerr);
         return exitCode(outcome);
     }
-    std::cout << describeInputs(input) << '\n';
+    shown << describeInputs(input) << '\n';
     try {
         const DesignResult result = calculateDesign(input);
-        std::cout << describeResult(result);
+        shown << describeResult(result);
         if (options.report) {
-            std::cout << '\n';
-            writeReportFor(input, options.reportPath, std::cout);
+            shown << '\n';
+            writeReportFor(input, options.reportPath, shown);
         }
         return result.thicknessAdequate ? exitAdequate : exitInadequate;
     } catch (const CalculationError& error) {
-        std::cout << terminalText(calculationErrorMessage(error, input)) << '\n';
+        shown << terminalText(calculationErrorMessage(error, input)) << '\n';
         return exitError;
     }
 }
@@ -180,6 +193,9 @@ int runCheck(const Options& options, const DesignInput& input) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A file-size limit then fails the save with its reason instead of killing
+    // the checker half-way.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         const Options options = parseOptions(argc, argv);
         if (options.help) {
@@ -192,8 +208,10 @@ int main(int argc, char** argv) {
         if (options.batch) return runBatch(controls);
         const DesignInput input = readDesignInput(controls);
         if (options.writeDataFile) writeDesignDataFile(*options.writeDataFile, input);
-        if (options.design) return runDesign(options.designRequest, input, std::cout, std::cerr);
-        return runCheck(options, input);
+        // A file on standard output keeps it to itself.
+        std::ostream& shown = options.fileToStandardOutput ? std::cerr : std::cout;
+        if (options.design) return runDesign(options.designRequest, input, shown, std::cerr);
+        return runCheck(options, input, shown);
     } catch (const DataFileError& error) {
         std::cerr << error.userMessage() << '\n' << error.what() << '\n';
         return exitError;

@@ -1,7 +1,7 @@
 #include "report/ThicknessTable.h"
 
 #include "calc/Numbers.h"
-#include "fileio/FileReplacement.h"
+#include "report/OutputFileSave.h"
 
 #include <string_view>
 
@@ -46,7 +46,7 @@ std::string formatThicknessTableCsv(const ThicknessDesign& design) {
 }
 
 void writeThicknessTableCsv(const std::string& path, const ThicknessDesign& design) {
-    replaceFileContents(path, formatThicknessTableCsv(design));
+    saveOutputFile(path, formatThicknessTableCsv(design));
 }
 
 }  // namespace korvane
