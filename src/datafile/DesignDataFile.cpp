@@ -181,8 +181,9 @@ void requireRegularFile(const std::string& path, const struct stat& st) {
 
 // Reads only as far as the 22nd value: junk after it is never read.
 DesignInput readFileValues(const std::string& path) {
-    // A FIFO would wait for a writer and a device never ends: neither is opened
-    // for good, and O_NONBLOCK keeps one swapped in meanwhile from blocking.
+    // Only a regular file is opened: a FIFO would wait for a writer, and a
+    // device may never end or act on being opened. O_NONBLOCK keeps a FIFO
+    // swapped in after the check from blocking until fstat refuses it.
     struct stat st;
     if (stat(path.c_str(), &st) != 0) failRead(path, errno);
     requireRegularFile(path, st);

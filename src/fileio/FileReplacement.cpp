@@ -2,6 +2,7 @@
 
 #include "fileio/SystemErrorReason.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
