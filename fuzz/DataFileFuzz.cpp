@@ -42,9 +42,13 @@ void checkStart(std::string_view bytes, std::size_t length, const Outcome& whole
     }
 }
 
-// Texts that the format cannot hold: the save must refuse them.
-bool storable(const std::string& text) {
-    return text.find_first_of("\"\r\n") == std::string::npos && text.size() + 2 <= korvane::dataFileValueLimit;
+bool unstorableCharacters(const std::string& text) { return text.find_first_of("\"\r\n") != std::string::npos; }
+
+// Texts that the save may refuse: what the format cannot hold, and what may
+// grow beyond the limit of a value in GB18030 and its quotes.
+bool refusable(const std::string& text) {
+    const std::optional<std::string> bytes = korvane::gb18030FromUtf8(text);
+    return unstorableCharacters(text) || !bytes || bytes->size() + 2 > korvane::dataFileValueLimit;
 }
 
 void expectOpensAs(const std::string& bytes, const DesignInput& input) {
@@ -60,19 +64,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t length : {size / 3, size / 2, size > 0 ? size - 1 : 0}) checkStart(bytes, length, whole);
 
     if (!whole.input) return 0;
-    bool canSave = true;
+    bool mayRefuse = false;
+    bool mustRefuse = false;
     for (const korvane::FieldInfo& info : korvane::designFields()) {
-        if (info.member) canSave = canSave && storable(korvane::fieldText(*whole.input, info.field));
+        if (!info.member) continue;
+        mayRefuse = mayRefuse || refusable(korvane::fieldText(*whole.input, info.field));
+        mustRefuse = mustRefuse || unstorableCharacters(korvane::fieldText(*whole.input, info.field));
     }
     std::string saved;
     try {
         saved = korvane::formatDesignDataFile(*whole.input);
     } catch (const DataFileError& e) {
-        if (e.kind() != DataFileError::Kind::save || canSave) std::abort();
+        if (e.kind() != DataFileError::Kind::save || !mayRefuse) std::abort();
         return 0;
     }
-    if (!canSave) std::abort();
+    if (mustRefuse) std::abort();
     expectOpensAs(saved, *whole.input);
+    // UTF-8 takes at most half as much again as GB18030: within the fuzzer's
+    // lengths no value outgrows the limit.
     const std::optional<std::string> utf8 = korvane::utf8FromGb18030(saved);
     if (!utf8) std::abort();
     expectOpensAs(*utf8, *whole.input);
