@@ -1,7 +1,10 @@
 // Feeds arbitrary bytes to the data-file reader. Beyond not crashing, it checks
 // that the start of a file never answers otherwise than the whole file, and
-// that whatever opens can be saved and opens again to the same inputs.
+// that whatever opens either is refused by the save for a text the format
+// cannot hold, or is saved and opens again to the same inputs, in GB18030 as
+// the program writes it and in UTF-8 as an editor may resave it.
 #include "datafile/DesignDataFile.h"
+#include "datafile/TextEncoding.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -39,10 +42,17 @@ void checkStart(std::string_view bytes, std::size_t length, const Outcome& whole
     }
 }
 
-// Texts that the sequential reader gives back as written.
-bool readsBackUnchanged(const std::string& text) {
-    if (text.find_first_of(",\r\n") != std::string::npos) return false;
-    return text.empty() || (text.front() != ' ' && text.front() != '\t' && text.front() != '"');
+bool unstorableCharacters(const std::string& text) { return text.find_first_of("\"\r\n") != std::string::npos; }
+
+// Texts that the save may refuse: what the format cannot hold, and what may
+// grow beyond the limit of a value in GB18030 and its quotes.
+bool refusable(const std::string& text) {
+    const std::optional<std::string> bytes = korvane::gb18030FromUtf8(text);
+    return unstorableCharacters(text) || !bytes || bytes->size() + 2 > korvane::dataFileValueLimit;
+}
+
+void expectOpensAs(const std::string& bytes, const DesignInput& input) {
+    if (parseWhole(bytes).input != input) std::abort();
 }
 
 }  // namespace
@@ -54,11 +64,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t length : {size / 3, size / 2, size > 0 ? size - 1 : 0}) checkStart(bytes, length, whole);
 
     if (!whole.input) return 0;
-    const std::string saved = korvane::formatDesignDataFile(*whole.input);
-    bool plain = true;
+    bool mayRefuse = false;
+    bool mustRefuse = false;
     for (const korvane::FieldInfo& info : korvane::designFields()) {
-        if (info.member) plain = plain && readsBackUnchanged(korvane::fieldText(*whole.input, info.field));
+        if (!info.member) continue;
+        mayRefuse = mayRefuse || refusable(korvane::fieldText(*whole.input, info.field));
+        mustRefuse = mustRefuse || unstorableCharacters(korvane::fieldText(*whole.input, info.field));
     }
-    if (plain && korvane::parseDesignDataFile(saved) != *whole.input) std::abort();
+    std::string saved;
+    try {
+        saved = korvane::formatDesignDataFile(*whole.input);
+    } catch (const DataFileError& e) {
+        if (e.kind() != DataFileError::Kind::save || !mayRefuse) std::abort();
+        return 0;
+    }
+    if (mustRefuse) std::abort();
+    expectOpensAs(saved, *whole.input);
+    // UTF-8 takes at most half as much again as GB18030: within the fuzzer's
+    // lengths no value outgrows the limit.
+    const std::optional<std::string> utf8 = korvane::utf8FromGb18030(saved);
+    if (!utf8) std::abort();
+    expectOpensAs(*utf8, *whole.input);
+    expectOpensAs("\xEF\xBB\xBF" + *utf8, *whole.input);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "calc/Numbers.h"
 #include "cli/CheckerJson.h"
 #include "cli/CheckerText.h"
+#include "cli/OutputPath.h"
 #include "cli/ReportOutput.h"
 #include "fileio/FileReplacement.h"
 #include "report/DocumentWriter.h"
@@ -37,15 +38,15 @@ std::string conclusion(const ThicknessDesign& design) {
 }
 
 // Reports a failed save; true when the file was written.
-template <typename Save>
-bool save(std::string_view what, const std::string& path, Save&& saveFile, std::ostream& told, std::ostream& err) {
+bool save(std::string_view what, const std::string& path, std::string_view contents, std::ostream& told,
+          std::ostream& err) {
     try {
-        saveFile();
+        saveCheckerOutput(path, contents);
     } catch (const FileSaveError& error) {
         err << "korvane-check：" << what << "未能保存：" << error.what() << '\n';
         return false;
     }
-    told << what << "已保存到“" << path << "”。\n";
+    if (!isStandardOutput(path)) told << what << "已保存到“" << path << "”。\n";
     return true;
 }
 
@@ -152,10 +153,10 @@ int runDesign(const DesignRequest& request, const DesignInput& input, std::ostre
 
     bool saved = true;
     if (request.csvPath) {
-        saved &= save("设计表", *request.csvPath, [&] { writeThicknessTableCsv(*request.csvPath, design); }, told, err);
+        saved &= save("设计表", *request.csvPath, formatThicknessTableCsv(design), told, err);
     }
     if (request.chartPath) {
-        saved &= save("设计图", *request.chartPath, [&] { writeThicknessChart(*request.chartPath, design); }, told, err);
+        saved &= save("设计图", *request.chartPath, renderThicknessChart(design), told, err);
     }
     if (request.report) {
         if (!design.thinnestAdequate) {

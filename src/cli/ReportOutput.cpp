@@ -2,6 +2,7 @@
 
 #include "calc/CalculateDesign.h"
 #include "calc/CalculationError.h"
+#include "cli/OutputPath.h"
 #include "report/RtfDocumentWriter.h"
 
 #include <algorithm>
@@ -20,10 +21,11 @@ void writeReportFor(const DesignInput& input, const std::string& path, std::ostr
     } catch (const CalculationError&) {
         return;  // no report for a failed calculation; the check says why
     }
-    RtfDocumentWriter writer;
+    RtfDocumentWriter writer(saveCheckerOutput);
     RecordingMessageSink messages;
     writeReport(buildReport(input, result), writer, messages, path);
-    where << terminalText(messages.shown.front().text) << '\n';
+    // On standard output the report itself is what the user sees.
+    if (!isStandardOutput(path)) where << terminalText(messages.shown.front().text) << '\n';
 }
 
 }  // namespace korvane::cli

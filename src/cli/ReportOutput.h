@@ -11,7 +11,8 @@ namespace korvane::cli {
 // line feeds.
 std::string terminalText(std::string text);
 
-// Writes the report of a successful calculation of `input` to `path` and tells `where` where it lies. A failed calculation
+// Writes the report of a successful calculation of `input` to `path` ("-":
+// standard output) and tells `where` where it lies. A failed calculation
 // gets no report; the check says why. Throws DocumentWriterError.
 void writeReportFor(const DesignInput& input, const std::string& path, std::ostream& where);
 

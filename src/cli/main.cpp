@@ -8,6 +8,7 @@
 #include "cli/CheckerText.h"
 #include "cli/DesignCommand.h"
 #include "cli/FieldSettings.h"
+#include "cli/OutputPath.h"
 #include "cli/ReportOutput.h"
 #include "datafile/DesignDataFile.h"
 #include "report/DocumentWriter.h"
@@ -16,6 +17,7 @@
 
 #include <KorvaneVersion.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -47,15 +49,16 @@ constexpr const char* usage = R"(用法：korvane-check [选项]
   --batch             从标准输入逐行读取 JSON 对象，每行输出一行 JSON 结果
   --report [PATH]     写出计算书，写到 PATH；没有 PATH 时写成“计算书.Doc”：
                       在程序自己的文件夹里运行时写在程序旁边，安装后（或程序旁边
-                      不可写时）写在所用数据文件的文件夹里，否则写在文档文件夹里
+                      不可写时）写在所用数据文件的文件夹里，否则写在文档文件夹里；
+                      PATH 为 - 时写到标准输出
   --write-data-file PATH
                       把最终的输入保存为设计数据文件
   --design            板厚设计：逐个厚度验算，给出最薄的满足要求的板块厚度；
                       与 --report 同用时为该厚度写出计算书
   --from H --to H --step H
                       设计的厚度范围（m），默认 0.16 至 0.40，步长 0.01
-  --csv PATH          把设计表保存为 CSV 文件（UTF-8，可用 Excel 打开）
-  --chart PATH.svg    把综合应力随板块厚度的变化画成 SVG 图
+  --csv PATH          把设计表保存为 CSV 文件（UTF-8，可用 Excel 打开）；PATH 为 - 时写到标准输出
+  --chart PATH.svg    把综合应力随板块厚度的变化画成 SVG 图；PATH 为 - 时写到标准输出
   --help              显示本说明
   --version           显示版本号
 
@@ -85,6 +88,7 @@ struct Options {
     bool design = false;
     DesignRequest designRequest;
     bool designOptionGiven = false;  // --from, --to, --step, --csv or --chart
+    bool fileToStandardOutput = false;  // then the checker's own text goes to standard error
 };
 
 Options parseOptions(int argc, char** argv) {
@@ -110,7 +114,8 @@ Options parseOptions(int argc, char** argv) {
         } else if (arg == "--report") {
             options.report = true;
             // The path is optional: a following data file or option is not it.
-            if (i + 1 < argc && argv[i + 1][0] != '-' && !std::string_view(argv[i + 1]).ends_with(".hd1")) {
+            if (i + 1 < argc && (std::string_view(argv[i + 1]) == "-" || argv[i + 1][0] != '-') &&
+                !namesDataFile(argv[i + 1])) {
                 options.reportPath = argv[++i];
             }
         } else if (arg.starts_with("--report=")) {
@@ -137,6 +142,14 @@ Options parseOptions(int argc, char** argv) {
     if (options.designOptionGiven && !options.design) throw UsageError("--from、--to、--step、--csv 和 --chart 只用于 --design");
     if (options.design && options.batch) throw UsageError("--design 不能与 --batch 同用");
     if (options.axleLoads && options.batch) throw UsageError("--axle-loads 不能与 --batch 同用");
+    int toStandardOutput = 0;
+    for (const std::optional<std::string>& path :
+         {options.report ? std::optional(options.reportPath) : std::nullopt, options.designRequest.csvPath,
+          options.designRequest.chartPath}) {
+        toStandardOutput += path && isStandardOutput(*path);
+    }
+    if (toStandardOutput > 1) throw UsageError("--report、--csv 和 --chart 中只能有一个写到标准输出");
+    options.fileToStandardOutput = toStandardOutput == 1;
     options.designRequest.json = options.json;
     options.designRequest.report = options.report;
     return options;
@@ -172,27 +185,28 @@ int runBatch(const InMemoryDesignControls& base) {
     return allValid ? 0 : exitError;
 }
 
-int runCheck(const Options& options, const DesignInput& input, const std::optional<AxleLoadSurvey>& survey) {
+int runCheck(const Options& options, const DesignInput& input, const std::optional<AxleLoadSurvey>& survey,
+             std::ostream& shown) {
     if (options.json) {
         std::string out;
         const CheckOutcome outcome = appendCheckJson(out, input);
         if (survey) insertAxleLoadsJson(out, *survey);
-        std::cout << out << '\n';
+        shown << out << '\n';
         if (options.report) writeReportFor(input, options.reportPath, std::cerr);
         return exitCode(outcome);
     }
-    if (survey) std::cout << describeAxleLoads(*survey) << '\n';
-    std::cout << describeInputs(input) << '\n';
+    if (survey) shown << describeAxleLoads(*survey) << '\n';
+    shown << describeInputs(input) << '\n';
     try {
         const DesignResult result = calculateDesign(input);
-        std::cout << describeResult(result);
+        shown << describeResult(result);
         if (options.report) {
-            std::cout << '\n';
-            writeReportFor(input, options.reportPath, std::cout);
+            shown << '\n';
+            writeReportFor(input, options.reportPath, shown);
         }
         return result.thicknessAdequate ? exitAdequate : exitInadequate;
     } catch (const CalculationError& error) {
-        std::cout << terminalText(calculationErrorMessage(error, input)) << '\n';
+        shown << terminalText(calculationErrorMessage(error, input)) << '\n';
         return exitError;
     }
 }
@@ -207,23 +221,27 @@ std::string defaultCheckerReportPath(const Options& options) {
     return defaultReportPath(lastDataFile, documents);
 }
 
-int runDesignWith(const Options& options, const DesignInput& input, const std::optional<AxleLoadSurvey>& survey) {
-    if (!survey) return runDesign(options.designRequest, input, std::cout, std::cerr);
+int runDesignWith(const Options& options, const DesignInput& input, const std::optional<AxleLoadSurvey>& survey,
+                  std::ostream& shown) {
+    if (!survey) return runDesign(options.designRequest, input, shown, std::cerr);
     if (!options.json) {
-        std::cout << describeAxleLoads(*survey) << '\n';
-        return runDesign(options.designRequest, input, std::cout, std::cerr);
+        shown << describeAxleLoads(*survey) << '\n';
+        return runDesign(options.designRequest, input, shown, std::cerr);
     }
     std::ostringstream json;
     const int status = runDesign(options.designRequest, input, json, std::cerr);
     std::string out = json.str();
     if (out.starts_with('{')) insertAxleLoadsJson(out, *survey);
-    std::cout << out;
+    shown << out;
     return status;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A file-size limit then fails the save with its reason instead of killing
+    // the checker half-way.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         Options options = parseOptions(argc, argv);
         if (options.help) {
@@ -247,8 +265,10 @@ int main(int argc, char** argv) {
         if (options.writeDataFile) writeDesignDataFile(*options.writeDataFile, input);
         if (options.report && options.reportPath.empty()) options.reportPath = defaultCheckerReportPath(options);
         options.designRequest.reportPath = options.reportPath;
-        if (options.design) return runDesignWith(options, input, survey);
-        return runCheck(options, input, survey);
+        // A file on standard output keeps it to itself.
+        std::ostream& shown = options.fileToStandardOutput ? std::cerr : std::cout;
+        if (options.design) return runDesignWith(options, input, survey, shown);
+        return runCheck(options, input, survey, shown);
     } catch (const DataFileError& error) {
         std::cerr << error.userMessage() << '\n' << error.what() << '\n';
         return exitError;

@@ -4,12 +4,13 @@
 #include "datafile/SequentialFieldReader.h"
 #include "datafile/TextEncoding.h"
 #include "fileio/FileReplacement.h"
+#include "fileio/SystemErrorReason.h"
 
 #include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
 #include <limits>
-#include <system_error>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace korvane {
@@ -76,9 +77,21 @@ int readCheckState(const std::string& text, int line, DesignField field) {
     return state;
 }
 
+std::string limitText() { return std::to_string(dataFileValueLimit / 1024) + " KiB"; }
+
+std::string tooLongText(int line, const std::string& what) {
+    return lineLabel(line) + what + "超过了数据文件中一个值的长度上限 " + limitText();
+}
+
+std::optional<std::string> decodeValue(std::string_view bytes, DataFileEncoding encoding) {
+    if (encoding == DataFileEncoding::gb18030) return utf8FromGb18030(bytes);
+    if (!isValidUtf8(bytes)) return std::nullopt;
+    return std::string(bytes);
+}
+
 std::optional<DesignInput> parseValues(std::string_view bytes, bool wholeFile) {
     using Result = SequentialFieldReader::Result;
-    SequentialFieldReader reader(bytes, wholeFile);
+    SequentialFieldReader reader(bytes, wholeFile, dataFileValueLimit);
     SequentialFieldReader::Value value;
 
     // The header is dropped unread, whatever it holds (a byte-order mark too).
@@ -87,9 +100,14 @@ std::optional<DesignInput> parseValues(std::string_view bytes, bool wholeFile) {
         return std::nullopt;
     case Result::endOfFile:
         throw DataFileError(DataFileError::Kind::open, "文件是空的，没有任何内容", 1, std::nullopt);
+    case Result::valueTooLong:
+        throw DataFileError(DataFileError::Kind::open, tooLongText(value.line, "的标题行"), value.line, std::nullopt);
     case Result::value:
         break;
     }
+    // The first value is complete, so is the first line as far as it decides
+    // the encoding: a line that goes on past a comma is no header.
+    const DataFileEncoding encoding = valueEncoding(bytes);
 
     DesignInput input;
     for (std::size_t i = 0; i < fileOrder.size(); ++i) {
@@ -103,13 +121,16 @@ std::optional<DesignInput> parseValues(std::string_view bytes, bool wholeFile) {
                      "文件只有" + std::to_string(lines) + "行，读到" + fieldName(field) + "（第" +
                          std::to_string(i + 2) + "行）时已到文件末尾");
         }
+        case Result::valueTooLong:
+            failOpen(value.line, field, tooLongText(value.line, "（" + fieldName(field) + "）"));
         case Result::value:
             break;
         }
-        std::optional<std::string> text = utf8FromGb18030(value.bytes);
+        std::optional<std::string> text = decodeValue(value.bytes, encoding);
         if (!text) {
             failOpen(value.line, field,
-                     lineLabel(value.line) + "（" + fieldName(field) + "）含有不是 GB18030 文字的字节：" +
+                     lineLabel(value.line) + "（" + fieldName(field) + "）含有不是 " +
+                         (encoding == DataFileEncoding::utf8 ? "UTF-8" : "GB18030") + " 文字的字节：" +
                          hexBytes(value.bytes));
         }
         switch (fieldInfo(field).kind) {
@@ -131,19 +152,49 @@ std::optional<DesignInput> parseValues(std::string_view bytes, bool wholeFile) {
     return input;
 }
 
+// A failure in a file that is not even headed as a data file is most likely
+// the wrong file: say so beside what went wrong.
+std::optional<DesignInput> parseFile(std::string_view bytes, bool wholeFile) {
+    try {
+        return parseValues(bytes, wholeFile);
+    } catch (const DataFileError& error) {
+        if (headerEncoding(bytes)) throw;
+        throw DataFileError(DataFileError::Kind::open,
+                            std::string(error.what()) + "。该文件的第一行不是数据文件的标题行“" +
+                                std::string(dataFileHeader) + "”，看起来不是 Korvane 的设计数据文件",
+                            error.line(), error.field());
+    }
+}
+
+[[noreturn]] void failRead(const std::string& path, const std::string& reason) {
+    throw DataFileError(DataFileError::Kind::open, "无法读取“" + path + "”：" + reason, 0, std::nullopt);
+}
+
 [[noreturn]] void failRead(const std::string& path, int error) {
-    throw DataFileError(DataFileError::Kind::open,
-                        "无法读取“" + path + "”：" + std::generic_category().message(error), 0, std::nullopt);
+    failRead(path, systemErrorReason(error, FileAccess::read));
+}
+
+void requireRegularFile(const std::string& path, const struct stat& st) {
+    if (S_ISDIR(st.st_mode)) failRead(path, EISDIR);
+    if (!S_ISREG(st.st_mode)) failRead(path, "它是" + std::string(specialFileKind(st.st_mode)) + "，不是数据文件");
 }
 
 // Reads only as far as the 22nd value: junk after it is never read.
 DesignInput readFileValues(const std::string& path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Only a regular file is opened: a FIFO would wait for a writer, and a
+    // device may never end or act on being opened. O_NONBLOCK keeps a FIFO
+    // swapped in after the check from blocking until fstat refuses it.
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) failRead(path, errno);
+    requireRegularFile(path, st);
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) failRead(path, errno);
     struct Closer {
         int fd;
         ~Closer() { close(fd); }
     } closer{fd};
+    if (fstat(fd, &st) != 0) failRead(path, errno);
+    requireRegularFile(path, st);
 
     std::string bytes;
     std::size_t chunk = 4096;
@@ -173,11 +224,25 @@ const std::array<DesignField, designFieldCount>& dataFileFieldOrder() { return f
 std::string formatDesignDataFile(const DesignInput& input) {
     std::string out;
     out.reserve(256);
+    const auto refuse = [](DesignField field, const std::string& why) {
+        throw DataFileError(DataFileError::Kind::save, fieldName(field) + why, 0, field);
+    };
     const auto appendLine = [&](std::string_view utf8, std::optional<DesignField> field) {
         std::optional<std::string> encoded = gb18030FromUtf8(utf8);
-        if (!encoded) {
-            throw DataFileError(DataFileError::Kind::save,
-                                fieldName(*field) + "的文字不是有效的 UTF-8，无法写入数据文件", 0, field);
+        if (!encoded) refuse(*field, "的文字不是有效的 UTF-8，无法写入数据文件");
+        // The reader ends a value at a comma and skips blanks before it; in
+        // quotes both read back as written. A quote or a line end it cannot.
+        if (field) {
+            if (utf8.find_first_of("\"\r\n") != std::string_view::npos) {
+                refuse(*field, "的文字含有双引号或换行，数据文件无法保存这样的文字");
+            }
+            if (utf8.find(',') != std::string_view::npos || utf8.starts_with(' ') || utf8.starts_with('\t')) {
+                *encoded = '"' + *encoded + '"';
+            }
+            if (encoded->size() > dataFileValueLimit) {
+                refuse(*field, "的文字太长（" + std::to_string(encoded->size()) + " 字节），数据文件中一个值最多 " +
+                                   limitText());
+            }
         }
         out += *encoded;
         out += lineEnd;
@@ -191,9 +256,7 @@ std::string formatDesignDataFile(const DesignInput& input) {
         // Written as a number: a blank where a sign would stand, the digit,
         // one trailing blank.
         if (!isValidCheckState(input.steelFibre)) {
-            throw DataFileError(DataFileError::Kind::save,
-                                fieldName(field) + "的状态只能是 0、1 或 2，不能是 " + std::to_string(input.steelFibre),
-                                0, field);
+            refuse(field, "的状态只能是 0、1 或 2，不能是 " + std::to_string(input.steelFibre));
         }
         out += ' ';
         out += static_cast<char>('0' + input.steelFibre);
@@ -203,9 +266,9 @@ std::string formatDesignDataFile(const DesignInput& input) {
     return out;
 }
 
-DesignInput parseDesignDataFile(std::string_view bytes) { return *parseValues(bytes, true); }
+DesignInput parseDesignDataFile(std::string_view bytes) { return *parseFile(bytes, true); }
 
-std::optional<DesignInput> parseDesignDataFileStart(std::string_view bytes) { return parseValues(bytes, false); }
+std::optional<DesignInput> parseDesignDataFileStart(std::string_view bytes) { return parseFile(bytes, false); }
 
 void setDesignInputFields(DesignInputControls& controls, const DesignInput& input) {
     for (const DesignField field : fileOrder) {

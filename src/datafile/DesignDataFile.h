@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datafile/DataFileHeader.h"
 #include "input/DesignFields.h"
 #include "input/DesignInput.h"
 #include "input/DesignInputControls.h"
@@ -18,9 +19,10 @@ inline constexpr std::string_view saveErrorTitle = "发现错误！";
 inline constexpr std::string_view openErrorText = "数据文件可能存在错误，请将数据文件发给软件作者解决。";
 inline constexpr std::string_view openErrorTitle = "错误！";
 
-// The first line of every data file. Its comma is the full-width U+FF0C, so
-// that the header reads back as one value.
-inline constexpr std::string_view dataFileHeader = "######厚度计算文件，请不要修改######";
+// The most a value may take in a data file, for the reader and the writer
+// alike, so that the program never writes a file it would refuse to open. A
+// real value is a few bytes; this is far above anything typed.
+inline constexpr std::size_t dataFileValueLimit = 64 * 1024;
 
 // A failed save or open. The message box shows userMessage() under
 // userTitle(); what() says exactly what was wrong: the system's reason, or
@@ -52,12 +54,15 @@ private:
 // drop-down lists of the materials group and sits on line 18.
 const std::array<DesignField, designFieldCount>& dataFileFieldOrder();
 
-// The file's bytes: 22 lines in GB18030, each ending in CR LF. Throws
-// DataFileError (save) for a text that is not valid UTF-8 or a check state
-// outside 0..2.
+// The file's bytes: 22 lines in GB18030, each ending in CR LF. A text that
+// holds a comma or begins with a blank is written in double quotes, so that it
+// reads back unchanged. Throws DataFileError (save) for a text that the format
+// cannot hold (a double quote, CR or LF, invalid UTF-8, beyond
+// dataFileValueLimit) or a check state outside 0..2.
 std::string formatDesignDataFile(const DesignInput& input);
 
-// Reads and checks a whole file held in memory. Throws DataFileError (open).
+// Reads and checks a whole file held in memory, in GB18030, or in UTF-8 when
+// valueEncoding() says so. Throws DataFileError (open).
 DesignInput parseDesignDataFile(std::string_view bytes);
 
 // The same on the first part of a file: empty when the 22 values may reach
@@ -73,7 +78,9 @@ void setDesignInputFields(DesignInputControls& controls, const DesignInput& inpu
 void writeDesignDataFile(const std::string& path, const DesignInput& input);
 
 // Reads and checks the whole file, then puts the 21 values into the controls
-// in file order. A failed open (DataFileError, open) changes no control.
+// in file order. Only a regular file is read: a FIFO, a device or a socket is
+// refused before anything is read from it. A failed open (DataFileError,
+// open) changes no control.
 void readDesignDataFile(const std::string& path, DesignInputControls& controls);
 
 }  // namespace korvane

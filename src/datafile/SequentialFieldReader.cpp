@@ -20,7 +20,14 @@ int countLineEnds(std::string_view text) {
 SequentialFieldReader::Result SequentialFieldReader::next(Value& value) {
     const std::size_t size = bytes_.size();
     std::size_t p = pos_;
+    // Whatever lies beyond the limit, the value is too long: the answer does
+    // not wait for more bytes.
+    const std::size_t limit = size - pos_ > maxValueBytes_ ? pos_ + maxValueBytes_ : size;
     while (p < size && isBlank(bytes_[p])) ++p;
+    if (p > limit) {
+        value = {{}, line_};
+        return Result::valueTooLong;
+    }
     if (p == size) return wholeFile_ ? Result::endOfFile : Result::needMoreBytes;
 
     const int startLine = line_;
@@ -28,7 +35,11 @@ SequentialFieldReader::Result SequentialFieldReader::next(Value& value) {
     std::string_view text;
     if (bytes_[p] == '"') {
         const std::size_t close = bytes_.find('"', p + 1);
-        if (close == std::string_view::npos && !wholeFile_) return Result::needMoreBytes;
+        if (close == std::string_view::npos && !wholeFile_) {
+            if (size <= limit) return Result::needMoreBytes;
+            value = {{}, startLine};
+            return Result::valueTooLong;
+        }
         text = bytes_.substr(p + 1, close == std::string_view::npos ? std::string_view::npos : close - p - 1);
         lines = countLineEnds(text);
         p = close == std::string_view::npos ? size : bytes_.find_first_of(valueEnds, close + 1);
@@ -38,6 +49,10 @@ SequentialFieldReader::Result SequentialFieldReader::next(Value& value) {
         p = end;
     }
 
+    if ((p == std::string_view::npos ? size : p) > limit) {
+        value = {{}, startLine};
+        return Result::valueTooLong;
+    }
     if (p == std::string_view::npos || p == size) {
         if (!wholeFile_) return Result::needMoreBytes;
         p = size;

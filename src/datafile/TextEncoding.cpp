@@ -1,5 +1,7 @@
 #include "datafile/TextEncoding.h"
 
+#include "input/Utf8Text.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -111,8 +113,22 @@ private:
 std::optional<std::string> gb18030FromUtf8(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
+    // GB18030 writes the euro sign as A2 E3; code page 936 has it as 0x80.
+    for (std::size_t euro; (euro = utf8.find(euroSign)) != std::string_view::npos; utf8.remove_prefix(euro + euroSign.size())) {
+        if (!toGb18030().convert(utf8.substr(0, euro), out)) return std::nullopt;
+        out += '\x80';
+    }
     if (!toGb18030().convert(utf8, out)) return std::nullopt;
     return out;
+}
+
+bool isValidUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t start = i;
+        // A malformed sequence gives U+FFFD for one byte; the character itself takes three.
+        if (nextCodePoint(text, i) == replacementCharacter && i - start != 3) return false;
+    }
+    return true;
 }
 
 std::optional<std::string> utf8FromGb18030(std::string_view bytes) {

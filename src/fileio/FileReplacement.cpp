@@ -1,7 +1,11 @@
 #include "fileio/FileReplacement.h"
 
+#include "fileio/SystemErrorReason.h"
+
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -13,27 +17,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The common reasons in the user's words; the rest as the system puts them.
-std::string systemReason(int error) {
-    switch (error) {
-    case EACCES:
-    case EPERM: return "没有写入权限";
-    case ENOENT: return "文件夹不存在";
-    case ENOTDIR: return "路径中有一段不是文件夹";
-    case EISDIR: return "同名的文件夹已存在";
-    case ENOSPC: return "磁盘空间不足";
-    case EDQUOT: return "超出磁盘配额";
-    case EROFS: return "磁盘只读";
-    case EFBIG: return "文件超出了允许的大小";
-    default: return std::generic_category().message(error);
-    }
+[[noreturn]] void fail(const std::string& action, const std::string& path, const std::string& reason) {
+    throw FileSaveError(action + "“" + path + "”：" + reason);
 }
 
 [[noreturn]] void fail(const std::string& action, const std::string& path, int error) {
-    throw FileSaveError(action + "“" + path + "”：" + systemReason(error));
+    fail(action, path, systemErrorReason(error, FileAccess::write));
 }
 
-// The file a save really replaces: the end of a symbolic link, not the link.
+void writeAll(int fd, std::string_view contents, const std::string& target) {
+    std::size_t written = 0;
+    while (written < contents.size()) {
+        const ssize_t n = write(fd, contents.data() + written, contents.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            fail("写入失败", target, errno);
+        }
+        written += static_cast<std::size_t>(n);
+    }
+}
+
+// The regular file a save really replaces: the end of a symbolic link, not the link.
 std::string resolveTarget(const std::string& path) {
     struct stat st;
     if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
@@ -43,77 +47,140 @@ std::string resolveTarget(const std::string& path) {
     return resolved.string();
 }
 
-// Removes the half-written file when a save fails; a completed save renamed it away.
-class TemporaryFile {
-public:
-    explicit TemporaryFile(const std::string& target) {
-        static std::atomic<unsigned> counter{0};
-        const fs::path targetPath(target);
-        const fs::path dir = targetPath.has_parent_path() ? targetPath.parent_path() : fs::path(".");
-        // Hidden, and named after the file and this process.
-        std::string stem(1, '.');
-        stem += targetPath.filename().string();
-        stem += '.' + std::to_string(getpid()) + '.';
-        for (;;) {
-            path_ = (dir / (stem + std::to_string(counter++) + ".tmp")).string();
-            // 0666 before the umask, as for any new file the user saves.
-            fd_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd_ >= 0) return;
-            if (errno != EEXIST) fail("无法创建", target, errno);
-        }
+// A hidden name beside the target, made of its name, the process and a
+// counter, and cut short so that it stays within the limit of a file name
+// however long the target's name is.
+std::string temporaryName(const std::string& targetName, unsigned counter) {
+    const std::string suffix = '.' + std::to_string(getpid()) + '.' + std::to_string(counter) + ".tmp";
+    constexpr std::size_t nameMax = NAME_MAX;
+    std::size_t keep = std::min(targetName.size(), nameMax - 1 - suffix.size());
+    // Never split a UTF-8 character.
+    while (keep > 0 && keep < targetName.size() && (static_cast<unsigned char>(targetName[keep]) & 0xC0) == 0x80) {
+        --keep;
     }
-    ~TemporaryFile() {
-        if (fd_ >= 0) close(fd_);
-        if (!path_.empty()) unlink(path_.c_str());
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    return '.' + targetName.substr(0, keep) + suffix;
+}
 
-    int fd() const { return fd_; }
-    const std::string& path() const { return path_; }
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd = -1) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int get() const { return fd_; }
+    void reset(int fd) { fd_ = fd; }
     // Closing can report a write error that write() did not.
-    int closeFile() {
+    int closeNow() {
         const int rc = close(fd_);
         fd_ = -1;
         return rc;
     }
-    void keep() { path_.clear(); }
 
 private:
-    std::string path_;
-    int fd_ = -1;
+    int fd_;
 };
+
+// Removes the half-written file when a save fails; a completed save renamed it away.
+class TemporaryFile {
+public:
+    TemporaryFile(int folder, const std::string& targetName, const std::string& target, bool replacing)
+        : folder_(folder) {
+        static std::atomic<unsigned> counter{0};
+        for (;;) {
+            name_ = temporaryName(targetName, counter++);
+            // 0666 before the umask, as for any new file the user saves.
+            const int fd = openat(folder_, name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd >= 0) {
+                fd_.reset(fd);
+                return;
+            }
+            if (errno == EEXIST) continue;
+            name_.clear();
+            if (replacing && (errno == EACCES || errno == EPERM)) {
+                fail("无法保存", target, "文件本身可以写入，但它所在的文件夹不能写入；安全保存需要在同一文件夹中先写一个临时文件，请让该文件夹可写或另选位置");
+            }
+            fail("无法创建", target, errno);
+        }
+    }
+    ~TemporaryFile() {
+        if (!name_.empty()) unlinkat(folder_, name_.c_str(), 0);
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    int fd() const { return fd_.get(); }
+    const std::string& name() const { return name_; }
+    int closeFile() { return fd_.closeNow(); }
+    void keep() { name_.clear(); }
+
+private:
+    int folder_;
+    std::string name_;
+    FileDescriptor fd_;
+};
+
+void replaceRegularFile(const std::string& target, const struct stat* old, std::string_view contents) {
+    // A file the user may not write must not be replaced behind its back.
+    if (old && access(target.c_str(), W_OK) != 0) fail("无法写入", target, errno);
+
+    const fs::path targetPath(target);
+    const std::string folderPath = targetPath.has_parent_path() ? targetPath.parent_path().string() : ".";
+    const std::string name = targetPath.filename().string();
+    FileDescriptor folder(open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() < 0) fail("无法写入", target, errno);
+
+    TemporaryFile file(folder.get(), name, target, old != nullptr);
+    writeAll(file.fd(), contents, target);
+    if (old) {
+        // Only root may give a file away; anyone keeps the owner and group it has.
+        struct stat made;
+        if (fstat(file.fd(), &made) != 0) fail("写入失败", target, errno);
+        if ((made.st_uid != old->st_uid || made.st_gid != old->st_gid) && geteuid() == 0 &&
+            fchown(file.fd(), old->st_uid, old->st_gid) != 0) {
+            fail("无法设置所有者", target, errno);
+        }
+        if (fchmod(file.fd(), old->st_mode & 07777) != 0) fail("无法设置权限", target, errno);
+    }
+    if (fsync(file.fd()) != 0) fail("写入失败", target, errno);
+    if (file.closeFile() != 0) fail("写入失败", target, errno);
+    if (renameat(folder.get(), file.name().c_str(), folder.get(), name.c_str()) != 0) fail("无法替换", target, errno);
+    file.keep();
+}
+
+// A FIFO or a device is what it is: there is nothing to rename over it.
+void writeThrough(const std::string& path, std::string_view contents) {
+    FileDescriptor file(open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0) fail("无法写入", path, errno);
+    struct stat st;
+    if (fstat(file.get(), &st) != 0) fail("无法写入", path, errno);
+    if (!S_ISFIFO(st.st_mode) && !S_ISCHR(st.st_mode)) fail("无法写入", path, "文件在保存过程中被换成了别的文件");
+    writeAll(file.get(), contents, path);
+    if (file.closeNow() != 0) fail("写入失败", path, errno);
+}
 
 }  // namespace
 
-void replaceFileContents(const std::string& path, std::string_view contents) {
-    const std::string target = resolveTarget(path);
-
-    struct stat old;
-    const bool replacing = stat(target.c_str(), &old) == 0;
-    if (replacing) {
-        if (S_ISDIR(old.st_mode)) fail("无法写入", target, EISDIR);
-        // A file the user may not write must not be replaced behind its back.
-        if (access(target.c_str(), W_OK) != 0) fail("无法写入", target, errno);
-    } else if (errno != ENOENT) {
-        fail("无法写入", target, errno);
+void replaceFileContents(const std::string& path, std::string_view contents, const ReplacementCheck& check) {
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) {
+        if (errno != ENOENT) fail("无法写入", path, errno);
+        replaceRegularFile(resolveTarget(path), nullptr, contents);
+        return;
     }
-
-    TemporaryFile file(target);
-    std::size_t written = 0;
-    while (written < contents.size()) {
-        const ssize_t n = write(file.fd(), contents.data() + written, contents.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            fail("写入失败", target, errno);
-        }
-        written += static_cast<std::size_t>(n);
+    if (S_ISREG(st.st_mode)) {
+        const std::string target = resolveTarget(path);
+        if (check) check(target);
+        replaceRegularFile(target, &st, contents);
+    } else if (S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode)) {
+        writeThrough(path, contents);
+    } else if (S_ISDIR(st.st_mode)) {
+        fail("无法写入", path, EISDIR);
+    } else {
+        fail("无法写入", path, "它是" + std::string(specialFileKind(st.st_mode)) + "，不能保存为文件");
     }
-    if (replacing && fchmod(file.fd(), old.st_mode & 07777) != 0) fail("无法设置权限", target, errno);
-    if (fsync(file.fd()) != 0) fail("写入失败", target, errno);
-    if (file.closeFile() != 0) fail("写入失败", target, errno);
-    if (rename(file.path().c_str(), target.c_str()) != 0) fail("无法替换", target, errno);
-    file.keep();
 }
 
 }  // namespace korvane

@@ -1,5 +1,6 @@
 #include "report/ReportFolder.h"
 
+#include "fileio/SystemErrorReason.h"
 #include "report/DocumentWriter.h"
 
 #include <cerrno>
@@ -25,7 +26,7 @@ std::string programFolder() {
     for (;;) {
         const ssize_t n = readlink("/proc/self/exe", exe.data(), exe.size());
         if (n < 0) {
-            throw DocumentWriterError("reportPath", std::string("无法确定程序所在的文件夹：") + std::strerror(errno));
+            throw DocumentWriterError("reportPath", "无法确定程序所在的文件夹：" + systemErrorReason(errno, FileAccess::read));
         }
         if (static_cast<std::size_t>(n) < exe.size()) {
             exe.resize(static_cast<std::size_t>(n));
@@ -76,7 +77,7 @@ std::string defaultReportPath(const std::string& lastDataFile, const std::string
     if (folder == documentsFolder) {
         std::error_code error;
         fs::create_directories(folder, error);
-        if (error) throw DocumentWriterError("reportPath", "无法建立文档文件夹" + folder + "：" + error.message());
+        if (error) throw DocumentWriterError("reportPath", "无法建立文档文件夹" + folder + "：" + systemErrorReason(error.value(), FileAccess::write));
     }
     return reportPathIn(folder);
 }

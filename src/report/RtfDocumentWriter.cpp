@@ -176,7 +176,7 @@ void RtfDocumentWriter::insert(const std::string& text) {
 void RtfDocumentWriter::fileSaveAs(const std::string& path) {
     requireDocument(op::fileSaveAs);
     try {
-        replaceFileContents(path, document_ + "}\n");
+        save_(path, document_ + "}\n");
     } catch (const FileSaveError& error) {
         throw DocumentWriterError(std::string(op::fileSaveAs), error.what());
     }

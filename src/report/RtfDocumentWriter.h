@@ -1,9 +1,12 @@
 #pragma once
 
 #include "report/DocumentWriter.h"
+#include "report/OutputFileSave.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace korvane {
 
@@ -13,12 +16,17 @@ namespace korvane {
 // character is a \uN escape with its code-page-936 bytes as the fallback.
 class RtfDocumentWriter : public DocumentWriter {
 public:
+    // Where fileSaveAs puts the finished file; throws FileSaveError.
+    using SaveFile = std::function<void(const std::string& path, std::string_view contents)>;
+
+    explicit RtfDocumentWriter(SaveFile save = saveOutputFile) : save_(std::move(save)) {}
+
     void connect() override;
     void fileNewDefault() override;
     void fontSize(std::int16_t points) override;
     void insert(const std::string& text) override;
-    // Writes beside `path` and renames over it once the file is complete, so
-    // that a failed save leaves the previous file as it was.
+    // By default writes beside `path` and renames over it once the file is
+    // complete, so that a failed save leaves the previous file as it was.
     void fileSaveAs(const std::string& path) override;
     void fileClose() override;
     void disconnect() override;
@@ -26,6 +34,7 @@ public:
 private:
     void requireDocument(std::string_view operation) const;
 
+    SaveFile save_;
     bool connected_ = false;
     bool documentOpen_ = false;
     std::string document_;  // the file's text so far, without its closing brace

@@ -1,7 +1,7 @@
 #include "report/ThicknessChart.h"
 
 #include "calc/Numbers.h"
-#include "fileio/FileReplacement.h"
+#include "report/OutputFileSave.h"
 
 #include <algorithm>
 #include <cmath>
@@ -285,7 +285,7 @@ std::string renderThicknessChart(const ThicknessDesign& design) {
 }
 
 void writeThicknessChart(const std::string& path, const ThicknessDesign& design) {
-    replaceFileContents(path, renderThicknessChart(design));
+    saveOutputFile(path, renderThicknessChart(design));
 }
 
 }  // namespace korvane

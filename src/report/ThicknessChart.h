@@ -13,7 +13,7 @@ namespace korvane {
 // white background and no scripts.
 std::string renderThicknessChart(const ThicknessDesign& design);
 
-// Saves the chart beside `path` and renames it over; throws FileSaveError.
+// Saves the chart as saveOutputFile does; throws FileSaveError.
 void writeThicknessChart(const std::string& path, const ThicknessDesign& design);
 
 // `text` with & < > " ' escaped, for SVG text and attribute values.

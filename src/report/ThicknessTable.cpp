@@ -2,7 +2,7 @@
 
 #include "calc/Numbers.h"
 #include "fileio/CsvField.h"
-#include "fileio/FileReplacement.h"
+#include "report/OutputFileSave.h"
 
 #include <string_view>
 
@@ -30,7 +30,7 @@ std::string formatThicknessTableCsv(const ThicknessDesign& design) {
 }
 
 void writeThicknessTableCsv(const std::string& path, const ThicknessDesign& design) {
-    replaceFileContents(path, formatThicknessTableCsv(design));
+    saveOutputFile(path, formatThicknessTableCsv(design));
 }
 
 }  // namespace korvane

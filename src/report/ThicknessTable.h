@@ -12,7 +12,7 @@ namespace korvane {
 // byte order mark, so that a Chinese Excel takes it for UTF-8, and CR LF ends.
 std::string formatThicknessTableCsv(const ThicknessDesign& design);
 
-// Saves the table beside `path` and renames it over; throws FileSaveError.
+// Saves the table as saveOutputFile does; throws FileSaveError.
 void writeThicknessTableCsv(const std::string& path, const ThicknessDesign& design);
 
 }  // namespace korvane

@@ -8,6 +8,8 @@
 
 #include <iostream>
 
+#include <csignal>
+
 int main(int argc, char* argv[]) {
     // Read before Qt starts, so that --version and a usage error need no display.
     const korvane::StartupArguments arguments = korvane::parseStartupArguments({argv + 1, argv + argc});
@@ -24,6 +26,9 @@ int main(int argc, char* argv[]) {
     case korvane::StartupArguments::Action::run:
         break;
     }
+    // A file-size limit then fails the save with its message instead of
+    // killing the window with the user's work.
+    std::signal(SIGXFSZ, SIG_IGN);
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     // Lets the desktop match the window with its menu entry and icon.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -247,6 +248,84 @@ TEST_F(Checker, ABadAxleLoadTableStopsWithStatus2) {
     }
     EXPECT_NE(run({"--axle-loads", bad.string()}).err.find("第2行：“轴载(kN)”的值“二十”不是一个有效的数值"), std::string::npos);
     EXPECT_EQ(run({"--axle-loads", exampleSurvey, "--batch"}).status, 2) << "a batch line has no place for the conversion";
+}
+
+TEST_F(Checker, SavesNeverReplaceADataFileAndReportTakesOneAsTheDesign) {
+    const std::string design = (dir_ / "mydesign").string(), upper = (dir_ / "DESIGN.HD1").string();
+    ASSERT_EQ(run({"--set", "naturalZone=Ⅶ区", "--write-data-file", design}).status, 1);
+    fs::copy_file(design, upper);
+    const std::string saved = slurp(design);
+
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::string named;
+    } refused[] = {
+        {"table over a data file without extension", {"--design", "--csv", design}, design},
+        {"chart over an upper-case data file", {"--design", "--chart", upper}, upper},
+        {"report named with =", {"--report=" + design}, design},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        const CheckerRun r = run(c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find("“" + c.named + "”：它是设计数据文件"), std::string::npos) << r.err;
+    }
+    for (const std::string& file : {design, upper}) {
+        const CheckerRun r = run({"--json", "--report", file, "--report", "-"});
+        EXPECT_EQ(json::parse(r.err.substr(r.err.find('{')))["input"]["naturalZone"], "Ⅶ区") << "read as the design";
+        EXPECT_EQ(r.out.rfind("{\\rtf1", 0), 0u) << "and its report on standard output";
+        EXPECT_EQ(slurp(file), saved);
+    }
+}
+
+TEST_F(Checker, SavesWriteToStandardOutputAndDevicesAndOpenOnlyFiles) {
+    const CheckerRun csv = run({"--design", "--to", "0.23", "--csv", "-"});
+    EXPECT_EQ(csv.status, 0);
+    EXPECT_EQ(csv.out.rfind("\xEF\xBB\xBF板块厚度 h (m),", 0), 0u) << "standard output holds the table alone";
+    EXPECT_NE(csv.out.find("\r\n0.23,3.091,1.216,4.867,5,满足\r\n"), std::string::npos);
+    EXPECT_NE(csv.err.find("最薄的满足要求的板块厚度：0.23 m"), std::string::npos) << "the checker's text moves aside";
+
+    const CheckerRun chart = run({"--design", "--chart", "/dev/null"});
+    EXPECT_EQ(chart.status, 0) << chart.err;
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+
+    const CheckerRun both = run({"--design", "--csv", "-", "--chart", "-"});
+    EXPECT_EQ(both.status, 2);
+    EXPECT_EQ(both.out, "");
+
+    ASSERT_EQ(mkfifo((dir_ / "pipe.hd1").c_str(), 0600), 0);
+    for (const std::string& special : {(dir_ / "pipe.hd1").string(), std::string("/dev/zero")}) {
+        const CheckerRun r = run({special}, "", "timeout 20 ");
+        EXPECT_EQ(r.status, 2) << special << " is refused at once";
+        EXPECT_NE(r.err.find("不是数据文件"), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(Checker, AFileSizeLimitFailsTheSaveWithItsReasonAndKeepsTheOldFile) {
+    const fs::path chart = dir_ / "chart.svg";
+    std::ofstream(chart) << "old";
+    const CheckerRun r = run({"--design", "--from", "0.22", "--to", "0.23", "--chart", chart.string()}, "", "ulimit -f 1; ");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("设计图未能保存：写入失败“" + chart.string() + "”：文件超出了允许的大小"), std::string::npos)
+        << r.err;
+    EXPECT_EQ(slurp(chart), "old");
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+    }
+}
+
+TEST_F(Checker, TextsTheDataFileCannotHoldAreQuotedOrRefused) {
+    const std::string file = (dir_ / "design.hd1").string();
+    EXPECT_EQ(run({"--set", "slabWidth=4,5", "--set", "slabLength= 5", "--write-data-file", file}).status, 1);
+    const json reopened = json::parse(run({file, "--json"}).out);
+    EXPECT_EQ(reopened["input"]["slabWidth"], "4,5");
+    EXPECT_EQ(reopened["input"]["slabLength"], " 5");
+
+    const CheckerRun quote = run({"--set", "slabWidth=4\"5", "--write-data-file", (dir_ / "quote.hd1").string()});
+    EXPECT_EQ(quote.status, 2);
+    EXPECT_NE(quote.err.find("板块宽度(m)的文字含有双引号或换行"), std::string::npos) << quote.err;
+    EXPECT_FALSE(fs::exists(dir_ / "quote.hd1"));
 }
 
 TEST(CheckerJson, StringsStayValidJson) {

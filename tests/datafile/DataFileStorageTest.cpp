@@ -6,10 +6,17 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace korvane {
 namespace {
@@ -45,6 +52,59 @@ protected:
 
     fs::path dir;
 };
+
+struct PathCase {
+    const char* name;
+    std::string path;
+    const char* reason;
+};
+
+// A socket bound at `path`, as a server leaves one in a folder.
+class BoundSocket {
+public:
+    explicit BoundSocket(const std::string& path) : fd_(socket(AF_UNIX, SOCK_STREAM, 0)) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        path.copy(address.sun_path, sizeof address.sun_path - 1);
+        if (bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) ADD_FAILURE() << "bind";
+    }
+    ~BoundSocket() { close(fd_); }
+
+private:
+    int fd_;
+};
+
+// Runs `attempt` in a child that has given up root, where permissions hold
+// (root reads and writes past them), and returns what it reported.
+std::string asUnprivileged(const std::function<std::string()>& attempt) {
+    int channel[2];
+    if (pipe(channel) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        std::string report = "could not give up root";
+        if (geteuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0)) report = attempt();
+        if (write(channel[1], report.data(), report.size()) < 0) _exit(1);
+        _exit(0);
+    }
+    close(channel[1]);
+    std::string report;
+    char buffer[512];
+    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(n));
+    close(channel[0]);
+    waitpid(child, nullptr, 0);
+    return report;
+}
+
+template <typename Action>
+std::string failureOf(Action&& action) {
+    try {
+        action();
+    } catch (const DataFileError& e) {
+        return e.what();
+    }
+    return "succeeded";
+}
 
 DesignInput edited() {
     DesignInput input = startupDesignInput();
@@ -117,13 +177,12 @@ TEST_F(DataFileStorage, FailedSaveLeavesThePreviousFileAndNoStrayFile) {
 
 TEST_F(DataFileStorage, SaveFailuresSayWhy) {
     fs::create_directory(dir / "folder.hd1");
-    const struct {
-        const char* name;
-        std::string path;
-        const char* reason;
-    } cases[] = {
+    const BoundSocket socket(path("socket.hd1"));
+    const PathCase cases[] = {
         {"folder that does not exist", path("missing/design.hd1"), "文件夹不存在"},
         {"a folder in the file's place", path("folder.hd1"), "同名的文件夹已存在"},
+        {"a full device", "/dev/full", "写入失败“/dev/full”：磁盘空间不足"},
+        {"a socket", path("socket.hd1"), "它是套接字，不能保存为文件"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,8 +196,90 @@ TEST_F(DataFileStorage, SaveFailuresSayWhy) {
             EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
         }
     }
-    EXPECT_EQ(entries(), std::vector<std::string>{"folder.hd1"});
+    EXPECT_EQ(entries(), (std::vector<std::string>{"folder.hd1", "socket.hd1"}));
     EXPECT_TRUE(fs::is_empty(dir / "folder.hd1"));
+    EXPECT_TRUE(fs::is_socket(path("socket.hd1")));
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
+TEST_F(DataFileStorage, SaveWritesFifosAndDevicesThrough) {
+    const std::string fifo = path("pipe.hd1");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    writeDesignDataFile(fifo, edited());
+    std::string received(4096, '\0');
+    received.resize(static_cast<std::size_t>(std::max<ssize_t>(0, read(reader, received.data(), received.size()))));
+    close(reader);
+    EXPECT_EQ(received, formatDesignDataFile(edited()));
+    EXPECT_TRUE(fs::is_fifo(fifo));
+
+    writeDesignDataFile("/dev/null", edited());
+    EXPECT_TRUE(fs::is_character_file("/dev/null")) << "/dev/null must stay a device";
+
+}
+
+TEST_F(DataFileStorage, SaveKeepsTemporaryNamesWithinTheLimitOfAFileName) {
+    const std::string longest = std::string(251, 'x') + ".hd1";
+    writeDesignDataFile(path(longest.c_str()), edited());
+    writeDesignDataFile(path(longest.c_str()), startupDesignInput());
+    EXPECT_EQ(contents(path(longest.c_str())), formatDesignDataFile(startupDesignInput()));
+    EXPECT_EQ(entries(), std::vector<std::string>{longest});
+}
+
+TEST_F(DataFileStorage, ReplacedFileKeepsItsOwnerAndGroup) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root may give a file to another owner";
+    const std::string file = path("design.hd1");
+    put(file, "old");
+    ASSERT_EQ(chown(file.c_str(), 1234, 4321), 0);
+    writeDesignDataFile(file, edited());
+    struct stat st;
+    ASSERT_EQ(stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 1234u);
+    EXPECT_EQ(st.st_gid, 4321u);
+}
+
+TEST_F(DataFileStorage, PermissionFailuresSayWhatMustChange) {
+    fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
+    fs::create_directory(dir / "locked");
+    put(path("locked/design.hd1"), formatDesignDataFile(startupDesignInput()));
+    fs::permissions(path("locked/design.hd1"), fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec &
+                                                   ~fs::perms::others_exec);
+    fs::create_directory(dir / "closed");
+    put(path("closed/design.hd1"), formatDesignDataFile(startupDesignInput()));
+    fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                        fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(dir / "closed", fs::perms::none);
+
+    const std::string saved = asUnprivileged([&] { return failureOf([&] { writeDesignDataFile(path("locked/design.hd1"), edited()); }); });
+    EXPECT_NE(saved.find("文件本身可以写入，但它所在的文件夹不能写入"), std::string::npos) << saved;
+    EXPECT_EQ(contents(path("locked/design.hd1")), formatDesignDataFile(startupDesignInput()));
+
+    const std::string opened = asUnprivileged([&] {
+        InMemoryDesignControls controls;
+        return failureOf([&] { readDesignDataFile(path("closed/design.hd1"), controls); });
+    });
+    EXPECT_EQ(opened, "无法读取“" + path("closed/design.hd1") + "”：没有读取权限");
+    fs::permissions(dir / "closed", fs::perms::owner_all);
+}
+
+TEST_F(DataFileStorage, OpenReadsRegularFilesOnlyAndAtOnce) {
+    ASSERT_EQ(mkfifo(path("pipe.hd1").c_str(), 0600), 0);
+    const BoundSocket socket(path("socket.hd1"));
+    fs::create_directory(dir / "folder.hd1");
+    const PathCase cases[] = {
+        {"a FIFO would wait for a writer", path("pipe.hd1"), "它是命名管道（FIFO），不是数据文件"},
+        {"a device never ends", "/dev/zero", "它是设备，不是数据文件"},
+        {"a socket", path("socket.hd1"), "它是套接字，不是数据文件"},
+        {"a folder", path("folder.hd1"), "这是一个文件夹，不是文件"},
+        {"a missing file", path("missing.hd1"), "文件不存在"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InMemoryDesignControls controls;
+        EXPECT_EQ(failureOf([&] { readDesignDataFile(c.path, controls); }), "无法读取“" + c.path + "”：" + c.reason);
+    }
 }
 
 TEST_F(DataFileStorage, FailedOpenChangesNoControl) {
@@ -161,16 +302,6 @@ TEST_F(DataFileStorage, FailedOpenChangesNoControl) {
         EXPECT_EQ(readDesignInput(controls), before);
         EXPECT_EQ(controls.steelFibreNotifications(), 0);
         EXPECT_FALSE(controls.fibreInputsEnabled());
-    }
-}
-
-TEST_F(DataFileStorage, OpenFailureSaysWhyTheFileCouldNotBeRead) {
-    try {
-        InMemoryDesignControls controls;
-        readDesignDataFile(path("missing.hd1"), controls);
-        ADD_FAILURE() << "opened";
-    } catch (const DataFileError& e) {
-        EXPECT_EQ(std::string(e.what()), "无法读取“" + path("missing.hd1") + "”：No such file or directory");
     }
 }
 

@@ -37,6 +37,15 @@ std::string startupWithBytes(int number, const std::string& bytes) {
 
 std::string startupWithLine(int number, const std::string& text) { return startupWithBytes(number, toGbk(text)); }
 
+// The start-up file as a modern editor saves it, in UTF-8.
+std::string utf8WithLine(int number, const std::string& text) {
+    std::string file;
+    for (std::size_t i = 0; i < startupLines.size(); ++i) {
+        file += (static_cast<int>(i) + 1 == number ? text : startupLines[i]) + "\r\n";
+    }
+    return file;
+}
+
 TEST(DesignDataFileFormat, StartupInputsGiveTheTwentyTwoLinesInCodePage936) {
     EXPECT_EQ(formatDesignDataFile(startupDesignInput()), fileFrom(startupLines));
 }
@@ -50,32 +59,78 @@ TEST(DesignDataFileFormat, CheckStateIsWrittenAsANumberWithSignBlank) {
     }
 }
 
-TEST(DesignDataFileFormat, TextsAreWrittenAsTypedWithoutQuotingOrTrimming) {
-    DesignInput input = startupDesignInput();
-    input.slabWidth = "4,5";
-    input.slabLength = "";
-    input.tempStressCoefficient = " \"0.71\" ";
-    std::vector<std::string> lines = startupLines;
-    lines[10] = "4,5";
-    lines[11] = "";
-    lines[17] = " \"0.71\" ";
-    EXPECT_EQ(formatDesignDataFile(input), fileFrom(lines));
+TEST(DesignDataFileFormat, TextsAreWrittenAsTypedOrQuotedWhereTheReaderWouldSplitOrTrimThem) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::string line;  // in UTF-8, before the GBK conversion
+    } cases[] = {
+        {"plain text as typed", "0.22m ", "0.22m "},
+        {"empty text is an empty line", "", ""},
+        {"a comma would split the value", "4,5", "\"4,5\""},
+        {"a leading blank would be skipped", " 4.5", "\" 4.5\""},
+        {"a leading tab would be skipped", "\t4.5", "\"\t4.5\""},
+        {"a blank inside is kept unquoted", "1 300", "1 300"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DesignInput input = startupDesignInput();
+        input.slabWidth = c.text;
+        EXPECT_EQ(formatDesignDataFile(input), startupWithLine(11, c.line));
+        EXPECT_EQ(parseDesignDataFile(formatDesignDataFile(input)), input);
+    }
 }
 
-TEST(DesignDataFileFormat, RefusesWhatCouldNotBeReadBack) {
-    DesignInput badState = startupDesignInput();
-    badState.steelFibre = 3;
-    DesignInput badText = startupDesignInput();
-    badText.slabThickness = "0.2\xff";
-    for (const DesignInput& input : {badState, badText}) {
+TEST(DesignDataFileFormat, EuroSignIsTheCodePage936Byte) {
+    DesignInput input = startupDesignInput();
+    input.slabLength = "5€";
+    EXPECT_EQ(formatDesignDataFile(input), startupWithBytes(12, "5\x80"));
+    EXPECT_EQ(parseDesignDataFile(formatDesignDataFile(input)), input);
+}
+
+TEST(DesignDataFileFormat, RefusesWhatCouldNotBeReadBackAndNamesTheField) {
+    using F = DesignField;
+    const struct {
+        const char* name;
+        F field;
+        std::string text;
+        int state;
+        const char* detail;
+    } cases[] = {
+        {"check state outside 0..2", F::steelFibre, "", 3, "钢纤维混凝土计算的状态只能是 0、1 或 2"},
+        {"invalid UTF-8", F::slabThickness, "0.2\xff", 0, "板块厚度(m)的文字不是有效的 UTF-8"},
+        {"a double quote", F::tempStressCoefficient, " \"0.71\" ", 0, "温度应力系数的文字含有双引号或换行"},
+        {"a line feed", F::slabWidth, "4\n5", 0, "板块宽度(m)的文字含有双引号或换行"},
+        {"a carriage return", F::slabWidth, "4\r", 0, "板块宽度(m)的文字含有双引号或换行"},
+        {"longer than a value may be", F::fibreLength, std::string(dataFileValueLimit + 1, '6'), 0,
+         "钢纤维长度的文字太长（65537 字节），数据文件中一个值最多 64 KiB"},
+        {"within the limit only before its quotes", F::fibreLength, "," + std::string(dataFileValueLimit - 1, '6'), 0,
+         "（65538 字节）"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DesignInput input = startupDesignInput();
+        if (c.field == F::steelFibre) {
+            input.steelFibre = c.state;
+        } else {
+            fieldText(input, c.field) = c.text;
+        }
         try {
             formatDesignDataFile(input);
             ADD_FAILURE() << "saved an input that cannot be read back";
         } catch (const DataFileError& e) {
             EXPECT_EQ(e.kind(), DataFileError::Kind::save);
             EXPECT_EQ(e.userMessage(), saveErrorText);
+            EXPECT_EQ(e.field(), c.field);
+            EXPECT_NE(std::string(e.what()).find(c.detail), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(DesignDataFileFormat, TheLongestValueItWritesOpensAgain) {
+    DesignInput input = startupDesignInput();
+    input.fibreLength = "," + std::string(dataFileValueLimit - 3, '6');
+    EXPECT_EQ(parseDesignDataFile(formatDesignDataFile(input)), input);
 }
 
 TEST(DesignDataFileRoundTrip, EveryListItemReadsBackUnchanged) {
@@ -121,6 +176,7 @@ std::vector<FileCase> fileCases() {
     std::vector<std::string> noHeader(startupLines.begin() + 1, startupLines.end());
     std::vector<std::string> oneLine19(startupLines.begin(), startupLines.begin() + 19);
     oneLine19.back() = " 1 ";
+    const std::string utf8Startup = utf8WithLine(0, "");
 
     return {
         {"startup file", startup, none},
@@ -159,6 +215,22 @@ std::vector<FileCase> fileCases() {
          [](DesignInput& in) { in.slabLength = "5€"; }},
         {"bytes valid in neither encoding", startupWithBytes(8, "\x81\x20" "0.2"),
          none, 8, F::slabThickness, "第8行（板块厚度(m)）含有不是 GB18030 文字的字节：81 20 30 2E 32"},
+        {"UTF-8 file recognised by its header", utf8Startup, none},
+        {"UTF-8 file with a byte-order mark", "\xEF\xBB\xBF" + utf8Startup, none},
+        {"UTF-8 file keeps characters beyond GBK", utf8WithLine(21, "60mm²€"),
+         [](DesignInput& in) { in.fibreLength = "60mm²€"; }},
+        {"a byte-order mark before any first line reads UTF-8", "\xEF\xBB\xBF" "anything\r\n" + utf8Startup.substr(utf8Startup.find('\n') + 1), none},
+        {"bytes that are not UTF-8 in a UTF-8 file", utf8WithLine(8, "0.2\x80"), none, 8, F::slabThickness,
+         "第8行（板块厚度(m)）含有不是 UTF-8 文字的字节：30 2E 32 80"},
+        {"a GBK file whose first line differs is read as GBK", startupWithLine(1, "######厚度计算文件######"), none},
+        {"a failure in a file without the header says it is no data file", fileFrom({"hello", "II区"}),
+         none, 2, F::naturalZone, "看起来不是 Korvane 的设计数据文件"},
+        {"a value longer than the limit", startupWithLine(13, std::string(dataFileValueLimit + 1, '3')), none, 13,
+         F::subgradeModulus, "第13行（路基回弹模量）超过了数据文件中一个值的长度上限 64 KiB"},
+        {"blanks before a value count towards the limit", startupWithLine(13, std::string(dataFileValueLimit, ' ') + "3"),
+         none, 13, F::subgradeModulus, "超过了数据文件中一个值的长度上限"},
+        {"a value of exactly the limit", startupWithLine(21, std::string(dataFileValueLimit, '6')),
+         [](DesignInput& in) { in.fibreLength = std::string(dataFileValueLimit, '6'); }},
         {"a long bad value is shortened in the message", startupWithLine(2, std::string(500, 'x')), none, 2, F::naturalZone,
          "“" + std::string(40, 'x') + "……”"},
     };
@@ -170,7 +242,11 @@ TEST(DesignDataFileRead, FilesGiveTheirValuesOrSayWhereTheyFail) {
         if (c.failDetail.empty()) {
             DesignInput expected = startupDesignInput();
             c.expectedChange(expected);
-            EXPECT_EQ(parseDesignDataFile(c.bytes), expected);
+            try {
+                EXPECT_EQ(parseDesignDataFile(c.bytes), expected);
+            } catch (const DataFileError& e) {
+                ADD_FAILURE() << e.what();
+            }
             continue;
         }
         try {
@@ -191,7 +267,9 @@ TEST(DesignDataFileRead, FilesGiveTheirValuesOrSayWhereTheyFail) {
 // the whole file gives.
 TEST(DesignDataFileRead, StartOfAFileAnswersAsTheWholeFileOrWaits) {
     for (const FileCase& c : fileCases()) {
-        if (c.bytes.size() > 4096) continue;
+        // A long file is cut where its answer may change: around the limit.
+        const bool longFile = c.bytes.size() > 4096;
+        if (longFile && c.bytes.size() > 2 * dataFileValueLimit) continue;
         SCOPED_TRACE(c.name);
         std::optional<DesignInput> whole;
         std::string wholeError;
@@ -200,7 +278,7 @@ TEST(DesignDataFileRead, StartOfAFileAnswersAsTheWholeFileOrWaits) {
         } catch (const DataFileError& e) {
             wholeError = e.what();
         }
-        for (std::size_t n = 0; n < c.bytes.size(); ++n) {
+        for (std::size_t n = 0; n < c.bytes.size(); n += longFile && n > 400 && n + 400 < dataFileValueLimit ? 4096 : 1) {
             try {
                 if (std::optional<DesignInput> part = parseDesignDataFileStart(std::string_view(c.bytes).substr(0, n))) {
                     ASSERT_EQ(part, whole) << "after " << n << " bytes";

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace korvane::cli {
+
+// Whether a path given to --csv, --chart or --report means the checker's
+// standard output: "-", or another name of the pipe or file that standard
+// output already is (/dev/stdout, /proc/self/fd/1), which a save must not
+// rename over or interleave with. A terminal or /dev/null is written through
+// as any device.
+bool isStandardOutput(const std::string& path);
+
+// Saves a table, chart or report under `path` (see saveOutputFile), or writes
+// it to standard output for such a path. Throws FileSaveError.
+void saveCheckerOutput(const std::string& path, std::string_view contents);
+
+// Whether an argument after --report names the design rather than the
+// report: a name ending in ".hd1" in any case, or an existing data file.
+bool namesDataFile(const std::string& argument);
+
+}  // namespace korvane::cli

@@ -1,0 +1,109 @@
+#include "report/OutputFileSave.h"
+
+#include "datafile/DesignDataFile.h"
+#include "fileio/FileReplacement.h"
+#include "report/RtfDocumentWriter.h"
+#include "report/ThicknessChart.h"
+#include "report/ThicknessTable.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+namespace korvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class OutputFileSave : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::path(::testing::TempDir()) / "korvane-output-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string put(const char* name, const std::string& bytes) const {
+        std::ofstream(dir / name, std::ios::binary) << bytes;
+        return (dir / name).string();
+    }
+
+    fs::path dir;
+};
+
+const std::string gbkFile = formatDesignDataFile(startupDesignInput());
+const std::string utf8Header = std::string(dataFileHeader) + "\r\nⅡ区\r\n";
+
+TEST_F(OutputFileSave, NeverReplacesADataFileWhateverItsName) {
+    const std::string linked = put("design.hd1", gbkFile);
+    fs::create_symlink(linked, dir / "report.Doc");
+    const struct {
+        const char* name;
+        std::string path;
+        std::string bytes;
+        std::string named;  // the data file the message names
+    } dataFiles[] = {
+        {"no extension", put("mydesign", gbkFile), gbkFile, (dir / "mydesign").string()},
+        {"upper-case extension", put("DESIGN.HD1", gbkFile), gbkFile, (dir / "DESIGN.HD1").string()},
+        {"saved as UTF-8 with a byte-order mark", put("design.txt", "\xEF\xBB\xBF" + utf8Header),
+         "\xEF\xBB\xBF" + utf8Header, (dir / "design.txt").string()},
+        {"saved as UTF-8 with LF ends", put("design.csv", std::string(dataFileHeader) + "\n"),
+         std::string(dataFileHeader) + "\n", (dir / "design.csv").string()},
+        {"behind a link", (dir / "report.Doc").string(), gbkFile, linked},
+    };
+    for (const auto& c : dataFiles) {
+        SCOPED_TRACE(c.name);
+        try {
+            saveOutputFile(c.path, "{\\rtf1}");
+            ADD_FAILURE() << "replaced a data file";
+        } catch (const FileSaveError& e) {
+            EXPECT_NE(std::string(e.what()).find("“" + c.named + "”：它是设计数据文件"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(slurp(c.path), c.bytes);
+    }
+}
+
+TEST_F(OutputFileSave, ReplacesAnyOtherFileWhateverItsName) {
+    for (const auto& [name, bytes] : {std::pair<const char*, std::string>{"old.hd1", "an old report\r\n"},
+                                      {"header-and-more.Doc", std::string(dataFileHeader) + "x\r\n"},
+                                      {"empty.csv", ""}}) {
+        SCOPED_TRACE(name);
+        const std::string path = put(name, bytes);
+        saveOutputFile(path, "new");
+        EXPECT_EQ(slurp(path), "new");
+    }
+}
+
+// Each output of the program goes through the same refusal.
+TEST_F(OutputFileSave, ReportTableAndChartAllRefuseADataFile) {
+    const std::string design = put("mydesign", gbkFile);
+    const ThicknessDesign table = designSlabThickness(startupDesignInput(), ThicknessRange("0.22", "0.23", "0.01"));
+    const std::function<void()> saves[] = {
+        [&] { writeThicknessTableCsv(design, table); },
+        [&] { writeThicknessChart(design, table); },
+        [&] {
+            RtfDocumentWriter writer;
+            writer.connect();
+            writer.fileNewDefault();
+            try {
+                writer.fileSaveAs(design);
+            } catch (const DocumentWriterError& e) {
+                throw FileSaveError(e.writerText());
+            }
+        },
+    };
+    for (const auto& save : saves) EXPECT_THROW(save(), FileSaveError);
+    EXPECT_EQ(slurp(design), gbkFile);
+}
+
+}  // namespace
+}  // namespace korvane
