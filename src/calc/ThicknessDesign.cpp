@@ -1,6 +1,8 @@
 #include "calc/ThicknessDesign.h"
 
 #include "calc/CalculateDesign.h"
+#include "calc/PlausibilityWarnings.h"
+#include "input/Utf8Text.h"
 
 #include <algorithm>
 
@@ -122,6 +124,7 @@ ThicknessDesign designSlabThickness(const DesignInput& input, const ThicknessRan
             const DesignResult result = calculateDesign(trial);
             row.outcome = ThicknessCheck{result.sigmaPr, result.sigmaTr, result.combinedStress, result.fr,
                                          result.thicknessAdequate};
+            row.outsideMethod = isOutsideMethod(result);
         } catch (const CalculationError& error) {
             row.outcome = error;
         }
