@@ -5,6 +5,7 @@
 #include "cli/CheckerText.h"
 #include "cli/ReportOutput.h"
 #include "fileio/FileReplacement.h"
+#include "input/Utf8Text.h"
 #include "report/DocumentWriter.h"
 #include "report/ThicknessChart.h"
 #include "report/ThicknessTable.h"
@@ -42,10 +43,10 @@ bool save(std::string_view what, const std::string& path, Save&& saveFile, std::
     try {
         saveFile();
     } catch (const FileSaveError& error) {
-        err << "korvane-check：" << what << "未能保存：" << error.what() << '\n';
+        err << "korvane-check：" << what << "未能保存：" << visibleText(error.what()) << '\n';
         return false;
     }
-    told << what << "已保存到“" << path << "”。\n";
+    told << what << "已保存到“" << visibleText(path) << "”。\n";
     return true;
 }
 
@@ -134,7 +135,7 @@ int runDesign(const DesignRequest& request, const DesignInput& input, std::ostre
     try {
         range.emplace(request.from, request.to, request.step);
     } catch (const ThicknessRangeError& error) {
-        err << "korvane-check：" << error.what() << '\n';
+        err << "korvane-check：" << visibleText(error.what()) << '\n';
         return exitError;
     }
     const ThicknessDesign design = designSlabThickness(input, *range);
