@@ -63,4 +63,11 @@ std::string describeResult(const DesignResult& result) {
     return out;
 }
 
+std::string describeWarnings(const std::vector<PlausibilityWarning>& warnings) {
+    if (warnings.empty()) return {};
+    std::string out = "\n注意：\n";
+    for (const PlausibilityWarning& warning : warnings) out += "  " + warning.message + "\n";
+    return out;
+}
+
 }  // namespace korvane::cli
