@@ -3,6 +3,7 @@
 #include "calc/CalculateDesign.h"
 #include "calc/CalculationErrorMessage.h"
 #include "cli/AxleLoadOutput.h"
+#include "calc/PlausibilityWarnings.h"
 #include "cli/BatchLine.h"
 #include "cli/CheckerJson.h"
 #include "cli/CheckerText.h"
@@ -10,10 +11,12 @@
 #include "cli/FieldSettings.h"
 #include "cli/OutputPath.h"
 #include "cli/ReportOutput.h"
+#include "cli/StandardStreams.h"
 #include "datafile/DesignDataFile.h"
 #include "report/DocumentWriter.h"
 #include "input/InMemoryDesignControls.h"
 #include "report/ReportFolder.h"
+#include "input/Utf8Text.h"
 
 #include <KorvaneVersion.h>
 
@@ -136,7 +139,7 @@ Options parseOptions(int argc, char** argv) {
         } else if (!arg.starts_with("-") && !options.dataFile) {
             options.dataFile = arg;
         } else {
-            throw UsageError("无法识别的参数“" + arg + "”，请用 --help 查看用法");
+            throw UsageError("无法识别的参数“" + visibleText(arg) + "”，请用 --help 查看用法");
         }
     }
     if (options.designOptionGiven && !options.design) throw UsageError("--from、--to、--step、--csv 和 --chart 只用于 --design");
@@ -180,8 +183,9 @@ int runBatch(const InMemoryDesignControls& base) {
             allValid = false;
         }
         out += '\n';
-        std::cout.write(out.data(), static_cast<std::streamsize>(out.size()));
+        if (!std::cout.write(out.data(), static_cast<std::streamsize>(out.size()))) break;  // finishOutput says so
     }
+    if (reportInputFailure()) return exitError;
     return allValid ? 0 : exitError;
 }
 
@@ -199,7 +203,7 @@ int runCheck(const Options& options, const DesignInput& input, const std::option
     shown << describeInputs(input) << '\n';
     try {
         const DesignResult result = calculateDesign(input);
-        shown << describeResult(result);
+        shown << describeResult(result) << describeWarnings(plausibilityWarnings(input, result));
         if (options.report) {
             shown << '\n';
             writeReportFor(input, options.reportPath, shown);
@@ -236,12 +240,7 @@ int runDesignWith(const Options& options, const DesignInput& input, const std::o
     return status;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    // A file-size limit then fails the save with its reason instead of killing
-    // the checker half-way.
-    std::signal(SIGXFSZ, SIG_IGN);
+int check(int argc, char** argv) {
     try {
         Options options = parseOptions(argc, argv);
         if (options.help) {
@@ -270,16 +269,25 @@ int main(int argc, char** argv) {
         if (options.design) return runDesignWith(options, input, survey, shown);
         return runCheck(options, input, survey, shown);
     } catch (const DataFileError& error) {
-        std::cerr << error.userMessage() << '\n' << error.what() << '\n';
+        std::cerr << error.userMessage() << '\n' << terminalText(error.what()) << '\n';
         return exitError;
     } catch (const DocumentWriterError& error) {
         std::cerr << terminalText(documentWriterErrorMessage(error)) << '\n';
         return exitError;
     } catch (const AxleLoadTableError& error) {
-        std::cerr << "korvane-check：轴载表有误，未采用：\n" << error.what() << '\n';
+        std::cerr << "korvane-check：轴载表有误，未采用：\n" << terminalText(error.what()) << '\n';
         return exitError;
     } catch (const UsageError& error) {
-        std::cerr << "korvane-check：" << error.what() << '\n';
+        std::cerr << "korvane-check：" << visibleText(error.what()) << '\n';
         return exitError;
     }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A file-size limit then fails the save with its reason instead of killing
+    // the checker half-way.
+    std::signal(SIGXFSZ, SIG_IGN);
+    return finishOutput(check(argc, argv));
 }

@@ -34,6 +34,14 @@ inline std::string slurp(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// Where the checker's standard streams go instead of the fixture's files,
+// e.g. /dev/full, or a folder as standard input.
+struct Redirects {
+    std::string in = {};
+    std::string out = {};
+    std::string err = {};
+};
+
 class Checker : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -43,21 +51,32 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    // `environment`: assignments put before the command, as a shell takes them.
-    CheckerRun run(const std::vector<std::string>& args, const std::string& input = "",
-                   const std::string& environment = "") {
+    // `environment`: what a shell takes before the command, as "HOME=/x" or "ulimit -f 1;".
+    CheckerRun runRedirected(const std::vector<std::string>& args, const std::string& input, const Redirects& to,
+                             const std::string& environment = "") {
         std::ofstream(dir_ / "stdin", std::ios::binary) << input;
         std::string command = environment + " " + shellQuoted(program_);
         for (const auto& arg : args) {
             command += ' ';
             command += shellQuoted(arg);
         }
-        for (const auto& [redirect, file] : {std::pair{" <", "stdin"}, {" >", "stdout"}, {" 2>", "stderr"}}) {
+        const std::pair<const char*, std::string> streams[] = {
+            {" <", to.in.empty() ? (dir_ / "stdin").string() : to.in},
+            {" >", to.out.empty() ? (dir_ / "stdout").string() : to.out},
+            {" 2>", to.err.empty() ? (dir_ / "stderr").string() : to.err},
+        };
+        for (const auto& [redirect, file] : streams) {
             command += redirect;
-            command += shellQuoted((dir_ / file).string());
+            command += shellQuoted(file);
         }
+        fs::remove(dir_ / "stdout");
+        fs::remove(dir_ / "stderr");
         const int raw = std::system(command.c_str());
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(dir_ / "stdout"), slurp(dir_ / "stderr")};
+    }
+    CheckerRun run(const std::vector<std::string>& args, const std::string& input = "",
+                   const std::string& environment = "") {
+        return runRedirected(args, input, Redirects{}, environment);
     }
 
     fs::path dir_;
