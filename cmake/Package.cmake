@@ -1,8 +1,8 @@
 # The Debian package: `cpack -G DEB` in the build folder (scripts/package.sh).
 set(CPACK_PACKAGE_NAME korvane)
 set(CPACK_PACKAGE_VENDOR "The Korvane developers")
-set(KORVANE_MAINTAINER "The Korvane developers <korvane-dev@korvane.org>" CACHE STRING
-    "Maintainer of the Debian package, with an address that answers")
+set(KORVANE_MAINTAINER "The Korvane developers <korvane-dev@korvane.invalid>" CACHE STRING
+    "Maintainer of the Debian package; the reserved .invalid domain until the project has a public address")
 set(CPACK_PACKAGE_CONTACT "${KORVANE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "check cement-concrete pavement slabs against JTG D40-2002")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Korvane checks a trial thickness of a plain or steel-fibre
