@@ -2,6 +2,7 @@
 // terminal or for a script.
 #include "calc/CalculateDesign.h"
 #include "calc/CalculationErrorMessage.h"
+#include "cli/AxleLoadOutput.h"
 #include "cli/BatchLine.h"
 #include "cli/CheckerJson.h"
 #include "cli/CheckerText.h"
@@ -14,6 +15,7 @@
 
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,9 @@ constexpr const char* usage = R"(用法：korvane-check [选项]
 
 选项：
   FILE.hd1            从设计数据文件取输入，而不是从初始值开始
+  --axle-loads FILE.csv
+                      由轴载表（车型,轴型,轴载(kN),日作用次数）换算初期标准轴载，
+                      --set 仍在其后生效
   --set FIELD=VALUE   设置一个输入项（可重复），FIELD 为输入项名称，
                       如 slabThickness、highwayGrade、steelFibre（0、1 或 2）
   --json              以一个 JSON 对象输出输入和结果
@@ -62,6 +67,7 @@ int exitCode(CheckOutcome outcome) {
 struct Options {
     std::optional<std::string> dataFile;
     std::optional<std::string> writeDataFile;
+    std::optional<std::string> axleLoads;
     bool report = false;
     std::string reportPath;  // empty: the program's folder
     std::vector<std::string> assignments;
@@ -100,6 +106,8 @@ Options parseOptions(int argc, char** argv) {
         } else if (arg.starts_with("--report=")) {
             options.report = true;
             options.reportPath = arg.substr(9);
+        } else if (arg == "--axle-loads") {
+            options.axleLoads = value();
         } else if (arg == "--write-data-file") {
             options.writeDataFile = value();
         } else if (arg == "--design") {
@@ -118,6 +126,7 @@ Options parseOptions(int argc, char** argv) {
     }
     if (options.designOptionGiven && !options.design) throw UsageError("--from、--to、--step、--csv 和 --chart 只用于 --design");
     if (options.design && options.batch) throw UsageError("--design 不能与 --batch 同用");
+    if (options.axleLoads && options.batch) throw UsageError("--axle-loads 不能与 --batch 同用");
     options.designRequest.json = options.json;
     options.designRequest.report = options.report;
     options.designRequest.reportPath = options.reportPath;
@@ -154,14 +163,16 @@ int runBatch(const InMemoryDesignControls& base) {
     return allValid ? 0 : exitError;
 }
 
-int runCheck(const Options& options, const DesignInput& input) {
+int runCheck(const Options& options, const DesignInput& input, const std::optional<AxleLoadSurvey>& survey) {
     if (options.json) {
         std::string out;
         const CheckOutcome outcome = appendCheckJson(out, input);
+        if (survey) insertAxleLoadsJson(out, *survey);
         std::cout << out << '\n';
         if (options.report) writeReportFor(input, options.reportPath, std::cerr);
         return exitCode(outcome);
     }
+    if (survey) std::cout << describeAxleLoads(*survey) << '\n';
     std::cout << describeInputs(input) << '\n';
     try {
         const DesignResult result = calculateDesign(input);
@@ -177,6 +188,20 @@ int runCheck(const Options& options, const DesignInput& input) {
     }
 }
 
+int runDesignWith(const Options& options, const DesignInput& input, const std::optional<AxleLoadSurvey>& survey) {
+    if (!survey) return runDesign(options.designRequest, input, std::cout, std::cerr);
+    if (!options.json) {
+        std::cout << describeAxleLoads(*survey) << '\n';
+        return runDesign(options.designRequest, input, std::cout, std::cerr);
+    }
+    std::ostringstream json;
+    const int status = runDesign(options.designRequest, input, json, std::cerr);
+    std::string out = json.str();
+    if (out.starts_with('{')) insertAxleLoadsJson(out, *survey);
+    std::cout << out;
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -188,17 +213,25 @@ int main(int argc, char** argv) {
         }
         InMemoryDesignControls controls;
         if (options.dataFile) readDesignDataFile(*options.dataFile, controls);
+        std::optional<AxleLoadSurvey> survey;
+        if (options.axleLoads) {
+            survey = loadAxleLoadSurvey(*options.axleLoads);
+            applyFieldSetting(controls, "initialAxleLoads", initialAxleLoadsText(survey->conversion.Ns));
+        }
         for (const std::string& assignment : options.assignments) applyFieldAssignment(controls, assignment);
         if (options.batch) return runBatch(controls);
         const DesignInput input = readDesignInput(controls);
         if (options.writeDataFile) writeDesignDataFile(*options.writeDataFile, input);
-        if (options.design) return runDesign(options.designRequest, input, std::cout, std::cerr);
-        return runCheck(options, input);
+        if (options.design) return runDesignWith(options, input, survey);
+        return runCheck(options, input, survey);
     } catch (const DataFileError& error) {
         std::cerr << error.userMessage() << '\n' << error.what() << '\n';
         return exitError;
     } catch (const DocumentWriterError& error) {
         std::cerr << terminalText(documentWriterErrorMessage(error)) << '\n';
+        return exitError;
+    } catch (const AxleLoadTableError& error) {
+        std::cerr << "korvane-check：轴载表有误，未采用：\n" << error.what() << '\n';
         return exitError;
     } catch (const UsageError& error) {
         std::cerr << "korvane-check：" << error.what() << '\n';

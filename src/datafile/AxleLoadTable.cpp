@@ -1,0 +1,286 @@
+// The axle-load table as RFC 4180 CSV. Written by hand: the table is four
+// columns of short cells and every fault must name the file's line, also
+// below a quoted field that spans lines; a reader of a few dozen lines does
+// that without another package.
+#include "datafile/AxleLoadTable.h"
+
+#include "datafile/TextEncoding.h"
+#include "fileio/FileReplacement.h"
+#include "input/Utf8Text.h"
+
+#include <array>
+#include <cerrno>
+#include <fcntl.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace korvane {
+namespace {
+
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t columnCount = 4;
+constexpr std::array<AxleLoadColumn, columnCount> columns{AxleLoadColumn::vehicle, AxleLoadColumn::axleType,
+                                                          AxleLoadColumn::load, AxleLoadColumn::dailyCount};
+constexpr std::array<std::string_view, columnCount> englishNames{"vehicle", "axleType", "loadKN", "dailyCount"};
+
+using Problem = AxleLoadTableError::Problem;
+
+std::string lineLabel(std::size_t line) { return "第" + std::to_string(line) + "行"; }
+
+std::string columnLabel(AxleLoadColumn column) { return "“" + std::string(axleLoadColumnCaption(column)) + "”"; }
+
+[[noreturn]] void fail(std::size_t line, std::optional<AxleLoadColumn> column, std::string message) {
+    throw AxleLoadTableError({{line, column, std::move(message)}});
+}
+
+bool isValidUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t start = i;
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        if (nextCodePoint(text, i) == replacementCharacter && text.substr(start, 3) != "\xEF\xBF\xBD") return false;
+    }
+    return true;
+}
+
+// UTF-8 as saved by most programs, else the GBK of a Chinese Windows
+// spreadsheet, read as GB18030.
+std::string decodeTable(std::string_view bytes) {
+    if (bytes.starts_with(byteOrderMark)) {
+        bytes.remove_prefix(byteOrderMark.size());
+        if (!isValidUtf8(bytes)) fail(0, std::nullopt, "文件以 UTF-8 的字节顺序标记开头，但含有不是 UTF-8 文字的字节");
+        return std::string(bytes);
+    }
+    if (isValidUtf8(bytes)) return std::string(bytes);
+    if (std::optional<std::string> text = utf8FromGb18030(bytes)) return *std::move(text);
+    fail(0, std::nullopt, "文件既不是 UTF-8 也不是 GB18030（GBK）编码的文字");
+}
+
+struct Record {
+    std::size_t line;  // where the record starts
+    std::vector<std::string> fields;
+};
+
+bool isBlank(const Record& record) {
+    for (const std::string& field : record.fields) {
+        if (field.find_first_not_of(" \t") != std::string::npos) return false;
+    }
+    return true;
+}
+
+// Splits the text into records after RFC 4180, taking LF alone as a line end
+// as well. A quote inside an unquoted field is kept as it stands.
+std::vector<Record> splitRecords(std::string_view text) {
+    std::vector<Record> records;
+    std::size_t line = 1;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        Record record{line, {}};
+        for (;;) {
+            std::string field;
+            if (i < text.size() && text[i] == '"') {
+                const std::size_t quoteLine = line;
+                ++i;
+                for (;;) {
+                    if (i >= text.size()) fail(quoteLine, std::nullopt, lineLabel(quoteLine) + "的引号没有结束");
+                    const char c = text[i++];
+                    if (c == '"') {
+                        if (i < text.size() && text[i] == '"') {
+                            field += '"';
+                            ++i;
+                            continue;
+                        }
+                        break;
+                    }
+                    if (c == '\n') ++line;
+                    field += c;
+                }
+                if (i < text.size() && text[i] != ',' && text[i] != '\r' && text[i] != '\n') {
+                    fail(line, std::nullopt, lineLabel(line) + "：引号结束后应为逗号或行尾");
+                }
+            } else {
+                const std::size_t end = text.find_first_of(",\r\n", i);
+                const std::size_t stop = end == std::string_view::npos ? text.size() : end;
+                field.assign(text.substr(i, stop - i));
+                i = stop;
+            }
+            record.fields.push_back(std::move(field));
+            if (i < text.size() && text[i] == ',') {
+                ++i;
+                continue;
+            }
+            break;
+        }
+        if (i < text.size() && text[i] == '\r') ++i;
+        if (i < text.size() && text[i] == '\n') ++i;
+        ++line;
+        if (!isBlank(record)) records.push_back(std::move(record));
+    }
+    return records;
+}
+
+std::string_view trimBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The field index of each column; columns of other names are left out.
+std::array<std::size_t, columnCount> readHeader(const Record& header) {
+    constexpr std::size_t absent = static_cast<std::size_t>(-1);
+    std::array<std::size_t, columnCount> positions;
+    positions.fill(absent);
+    for (std::size_t field = 0; field < header.fields.size(); ++field) {
+        const std::string_view name = trimBlanks(header.fields[field]);
+        for (std::size_t c = 0; c < columnCount; ++c) {
+            if (name != axleLoadColumnCaption(columns[c]) && name != englishNames[c]) continue;
+            if (positions[c] != absent) {
+                fail(header.line, columns[c], lineLabel(header.line) + "：表头中" + columnLabel(columns[c]) + "列出现了两次");
+            }
+            positions[c] = field;
+        }
+    }
+    for (std::size_t c = 0; c < columnCount; ++c) {
+        if (positions[c] == absent) {
+            fail(header.line, columns[c],
+                 lineLabel(header.line) + "：表头中缺少" + columnLabel(columns[c]) + "列，表头应为" +
+                     std::string(axleLoadTableHeader));
+        }
+    }
+    return positions;
+}
+
+void appendField(std::string& out, std::string_view field) {
+    if (field.find_first_of(",\"\r\n") == std::string_view::npos && trimBlanks(field).size() == field.size()) {
+        out += field;
+        return;
+    }
+    out += '"';
+    for (char c : field) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+std::string readReason(int error) {
+    switch (error) {
+    case ENOENT: return "文件不存在";
+    case EACCES:
+    case EPERM: return "没有读取权限";
+    case EISDIR: return "这是一个文件夹";
+    default: return std::generic_category().message(error);
+    }
+}
+
+[[noreturn]] void failRead(const std::string& path, int error) {
+    fail(0, std::nullopt, "无法读取轴载表“" + path + "”：" + readReason(error));
+}
+
+std::string readWholeFile(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) failRead(path, errno);
+    struct Closer {
+        int fd;
+        ~Closer() { close(fd); }
+    } closer{fd};
+    std::string bytes;
+    std::array<char, 65536> buffer;
+    for (;;) {
+        const ssize_t n = read(fd, buffer.data(), buffer.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            failRead(path, errno);
+        }
+        if (n == 0) return bytes;
+        bytes.append(buffer.data(), static_cast<std::size_t>(n));
+    }
+}
+
+std::string joinMessages(const std::vector<Problem>& problems) {
+    std::string out;
+    for (const Problem& problem : problems) {
+        if (!out.empty()) out += '\n';
+        out += problem.message;
+    }
+    return out;
+}
+
+}  // namespace
+
+AxleLoadTableError::AxleLoadTableError(std::vector<Problem> problems)
+    : std::runtime_error(joinMessages(problems)), problems_(std::move(problems)) {}
+
+AxleLoadTableFile parseAxleLoadTable(std::string_view bytes) {
+    const std::vector<Record> records = splitRecords(decodeTable(bytes));
+    if (records.empty()) fail(1, std::nullopt, "轴载表是空的，第1行应为表头" + std::string(axleLoadTableHeader));
+    const std::array<std::size_t, columnCount> positions = readHeader(records.front());
+    const std::size_t headerWidth = records.front().fields.size();
+
+    AxleLoadTableFile table;
+    table.rows.reserve(records.size() - 1);
+    table.lines.reserve(records.size() - 1);
+    for (std::size_t r = 1; r < records.size(); ++r) {
+        const Record& record = records[r];
+        for (std::size_t field = headerWidth; field < record.fields.size(); ++field) {
+            if (!trimBlanks(record.fields[field]).empty()) {
+                fail(record.line, std::nullopt,
+                     lineLabel(record.line) + "有" + std::to_string(record.fields.size()) + "个字段，比表头多");
+            }
+        }
+        std::array<std::string, columnCount> cells;
+        for (std::size_t c = 0; c < columnCount; ++c) {
+            if (positions[c] >= record.fields.size()) {
+                fail(record.line, columns[c], lineLabel(record.line) + "缺少" + columnLabel(columns[c]) + "列的值");
+            }
+            cells[c] = record.fields[positions[c]];
+        }
+        table.rows.push_back({std::move(cells[0]), std::move(cells[1]), std::move(cells[2]), std::move(cells[3])});
+        table.lines.push_back(record.line);
+    }
+    return table;
+}
+
+AxleLoadTableFile readAxleLoadTable(const std::string& path) { return parseAxleLoadTable(readWholeFile(path)); }
+
+AxleLoadSurvey loadAxleLoadSurvey(const std::string& path) {
+    AxleLoadTableFile table = readAxleLoadTable(path);
+    if (table.rows.empty()) fail(0, std::nullopt, "轴载表“" + path + "”中没有轴载数据");
+    AxleLoadTableConversion converted = convertAxleLoadTable(table.rows);
+    if (!converted.Ns) {
+        std::vector<Problem> problems;
+        for (const AxleLoadFault& fault : converted.faults) {
+            const std::size_t line = table.lines[fault.row];
+            problems.push_back({line, fault.column, lineLabel(line) + "：" + fault.message});
+        }
+        throw AxleLoadTableError(std::move(problems));
+    }
+    AxleLoadConversion conversion;
+    conversion.rows.reserve(converted.rows.size());
+    for (const auto& row : converted.rows) conversion.rows.push_back(*row);
+    conversion.Ns = *converted.Ns;
+    return {std::move(table), std::move(conversion)};
+}
+
+std::string formatAxleLoadTable(std::span<const AxleGroupText> rows) {
+    std::string out(byteOrderMark);
+    out += axleLoadTableHeader;
+    out += "\r\n";
+    for (const AxleGroupText& row : rows) {
+        appendField(out, row.vehicle);
+        for (const std::string* cell : {&row.axleType, &row.load, &row.dailyCount}) {
+            out += ',';
+            appendField(out, *cell);
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+void writeAxleLoadTable(const std::string& path, std::span<const AxleGroupText> rows) {
+    replaceFileContents(path, formatAxleLoadTable(rows));
+}
+
+}  // namespace korvane
