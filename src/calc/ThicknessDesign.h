@@ -60,6 +60,7 @@ struct ThicknessRow {
     std::string slabThickness;  // the text the run was given
     double thickness = 0;       // the same, as a number, for drawing
     std::variant<ThicknessCheck, CalculationError> outcome;
+    bool outsideMethod = false;  // the run succeeded but isOutsideMethod holds: never the thinnest adequate
 
     const ThicknessCheck* check() const { return std::get_if<ThicknessCheck>(&outcome); }
     const CalculationError* error() const { return std::get_if<CalculationError>(&outcome); }

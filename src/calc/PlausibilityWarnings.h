@@ -1,0 +1,27 @@
+#pragma once
+
+#include "calc/DesignResult.h"
+#include "input/DesignInput.h"
+
+#include <string>
+#include <vector>
+
+namespace korvane {
+
+// An input or a result outside the range where the design method holds or
+// where real pavements lie. A warning informs; it never changes a number or
+// the verdict.
+struct PlausibilityWarning {
+    std::string subject;  // a DesignInput field name (e.g. "slabThickness") or a DesignResult field name (e.g. "r")
+    std::string message;  // short, in Chinese
+    bool alwaysWarns = false;  // the result itself is outside the method: see isOutsideMethod
+};
+
+// In the order of the input fields, then of the result fields.
+std::vector<PlausibilityWarning> plausibilityWarnings(const DesignInput& input, const DesignResult& result);
+
+// A stored r or σps of 0, or a negative temperature fatigue stress: the
+// formulas no longer describe a slab, so the verdict means nothing.
+bool isOutsideMethod(const DesignResult& result);
+
+}  // namespace korvane
