@@ -1,6 +1,7 @@
 #include "calc/Numbers.h"
 
 #include "calc/CalculationError.h"
+#include "input/Utf8Text.h"
 
 #include <algorithm>
 #include <array>
@@ -185,12 +186,12 @@ double parseNumberStrict(std::string_view text, std::string_view operation, std:
         first == std::string_view::npos ? std::string_view{} : text.substr(first, text.find_last_not_of(' ') - first + 1);
     if (trimmed.empty() || numberLength(trimmed) != trimmed.size()) {
         throw CalculationError(CalculationError::Kind::conversion, operation,
-                               std::string(what) + "“" + std::string(text) + "”不是一个有效的数值");
+                               std::string(what) + "“" + visibleText(text) + "”不是一个有效的数值");
     }
     const double value = convertNumber(trimmed);
     if (std::isinf(value)) {
         throw CalculationError(CalculationError::Kind::overflow, operation,
-                               std::string(what) + "“" + std::string(text) + "”超出了数值的范围");
+                               std::string(what) + "“" + visibleText(text) + "”超出了数值的范围");
     }
     return value;
 }

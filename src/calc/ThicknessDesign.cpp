@@ -1,6 +1,8 @@
 #include "calc/ThicknessDesign.h"
 
 #include "calc/CalculateDesign.h"
+#include "calc/PlausibilityWarnings.h"
+#include "input/Utf8Text.h"
 
 #include <algorithm>
 
@@ -29,7 +31,7 @@ Decimal parseDecimal(std::string_view text, std::string_view what) {
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
     const auto refuse = [&](std::string_view why) {
-        throw ThicknessRangeError(std::string(what) + "“" + std::string(text) + "”" + std::string(why));
+        throw ThicknessRangeError(std::string(what) + "“" + visibleText(text) + "”" + std::string(why));
     };
     Decimal d;
     std::size_t i = 0;
@@ -78,8 +80,8 @@ ThicknessRange::ThicknessRange(std::string_view fromText, std::string_view toTex
         --first.decimals;
     }
     if (first.decimals > step.decimals) {
-        throw ThicknessRangeError("起始厚度" + std::string(fromText) + "的小数位数多于厚度步长" +
-                                  std::string(stepText) + "，厚度无法落在步长的网格上");
+        throw ThicknessRangeError("起始厚度" + visibleText(fromText) + "的小数位数多于厚度步长" +
+                                  visibleText(stepText) + "，厚度无法落在步长的网格上");
     }
     const int common = std::max({first.decimals, to.decimals, step.decimals});
     const std::int64_t span = atDecimals(to, common) - atDecimals(first, common);
@@ -122,6 +124,7 @@ ThicknessDesign designSlabThickness(const DesignInput& input, const ThicknessRan
             const DesignResult result = calculateDesign(trial);
             row.outcome = ThicknessCheck{result.sigmaPr, result.sigmaTr, result.combinedStress, result.fr,
                                          result.thicknessAdequate};
+            row.outsideMethod = isOutsideMethod(result);
         } catch (const CalculationError& error) {
             row.outcome = error;
         }

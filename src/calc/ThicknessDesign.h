@@ -60,11 +60,13 @@ struct ThicknessRow {
     std::string slabThickness;  // the text the run was given
     double thickness = 0;       // the same, as a number, for drawing
     std::variant<ThicknessCheck, CalculationError> outcome;
-    bool outsideMethod = false;  // the run succeeded but isOutsideMethod holds: never the thinnest adequate
+    // The run succeeded but its result lies outside the method (isOutsideMethod):
+    // whatever the verdict says, the row is not an adequate design.
+    bool outsideMethod = false;
 
     const ThicknessCheck* check() const { return std::get_if<ThicknessCheck>(&outcome); }
     const CalculationError* error() const { return std::get_if<CalculationError>(&outcome); }
-    bool adequate() const { return check() && check()->thicknessAdequate; }
+    bool adequate() const { return check() && check()->thicknessAdequate && !outsideMethod; }
 };
 
 struct ThicknessDesign {
@@ -73,7 +75,8 @@ struct ThicknessDesign {
 };
 
 // Runs calculateDesign on `input` with slabThickness set to each thickness of
-// the range, and names the thinnest whose verdict is adequate.
+// the range, and names the thinnest adequate one: its verdict is adequate and
+// its result lies within the method.
 ThicknessDesign designSlabThickness(const DesignInput& input, const ThicknessRange& range = {});
 
 // `input` with the slab thickness of `row`: the design the row stands for.

@@ -1,6 +1,7 @@
 #include "cli/BatchLine.h"
 
 #include "cli/FieldSettings.h"
+#include "input/Utf8Text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -66,7 +67,7 @@ private:
         return refuse(name_ == "steelFibre" ? "的值必须是整数 0、1、2 或文字" : "的值必须是文字");
     }
     bool refuse(const char* what) {
-        problem_ = "输入项“" + name_ + "”" + what;
+        problem_ = "输入项“" + visibleText(name_) + "”" + what;
         return false;
     }
     bool notAnObject() {
@@ -83,6 +84,8 @@ private:
 }  // namespace
 
 std::string applyBatchLine(std::string_view line, DesignInputControls& controls) {
+    // The parser would take a NUL for the end of the line and ignore the rest.
+    if (line.find('\0') != std::string_view::npos) return "这一行含有 NUL 字符（\\0），不是一个 JSON 对象";
     BatchLineReader reader(controls);
     nlohmann::json::sax_parse(line, &reader);
     return reader.problem();

@@ -2,6 +2,7 @@
 
 #include "calc/CalculateDesign.h"
 #include "calc/CalculationError.h"
+#include "calc/PlausibilityWarnings.h"
 #include "calc/ResultFields.h"
 #include "input/DesignFields.h"
 #include "input/Utf8Text.h"
@@ -13,6 +14,22 @@ void appendKey(std::string& out, std::string_view name) {
     out += '"';
     out += name;  // field names are plain ASCII identifiers
     out += "\":";
+}
+
+void appendWarningsJson(std::string& out, const std::vector<PlausibilityWarning>& warnings) {
+    if (warnings.empty()) return;
+    out += ",\"warnings\":[";
+    for (std::size_t i = 0; i < warnings.size(); ++i) {
+        if (i) out += ',';
+        out += "{\"subject\":";
+        appendJsonString(out, warnings[i].subject);
+        out += ",\"message\":";
+        appendJsonString(out, warnings[i].message);
+        out += ",\"alwaysWarns\":";
+        out += warnings[i].alwaysWarns ? "true" : "false";
+        out += '}';
+    }
+    out += ']';
 }
 
 }  // namespace
@@ -96,7 +113,9 @@ CheckOutcome appendCheckJson(std::string& out, const DesignInput& input) {
                 appendJsonString(out, renderResultField(result, field));
             }
         }
-        out += "}}";
+        out += '}';
+        appendWarningsJson(out, plausibilityWarnings(input, result));
+        out += '}';
         return result.thicknessAdequate ? CheckOutcome::adequate : CheckOutcome::inadequate;
     } catch (const CalculationError& error) {
         out += "\"error\":";

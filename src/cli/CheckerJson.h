@@ -22,7 +22,8 @@ void appendCalculationErrorJson(std::string& out, const CalculationError& error)
 
 enum class CheckOutcome { adequate, inadequate, calculationError };
 
-// {"input": {FIELD: TEXT, ..., "steelFibre": 0}, "result": {FIELD: RENDERED, ...}}
+// {"input": {FIELD: TEXT, ..., "steelFibre": 0}, "result": {FIELD: RENDERED, ...}}, with
+// "warnings": [{"subject", "message", "alwaysWarns"}, ...] after "result" when there are any,
 // or {"input": {...}, "error": {"kind": ..., "stage": ..., "message": ...}}.
 CheckOutcome appendCheckJson(std::string& out, const DesignInput& input);
 

@@ -42,7 +42,7 @@ std::string describeInputs(const DesignInput& input) {
         columns = std::max(columns, displayWidth(captionWithoutColon(field.caption)) + 2);
     }
     for (const FieldInfo& field : designFields()) {
-        std::string value = field.member ? "“" + input.*field.member + "”" : std::to_string(input.steelFibre);
+        std::string value = field.member ? "“" + visibleText(input.*field.member) + "”" : std::to_string(input.steelFibre);
         if (!field.member) value += isSteelFibreSelected(input.steelFibre) ? "（钢纤维混凝土）" : "（普通混凝土）";
         appendRow(out, columns, captionWithoutColon(field.caption), value, field.unit);
     }
@@ -60,6 +60,13 @@ std::string describeResult(const DesignResult& result) {
     out += "\n结论：γr(σpr+σtr) = " + formatNumber(result.combinedStress) + " MPa " +
            (result.thicknessAdequate ? "≤" : ">") + " fr = " + formatNumber(result.fr) + " MPa，" +
            (result.thicknessAdequate ? "所选的混凝土面板厚度满足要求。" : "所选的混凝土面板厚度不满足要求。") + "\n";
+    return out;
+}
+
+std::string describeWarnings(const std::vector<PlausibilityWarning>& warnings) {
+    if (warnings.empty()) return {};
+    std::string out = "\n注意：\n";
+    for (const PlausibilityWarning& warning : warnings) out += "  " + warning.message + "\n";
     return out;
 }
 

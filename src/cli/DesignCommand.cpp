@@ -5,6 +5,7 @@
 #include "cli/CheckerText.h"
 #include "cli/ReportOutput.h"
 #include "fileio/FileReplacement.h"
+#include "input/Utf8Text.h"
 #include "report/DocumentWriter.h"
 #include "report/ThicknessChart.h"
 #include "report/ThicknessTable.h"
@@ -23,14 +24,33 @@ constexpr int exitError = 2;
 constexpr std::array<std::string_view, 6> columnTitles{
     "板块厚度 h (m)", "σpr (MPa)", "σtr (MPa)", "γr(σpr+σtr) (MPa)", "fr (MPa)", "结论"};
 
-std::string verdictText(bool adequate) { return adequate ? "满足" : "不满足"; }
-
 std::string rangeText(const ThicknessDesign& design) {
     return "板块厚度 " + design.rows.front().slabThickness + " m 至 " + design.rows.back().slabThickness + " m";
 }
 
+const ThicknessRow* firstFailure(const ThicknessDesign& design) {
+    const auto row = std::find_if(design.rows.begin(), design.rows.end(), [](const ThicknessRow& r) { return r.error(); });
+    return row == design.rows.end() ? nullptr : &*row;
+}
+
+bool everyRowFailed(const ThicknessDesign& design) {
+    return std::none_of(design.rows.begin(), design.rows.end(), [](const ThicknessRow& r) { return r.check(); });
+}
+
 std::string conclusion(const ThicknessDesign& design) {
-    if (!design.thinnestAdequate) return rangeText(design) + " 范围内没有满足要求的厚度。";
+    if (everyRowFailed(design)) {
+        const ThicknessRow& first = *firstFailure(design);
+        return "计算失败：" + rangeText(design) + " 的每个厚度都未能算出结果。第一个错误（" + first.slabThickness +
+               " m）：" + visibleText(first.error()->what());
+    }
+    if (!design.thinnestAdequate) {
+        const auto failed = std::count_if(design.rows.begin(), design.rows.end(), [](auto& r) { return r.error(); });
+        const auto outside = std::count_if(design.rows.begin(), design.rows.end(), [](auto& r) { return r.outsideMethod; });
+        std::string notes;
+        if (failed) notes = std::to_string(failed) + " 个厚度计算失败";
+        if (outside) notes += (notes.empty() ? "" : "，") + std::to_string(outside) + " 个厚度超出设计方法的适用范围";
+        return rangeText(design) + " 范围内没有满足要求的厚度" + (notes.empty() ? "" : "（" + notes + "）") + "。";
+    }
     const ThicknessRow& row = design.rows[*design.thinnestAdequate];
     return "最薄的满足要求的板块厚度：" + row.slabThickness + " m（γr(σpr+σtr) = " +
            formatNumber(row.check()->combinedStress) + " MPa ≤ fr = " + formatNumber(row.check()->fr) + " MPa）";
@@ -42,10 +62,10 @@ bool save(std::string_view what, const std::string& path, Save&& saveFile, std::
     try {
         saveFile();
     } catch (const FileSaveError& error) {
-        err << "korvane-check：" << what << "未能保存：" << error.what() << '\n';
+        err << "korvane-check：" << what << "未能保存：" << visibleText(error.what()) << '\n';
         return false;
     }
-    told << what << "已保存到“" << path << "”。\n";
+    told << what << "已保存到“" << visibleText(path) << "”。\n";
     return true;
 }
 
@@ -57,9 +77,9 @@ std::string describeDesign(const ThicknessDesign& design, const std::string& ste
     for (const ThicknessRow& row : design.rows) {
         if (const ThicknessCheck* c = row.check()) {
             cells.push_back({row.slabThickness, formatNumber(c->sigmaPr), formatNumber(c->sigmaTr),
-                             formatNumber(c->combinedStress), formatNumber(c->fr), verdictText(c->thicknessAdequate)});
+                             formatNumber(c->combinedStress), formatNumber(c->fr), verdictText(row)});
         } else {
-            cells.push_back({row.slabThickness, "计算失败：" + std::string(row.error()->what())});
+            cells.push_back({row.slabThickness, "计算失败：" + visibleText(row.error()->what())});
         }
     }
     std::array<std::size_t, 6> widths{};
@@ -114,6 +134,7 @@ void appendDesignJson(std::string& out, const DesignRequest& request, const Desi
             out += ",\"thicknessAdequate\":";
             out += c->thicknessAdequate ? "true" : "false";
             out += '}';
+            if (row.outsideMethod) out += ",\"outsideMethod\":true";
         } else {
             out += ",\"error\":";
             appendCalculationErrorJson(out, *row.error());
@@ -134,7 +155,7 @@ int runDesign(const DesignRequest& request, const DesignInput& input, std::ostre
     try {
         range.emplace(request.from, request.to, request.step);
     } catch (const ThicknessRangeError& error) {
-        err << "korvane-check：" << error.what() << '\n';
+        err << "korvane-check：" << visibleText(error.what()) << '\n';
         return exitError;
     }
     const ThicknessDesign design = designSlabThickness(input, *range);
@@ -170,7 +191,7 @@ int runDesign(const DesignRequest& request, const DesignInput& input, std::ostre
             }
         }
     }
-    if (!saved) return exitError;
+    if (!saved || everyRowFailed(design)) return exitError;
     return design.thinnestAdequate ? exitAdequate : exitInadequate;
 }
 

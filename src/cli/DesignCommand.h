@@ -23,14 +23,16 @@ struct DesignRequest {
 
 // Designs the slab thickness for `input`, prints the table (or JSON) to `out`
 // and saves what was asked for. Returns the exit status: 0 when some
-// thickness is adequate, 1 when none is, 2 on a bad range or a failed save.
+// thickness is adequate, 1 when none is, 2 on a bad range, a failed save or
+// when no thickness could be calculated at all.
 int runDesign(const DesignRequest& request, const DesignInput& input, std::ostream& out, std::ostream& err);
 
 // The table for a person, and the thinnest adequate thickness.
 std::string describeDesign(const ThicknessDesign& design, const std::string& step);
 
 // {"input": {...}, "design": {"from", "to", "step", "rows": [{"slabThickness": TEXT,
-// "result": {...}} or {"slabThickness": TEXT, "error": {...}}], "thinnestAdequate": TEXT or null}}
+// "result": {...}[, "outsideMethod": true]} or {"slabThickness": TEXT, "error": {...}}],
+// "thinnestAdequate": TEXT or null}}
 void appendDesignJson(std::string& out, const DesignRequest& request, const DesignInput& input,
                       const ThicknessDesign& design);
 

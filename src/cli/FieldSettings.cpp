@@ -1,6 +1,7 @@
 #include "cli/FieldSettings.h"
 
 #include "input/DesignFields.h"
+#include "input/Utf8Text.h"
 
 #include <charconv>
 
@@ -9,7 +10,7 @@ namespace {
 
 DesignField requireField(std::string_view name) {
     const auto field = findDesignField(name);
-    if (!field) throw UsageError("没有名为“" + std::string(name) + "”的输入项");
+    if (!field) throw UsageError("没有名为“" + visibleText(name) + "”的输入项");
     return *field;
 }
 
@@ -28,7 +29,7 @@ void applyFieldSetting(DesignInputControls& controls, std::string_view name, con
         long long state = 0;
         const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), state);
         if (ec != std::errc{} || end != value.data() + value.size()) {
-            throw UsageError("steelFibre 只能是 0、1 或 2，不能是“" + value + "”");
+            throw UsageError("steelFibre 只能是 0、1 或 2，不能是“" + visibleText(value) + "”");
         }
         applyCheckState(controls, state);
         return;
@@ -43,7 +44,7 @@ void applyFieldSetting(DesignInputControls& controls, std::string_view name, con
 void applyFieldAssignment(DesignInputControls& controls, std::string_view assignment) {
     const std::size_t equals = assignment.find('=');
     if (equals == std::string_view::npos) {
-        throw UsageError("--set 需要 FIELD=VALUE 的形式，而不是“" + std::string(assignment) + "”");
+        throw UsageError("--set 需要 FIELD=VALUE 的形式，而不是“" + visibleText(assignment) + "”");
     }
     applyFieldSetting(controls, assignment.substr(0, equals), std::string(assignment.substr(equals + 1)));
 }

@@ -2,15 +2,20 @@
 
 #include "calc/CalculateDesign.h"
 #include "calc/CalculationError.h"
+#include "input/Utf8Text.h"
 #include "report/RtfDocumentWriter.h"
-
-#include <algorithm>
 
 namespace korvane::cli {
 
-std::string terminalText(std::string text) {
-    std::replace(text.begin(), text.end(), '\r', '\n');
-    return text;
+std::string terminalText(std::string_view text) {
+    std::string out;
+    for (;;) {
+        const std::size_t end = text.find_first_of("\r\n");
+        out += visibleText(text.substr(0, end));
+        if (end == std::string_view::npos) return out;
+        out += '\n';
+        text.remove_prefix(text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1);
+    }
 }
 
 void writeReportFor(const DesignInput& input, const std::string& path, std::ostream& where) {

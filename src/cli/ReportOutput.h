@@ -4,12 +4,13 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace korvane::cli {
 
 // Message box texts break their lines with carriage returns; a terminal wants
-// line feeds.
-std::string terminalText(std::string text);
+// line feeds, and every other control character made visible.
+std::string terminalText(std::string_view text);
 
 // Writes the report of a successful calculation of `input` to `path` (empty:
 // the program's folder) and tells `where` where it lies. A failed calculation

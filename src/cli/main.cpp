@@ -2,6 +2,7 @@
 // terminal or for a script.
 #include "calc/CalculateDesign.h"
 #include "calc/CalculationErrorMessage.h"
+#include "calc/PlausibilityWarnings.h"
 #include "cli/AxleLoadOutput.h"
 #include "cli/BatchLine.h"
 #include "cli/CheckerJson.h"
@@ -9,9 +10,11 @@
 #include "cli/DesignCommand.h"
 #include "cli/FieldSettings.h"
 #include "cli/ReportOutput.h"
+#include "cli/StandardStreams.h"
 #include "datafile/DesignDataFile.h"
 #include "report/DocumentWriter.h"
 #include "input/InMemoryDesignControls.h"
+#include "input/Utf8Text.h"
 
 #include <iostream>
 #include <optional>
@@ -121,7 +124,7 @@ Options parseOptions(int argc, char** argv) {
         } else if (!arg.starts_with("-") && !options.dataFile) {
             options.dataFile = arg;
         } else {
-            throw UsageError("无法识别的参数“" + arg + "”，请用 --help 查看用法");
+            throw UsageError("无法识别的参数“" + visibleText(arg) + "”，请用 --help 查看用法");
         }
     }
     if (options.designOptionGiven && !options.design) throw UsageError("--from、--to、--step、--csv 和 --chart 只用于 --design");
@@ -158,8 +161,9 @@ int runBatch(const InMemoryDesignControls& base) {
             allValid = false;
         }
         out += '\n';
-        std::cout.write(out.data(), static_cast<std::streamsize>(out.size()));
+        if (!std::cout.write(out.data(), static_cast<std::streamsize>(out.size()))) break;  // finishOutput says so
     }
+    if (reportInputFailure()) return exitError;
     return allValid ? 0 : exitError;
 }
 
@@ -176,7 +180,7 @@ int runCheck(const Options& options, const DesignInput& input, const std::option
     std::cout << describeInputs(input) << '\n';
     try {
         const DesignResult result = calculateDesign(input);
-        std::cout << describeResult(result);
+        std::cout << describeResult(result) << describeWarnings(plausibilityWarnings(input, result));
         if (options.report) {
             std::cout << '\n';
             writeReportFor(input, options.reportPath, std::cout);
@@ -202,9 +206,7 @@ int runDesignWith(const Options& options, const DesignInput& input, const std::o
     return status;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int check(int argc, char** argv) {
     try {
         const Options options = parseOptions(argc, argv);
         if (options.help) {
@@ -225,7 +227,7 @@ int main(int argc, char** argv) {
         if (options.design) return runDesignWith(options, input, survey);
         return runCheck(options, input, survey);
     } catch (const DataFileError& error) {
-        std::cerr << error.userMessage() << '\n' << error.what() << '\n';
+        std::cerr << error.userMessage() << '\n' << terminalText(error.what()) << '\n';
         return exitError;
     } catch (const DocumentWriterError& error) {
         std::cerr << terminalText(documentWriterErrorMessage(error)) << '\n';
@@ -234,7 +236,11 @@ int main(int argc, char** argv) {
         std::cerr << "korvane-check：轴载表有误，未采用：\n" << error.what() << '\n';
         return exitError;
     } catch (const UsageError& error) {
-        std::cerr << "korvane-check：" << error.what() << '\n';
+        std::cerr << "korvane-check：" << visibleText(error.what()) << '\n';
         return exitError;
     }
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return finishOutput(check(argc, argv)); }

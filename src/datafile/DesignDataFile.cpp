@@ -4,6 +4,7 @@
 #include "datafile/SequentialFieldReader.h"
 #include "datafile/TextEncoding.h"
 #include "fileio/FileReplacement.h"
+#include "input/Utf8Text.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -35,10 +36,10 @@ std::string shownValue(const std::string& utf8) {
     std::size_t characters = 0;
     for (std::size_t i = 0; i < utf8.size(); ++i) {
         if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80 && characters++ == maxCharacters) {
-            return "“" + utf8.substr(0, i) + "……”";
+            return "“" + visibleText(utf8.substr(0, i)) + "……”";
         }
     }
-    return "“" + utf8 + "”";
+    return "“" + visibleText(utf8) + "”";
 }
 
 std::string hexBytes(std::string_view bytes) {

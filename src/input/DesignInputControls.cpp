@@ -1,5 +1,7 @@
 #include "input/DesignInputControls.h"
 
+#include "input/Utf8Text.h"
+
 namespace korvane {
 
 DesignInput readDesignInput(const DesignInputControls& controls) {
@@ -20,7 +22,7 @@ void setDesignInputField(DesignInputControls& controls, DesignField field, const
     case FieldKind::choice:
         if (!controls.selectItem(field, value)) {
             throw InputError(InputError::Kind::notAChoiceItem, field,
-                             "“" + value + "”不是" + std::string(captionWithoutColon(info.caption)) +
+                             "“" + visibleText(value) + "”不是" + std::string(captionWithoutColon(info.caption)) +
                                  "的可选项");
         }
         return;

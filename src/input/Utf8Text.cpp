@@ -47,4 +47,37 @@ std::size_t characterCount(std::string_view text) {
     return count;
 }
 
+std::string visibleText(std::string_view text) {
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    const auto escape = [&](char kind, unsigned value, int digits) {
+        out += '\\';
+        out += kind;
+        for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += hex[(value >> shift) & 0xF];
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t start = i;
+        const char32_t code = nextCodePoint(text, i);
+        if (code == replacementCharacter && i - start == 1) {
+            escape('x', static_cast<unsigned char>(text[start]), 2);
+        } else if (code == 0) {
+            out += "\\0";
+        } else if (code == '\t') {
+            out += "\\t";
+        } else if (code == '\n') {
+            out += "\\n";
+        } else if (code == '\r') {
+            out += "\\r";
+        } else if (code < 0x20 || code == 0x7F) {
+            escape('x', code, 2);
+        } else if (code >= 0x80 && code < 0xA0) {
+            escape('u', code, 4);
+        } else {
+            out.append(text, start, i - start);
+        }
+    }
+    return out;
+}
+
 }  // namespace korvane

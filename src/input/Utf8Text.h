@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace korvane {
@@ -16,5 +17,12 @@ inline constexpr char32_t replacementCharacter = 0xFFFD;
 char32_t nextCodePoint(std::string_view text, std::size_t& i);
 
 std::size_t characterCount(std::string_view text);
+
+// The text with every control character (C0, DEL, C1) and every malformed
+// byte written as a visible escape: \0, \t, \n, \r, \x1b, \u0085, \xff.
+// Messages and terminal lines carry texts from files and command lines this
+// way, so that no byte of them can end a message, break a line or drive the
+// terminal. Backslashes stay as they are: paths need them.
+std::string visibleText(std::string_view text);
 
 }  // namespace korvane

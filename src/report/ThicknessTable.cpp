@@ -24,6 +24,12 @@ void appendField(std::string& out, std::string_view field) {
 
 }  // namespace
 
+std::string verdictText(const ThicknessRow& row) {
+    std::string text = row.check()->thicknessAdequate ? "满足" : "不满足";
+    if (row.outsideMethod) text += "（超出设计方法的适用范围）";
+    return text;
+}
+
 std::string formatThicknessTableCsv(const ThicknessDesign& design) {
     std::string out = "\xEF\xBB\xBF";
     out += "板块厚度 h (m),荷载疲劳应力 σpr (MPa),温度疲劳应力 σtr (MPa),综合应力 γr(σpr+σtr) (MPa),"
@@ -35,7 +41,8 @@ std::string formatThicknessTableCsv(const ThicknessDesign& design) {
                 out += ',';
                 out += formatNumber(value);
             }
-            out += check->thicknessAdequate ? ",满足" : ",不满足";
+            out += ',';
+            appendField(out, verdictText(row));
         } else {
             out += ",,,,,";
             appendField(out, "计算失败：" + std::string(row.error()->what()));

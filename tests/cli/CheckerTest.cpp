@@ -1,9 +1,8 @@
 #include "cli/CheckerJson.h"
+#include "CheckerRun.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -17,50 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-struct CheckerRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string quoted(const std::string& arg) {
-    std::string q = "'";
-    for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-class Checker : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("korvane-cli-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    CheckerRun run(const std::vector<std::string>& args, const std::string& input = "") {
-        std::ofstream(dir_ / "stdin", std::ios::binary) << input;
-        std::string command = KORVANE_CHECK;
-        for (const auto& arg : args) {
-            command += ' ';
-            command += quoted(arg);
-        }
-        for (const auto& [redirect, file] : {std::pair{" <", "stdin"}, {" >", "stdout"}, {" 2>", "stderr"}}) {
-            command += redirect;
-            command += quoted((dir_ / file).string());
-        }
-        const int raw = std::system(command.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(dir_ / "stdout"), slurp(dir_ / "stderr")};
-    }
-
-    fs::path dir_;
-};
 
 TEST_F(Checker, JsonOnTheStartUpValues) {
     const CheckerRun r = run({"--json"});

@@ -1,0 +1,97 @@
+#include "calc/PlausibilityWarnings.h"
+
+#include "calc/Numbers.h"
+
+#include <array>
+#include <string_view>
+
+namespace korvane {
+namespace {
+
+enum class Applies { always, plainConcrete, steelFibre };
+
+// Where the method of JTG D40-2002 was calibrated and where built pavements
+// lie. Bounds are inclusive. A fibre length and diameter share a unit that
+// the program does not know, so only their ratio is judged.
+struct InputRange {
+    std::string_view subject;
+    std::string_view quantity;
+    std::string_view unit;
+    double low;
+    double high;
+    std::string DesignInput::*value;
+    std::string DesignInput::*divisor;  // null unless the range is on a ratio
+    Applies applies;
+};
+
+using I = DesignInput;
+constexpr std::array<InputRange, 14> inputRanges{{
+    {"initialAxleLoads", "初期标准轴载", "次/日", 1, 50000, &I::initialAxleLoads, nullptr, Applies::always},
+    {"growthRate", "交通量平均增长率", "%", 0.5, 20, &I::growthRate, nullptr, Applies::always},
+    {"slabThickness", "板块厚度", "m", 0.12, 0.50, &I::slabThickness, nullptr, Applies::always},
+    {"baseThickness", "基层厚度", "m", 0.10, 0.60, &I::baseThickness, nullptr, Applies::always},
+    {"cushionThickness", "垫层厚度", "m", 0.10, 0.60, &I::cushionThickness, nullptr, Applies::always},
+    {"slabWidth", "板块宽度", "m", 3.0, 4.5, &I::slabWidth, nullptr, Applies::always},
+    // Plain slabs are jointed every 4 to 6 m, steel-fibre slabs up to every 10 m.
+    {"slabLength", "板块长度", "m", 4.0, 6.0, &I::slabLength, nullptr, Applies::plainConcrete},
+    {"slabLength", "板块长度", "m", 4.0, 10.0, &I::slabLength, nullptr, Applies::steelFibre},
+    {"subgradeModulus", "路基回弹模量", "MPa", 20, 100, &I::subgradeModulus, nullptr, Applies::always},
+    {"baseModulus", "基层回弹模量", "MPa", 150, 20000, &I::baseModulus, nullptr, Applies::always},
+    {"cushionModulus", "垫层回弹模量", "MPa", 50, 2000, &I::cushionModulus, nullptr, Applies::always},
+    {"tempStressCoefficient", "温度应力系数 Bx", "", 0.10, 1.0, &I::tempStressCoefficient, nullptr,
+     Applies::always},
+    // A fraction, not a percentage: 0.8 % is 0.008.
+    {"fibreVolumeFraction", "钢纤维体积率", "", 0.005, 0.02, &I::fibreVolumeFraction, nullptr, Applies::steelFibre},
+    {"fibreLength", "钢纤维长径比 lf/df", "", 30, 100, &I::fibreLength, &I::fibreDiameter, Applies::steelFibre},
+}};
+
+bool applies(Applies when, const DesignInput& input) {
+    switch (when) {
+    case Applies::always: return true;
+    case Applies::plainConcrete: return !isSteelFibreSelected(input.steelFibre);
+    case Applies::steelFibre: return isSteelFibreSelected(input.steelFibre);
+    }
+    return false;
+}
+
+std::string withUnit(const std::string& number, std::string_view unit) {
+    return unit.empty() ? number : number + " " + std::string(unit);
+}
+
+constexpr std::string_view verdictVoid = "，已超出设计方法的适用范围，验算结论不可信";
+
+}  // namespace
+
+std::vector<PlausibilityWarning> plausibilityWarnings(const DesignInput& input, const DesignResult& result) {
+    std::vector<PlausibilityWarning> warnings;
+    for (const InputRange& range : inputRanges) {
+        if (!applies(range.applies, input)) continue;
+        // Read as the calculation reads them, so the warning speaks of the number it used.
+        double value = parseNumberPrefix(input.*range.value);
+        if (range.divisor) {
+            const double divisor = parseNumberPrefix(input.*range.divisor);
+            if (divisor == 0) continue;  // the calculation itself refuses it
+            value /= divisor;
+        }
+        if (value >= range.low && value <= range.high) continue;
+        warnings.push_back({std::string(range.subject),
+                            std::string(range.quantity) + " " + withUnit(formatNumber(value), range.unit) +
+                                " 不在常用范围 " + formatNumber(range.low) + "～" +
+                                withUnit(formatNumber(range.high), range.unit) + " 内",
+                            false});
+    }
+    if (result.r == 0) warnings.push_back({"r", "相对刚度半径 r 取整后为 0" + std::string(verdictVoid), true});
+    if (result.sigmaPs == 0) {
+        warnings.push_back({"sigmaPs", "荷载应力 σps 取整后为 0" + std::string(verdictVoid), true});
+    }
+    if (result.sigmaTr < 0) {
+        warnings.push_back({"sigmaTr", "温度疲劳应力 σtr 为负值（" + formatNumber(result.sigmaTr) + " MPa）" +
+                                           std::string(verdictVoid),
+                            true});
+    }
+    return warnings;
+}
+
+bool isOutsideMethod(const DesignResult& result) { return result.r == 0 || result.sigmaPs == 0 || result.sigmaTr < 0; }
+
+}  // namespace korvane
