@@ -21,46 +21,44 @@ void addFault(std::vector<AxleLoadFault>& faults, AxleLoadFault::Kind kind, std:
     faults.push_back({kind, row, column, std::move(message)});
 }
 
-// A load or count of a group that came in as numbers, with its rendering
-// for the message.
-struct NumberCell {
-    AxleLoadColumn column;
-    double value;
-    std::string text;
-};
-
-bool checkNumberCell(const NumberCell& cell, std::size_t row, std::vector<AxleLoadFault>& faults) {
-    const std::string what = "“" + std::string(axleLoadColumnCaption(cell.column)) + "”的值“" + cell.text + "”";
-    if (!std::isfinite(cell.value)) {
-        addFault(faults, std::isnan(cell.value) ? AxleLoadFault::Kind::notANumber : AxleLoadFault::Kind::overflow, row,
-                 cell.column, what + (std::isnan(cell.value) ? "不是一个有效的数值" : "超出了数值的范围"));
-        return false;
-    }
-    if (cell.value < 0) {
-        addFault(faults, AxleLoadFault::Kind::negative, row, cell.column, what + "不能为负数");
-        return false;
-    }
-    return true;
+std::string shownCell(AxleLoadColumn column, std::string_view text) {
+    return "“" + std::string(axleLoadColumnCaption(column)) + "”的值“" + std::string(text) + "”";
 }
 
 // A typed load or count: one number, not negative.
 std::optional<double> readNumberCell(AxleLoadColumn column, const std::string& text, std::size_t row,
                                      std::vector<AxleLoadFault>& faults) {
-    const std::string what = "“" + std::string(axleLoadColumnCaption(column)) + "”的值“" + text + "”";
     double value = 0;
     try {
         value = parseNumberStrict(text, operationName);
     } catch (const CalculationError& error) {
         const bool overflow = error.kind() == CalculationError::Kind::overflow;
         addFault(faults, overflow ? AxleLoadFault::Kind::overflow : AxleLoadFault::Kind::notANumber, row, column,
-                 what + (overflow ? "超出了数值的范围" : "不是一个有效的数值"));
+                 shownCell(column, text) + (overflow ? "超出了数值的范围" : "不是一个有效的数值"));
         return std::nullopt;
     }
     if (value < 0) {
-        addFault(faults, AxleLoadFault::Kind::negative, row, column, what + "不能为负数");
+        addFault(faults, AxleLoadFault::Kind::negative, row, column, shownCell(column, text) + "不能为负数");
         return std::nullopt;
     }
     return value;
+}
+
+// A load or count of a group that came in as numbers.
+bool checkNumberCell(AxleLoadColumn column, double value, std::size_t row, std::vector<AxleLoadFault>& faults) {
+    if (std::isnan(value)) {
+        addFault(faults, AxleLoadFault::Kind::notANumber, row, column, shownCell(column, "NaN") + "不是一个有效的数值");
+        return false;
+    }
+    if (std::isinf(value)) {
+        addFault(faults, AxleLoadFault::Kind::overflow, row, column, shownCell(column, formatNumber(value)) + "超出了数值的范围");
+        return false;
+    }
+    if (value < 0) {
+        addFault(faults, AxleLoadFault::Kind::negative, row, column, shownCell(column, formatNumber(value)) + "不能为负数");
+        return false;
+    }
+    return true;
 }
 
 // δ and the group's standard axles for a checked load and count. A zero load
@@ -140,10 +138,8 @@ AxleLoadConversion convertAxleLoads(std::span<const AxleGroup> groups) {
     rows.reserve(groups.size());
     for (std::size_t row = 0; row < groups.size(); ++row) {
         const AxleGroup& group = groups[row];
-        const NumberCell load{AxleLoadColumn::load, group.loadKN, formatNumber(group.loadKN)};
-        const NumberCell count{AxleLoadColumn::dailyCount, group.dailyCount, formatNumber(group.dailyCount)};
-        const bool loadValid = checkNumberCell(load, row, faults);
-        if (checkNumberCell(count, row, faults) && loadValid) {
+        const bool loadValid = checkNumberCell(AxleLoadColumn::load, group.loadKN, row, faults);
+        if (checkNumberCell(AxleLoadColumn::dailyCount, group.dailyCount, row, faults) && loadValid) {
             rows.push_back(evaluateGroup(axleTypeInfo(group.axleType), group.loadKN, group.dailyCount, row, faults));
         } else {
             rows.emplace_back();

@@ -2,6 +2,8 @@
 // cement-concrete pavements, in the standard's order.
 #include "calc/AxleTypes.h"
 
+#include "input/Utf8Text.h"
+
 namespace korvane {
 namespace {
 
@@ -11,12 +13,6 @@ constexpr std::array<AxleTypeInfo, 4> types{{
     {AxleType::tandemAxleDualWheels, "双轴-双轮组", "双轴双轮", 1.07e-5, -0.22},
     {AxleType::tripleAxleDualWheels, "三轴-双轮组", "三轴双轮", 2.24e-8, -0.22},
 }};
-
-std::string_view trimBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 }  // namespace
 

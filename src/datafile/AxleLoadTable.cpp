@@ -5,9 +5,11 @@
 #include "datafile/AxleLoadTable.h"
 
 #include "datafile/TextEncoding.h"
+#include "fileio/CsvField.h"
 #include "fileio/FileReplacement.h"
 #include "input/Utf8Text.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
@@ -35,11 +37,11 @@ std::string columnLabel(AxleLoadColumn column) { return "“" + std::string(axle
 
 bool isValidUtf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
-        const std::size_t start = i;
         if (static_cast<unsigned char>(text[i]) < 0x80) {
             ++i;
             continue;
         }
+        const std::size_t start = i;
         if (nextCodePoint(text, i) == replacementCharacter && text.substr(start, 3) != "\xEF\xBF\xBD") return false;
     }
     return true;
@@ -59,80 +61,96 @@ std::string decodeTable(std::string_view bytes) {
 }
 
 struct Record {
-    std::size_t line;  // where the record starts
+    std::size_t line = 0;  // where the record starts
     std::vector<std::string> fields;
+    std::size_t fieldCount = 0;  // fields beyond it are left over from earlier records
 };
 
 bool isBlank(const Record& record) {
-    for (const std::string& field : record.fields) {
-        if (field.find_first_not_of(" \t") != std::string::npos) return false;
+    for (std::size_t i = 0; i < record.fieldCount; ++i) {
+        if (record.fields[i].find_first_not_of(" \t") != std::string::npos) return false;
     }
     return true;
 }
 
-// Splits the text into records after RFC 4180, taking LF alone as a line end
-// as well. A quote inside an unquoted field is kept as it stands.
-std::vector<Record> splitRecords(std::string_view text) {
-    std::vector<Record> records;
-    std::size_t line = 1;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        Record record{line, {}};
-        for (;;) {
-            std::string field;
-            if (i < text.size() && text[i] == '"') {
-                const std::size_t quoteLine = line;
-                ++i;
-                for (;;) {
-                    if (i >= text.size()) fail(quoteLine, std::nullopt, lineLabel(quoteLine) + "的引号没有结束");
-                    const char c = text[i++];
-                    if (c == '"') {
-                        if (i < text.size() && text[i] == '"') {
-                            field += '"';
-                            ++i;
-                            continue;
-                        }
-                        break;
-                    }
-                    if (c == '\n') ++line;
-                    field += c;
-                }
-                if (i < text.size() && text[i] != ',' && text[i] != '\r' && text[i] != '\n') {
-                    fail(line, std::nullopt, lineLabel(line) + "：引号结束后应为逗号或行尾");
-                }
-            } else {
-                const std::size_t end = text.find_first_of(",\r\n", i);
-                const std::size_t stop = end == std::string_view::npos ? text.size() : end;
-                field.assign(text.substr(i, stop - i));
-                i = stop;
-            }
-            record.fields.push_back(std::move(field));
-            if (i < text.size() && text[i] == ',') {
-                ++i;
-                continue;
-            }
-            break;
-        }
-        if (i < text.size() && text[i] == '\r') ++i;
-        if (i < text.size() && text[i] == '\n') ++i;
-        ++line;
-        if (!isBlank(record)) records.push_back(std::move(record));
-    }
-    return records;
-}
+bool endsUnquotedField(char c) { return c == ',' || c == '\r' || c == '\n'; }
 
-std::string_view trimBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
+// Reads records after RFC 4180, taking LF alone as a line end as well, and
+// skips blank ones. A quote inside an unquoted field is kept as it stands.
+// The fields' strings are reused from record to record.
+class RecordReader {
+public:
+    explicit RecordReader(std::string_view text) : text_(text) {}
+
+    bool next(Record& record) {
+        while (i_ < text_.size()) {
+            readRecord(record);
+            if (!isBlank(record)) return true;
+        }
+        return false;
+    }
+
+private:
+    std::string& nextField(Record& record) {
+        if (record.fieldCount == record.fields.size()) record.fields.emplace_back();
+        std::string& field = record.fields[record.fieldCount++];
+        field.clear();
+        return field;
+    }
+
+    void readQuoted(std::string& field) {
+        const std::size_t quoteLine = line_;
+        ++i_;
+        for (;;) {
+            if (i_ >= text_.size()) fail(quoteLine, std::nullopt, lineLabel(quoteLine) + "的引号没有结束");
+            const char c = text_[i_++];
+            if (c == '"') {
+                if (i_ < text_.size() && text_[i_] == '"') {
+                    field += '"';
+                    ++i_;
+                    continue;
+                }
+                break;
+            }
+            if (c == '\n') ++line_;
+            field += c;
+        }
+        if (i_ < text_.size() && !endsUnquotedField(text_[i_])) {
+            fail(line_, std::nullopt, lineLabel(line_) + "：引号结束后应为逗号或行尾");
+        }
+    }
+
+    void readRecord(Record& record) {
+        record.line = line_;
+        record.fieldCount = 0;
+        for (;;) {
+            std::string& field = nextField(record);
+            if (i_ < text_.size() && text_[i_] == '"') {
+                readQuoted(field);
+            } else {
+                const std::size_t start = i_;
+                while (i_ < text_.size() && !endsUnquotedField(text_[i_])) ++i_;
+                field.assign(text_.data() + start, i_ - start);
+            }
+            if (i_ >= text_.size() || text_[i_] != ',') break;
+            ++i_;
+        }
+        if (i_ < text_.size() && text_[i_] == '\r') ++i_;
+        if (i_ < text_.size() && text_[i_] == '\n') ++i_;
+        ++line_;
+    }
+
+    std::string_view text_;
+    std::size_t i_ = 0;
+    std::size_t line_ = 1;
+};
 
 // The field index of each column; columns of other names are left out.
 std::array<std::size_t, columnCount> readHeader(const Record& header) {
     constexpr std::size_t absent = static_cast<std::size_t>(-1);
     std::array<std::size_t, columnCount> positions;
     positions.fill(absent);
-    for (std::size_t field = 0; field < header.fields.size(); ++field) {
+    for (std::size_t field = 0; field < header.fieldCount; ++field) {
         const std::string_view name = trimBlanks(header.fields[field]);
         for (std::size_t c = 0; c < columnCount; ++c) {
             if (name != axleLoadColumnCaption(columns[c]) && name != englishNames[c]) continue;
@@ -150,19 +168,6 @@ std::array<std::size_t, columnCount> readHeader(const Record& header) {
         }
     }
     return positions;
-}
-
-void appendField(std::string& out, std::string_view field) {
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos && trimBlanks(field).size() == field.size()) {
-        out += field;
-        return;
-    }
-    out += '"';
-    for (char c : field) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    out += '"';
 }
 
 std::string readReason(int error) {
@@ -214,30 +219,31 @@ AxleLoadTableError::AxleLoadTableError(std::vector<Problem> problems)
     : std::runtime_error(joinMessages(problems)), problems_(std::move(problems)) {}
 
 AxleLoadTableFile parseAxleLoadTable(std::string_view bytes) {
-    const std::vector<Record> records = splitRecords(decodeTable(bytes));
-    if (records.empty()) fail(1, std::nullopt, "轴载表是空的，第1行应为表头" + std::string(axleLoadTableHeader));
-    const std::array<std::size_t, columnCount> positions = readHeader(records.front());
-    const std::size_t headerWidth = records.front().fields.size();
+    const std::string text = decodeTable(bytes);
+    RecordReader reader(text);
+    Record record;
+    if (!reader.next(record)) fail(1, std::nullopt, "轴载表是空的，第1行应为表头" + std::string(axleLoadTableHeader));
+    const std::array<std::size_t, columnCount> positions = readHeader(record);
+    const std::size_t headerWidth = record.fieldCount;
 
     AxleLoadTableFile table;
-    table.rows.reserve(records.size() - 1);
-    table.lines.reserve(records.size() - 1);
-    for (std::size_t r = 1; r < records.size(); ++r) {
-        const Record& record = records[r];
-        for (std::size_t field = headerWidth; field < record.fields.size(); ++field) {
+    const auto lineEnds = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    table.rows.reserve(lineEnds);
+    table.lines.reserve(lineEnds);
+    while (reader.next(record)) {
+        for (std::size_t field = headerWidth; field < record.fieldCount; ++field) {
             if (!trimBlanks(record.fields[field]).empty()) {
                 fail(record.line, std::nullopt,
-                     lineLabel(record.line) + "有" + std::to_string(record.fields.size()) + "个字段，比表头多");
+                     lineLabel(record.line) + "有" + std::to_string(record.fieldCount) + "个字段，比表头多");
             }
         }
-        std::array<std::string, columnCount> cells;
         for (std::size_t c = 0; c < columnCount; ++c) {
-            if (positions[c] >= record.fields.size()) {
+            if (positions[c] >= record.fieldCount) {
                 fail(record.line, columns[c], lineLabel(record.line) + "缺少" + columnLabel(columns[c]) + "列的值");
             }
-            cells[c] = record.fields[positions[c]];
         }
-        table.rows.push_back({std::move(cells[0]), std::move(cells[1]), std::move(cells[2]), std::move(cells[3])});
+        const auto cell = [&](std::size_t c) -> std::string& { return record.fields[positions[c]]; };
+        table.rows.push_back({std::move(cell(0)), std::move(cell(1)), std::move(cell(2)), std::move(cell(3))});
         table.lines.push_back(record.line);
     }
     return table;
@@ -269,10 +275,10 @@ std::string formatAxleLoadTable(std::span<const AxleGroupText> rows) {
     out += axleLoadTableHeader;
     out += "\r\n";
     for (const AxleGroupText& row : rows) {
-        appendField(out, row.vehicle);
+        appendCsvField(out, row.vehicle);
         for (const std::string* cell : {&row.axleType, &row.load, &row.dailyCount}) {
             out += ',';
-            appendField(out, *cell);
+            appendCsvField(out, *cell);
         }
         out += "\r\n";
     }

@@ -25,4 +25,7 @@ std::size_t characterCount(std::string_view text);
 // terminal. Backslashes stay as they are: paths need them.
 std::string visibleText(std::string_view text);
 
+// The text without the blanks and tabs at either end, as a table cell is read.
+std::string_view trimBlanks(std::string_view text);
+
 }  // namespace korvane

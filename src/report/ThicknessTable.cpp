@@ -1,28 +1,12 @@
 #include "report/ThicknessTable.h"
 
 #include "calc/Numbers.h"
+#include "fileio/CsvField.h"
 #include "fileio/FileReplacement.h"
 
 #include <string_view>
 
 namespace korvane {
-namespace {
-
-// Quoted only when a spreadsheet would otherwise split or misread the field.
-void appendField(std::string& out, std::string_view field) {
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
-        out += field;
-        return;
-    }
-    out += '"';
-    for (char c : field) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    out += '"';
-}
-
-}  // namespace
 
 std::string verdictText(const ThicknessRow& row) {
     std::string text = row.check()->thicknessAdequate ? "满足" : "不满足";
@@ -35,17 +19,17 @@ std::string formatThicknessTableCsv(const ThicknessDesign& design) {
     out += "板块厚度 h (m),荷载疲劳应力 σpr (MPa),温度疲劳应力 σtr (MPa),综合应力 γr(σpr+σtr) (MPa),"
            "弯拉强度标准值 fr (MPa),结论\r\n";
     for (const ThicknessRow& row : design.rows) {
-        appendField(out, row.slabThickness);
+        appendCsvField(out, row.slabThickness);
         if (const ThicknessCheck* check = row.check()) {
             for (float value : {check->sigmaPr, check->sigmaTr, check->combinedStress, check->fr}) {
                 out += ',';
                 out += formatNumber(value);
             }
             out += ',';
-            appendField(out, verdictText(row));
+            appendCsvField(out, verdictText(row));
         } else {
             out += ",,,,,";
-            appendField(out, "计算失败：" + std::string(row.error()->what()));
+            appendCsvField(out, "计算失败：" + std::string(row.error()->what()));
         }
         out += "\r\n";
     }

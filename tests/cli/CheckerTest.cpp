@@ -195,6 +195,56 @@ TEST_F(Checker, DesignSavesTableChartAndTheReportOfTheThinnestAdequate) {
     EXPECT_NE(unwritable.err.find("设计表未能保存"), std::string::npos) << unwritable.err;
 }
 
+const std::string exampleSurvey = KORVANE_EXAMPLES "/mixed-traffic-survey.csv";
+
+TEST_F(Checker, AxleLoadsPrintTheConversionThenTheCheck) {
+    const CheckerRun r = run({"--axle-loads", exampleSurvey});
+    EXPECT_EQ(r.status, 1) << r.err;
+    const std::size_t conversion = r.out.find("黄河JN162 后轴 单轴-双轮组");
+    const std::size_t ns = r.out.find("Ns = 2139.26916993732 次/日，初期标准轴载取 2139 次/日");
+    const std::size_t inputs = r.out.find("初期标准轴载      “2139” 次/日");
+    const std::size_t verdict = r.out.find("结论：");
+    EXPECT_NE(conversion, std::string::npos) << r.out;
+    EXPECT_LT(conversion, ns);
+    EXPECT_LT(ns, inputs);
+    EXPECT_LT(inputs, verdict);
+}
+
+TEST_F(Checker, AxleLoadsInJsonAndUnderSetDesignAndReport) {
+    const json j = json::parse(run({"--axle-loads", exampleSurvey, "--json"}).out);
+    EXPECT_EQ(j["input"]["initialAxleLoads"], "2139");
+    EXPECT_EQ(j["axleLoads"]["Ns"], "2139.26916993732");
+    EXPECT_EQ(j["axleLoads"]["initialAxleLoads"], "2139");
+    ASSERT_EQ(j["axleLoads"]["rows"].size(), 12u);
+    EXPECT_EQ(j["axleLoads"]["rows"][1], (json{{"vehicle", "解放CA10B 后轴"}, {"axleType", "单轴-双轮组"}, {"loadKN", "60.85"},
+                                              {"delta", "1"}, {"dailyCount", "320"}, {"standardAxles", "0.113062686185544"}}));
+
+    const json set = json::parse(run({"--axle-loads", exampleSurvey, "--set", "initialAxleLoads=2100", "--json"}).out);
+    EXPECT_EQ(set["input"]["initialAxleLoads"], "2100") << "--set applies on top of the table";
+
+    const fs::path doc = dir_ / "report.Doc";
+    const CheckerRun design = run({"--axle-loads", exampleSurvey, "--design", "--json", "--report", doc.string()});
+    EXPECT_EQ(design.status, 0) << design.err;
+    const json d = json::parse(design.out);
+    EXPECT_EQ(d["axleLoads"]["initialAxleLoads"], "2139");
+    EXPECT_EQ(d["design"]["thinnestAdequate"], "0.23");
+    EXPECT_NE(slurp(doc).find("2139"), std::string::npos) << "the report shows the converted initialAxleLoads";
+}
+
+TEST_F(Checker, ABadAxleLoadTableStopsWithStatus2) {
+    const fs::path bad = dir_ / "bad.csv";
+    std::ofstream(bad, std::ios::binary) << "车型,轴型,轴载(kN),日作用次数\r\n前轴,单轴单轮,二十,300\r\n";
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--axle-loads", bad.string()},
+                                                 {"--axle-loads", bad.string(), "--json"},
+                                                 {"--axle-loads", (dir_ / "missing.csv").string()}}) {
+        const CheckerRun r = run(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("轴载表有误"), std::string::npos) << r.err;
+    }
+    EXPECT_NE(run({"--axle-loads", bad.string()}).err.find("第2行：“轴载(kN)”的值“二十”不是一个有效的数值"), std::string::npos);
+}
+
 TEST(CheckerJson, StringsStayValidJson) {
     std::string out;
     cli::appendJsonString(out, std::string("a\"b\\c\n\x01\xE4\xB8\xAD\xFF", 11));

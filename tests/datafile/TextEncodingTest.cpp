@@ -54,6 +54,28 @@ TEST(TextEncoding, ReadsCodePage936AndRejectsWhatNeitherHolds) {
     for (const auto& c : cases) EXPECT_EQ(utf8FromGb18030(c.bytes), c.text) << c.name;
 }
 
+TEST(TextEncoding, LongTextsDecodeAsShortOnesDo) {
+    // A long text takes two-byte characters from a table, a short one straight from iconv.
+    std::string all;
+    std::string expected;
+    for (unsigned lead = 0x81; lead <= 0xFE; ++lead) {
+        for (unsigned trail = 0x40; trail <= 0xFE; ++trail) {
+            const std::string pair{static_cast<char>(lead), static_cast<char>(trail)};
+            const std::string piece = pair + "a\x80\x81\x30\x81\x30";
+            if (const std::optional<std::string> text = utf8FromGb18030(piece)) {
+                all += piece;
+                expected += *text;
+            }
+        }
+    }
+    ASSERT_GT(all.size(), 100000u);
+    EXPECT_EQ(utf8FromGb18030(all), expected);
+    for (const char* fault : {"\x81 ", "\xff", "\x81\x7f", "\x81\x30\x81"}) {
+        EXPECT_EQ(utf8FromGb18030(all + fault), std::nullopt) << fault;
+        EXPECT_EQ(utf8FromGb18030(fault + all), std::nullopt) << fault;
+    }
+}
+
 TEST(TextEncoding, InvalidUtf8IsNotWritten) {
     EXPECT_EQ(gb18030FromUtf8("0.2\xc3"), std::nullopt);
     EXPECT_EQ(gb18030FromUtf8("\xed\xa0\x80"), std::nullopt);  // a UTF-16 surrogate

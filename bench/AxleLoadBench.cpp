@@ -1,0 +1,52 @@
+// A traffic survey of 10,000 axle groups, from the CSV bytes to Ns: the
+// parse of the table and the conversion, in UTF-8 and in GBK.
+#include "datafile/AxleLoadTable.h"
+
+#include "datafile/TextEncoding.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace korvane;
+
+// Six truck types, front and rear, with loads and counts that vary by row.
+std::string surveyCsv(std::size_t rows) {
+    std::vector<AxleGroupText> table;
+    table.reserve(rows);
+    const char* types[] = {"单轴-单轮", "单轴-双轮组", "双轴-双轮组", "三轴-双轮组", "单轴双轮"};
+    for (std::size_t i = 0; i < rows; ++i) {
+        table.push_back({"黄河JN" + std::to_string(150 + i % 40) + (i % 2 ? " 后轴" : " 前轴"), types[i % 5],
+                         std::to_string(20 + (i * 37) % 280) + "." + std::to_string(i % 100), std::to_string(10 + i % 900)});
+    }
+    return formatAxleLoadTable(table);
+}
+
+void convertSurvey(benchmark::State& state, const std::string& bytes) {
+    for (auto _ : state) {
+        const AxleLoadTableFile table = parseAxleLoadTable(bytes);
+        const AxleLoadTableConversion conversion = convertAxleLoadTable(table.rows);
+        benchmark::DoNotOptimize(conversion.Ns);
+    }
+}
+
+void BM_ConvertSurveyUtf8(benchmark::State& state) { convertSurvey(state, surveyCsv(10000)); }
+BENCHMARK(BM_ConvertSurveyUtf8)->Unit(benchmark::kMillisecond);
+
+void BM_ConvertSurveyGbk(benchmark::State& state) {
+    const std::string utf8 = surveyCsv(10000).substr(3);
+    convertSurvey(state, *gb18030FromUtf8(utf8));
+}
+BENCHMARK(BM_ConvertSurveyGbk)->Unit(benchmark::kMillisecond);
+
+// The GB18030 reading alone: iconv by itself took twice the whole budget.
+void BM_DecodeGbkSurvey(benchmark::State& state) {
+    const std::string gbk = *gb18030FromUtf8(surveyCsv(10000).substr(3));
+    for (auto _ : state) benchmark::DoNotOptimize(utf8FromGb18030(gbk));
+}
+BENCHMARK(BM_DecodeGbkSurvey)->Unit(benchmark::kMillisecond);
+
+}  // namespace
