@@ -22,6 +22,7 @@ public:
     void showMessage(const std::string&, const std::string&) override { ++messages; }
     std::optional<std::string> savePath(const FileDialogRequest&) override { return std::nullopt; }
     std::optional<std::string> openPath(const FileDialogRequest&) override { return std::nullopt; }
+    bool openExternally(const std::string&) override { return false; }
     int messages = 0;
 };
 

@@ -1,5 +1,5 @@
 # The Debian packages the build, the tests and the program need.
-build_packages=(build-essential cmake g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev qt6-base-dev)
+build_packages=(build-essential cmake g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev qt6-base-dev qt6-svg-dev)
 test_packages=(clang libclang-rt-14-dev libreoffice-writer-nogui locales)
 # A metric stand-in for Times New Roman (the credit label).
 run_packages=(fonts-liberation2)
