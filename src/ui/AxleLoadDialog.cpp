@@ -83,6 +83,9 @@ AxleLoadDialog::AxleLoadDialog(DesignInputControls& controls, Dialogs& dialogs, 
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The computed values in full, as the checker prints them.
+    table_->horizontalHeader()->setSectionResizeMode(delta, QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setSectionResizeMode(standardAxles, QHeaderView::ResizeToContents);
     // Wide enough for the longest type and the drop-down's arrow.
     int typeWidth = 0;
     for (const AxleTypeInfo& type : axleTypes()) {
@@ -117,7 +120,7 @@ AxleLoadDialog::AxleLoadDialog(DesignInputControls& controls, Dialogs& dialogs, 
     button("closeAxleDialog", "关闭", [this] { close(); });
     layout->addLayout(buttons);
 
-    resize(720, 420);
+    resize(780, 420);
     convert();
 }
 
@@ -127,7 +130,9 @@ void AxleLoadDialog::addRow() {
     std::vector<AxleGroupText> all = rows();
     all.push_back(row);
     setRows(all);
+    // The user types the new row's vehicle next.
     table_->setCurrentCell(table_->rowCount() - 1, vehicle);
+    table_->setFocus();
 }
 
 void AxleLoadDialog::removeSelectedRow() {

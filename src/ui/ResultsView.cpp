@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <optional>
+#include <vector>
 
 namespace korvane {
 namespace {
@@ -58,6 +59,18 @@ const QColor thinnestBackground(0xd5, 0xf5, 0xe3);
 const QColor outsideBackground(0xfd, 0xeb, 0xd0);
 const QColor failedBackground(0xf2, 0xf2, 0xf2);
 
+// A label whose text changes on every keystroke: of a fixed size, so that a
+// new text repaints it without laying out the whole window again, and plain,
+// without the text document a selectable label keeps.
+QLabel* liveLabel(QWidget* parent, int width, const QFont& font, Qt::Alignment alignment) {
+    auto* label = new QLabel(parent);
+    label->setFont(font);
+    label->setFixedSize(width, QFontMetrics(font).height() + 4);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
 QLabel* wrappedLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setWordWrap(true);
@@ -79,8 +92,10 @@ ResultsView::ResultsView(DesignInputControls& controls, Dialogs& dialogs, QWidge
     createDesignPanel(designPanel);
     layout->addWidget(checkPanel, 0);
     layout->addWidget(designPanel, 1);
-    resize(1040, 680);
+    resize(1080, 680);
 }
+
+ResultsView::~ResultsView() = default;
 
 void ResultsView::createCheckPanel(QWidget* panel) {
     auto* column = new QVBoxLayout(panel);
@@ -105,22 +120,20 @@ void ResultsView::createCheckPanel(QWidget* panel) {
         auto* meaningLabel = new QLabel(qs(meaning), check);
         meaningLabel->setWordWrap(true);
         grid->addWidget(meaningLabel, line, 1);
-        values_[i] = new QLabel(check);
+        values_[i] = liveLabel(check, 84, check->font(), Qt::AlignRight);
         values_[i]->setObjectName(qs("value_" + std::string(field.name)));
-        values_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        values_[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
         grid->addWidget(values_[i], line, 2);
         grid->addWidget(new QLabel(qs(field.unit), check), line, 3);
     }
     grid->setColumnStretch(1, 1);
 
-    verdict_ = new QLabel(check);
-    verdict_->setObjectName(QStringLiteral("verdict"));
-    QFont large = verdict_->font();
+    QFont large = check->font();
     large.setBold(true);
     large.setPointSizeF(large.pointSizeF() * 1.4);
-    verdict_->setFont(large);
-    margin_ = new QLabel(check);
+    constexpr int lineWidth = 356;
+    verdict_ = liveLabel(check, lineWidth, large, Qt::AlignLeft);
+    verdict_->setObjectName(QStringLiteral("verdict"));
+    margin_ = liveLabel(check, lineWidth, check->font(), Qt::AlignLeft);
     margin_->setObjectName(QStringLiteral("margin"));
     calculationError_ = wrappedLabel(check);
     calculationError_->setObjectName(QStringLiteral("calculationError"));
@@ -138,7 +151,7 @@ void ResultsView::createCheckPanel(QWidget* panel) {
     warningsLayout->addWidget(warnings_);
     column->addWidget(plausibility);
     column->addStretch(1);
-    panel->setFixedWidth(340);
+    panel->setFixedWidth(380);
 }
 
 void ResultsView::createDesignPanel(QWidget* panel) {
@@ -173,7 +186,7 @@ void ResultsView::createDesignPanel(QWidget* panel) {
     rangeError_->setStyleSheet(QStringLiteral("color: #c0392b"));
     rangeError_->hide();
     inner->addWidget(rangeError_);
-    designSummary_ = wrappedLabel(group);
+    designSummary_ = liveLabel(group, 600, group->font(), Qt::AlignLeft);
     designSummary_->setObjectName(QStringLiteral("designSummary"));
     inner->addWidget(designSummary_);
 
@@ -187,7 +200,7 @@ void ResultsView::createDesignPanel(QWidget* panel) {
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Sized to the first design's contents, not again on every change.
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setMinimumHeight(200);
     connect(table_, &QTableWidget::itemSelectionChanged, this, [this] { updateButtons(); });
@@ -243,7 +256,7 @@ void ResultsView::refreshCheck(const DesignInput& input) {
     QString colour = adequate ? QStringLiteral("color: #1e8449") : QStringLiteral("color: #c0392b");
     // The formulas still give a verdict, but it says nothing about a slab.
     if (isOutsideMethod(*result)) {
-        verdict += QStringLiteral("（超出设计方法的适用范围，结论不可信）");
+        verdict += QStringLiteral("（超出适用范围）");
         colour = QStringLiteral("color: #a04000");
     }
     verdict_->setText(verdict);
@@ -290,7 +303,52 @@ void ResultsView::refreshDesign() {
     updateButtons();
 }
 
+// What one row of the design table shows.
+struct ResultsView::TableRow {
+    std::array<QString, 6> cells;
+    QString tip;
+    QColor background;
+    QColor verdictColour;
+    bool thinnest = false;
+
+    bool operator==(const TableRow&) const = default;
+};
+
 void ResultsView::fillTable() {
+    std::vector<TableRow> rows(design_.rows.size());
+    for (std::size_t i = 0; i < design_.rows.size(); ++i) {
+        const ThicknessRow& row = design_.rows[i];
+        TableRow& shown = rows[i];
+        shown.cells[0] = qs(row.slabThickness);
+        shown.thinnest = design_.thinnestAdequate == i;
+        if (const ThicknessCheck* check = row.check()) {
+            shown.cells[1] = qs(formatNumber(check->sigmaPr));
+            shown.cells[2] = qs(formatNumber(check->sigmaTr));
+            shown.cells[3] = qs(formatNumber(check->combinedStress));
+            shown.cells[4] = qs(formatNumber(check->fr));
+            shown.cells[verdictColumn] = qs(verdictText(row));
+            if (row.outsideMethod) {
+                shown.tip = QStringLiteral("此厚度的计算结果超出设计方法的适用范围，结论不可信");
+                shown.background = outsideBackground;
+            } else {
+                shown.verdictColour = check->thicknessAdequate ? adequateColour : inadequateColour;
+            }
+            if (shown.thinnest) {
+                shown.cells[verdictColumn] = QStringLiteral("满足（最薄）");
+                shown.tip = QStringLiteral("最薄的满足要求的板块厚度");
+                shown.background = thinnestBackground;
+            }
+        } else {
+            shown.cells[verdictColumn] = QStringLiteral("计算失败");
+            shown.tip = qs("计算失败：" + std::string(row.error()->what()));
+            shown.background = failedBackground;
+        }
+    }
+    // While the slab thickness is typed, the design stays the same.
+    if (rows == shownRows_) return;
+    const bool first = shownRows_.empty();
+    shownRows_ = std::move(rows);
+
     // The selection follows the thickness it was on, not its row number.
     QString selected;
     if (const QList<QTableWidgetItem*> items = table_->selectedItems(); !items.isEmpty()) {
@@ -298,55 +356,34 @@ void ResultsView::fillTable() {
     }
     table_->setUpdatesEnabled(false);
     table_->clearSelection();
-    table_->setRowCount(static_cast<int>(design_.rows.size()));
+    table_->setRowCount(static_cast<int>(shownRows_.size()));
     int selectedRow = -1;
-    for (std::size_t i = 0; i < design_.rows.size(); ++i) {
-        const ThicknessRow& row = design_.rows[i];
-        const int r = static_cast<int>(i);
-        const bool thinnest = design_.thinnestAdequate == i;
-        std::array<QString, 6> cells{qs(row.slabThickness)};
-        QString tip;
-        QColor background;
-        QColor verdictColour;
-        if (const ThicknessCheck* check = row.check()) {
-            cells[1] = qs(formatNumber(check->sigmaPr));
-            cells[2] = qs(formatNumber(check->sigmaTr));
-            cells[3] = qs(formatNumber(check->combinedStress));
-            cells[4] = qs(formatNumber(check->fr));
-            cells[verdictColumn] = qs(verdictText(row));
-            if (row.outsideMethod) {
-                tip = QStringLiteral("此厚度的计算结果超出设计方法的适用范围，结论不可信");
-                background = outsideBackground;
-            } else {
-                verdictColour = check->thicknessAdequate ? adequateColour : inadequateColour;
-            }
-            if (thinnest) {
-                cells[verdictColumn] = QStringLiteral("满足（最薄）");
-                tip = QStringLiteral("最薄的满足要求的板块厚度");
-                background = thinnestBackground;
-            }
-        } else {
-            cells[verdictColumn] = QStringLiteral("计算失败");
-            tip = qs("计算失败：" + std::string(row.error()->what()));
-            background = failedBackground;
-        }
-        for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
-            auto* item = table_->item(r, c);
+    QFont plain = table_->font();
+    QFont bold = plain;
+    bold.setBold(true);
+    for (int r = 0; r < static_cast<int>(shownRows_.size()); ++r) {
+        const TableRow& shown = shownRows_[static_cast<std::size_t>(r)];
+        for (int c = 0; c < static_cast<int>(shown.cells.size()); ++c) {
+            QTableWidgetItem* item = table_->item(r, c);
             if (!item) {
                 item = new QTableWidgetItem;
+                item->setTextAlignment(c == verdictColumn ? Qt::AlignLeft | Qt::AlignVCenter
+                                                          : Qt::AlignRight | Qt::AlignVCenter);
                 table_->setItem(r, c, item);
             }
-            item->setText(cells[c]);
-            item->setTextAlignment(c == verdictColumn ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
-            item->setToolTip(tip);
-            item->setBackground(background.isValid() ? QBrush(background) : QBrush());
-            item->setForeground(c == verdictColumn && verdictColour.isValid() ? QBrush(verdictColour) : QBrush());
-            QFont font = item->font();
-            font.setBold(thinnest);
-            item->setFont(font);
+            // Only what changed: each change is a signal the view answers.
+            const QBrush background = shown.background.isValid() ? QBrush(shown.background) : QBrush();
+            const QBrush foreground =
+                c == verdictColumn && shown.verdictColour.isValid() ? QBrush(shown.verdictColour) : QBrush();
+            if (item->text() != shown.cells[c]) item->setText(shown.cells[c]);
+            if (item->toolTip() != shown.tip) item->setToolTip(shown.tip);
+            if (item->background() != background) item->setBackground(background);
+            if (item->foreground() != foreground) item->setForeground(foreground);
+            if (item->font().bold() != shown.thinnest) item->setFont(shown.thinnest ? bold : plain);
         }
-        if (cells[0] == selected) selectedRow = r;
+        if (shown.cells[0] == selected) selectedRow = r;
     }
+    if (first && !shownRows_.empty()) table_->resizeColumnsToContents();
     if (selectedRow >= 0) table_->selectRow(selectedRow);
     table_->setUpdatesEnabled(true);
     if (design_.thinnestAdequate && selectedRow < 0) {

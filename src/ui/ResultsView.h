@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -25,6 +26,7 @@ class SvgChart;
 class ResultsView : public QWidget {
 public:
     ResultsView(DesignInputControls& controls, Dialogs& dialogs, QWidget* parent = nullptr);
+    ~ResultsView() override;
 
     // Runs the check and the design on the window's inputs as they stand.
     void refresh();
@@ -38,6 +40,8 @@ public:
     const ThicknessDesign& design() const { return design_; }
 
 private:
+    struct TableRow;
+
     void createCheckPanel(QWidget* panel);
     void createDesignPanel(QWidget* panel);
     void refreshCheck(const DesignInput& input);
@@ -55,6 +59,7 @@ private:
     bool rangeValid_ = false;
     std::string lastTablePath_;
     std::string lastChartPath_;
+    std::vector<TableRow> shownRows_;
 
     std::array<QLabel*, 10> values_{};
     QLabel* verdict_ = nullptr;

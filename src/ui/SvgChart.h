@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QSvgRenderer>
 #include <QWidget>
 
@@ -9,11 +10,15 @@ namespace korvane {
 
 // Shows an SVG document scaled to the widget with its proportions kept, as a
 // printed page would show it. Qt 6.4's QSvgWidget stretches the drawing.
+// Qt SVG draws every text as glyph outlines, some milliseconds for a chart:
+// the page is drawn once per document and size, and a repaint shows that
+// image.
 class SvgChart : public QWidget {
 public:
     explicit SvgChart(QWidget* parent = nullptr);
 
-    // Replaces the drawing; false when Qt SVG cannot read the document.
+    // Replaces the drawing; false when Qt SVG cannot read the document. The
+    // same document again changes nothing.
     bool setSvg(std::string svg);
     const std::string& svg() const { return svg_; }
 
@@ -25,8 +30,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QRectF pageRect() const;
+
     std::string svg_;
     QSvgRenderer renderer_;
+    QImage page_;  // the drawing at the widget's size; null until painted, or after a change
 };
 
 }  // namespace korvane

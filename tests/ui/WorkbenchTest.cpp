@@ -423,7 +423,7 @@ private slots:
         QVERIFY(!find<QPushButton>(view, "adoptThickness")->isEnabled());
 
         setDesignInputField(*form, DesignField::slabThickness, std::string("0.0001"));
-        QCOMPARE(viewText("verdict"), QStringLiteral("结论：满足（超出设计方法的适用范围，结论不可信）"));
+        QCOMPARE(viewText("verdict"), QStringLiteral("结论：满足（超出适用范围）"));
     }
 
     void badRangeShowsItsMessage() {
