@@ -1,4 +1,5 @@
 #include "calc/CalculateDesign.h"
+#include "calc/PlausibilityWarnings.h"
 #include "input/DesignFields.h"
 
 #include <benchmark/benchmark.h>
@@ -59,5 +60,17 @@ void sweepOf1000SlabThicknesses(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<long>(inputs.size()));
 }
 BENCHMARK(sweepOf1000SlabThicknesses);
+
+// Every checked design is judged as well; a real one draws no warning and
+// should cost no allocation.
+void plausibilityOfTheStartUpDesign(benchmark::State& state) {
+    const DesignInput input = startupDesignInput();
+    const DesignResult result = calculateDesign(input);
+    const long before = allocations.load();
+    for (auto _ : state) benchmark::DoNotOptimize(plausibilityWarnings(input, result));
+    state.counters["allocs/design"] =
+        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(plausibilityOfTheStartUpDesign);
 
 }  // namespace

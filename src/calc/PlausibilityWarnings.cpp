@@ -2,6 +2,7 @@
 
 #include "calc/Numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -58,7 +59,23 @@ std::string withUnit(const std::string& number, std::string_view unit) {
     return unit.empty() ? number : number + " " + std::string(unit);
 }
 
-constexpr std::string_view verdictVoid = "，已超出设计方法的适用范围，验算结论不可信";
+// Where the formulas stop describing a slab. The rounding of r and σps to 3
+// decimals reaches 0 for a slab of a fraction of a millimetre; the regression
+// for kt turns negative when the warping stress is tiny against fr.
+struct MethodLimit {
+    std::string_view subject;
+    bool (*outside)(const DesignResult&);
+    std::string (*what)(const DesignResult&);
+};
+
+constexpr std::array<MethodLimit, 3> methodLimits{{
+    {"r", [](const DesignResult& r) { return r.r == 0; },
+     [](const DesignResult&) { return std::string("相对刚度半径 r 取整后为 0"); }},
+    {"sigmaPs", [](const DesignResult& r) { return r.sigmaPs == 0; },
+     [](const DesignResult&) { return std::string("荷载应力 σps 取整后为 0"); }},
+    {"sigmaTr", [](const DesignResult& r) { return r.sigmaTr < 0; },
+     [](const DesignResult& r) { return "温度疲劳应力 σtr 为负值（" + formatNumber(r.sigmaTr) + " MPa）"; }},
+}};
 
 }  // namespace
 
@@ -80,18 +97,18 @@ std::vector<PlausibilityWarning> plausibilityWarnings(const DesignInput& input, 
                                 withUnit(formatNumber(range.high), range.unit) + " 内",
                             false});
     }
-    if (result.r == 0) warnings.push_back({"r", "相对刚度半径 r 取整后为 0" + std::string(verdictVoid), true});
-    if (result.sigmaPs == 0) {
-        warnings.push_back({"sigmaPs", "荷载应力 σps 取整后为 0" + std::string(verdictVoid), true});
-    }
-    if (result.sigmaTr < 0) {
-        warnings.push_back({"sigmaTr", "温度疲劳应力 σtr 为负值（" + formatNumber(result.sigmaTr) + " MPa）" +
-                                           std::string(verdictVoid),
-                            true});
+    for (const MethodLimit& limit : methodLimits) {
+        if (limit.outside(result)) {
+            warnings.push_back({std::string(limit.subject),
+                                limit.what(result) + "，已超出设计方法的适用范围，验算结论不可信", true});
+        }
     }
     return warnings;
 }
 
-bool isOutsideMethod(const DesignResult& result) { return result.r == 0 || result.sigmaPs == 0 || result.sigmaTr < 0; }
+bool isOutsideMethod(const DesignResult& result) {
+    return std::any_of(methodLimits.begin(), methodLimits.end(),
+                       [&](const MethodLimit& limit) { return limit.outside(result); });
+}
 
 }  // namespace korvane

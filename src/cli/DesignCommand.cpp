@@ -28,24 +28,20 @@ std::string rangeText(const ThicknessDesign& design) {
     return "板块厚度 " + design.rows.front().slabThickness + " m 至 " + design.rows.back().slabThickness + " m";
 }
 
-const ThicknessRow* firstFailure(const ThicknessDesign& design) {
-    const auto row = std::find_if(design.rows.begin(), design.rows.end(), [](const ThicknessRow& r) { return r.error(); });
-    return row == design.rows.end() ? nullptr : &*row;
-}
-
 bool everyRowFailed(const ThicknessDesign& design) {
     return std::none_of(design.rows.begin(), design.rows.end(), [](const ThicknessRow& r) { return r.check(); });
 }
 
 std::string conclusion(const ThicknessDesign& design) {
     if (everyRowFailed(design)) {
-        const ThicknessRow& first = *firstFailure(design);
+        const ThicknessRow& first = design.rows.front();
         return "计算失败：" + rangeText(design) + " 的每个厚度都未能算出结果。第一个错误（" + first.slabThickness +
                " m）：" + visibleText(first.error()->what());
     }
     if (!design.thinnestAdequate) {
-        const auto failed = std::count_if(design.rows.begin(), design.rows.end(), [](auto& r) { return r.error(); });
-        const auto outside = std::count_if(design.rows.begin(), design.rows.end(), [](auto& r) { return r.outsideMethod; });
+        const auto count = [&](auto&& holds) { return std::count_if(design.rows.begin(), design.rows.end(), holds); };
+        const auto failed = count([](const ThicknessRow& r) { return r.error() != nullptr; });
+        const auto outside = count([](const ThicknessRow& r) { return r.outsideMethod; });
         std::string notes;
         if (failed) notes = std::to_string(failed) + " 个厚度计算失败";
         if (outside) notes += (notes.empty() ? "" : "，") + std::to_string(outside) + " 个厚度超出设计方法的适用范围";
