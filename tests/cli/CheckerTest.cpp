@@ -243,6 +243,7 @@ TEST_F(Checker, ABadAxleLoadTableStopsWithStatus2) {
         EXPECT_NE(r.err.find("轴载表有误"), std::string::npos) << r.err;
     }
     EXPECT_NE(run({"--axle-loads", bad.string()}).err.find("第2行：“轴载(kN)”的值“二十”不是一个有效的数值"), std::string::npos);
+    EXPECT_EQ(run({"--axle-loads", exampleSurvey, "--batch"}).status, 2) << "a batch line has no place for the conversion";
 }
 
 TEST(CheckerJson, StringsStayValidJson) {
