@@ -1,8 +1,11 @@
 # The Debian packages the build, the tests and the program need.
-build_packages=(build-essential cmake g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev qt6-base-dev librsvg2-bin scdoc)
-test_packages=(clang libclang-rt-14-dev libreoffice-writer-nogui)
+build_packages=(build-essential cmake g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev qt6-base-dev qt6-svg-dev
+  librsvg2-bin scdoc)
+test_packages=(clang libclang-rt-14-dev libreoffice-writer-nogui locales)
 # A metric stand-in for Times New Roman (the credit label).
 run_packages=(fonts-liberation2)
+# Qt's own texts (dialog buttons and labels) in Simplified Chinese.
+run_packages+=(qt6-translations-l10n)
 # The Chinese captions need a CJK font; this one comes when the machine has none.
 cjk_font_packages=(fonts-wqy-microhei)
 # Building and checking the Debian package.

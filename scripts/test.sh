@@ -7,6 +7,8 @@ source scripts/packages.sh
 bash scripts/install-deps.sh "${build_packages[@]}" "${test_packages[@]}" "${run_packages[@]}" "${cjk_font_packages[@]}" \
   "${package_packages[@]}"
 
+bash scripts/comma-locale.sh
+
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -65,7 +65,7 @@ std::int64_t atDecimals(const Decimal& d, int decimals) { return d.units * power
 
 }  // namespace
 
-ThicknessRange::ThicknessRange() : ThicknessRange("0.16", "0.40", "0.01") {}
+ThicknessRange::ThicknessRange() : ThicknessRange(defaultFrom, defaultTo, defaultStep) {}
 
 ThicknessRange::ThicknessRange(std::string_view fromText, std::string_view toText, std::string_view stepText) {
     const Decimal from = parseDecimal(fromText, "起始厚度");

@@ -27,12 +27,16 @@ public:
 class ThicknessRange {
 public:
     inline static constexpr std::size_t maxCount = 10000;
+    // The range the checker and the window start from.
+    inline static constexpr std::string_view defaultFrom = "0.16";
+    inline static constexpr std::string_view defaultTo = "0.40";
+    inline static constexpr std::string_view defaultStep = "0.01";
 
     // The texts as the user gives them, e.g. "0.16", "0.40", "0.01": plain
     // decimals, blanks around them allowed. The last thickness is the last
     // one of the grid not above `to`. Throws ThicknessRangeError.
     ThicknessRange(std::string_view from, std::string_view to, std::string_view step);
-    // 0.16 m to 0.40 m in steps of 0.01 m.
+    // The default range: 0.16 m to 0.40 m in steps of 0.01 m.
     ThicknessRange();
 
     std::size_t count() const { return count_; }

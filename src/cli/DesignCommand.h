@@ -11,9 +11,9 @@ namespace korvane::cli {
 
 // What --design was asked for.
 struct DesignRequest {
-    std::string from = "0.16";
-    std::string to = "0.40";
-    std::string step = "0.01";
+    std::string from{ThicknessRange::defaultFrom};
+    std::string to{ThicknessRange::defaultTo};
+    std::string step{ThicknessRange::defaultStep};
     std::optional<std::string> csvPath;
     std::optional<std::string> chartPath;
     bool json = false;

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <optional>
 #include <vector>
 
@@ -28,11 +28,16 @@ constexpr std::string_view strengthColour = "#c0392b";
 constexpr std::string_view thinnestColour = "#1e8449";
 constexpr std::size_t listedFailures = 8;
 
-std::string coordinate(double v) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.2f", v);
-    return buffer;
+// Fixed decimals with a point whatever the C locale says: a window runs
+// under the user's locale, and printf would write a decimal comma there.
+// The buffer holds the largest double in full, so to_chars cannot run out.
+std::string fixedDecimals(double v, int decimals) {
+    char buffer[400];
+    char* end = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, decimals).ptr;
+    return std::string(buffer, end);
 }
+
+std::string coordinate(double v) { return fixedDecimals(v, 2); }
 
 // An axis over round numbers: 1, 2 or 5 times a power of ten per tick.
 struct Axis {
@@ -60,9 +65,8 @@ struct Axis {
     double at(double v, double from, double to) const { return from + (v - low) / (high - low) * (to - from); }
 
     std::string label(double v) const {
-        char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v);
-        return std::string(buffer) == "-0" ? "0" : buffer;
+        std::string text = fixedDecimals(v, decimals);
+        return text == "-0" ? "0" : text;
     }
 
     int tickCount() const { return static_cast<int>(std::lround((high - low) / tick)); }

@@ -23,6 +23,9 @@ public:
     virtual std::optional<std::string> savePath(const FileDialogRequest& request) = 0;
     // The named file need not exist: a wrong name fails when it is read.
     virtual std::optional<std::string> openPath(const FileDialogRequest& request) = 0;
+    // Hands a file (a path) or a URL (with its scheme) to the desktop's default
+    // application; false when the desktop could not start one.
+    virtual bool openExternally(const std::string& target) = 0;
 };
 
 }  // namespace korvane

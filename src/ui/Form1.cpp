@@ -1,14 +1,22 @@
 #include "ui/Form1.h"
 
+#include "ui/AxleLoadDialog.h"
+#include "ui/CommandButton.h"
 #include "ui/FormLayout.h"
+#include "ui/ResultsView.h"
 
-#include <QCheckBox>
 #include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QMenu>
+#include <QMenuBar>
 
 #include <algorithm>
 #include <limits>
@@ -56,6 +64,30 @@ const FieldInfo* fieldOfControl(const ControlLayout& c) {
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+struct CommandInfo {
+    FormCommand command;
+    std::string_view name;     // the action's object name
+    std::string_view caption;  // the menu item's
+    std::string_view shortcut;
+};
+
+constexpr CommandInfo commandInfos[] = {
+    {FormCommand::calculate, "calculateCommand", "计算", "F5"},
+    {FormCommand::save, "saveCommand", "保存…", "Ctrl+S"},
+    {FormCommand::open, "openCommand", "打开…", "Ctrl+O"},
+    {FormCommand::openReport, "openReportCommand", "打开计算书", ""},
+    {FormCommand::exit, "exitCommand", "退出", "Ctrl+Q"},
+    {FormCommand::resultsView, "resultsViewCommand", "计算结果与板厚设计…", "Ctrl+D"},
+    {FormCommand::axleLoads, "axleLoadsCommand", "轴载换算…", "Ctrl+L"},
+    {FormCommand::about, "aboutCommand", "关于Korvane", ""},
+};
+
+// The buttons of the layout table and the commands they run.
+constexpr std::pair<std::string_view, FormCommand> buttonCommands[] = {
+    {"Command1", FormCommand::calculate}, {"Command2", FormCommand::exit}, {"Command3", FormCommand::save},
+    {"Command4", FormCommand::open},      {"Command5", FormCommand::about},
+};
+
 }  // namespace
 
 Form1::Form1(Dialogs& dialogs, std::string reportFile, QWidget* parent)
@@ -64,20 +96,99 @@ Form1::Form1(Dialogs& dialogs, std::string reportFile, QWidget* parent)
       dialogs_(dialogs),
       reportFile_(std::move(reportFile)) {
     setWindowTitle(qs(windowCaption));
+    createCommands();
+    createMenuBar();
     createControls();
     loadStartupSelections();
+    showFocusFromStartup();
+}
+
+void Form1::createCommands() {
+    for (const CommandInfo& info : commandInfos) {
+        auto* action = new QAction(qs(info.caption), this);
+        action->setObjectName(qs(info.name));
+        if (!info.shortcut.empty()) action->setShortcut(QKeySequence(qs(info.shortcut)));
+        commands_[static_cast<std::size_t>(info.command)] = action;
+    }
+    connect(command(FormCommand::calculate), &QAction::triggered, this, [this] { calculate(); });
+    connect(command(FormCommand::save), &QAction::triggered, this, [this] { save(); });
+    connect(command(FormCommand::open), &QAction::triggered, this, [this] { open(); });
+    connect(command(FormCommand::openReport), &QAction::triggered, this, [this] { openReport(); });
+    connect(command(FormCommand::exit), &QAction::triggered, this, [this] { close(); });
+    connect(command(FormCommand::resultsView), &QAction::triggered, this, [this] { showResultsView(); });
+    connect(command(FormCommand::axleLoads), &QAction::triggered, this, [this] { showAxleLoads(); });
+    connect(command(FormCommand::about), &QAction::triggered, this, [this] { showAbout(); });
+    // Until a calculation of this run has written one, there is no report to open.
+    command(FormCommand::openReport)->setEnabled(false);
+}
+
+void Form1::createMenuBar() {
+    menuBar_ = new QMenuBar(this);
+    QMenu* file = menuBar_->addMenu(QStringLiteral("文件(&F)"));
+    file->addAction(command(FormCommand::open));
+    file->addAction(command(FormCommand::save));
+    file->addSeparator();
+    file->addAction(command(FormCommand::calculate));
+    file->addAction(command(FormCommand::openReport));
+    file->addSeparator();
+    file->addAction(command(FormCommand::exit));
+    QMenu* design = menuBar_->addMenu(QStringLiteral("设计(&D)"));
+    design->addAction(command(FormCommand::resultsView));
+    design->addAction(command(FormCommand::axleLoads));
+    QMenu* help = menuBar_->addMenu(QStringLiteral("帮助(&H)"));
+    help->addAction(command(FormCommand::about));
+}
+
+// Qt draws a button's or a list's focus frame only once the keyboard has moved
+// the focus; the engineer should see where the focus is from the start, and
+// after a click as well.
+void Form1::showFocusFromStartup() {
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now->window() == this) setAttribute(Qt::WA_KeyboardFocusChange);
+    });
+}
+
+void Form1::keyPressEvent(QKeyEvent* event) {
+    // Esc never closes the window: the inputs would be lost by a slip.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    if (resultsView_) resultsView_->close();
+    if (axleLoadDialog_) axleLoadDialog_->close();
+    QWidget::closeEvent(event);
+}
+
+void Form1::inputsChanged() {
+    if (holdingChanges_) {
+        changedWhileHeld_ = true;
+        return;
+    }
+    if (resultsView_ && resultsView_->isVisible()) resultsView_->refresh();
 }
 
 void Form1::createControls() {
     const double dpi = logicalDpiX();
     auto px = [dpi](int twips) { return twipsToPixels(twips, dpi); };
-    setFixedSize(px(clientWidthTwips), px(clientHeightTwips));
+    // The window grows by the menu bar only; the client area keeps its design.
+    const int menuHeight = menuBar_->sizeHint().height();
+    const QSize client(px(clientWidthTwips), px(clientHeightTwips));
+    setFixedSize(client.width(), client.height() + menuHeight);
+    menuBar_->setGeometry(0, 0, client.width(), menuHeight);
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("clientArea"));
+    client_->setGeometry(QRect(QPoint(0, menuHeight), client));
 
     std::map<std::string_view, QWidget*> frames;
     std::vector<std::pair<int, QWidget*>> focusOrder;
 
     for (const ControlLayout& c : formLayout()) {
-        QWidget* container = c.frame.empty() ? this : frames.at(c.frame);
+        QWidget* container = c.frame.empty() ? client_ : frames.at(c.frame);
         const FieldInfo* field = fieldOfControl(c);
         QWidget* widget = nullptr;
         switch (c.kind) {
@@ -101,6 +212,7 @@ void Form1::createControls() {
             auto* box = new QLineEdit(qs(field->startupValue), container);
             box->setMaxLength(std::numeric_limits<int>::max());
             box->setCursorPosition(0);
+            connect(box, &QLineEdit::textChanged, this, [this] { inputsChanged(); });
             inputs_[static_cast<std::size_t>(field->field)] = box;
             widget = box;
             break;
@@ -112,23 +224,24 @@ void Form1::createControls() {
             // open list is as wide as they need, and the tip names the choice.
             list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0) + 2 * list->view()->frameWidth());
             connect(list, &QComboBox::currentTextChanged, list, &QWidget::setToolTip);
+            connect(list, &QComboBox::currentTextChanged, this, [this] { inputsChanged(); });
             inputs_[static_cast<std::size_t>(field->field)] = list;
             widget = list;
             break;
         }
         case ControlKind::checkBox:
             check1_ = new SteelFibreCheckBox(qs(c.caption), container);
-            connect(check1_, &QCheckBox::stateChanged, this, [this] { syncSteelFibreInputs(); });
+            connect(check1_, &QCheckBox::stateChanged, this, [this] {
+                syncSteelFibreInputs();
+                inputsChanged();
+            });
             widget = check1_;
             break;
         case ControlKind::button: {
-            auto* button = new QPushButton(qs(c.caption), container);
-            button->setAutoDefault(false);
-            if (c.control == "Command1") connect(button, &QPushButton::clicked, this, [this] { calculate(); });
-            if (c.control == "Command2") connect(button, &QPushButton::clicked, this, [this] { close(); });
-            if (c.control == "Command3") connect(button, &QPushButton::clicked, this, [this] { save(); });
-            if (c.control == "Command4") connect(button, &QPushButton::clicked, this, [this] { open(); });
-            if (c.control == "Command5") connect(button, &QPushButton::clicked, this, [this] { showAbout(); });
+            auto* button = new CommandButton(qs(c.caption), container);
+            for (const auto& [name, buttonCommand] : buttonCommands) {
+                if (c.control == name) connect(button, &QPushButton::clicked, command(buttonCommand), &QAction::trigger);
+            }
             widget = button;
             break;
         }

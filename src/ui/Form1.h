@@ -10,14 +10,24 @@
 #include <optional>
 #include <string>
 
+class QAction;
 class QCheckBox;
 class QLabel;
-class QPushButton;
+class QMenuBar;
 
 namespace korvane {
 
-// The main window: every design input in five frames, and the five commands
-// beneath them. It is the holder of the controls that readDesignInput and
+class AxleLoadDialog;
+class ResultsView;
+
+// What the window can be told to do. A button and its menu item run the one
+// action of their command.
+enum class FormCommand { calculate, save, open, openReport, exit, resultsView, axleLoads, about };
+inline constexpr std::size_t formCommandCount = 8;
+
+// The main window: a menu bar above the designed client area, which holds
+// every design input in five frames and the five command buttons beneath
+// them. It is the holder of the controls that readDesignInput and
 // setDesignInputField work on.
 class Form1 : public QWidget, public DesignInputControls {
 public:
@@ -34,11 +44,25 @@ public:
     // Enables the fibre inputs and their labels exactly when the box is checked.
     void syncSteelFibreInputs();
 
-    // The five commands, as their buttons run them.
+    // The commands, as their buttons and menu items run them.
     void calculate();
     void save();
     void open();
+    void openReport();
     void showAbout();
+    void showResultsView();
+    void showAxleLoads();
+
+    QAction* command(FormCommand command) const { return commands_[static_cast<std::size_t>(command)]; }
+    // The area the layout table places the controls in, under the menu bar.
+    QWidget* clientArea() const { return client_; }
+    // Null until the view or the dialog is first opened.
+    ResultsView* resultsView() const { return resultsView_; }
+    AxleLoadDialog* axleLoadDialog() const { return axleLoadDialog_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
     // Opens the data file at `path` as the open command does once its dialog
     // has answered: a file named on the command line comes in this way.
@@ -47,17 +71,30 @@ public:
 private:
     using FileDialog = std::optional<std::string> (Dialogs::*)(const FileDialogRequest&);
     std::optional<std::string> choosePath(FileDialog dialog, std::string_view title, std::string_view filter);
+    void createCommands();
+    void createMenuBar();
     void createControls();
     void loadStartupSelections();
+    void showFocusFromStartup();
+    void inputsChanged();
     QWidget* input(DesignField field) const { return inputs_[static_cast<std::size_t>(field)]; }
 
     Dialogs& dialogs_;
-    std::string reportFile_;
+    std::string reportFile_;      // empty: by the report-folder rule
+    std::string lastReport_;      // written by this run's last calculation, for 打开计算书
     std::string lastChosenPath_;  // shared by the save and open dialogs for the rest of the run
     std::string lastDataFile_;    // last opened or saved in this run: an installed copy's report goes beside it
     std::array<QWidget*, designFieldCount> inputs_{};
     std::array<QLabel*, designFieldCount> labels_{};
+    std::array<QAction*, formCommandCount> commands_{};
     QCheckBox* check1_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    QWidget* client_ = nullptr;
+    ResultsView* resultsView_ = nullptr;
+    AxleLoadDialog* axleLoadDialog_ = nullptr;
+    // While a file is read into the controls, the views follow once at the end.
+    bool holdingChanges_ = false;
+    bool changedWhileHeld_ = false;
 };
 
 }  // namespace korvane

@@ -1,8 +1,10 @@
 #include "ui/QtDialogs.h"
 
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
+#include <QUrl>
 
 namespace korvane {
 namespace {
@@ -13,6 +15,9 @@ std::optional<std::string> runFileDialog(QWidget* parent, const FileDialogReques
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // Qt's own dialog, which speaks the Chinese of the loaded translations; a
+    // desktop's native one speaks the desktop's language.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilter(qtFileFilter(request.filter));
     if (!request.startPath.empty()) dialog.selectFile(QString::fromStdString(request.startPath));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
@@ -57,6 +62,14 @@ std::optional<std::string> QtDialogs::savePath(const FileDialogRequest& request)
 
 std::optional<std::string> QtDialogs::openPath(const FileDialogRequest& request) {
     return runFileDialog(parent_, request, QFileDialog::AcceptOpen);
+}
+
+bool QtDialogs::openExternally(const std::string& target) {
+    const QString text = QString::fromStdString(target);
+    // Only a target with a scheme is a URL: a path such as "C:/x" or one with
+    // a colon in a folder name stays a file.
+    const bool isUrl = text.contains(QStringLiteral("://"));
+    return QDesktopServices::openUrl(isUrl ? QUrl(text) : QUrl::fromLocalFile(text));
 }
 
 }  // namespace korvane

@@ -17,6 +17,7 @@ public:
     void showMessage(const std::string& text, const std::string& title) override;
     std::optional<std::string> savePath(const FileDialogRequest& request) override;
     std::optional<std::string> openPath(const FileDialogRequest& request) override;
+    bool openExternally(const std::string& target) override;
 
 private:
     QWidget* parent_;

@@ -1,5 +1,6 @@
 #include "ui/RunKorvane.h"
 
+#include "ui/ChineseTranslations.h"
 #include "ui/Form1.h"
 #include "ui/QtDialogs.h"
 
@@ -8,6 +9,9 @@
 namespace korvane {
 
 int runKorvane(const std::optional<std::string>& dataFile) {
+    // Without the translations Qt's few own texts stay English; the program
+    // itself still speaks Chinese, so this is no reason not to start.
+    installChineseTranslations(*qApp);
     QtDialogs dialogs;
     Form1 form(dialogs);
     dialogs.setParent(&form);

@@ -1,5 +1,7 @@
 #include "calc/CalculateDesign.h"
 #include "calc/CalculationError.h"
+#include "calc/Numbers.h"
+#include "calc/StrengthMargin.h"
 #include "support/DesignCases.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +87,34 @@ TEST(CalculateDesign, EveryFailingOperationIsAStageTheUserCanBeToldAbout) {
 TEST(CalculateDesign, IsTheSameRunAfterRun) {
     const DesignInput input = designWith({{"highwayGrade", "高速公路"}, {"naturalZone", "Ⅳ区"}});
     EXPECT_EQ(calculateDesign(input), calculateDesign(input));
+}
+
+}  // namespace
+}  // namespace korvane
+
+namespace korvane {
+namespace {
+
+// The margin is the difference of the two numbers the report prints, not of
+// their single-precision bit patterns.
+TEST(StrengthMargin, IsTheDifferenceOfTheRenderedValues) {
+    const struct {
+        const char* name;
+        float fr;
+        float combinedStress;
+        const char* margin;
+    } cases[] = {
+        {"adequate slab spares 0.103", 5.0f, 4.897f, "0.103"},
+        {"just inadequate start-up slab", 5.0f, 5.001f, "-0.001"},
+        {"exactly at the strength", 4.5f, 4.5f, "0"},
+        {"fibre concrete with a fractional strength", 6.64f, 5.372f, "1.268"},
+    };
+    for (const auto& c : cases) {
+        DesignResult result;
+        result.fr = c.fr;
+        result.combinedStress = c.combinedStress;
+        EXPECT_EQ(formatNumber(strengthMargin(result)), c.margin) << c.name;
+    }
 }
 
 }  // namespace

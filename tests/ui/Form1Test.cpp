@@ -1,4 +1,5 @@
 #include "ScriptedDialogs.h"
+#include "WindowTestSupport.h"
 
 #include "datafile/DesignDataFile.h"
 #include "input/DesignFields.h"
@@ -15,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyleOptionGroupBox>
@@ -28,17 +30,10 @@
 #include <sstream>
 
 using namespace korvane;
+using korvane::testing::qs;
+using korvane::testing::readFile;
 
 namespace {
-
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 std::vector<std::string> splitLines(const std::string& text, char separator) {
     std::vector<std::string> lines;
@@ -59,8 +54,7 @@ private:
     ScriptedDialogs dialogs;
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<Form1> form;
-    QStringList strayModals;
-    QTimer modalWatch;
+    std::unique_ptr<korvane::testing::StrayModalWatch> modalWatch;
 
     std::string path(const char* name) const { return dir->filePath(QString::fromUtf8(name)).toStdString(); }
     std::string reportFile() const { return path("计算书.Doc"); }
@@ -126,22 +120,14 @@ private:
 
 private slots:
     void initTestCase() {
-        // A modal box that bypasses the dialog interface would block the run:
-        // close it and fail the test instead.
-        connect(&modalWatch, &QTimer::timeout, this, [this] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                strayModals << modal->windowTitle();
-                modal->close();
-            }
-        });
-        modalWatch.start(200);
+        modalWatch = std::make_unique<korvane::testing::StrayModalWatch>();
     }
 
     void init() {
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
         dialogs.clear();
-        strayModals.clear();
+        modalWatch->titles.clear();
         form = std::make_unique<Form1>(dialogs, reportFile());
     }
 
@@ -151,7 +137,7 @@ private slots:
             QFAIL(qPrintable("unexpected dialog: " + qs(shown.title) + " " + qs(shown.text)));
         }
         QCOMPARE(dialogs.pending(), std::size_t{0});
-        QVERIFY2(strayModals.isEmpty(), qPrintable(strayModals.join(", ")));
+        QVERIFY2(modalWatch->titles.isEmpty(), qPrintable(modalWatch->titles.join(", ")));
     }
 
     void startupState() {
@@ -192,7 +178,13 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("Korvane   JTG D40-2002"));
         QCOMPARE(form->minimumSize(), form->maximumSize());
         const double dpi = form->logicalDpiX();
-        QCOMPARE(form->size(), QSize(twipsToPixels(clientWidthTwips, dpi), twipsToPixels(clientHeightTwips, dpi)));
+        // The window grows by the menu bar only; the client area keeps its design.
+        const QSize client(twipsToPixels(clientWidthTwips, dpi), twipsToPixels(clientHeightTwips, dpi));
+        auto* menuBar = form->findChild<QMenuBar*>();
+        QVERIFY(menuBar);
+        QCOMPARE(menuBar->geometry(), QRect(0, 0, client.width(), menuBar->sizeHint().height()));
+        QCOMPARE(form->clientArea()->geometry(), QRect(QPoint(0, menuBar->geometry().bottom() + 1), client));
+        QCOMPARE(form->size(), QSize(client.width(), client.height() + menuBar->height()));
         const Qt::WindowFlags flags = form->windowFlags();
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
@@ -213,7 +205,7 @@ private slots:
         for (const ControlLayout& c : formLayout()) {
             const QString name = qs(controlName(c));
             auto* widget = control<QWidget>(name);
-            QCOMPARE(widget->parentWidget()->objectName(), c.frame.empty() ? QString() : qs(c.frame));
+            QCOMPARE(widget->parentWidget(), c.frame.empty() ? form->clientArea() : control<QWidget>(qs(c.frame)));
             const QRect r = widget->geometry();
             QCOMPARE(r.x(), twipsToPixels(c.left, dpi));
             QCOMPARE(r.width(), twipsToPixels(c.width, dpi));

@@ -14,11 +14,11 @@ namespace korvane {
 // so that a stray dialog fails the test instead of blocking it.
 class ScriptedDialogs : public Dialogs {
 public:
-    enum class Kind { message, save, open };
+    enum class Kind { message, save, open, external };
 
     struct Shown {
         Kind kind;
-        std::string text;   // a message's text, or a file dialog's filter
+        std::string text;   // a message's text, a file dialog's filter, or what was opened externally
         std::string title;
         std::string startPath;
     };
@@ -26,6 +26,10 @@ public:
     void expectMessage() { script_.push_back({Kind::message, std::nullopt}); }
     void expectSave(std::optional<std::string> answer) { script_.push_back({Kind::save, std::move(answer)}); }
     void expectOpen(std::optional<std::string> answer) { script_.push_back({Kind::open, std::move(answer)}); }
+    // `opened`: whether the desktop could start an application.
+    void expectExternal(bool opened) {
+        script_.push_back({Kind::external, opened ? std::optional<std::string>("") : std::nullopt});
+    }
 
     void showMessage(const std::string& text, const std::string& title) override {
         answer(Kind::message, {Kind::message, text, title, {}});
@@ -35,6 +39,9 @@ public:
     }
     std::optional<std::string> openPath(const FileDialogRequest& request) override {
         return answer(Kind::open, {Kind::open, request.filter, request.title, request.startPath});
+    }
+    bool openExternally(const std::string& target) override {
+        return answer(Kind::external, {Kind::external, target, {}, {}}).has_value();
     }
 
     const std::vector<Shown>& shown() const { return shown_; }

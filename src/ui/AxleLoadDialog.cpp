@@ -1,0 +1,243 @@
+#include "ui/AxleLoadDialog.h"
+
+#include "calc/AxleTypes.h"
+#include "calc/Numbers.h"
+#include "datafile/AxleLoadTable.h"
+#include "fileio/FileReplacement.h"
+#include "ui/CommandButton.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace korvane {
+namespace {
+
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The typed columns in the file's order, then the computed ones.
+enum Column { vehicle, axleType, load, dailyCount, delta, standardAxles, columnCount };
+
+constexpr std::string_view openTitle = "打开轴载换算表";
+constexpr std::string_view saveTitle = "保存轴载换算表";
+constexpr std::string_view tableFilter = "轴载换算表(*.csv)|*.csv";
+
+const QColor badCell(0xfa, 0xdb, 0xd8);
+const QColor computedCell(0xf4, 0xf4, 0xf4);
+
+// The axle type is chosen from the four of the standard. A file may bring
+// another text: it stays in the cell, marked, until a type is chosen.
+class AxleTypeDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
+        auto* list = new QComboBox(parent);
+        for (const AxleTypeInfo& type : axleTypes()) list->addItem(qs(type.name));
+        return list;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        auto* list = static_cast<QComboBox*>(editor);
+        const AxleTypeInfo* type = findAxleType(index.data().toString().toStdString());
+        list->setCurrentIndex(type ? list->findText(qs(type->name)) : 0);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        model->setData(index, static_cast<QComboBox*>(editor)->currentText());
+    }
+};
+
+QTableWidgetItem* computedItem() {
+    auto* item = new QTableWidgetItem;
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setBackground(computedCell);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+}  // namespace
+
+AxleLoadDialog::AxleLoadDialog(DesignInputControls& controls, Dialogs& dialogs, QWidget* parent)
+    : QDialog(parent), controls_(controls), dialogs_(dialogs) {
+    setObjectName(QStringLiteral("axleLoadDialog"));
+    setWindowTitle(QStringLiteral("轴载换算"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(
+        QStringLiteral("各级轴载换算为 100 kN 标准轴载：Ns = Σ δi·Ni·(Pi/100)^16，δi 为轴-轮型系数，Pi 为轴载（kN），"
+                       "Ni 为日作用次数。"),
+        this));
+
+    table_ = new QTableWidget(0, columnCount, this);
+    table_->setObjectName(QStringLiteral("axleTable"));
+    table_->setHorizontalHeaderLabels({qs(axleLoadColumnCaption(AxleLoadColumn::vehicle)),
+                                       qs(axleLoadColumnCaption(AxleLoadColumn::axleType)),
+                                       qs(axleLoadColumnCaption(AxleLoadColumn::load)),
+                                       qs(axleLoadColumnCaption(AxleLoadColumn::dailyCount)), QStringLiteral("δi"),
+                                       QStringLiteral("标准轴载(次/日)")});
+    table_->setItemDelegateForColumn(axleType, new AxleTypeDelegate(table_));
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The computed values in full, as the checker prints them.
+    table_->horizontalHeader()->setSectionResizeMode(delta, QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setSectionResizeMode(standardAxles, QHeaderView::ResizeToContents);
+    // Wide enough for the longest type and the drop-down's arrow.
+    int typeWidth = 0;
+    for (const AxleTypeInfo& type : axleTypes()) {
+        typeWidth = std::max(typeWidth, table_->fontMetrics().horizontalAdvance(qs(type.name)));
+    }
+    table_->horizontalHeader()->setSectionResizeMode(axleType, QHeaderView::Fixed);
+    table_->setColumnWidth(axleType, typeWidth + 48);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 10);
+    connect(table_, &QTableWidget::itemChanged, this, [this] { convert(); });
+    layout->addWidget(table_, 1);
+
+    total_ = new QLabel(this);
+    total_->setObjectName(QStringLiteral("axleTotal"));
+    total_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(total_);
+
+    auto* buttons = new QHBoxLayout;
+    auto button = [&](const char* name, const char* caption, auto run) {
+        auto* b = new CommandButton(QString::fromUtf8(caption), this);
+        b->setObjectName(QString::fromUtf8(name));
+        connect(b, &QPushButton::clicked, this, run);
+        buttons->addWidget(b);
+        return b;
+    };
+    button("addAxleRow", "添加行", [this] { addRow(); });
+    button("removeAxleRow", "删除行", [this] { removeSelectedRow(); });
+    buttons->addSpacing(16);
+    button("openAxleTable", "打开…", [this] { openTable(); });
+    button("saveAxleTable", "保存…", [this] { saveTable(); });
+    buttons->addStretch(1);
+    adopt_ = button("adoptAxleLoads", "采用", [this] { adopt(); });
+    button("closeAxleDialog", "关闭", [this] { close(); });
+    layout->addLayout(buttons);
+
+    resize(780, 420);
+    convert();
+}
+
+void AxleLoadDialog::addRow() {
+    AxleGroupText row;
+    row.axleType = std::string(axleTypeInfo(AxleGroup{}.axleType).name);
+    std::vector<AxleGroupText> all = rows();
+    all.push_back(row);
+    setRows(all);
+    // The user types the new row's vehicle next.
+    table_->setCurrentCell(table_->rowCount() - 1, vehicle);
+    table_->setFocus();
+}
+
+void AxleLoadDialog::removeSelectedRow() {
+    const int row = table_->currentRow();
+    if (row < 0) return;
+    table_->removeRow(row);
+    convert();
+}
+
+std::vector<AxleGroupText> AxleLoadDialog::rows() const {
+    std::vector<AxleGroupText> rows;
+    auto cell = [this](int row, int column) {
+        const QTableWidgetItem* item = table_->item(row, column);
+        return item ? item->text().toStdString() : std::string();
+    };
+    for (int r = 0; r < table_->rowCount(); ++r) {
+        rows.push_back({cell(r, vehicle), cell(r, axleType), cell(r, load), cell(r, dailyCount)});
+    }
+    return rows;
+}
+
+void AxleLoadDialog::setRows(const std::vector<AxleGroupText>& rows) {
+    converting_ = true;
+    table_->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < table_->rowCount(); ++r) {
+        const AxleGroupText& row = rows[static_cast<std::size_t>(r)];
+        const std::string* texts[] = {&row.vehicle, &row.axleType, &row.load, &row.dailyCount};
+        for (int c = vehicle; c <= dailyCount; ++c) {
+            auto* item = new QTableWidgetItem(QString::fromStdString(*texts[c]));
+            if (c == load || c == dailyCount) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table_->setItem(r, c, item);
+        }
+        table_->setItem(r, delta, computedItem());
+        table_->setItem(r, standardAxles, computedItem());
+    }
+    converting_ = false;
+    convert();
+}
+
+void AxleLoadDialog::convert() {
+    if (converting_) return;
+    converting_ = true;
+    const std::vector<AxleGroupText> texts = rows();
+    const AxleLoadTableConversion conversion = convertAxleLoadTable(texts);
+    for (int r = 0; r < table_->rowCount(); ++r) {
+        for (int c = vehicle; c <= dailyCount; ++c) {
+            if (QTableWidgetItem* item = table_->item(r, c)) {
+                item->setBackground(QBrush());
+                item->setToolTip({});
+            }
+        }
+        const std::optional<AxleGroupResult>& result = conversion.rows[static_cast<std::size_t>(r)];
+        table_->item(r, delta)->setText(result && result->delta ? qs(formatNumber(*result->delta))
+                                                                : QStringLiteral("—"));
+        table_->item(r, standardAxles)->setText(result ? qs(formatNumber(result->standardAxles)) : QString());
+    }
+    for (const AxleLoadFault& fault : conversion.faults) {
+        const int column = static_cast<int>(fault.column);
+        if (QTableWidgetItem* item = table_->item(static_cast<int>(fault.row), column)) {
+            item->setBackground(badCell);
+            const QString tip = item->toolTip();
+            item->setToolTip(tip.isEmpty() ? qs(fault.message) : tip + QLatin1Char('\n') + qs(fault.message));
+        }
+    }
+    Ns_ = texts.empty() ? std::nullopt : conversion.Ns;
+    if (Ns_) {
+        total_->setText(qs("Ns = " + formatNumber(*Ns_) + " 次/日，初期标准轴载取 " + initialAxleLoadsText(*Ns_) +
+                           " 次/日"));
+    } else if (texts.empty()) {
+        total_->setText(QStringLiteral("Ns：表中还没有轴载"));
+    } else {
+        total_->setText(qs("Ns：有 " + std::to_string(conversion.faults.size()) + " 个单元格有误（已标出，提示中有说明）"));
+    }
+    adopt_->setEnabled(Ns_.has_value());
+    converting_ = false;
+}
+
+void AxleLoadDialog::openTable() {
+    const std::optional<std::string> path =
+        dialogs_.openPath({std::string(openTitle), std::string(tableFilter), lastPath_});
+    if (!path) return;
+    lastPath_ = *path;
+    try {
+        setRows(readAxleLoadTable(*path).rows);
+    } catch (const AxleLoadTableError& error) {
+        dialogs_.showMessage(error.what(), std::string(openTitle));
+    }
+}
+
+void AxleLoadDialog::saveTable() {
+    const std::optional<std::string> path =
+        dialogs_.savePath({std::string(saveTitle), std::string(tableFilter), lastPath_});
+    if (!path) return;
+    lastPath_ = *path;
+    try {
+        writeAxleLoadTable(*path, rows());
+    } catch (const FileSaveError& error) {
+        dialogs_.showMessage(error.what(), std::string(saveTitle));
+    }
+}
+
+void AxleLoadDialog::adopt() {
+    if (!Ns_) return;
+    setDesignInputField(controls_, DesignField::initialAxleLoads, initialAxleLoadsText(*Ns_));
+    close();
+}
+
+}  // namespace korvane

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "calc/AxleLoadConversion.h"
+#include "input/DesignInputControls.h"
+#include "ui/Dialogs.h"
+
+#include <QDialog>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace korvane {
+
+// 轴载换算: the traffic survey as an editable table of axle groups, converted
+// live to standard axles per day. 采用 puts Ns into the initial daily axle
+// loads of the main window. Not modal, so that the inputs stay in reach.
+class AxleLoadDialog : public QDialog {
+public:
+    AxleLoadDialog(DesignInputControls& controls, Dialogs& dialogs, QWidget* parent = nullptr);
+
+    void addRow();
+    void removeSelectedRow();
+    void openTable();
+    void saveTable();
+    void adopt();
+
+    std::vector<AxleGroupText> rows() const;
+    void setRows(const std::vector<AxleGroupText>& rows);
+    // Only while no cell is bad.
+    std::optional<double> Ns() const { return Ns_; }
+
+private:
+    void convert();
+
+    DesignInputControls& controls_;
+    Dialogs& dialogs_;
+    std::string lastPath_;
+    std::optional<double> Ns_;
+    bool converting_ = false;
+    QTableWidget* table_ = nullptr;
+    QLabel* total_ = nullptr;
+    QPushButton* adopt_ = nullptr;
+};
+
+}  // namespace korvane

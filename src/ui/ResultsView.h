@@ -1,0 +1,81 @@
+#pragma once
+
+#include "calc/ThicknessDesign.h"
+#include "input/DesignInputControls.h"
+#include "ui/Dialogs.h"
+
+#include <QWidget>
+
+#include <array>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace korvane {
+
+class SvgChart;
+
+// 计算结果与板厚设计: a window beside the main one that follows its inputs.
+// It shows the check of the inputs as they stand and the design over a range
+// of slab thicknesses, and changes an input only when told to adopt a row.
+// It writes nothing to disk but what it is told to export.
+class ResultsView : public QWidget {
+public:
+    ResultsView(DesignInputControls& controls, Dialogs& dialogs, QWidget* parent = nullptr);
+    ~ResultsView() override;
+
+    // Runs the check and the design on the window's inputs as they stand.
+    void refresh();
+
+    // Sets the slab thickness to the selected row, or to the thinnest adequate
+    // one when no row is selected.
+    void adoptThickness();
+    void exportTable();
+    void exportChart();
+
+    const ThicknessDesign& design() const { return design_; }
+
+private:
+    struct TableRow;
+
+    void createCheckPanel(QWidget* panel);
+    void createDesignPanel(QWidget* panel);
+    void refreshCheck(const DesignInput& input);
+    void refreshDesign();
+    void fillTable();
+    void updateButtons();
+    const ThicknessRow* rowToAdopt() const;
+    template <class Write>
+    void exportDesign(std::string_view title, std::string_view filter, std::string& lastPath, Write write);
+
+    DesignInputControls& controls_;
+    Dialogs& dialogs_;
+    DesignInput input_;
+    ThicknessDesign design_;
+    bool rangeValid_ = false;
+    std::string lastTablePath_;
+    std::string lastChartPath_;
+    std::vector<TableRow> shownRows_;
+
+    std::array<QLabel*, 10> values_{};
+    QLabel* verdict_ = nullptr;
+    QLabel* margin_ = nullptr;
+    QLabel* calculationError_ = nullptr;
+    QLabel* warnings_ = nullptr;
+    QLineEdit* from_ = nullptr;
+    QLineEdit* to_ = nullptr;
+    QLineEdit* step_ = nullptr;
+    QLabel* rangeError_ = nullptr;
+    QLabel* designSummary_ = nullptr;
+    QTableWidget* table_ = nullptr;
+    SvgChart* chart_ = nullptr;
+    QPushButton* adopt_ = nullptr;
+    QPushButton* exportTable_ = nullptr;
+    QPushButton* exportChart_ = nullptr;
+};
+
+}  // namespace korvane

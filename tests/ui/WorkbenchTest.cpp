@@ -1,0 +1,610 @@
+// The window as a workbench: its menu and shortcuts, the keyboard, Qt's own
+// texts in Chinese, the results-and-design view and the axle-load dialog.
+#include "ScriptedDialogs.h"
+#include "WindowTestSupport.h"
+#include "support/CommaLocale.h"
+
+#include "calc/AxleLoadConversion.h"
+#include "calc/CalculateDesign.h"
+#include "calc/CalculationErrorMessage.h"
+#include "calc/Numbers.h"
+#include "calc/PlausibilityWarnings.h"
+#include "calc/ResultFields.h"
+#include "calc/StrengthMargin.h"
+#include "datafile/AxleLoadTable.h"
+#include "datafile/DesignDataFile.h"
+#include "input/DesignFields.h"
+#include "report/ThicknessChart.h"
+#include "report/ThicknessTable.h"
+#include "ui/AxleLoadDialog.h"
+#include "ui/ChineseTranslations.h"
+#include "ui/Form1.h"
+#include "ui/QtDialogs.h"
+#include "ui/ResultsView.h"
+#include "ui/SvgChart.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+using namespace korvane;
+using korvane::testing::qs;
+using korvane::testing::readFile;
+
+class WorkbenchTest : public QObject {
+    Q_OBJECT
+
+private:
+    ScriptedDialogs dialogs;
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<Form1> form;
+    std::unique_ptr<korvane::testing::StrayModalWatch> modalWatch;
+
+    std::string path(const char* name) const { return dir->filePath(QString::fromUtf8(name)).toStdString(); }
+    std::string reportFile() const { return path("计算书.Doc"); }
+
+    template <class T>
+    T* find(QObject* parent, const QString& name) const {
+        T* object = parent->findChild<T*>(name);
+        if (!object) qFatal("no %s", qPrintable(name));
+        return object;
+    }
+    QPushButton* button(const char* name) const { return find<QPushButton>(form.get(), name); }
+    QAction* action(const char* name) const { return find<QAction>(form.get(), name); }
+    QLineEdit* box(const char* name) const { return find<QLineEdit>(form.get(), name); }
+
+    void showActive(QWidget* window) {
+        window->show();
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+
+    ResultsView* openResults() {
+        form->command(FormCommand::resultsView)->trigger();
+        ResultsView* view = form->resultsView();
+        if (!view || !view->isVisible()) qFatal("the results view did not open");
+        return view;
+    }
+    QString viewText(const char* name) const { return find<QLabel>(form->resultsView(), name)->text(); }
+    QTableWidget* designTable() const { return find<QTableWidget>(form->resultsView(), "designTable"); }
+
+    // Types into a text box as a user does, replacing what it held.
+    void retype(const char* name, const QString& text) {
+        QLineEdit* edit = box(name);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+
+    // The key values the view must show for `input`.
+    static void compareKeyValues(ResultsView* view, const DesignInput& input) {
+        const DesignResult result = calculateDesign(input);
+        for (const char* name : {"trafficClass", "Ne", "Et", "r", "sigmaPs", "sigmaPr", "sigmaTm", "sigmaTr",
+                                 "combinedStress", "fr"}) {
+            for (const ResultFieldInfo& field : resultFields()) {
+                if (field.name != name) continue;
+                QCOMPARE(view->findChild<QLabel*>(QStringLiteral("value_") + name)->text(),
+                         qs(renderResultField(result, field)));
+            }
+        }
+        QCOMPARE(view->findChild<QLabel*>("verdict")->text(),
+                 result.thicknessAdequate ? QStringLiteral("结论：满足") : QStringLiteral("结论：不满足"));
+        QCOMPARE(view->findChild<QLabel*>("margin")->text(),
+                 qs("富余 fr − γr(σpr+σtr) = " + formatNumber(strengthMargin(result)) + " MPa"));
+    }
+
+    static std::vector<AxleGroupText> survey() {
+        return {{"解放CA10B", "单轴-双轮组", "60.85", "300"},
+                {"黄河JN150", "单轴-双轮组", "101.6", "120"},
+                {"太脱拉138", "双轴-双轮组", "160", "40"}};
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY2(installChineseTranslations(*qApp), "qt6-translations-l10n is missing");
+        modalWatch = std::make_unique<korvane::testing::StrayModalWatch>();
+    }
+
+    void init() {
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        dialogs.clear();
+        modalWatch->titles.clear();
+        form = std::make_unique<Form1>(dialogs, reportFile());
+    }
+
+    void cleanup() {
+        form.reset();
+        for (const auto& shown : dialogs.unexpected()) {
+            QFAIL(qPrintable("unexpected dialog: " + qs(shown.title) + " " + qs(shown.text)));
+        }
+        QCOMPARE(dialogs.pending(), std::size_t{0});
+        QVERIFY2(modalWatch->titles.isEmpty(), qPrintable(modalWatch->titles.join(", ")));
+    }
+
+    void menusHoldEveryCommand() {
+        QStringList menus;
+        for (QAction* menu : form->findChild<QMenuBar*>()->actions()) {
+            QStringList items;
+            for (QAction* item : menu->menu()->actions()) {
+                if (!item->isSeparator()) items << item->text() + "|" + item->shortcut().toString();
+            }
+            menus << menu->text() + ": " + items.join(", ");
+        }
+        QCOMPARE(menus, (QStringList{"文件(&F): 打开…|Ctrl+O, 保存…|Ctrl+S, 计算|F5, 打开计算书|, 退出|Ctrl+Q",
+                                     "设计(&D): 计算结果与板厚设计…|Ctrl+D, 轴载换算…|Ctrl+L",
+                                     "帮助(&H): 关于Korvane|"}));
+    }
+
+    // A button runs its command's action; the menu item is that action.
+    void menuItemRunsItsButtonsCommand_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("action");
+        QTest::newRow("计 算") << "Command1" << "calculateCommand";
+        QTest::newRow("退 出") << "Command2" << "exitCommand";
+        QTest::newRow("保 存") << "Command3" << "saveCommand";
+        QTest::newRow("打 开") << "Command4" << "openCommand";
+        QTest::newRow("关 于") << "Command5" << "aboutCommand";
+    }
+
+    void menuItemRunsItsButtonsCommand() {
+        QFETCH(QString, button);
+        QFETCH(QString, action);
+        QAction* command = find<QAction>(form.get(), action);
+        QSignalSpy triggered(command, &QAction::triggered);
+        std::vector<ScriptedDialogs::Shown> seen[2];
+        for (int run = 0; run < 2; ++run) {
+            showActive(form.get());
+            dialogs.clear();
+            if (action == "calculateCommand" || action == "aboutCommand") dialogs.expectMessage();
+            if (action == "saveCommand") dialogs.expectSave(std::nullopt);
+            if (action == "openCommand") dialogs.expectOpen(std::nullopt);
+            if (run == 0) QTest::mouseClick(find<QPushButton>(form.get(), button), Qt::LeftButton);
+            else command->trigger();
+            QCOMPARE(dialogs.pending(), std::size_t{0});
+            seen[run] = dialogs.shown();
+            if (action == "exitCommand") QVERIFY(!form->isVisible());
+        }
+        QCOMPARE(triggered.count(), 2);
+        QCOMPARE(seen[0].size(), seen[1].size());
+        for (std::size_t i = 0; i < seen[0].size(); ++i) {
+            QCOMPARE(seen[1][i].title, seen[0][i].title);
+            QCOMPARE(seen[1][i].text, seen[0][i].text);
+        }
+    }
+
+    void shortcutsRunTheirCommands_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("action");
+        QTest::newRow("Ctrl+O opens") << int(Qt::Key_O) << int(Qt::ControlModifier) << "openCommand";
+        QTest::newRow("Ctrl+S saves") << int(Qt::Key_S) << int(Qt::ControlModifier) << "saveCommand";
+        QTest::newRow("F5 calculates") << int(Qt::Key_F5) << 0 << "calculateCommand";
+        QTest::newRow("Ctrl+Q ends") << int(Qt::Key_Q) << int(Qt::ControlModifier) << "exitCommand";
+        QTest::newRow("Ctrl+D shows the results") << int(Qt::Key_D) << int(Qt::ControlModifier) << "resultsViewCommand";
+        QTest::newRow("Ctrl+L shows the axle loads") << int(Qt::Key_L) << int(Qt::ControlModifier) << "axleLoadsCommand";
+    }
+
+    void shortcutsRunTheirCommands() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, action);
+        showActive(form.get());
+        QSignalSpy triggered(find<QAction>(form.get(), action), &QAction::triggered);
+        if (action == "calculateCommand") dialogs.expectMessage();
+        if (action == "saveCommand") dialogs.expectSave(std::nullopt);
+        if (action == "openCommand") dialogs.expectOpen(std::nullopt);
+        // Typed into a text box, where Ctrl+S or F5 must not stay.
+        QTest::keyClick(box("Txtjiegou(0)"), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(triggered.count(), 1);
+        QCOMPARE(box("Txtjiegou(0)")->text(), QStringLiteral("0.22"));
+        if (action == "exitCommand") QVERIFY(!form->isVisible());
+        if (action == "resultsViewCommand") QVERIFY(form->resultsView()->isVisible());
+        if (action == "axleLoadsCommand") QVERIFY(form->axleLoadDialog()->isVisible());
+    }
+
+    void enterActivatesTheFocusedButton_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+
+    void enterActivatesTheFocusedButton() {
+        QFETCH(int, key);
+        showActive(form.get());
+        button("Command5")->setFocus(Qt::TabFocusReason);
+        dialogs.expectMessage();
+        const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyClick(button("Command5"), Qt::Key(key), modifiers);
+        QCOMPARE(dialogs.shown().size(), std::size_t{1});
+        QCOMPARE(dialogs.shown().front().title, std::string("关于Korvane"));
+    }
+
+    void escapeKeepsTheWindowOpen() {
+        showActive(form.get());
+        retype("Txtjiegou(0)", "0.26");
+        for (const char* focused : {"Txtjiegou(0)", "Comjiben(0)", "Command1"}) {
+            QWidget* widget = find<QWidget>(form.get(), focused);
+            widget->setFocus();
+            QTest::keyClick(widget, Qt::Key_Escape);
+            QVERIFY2(form->isVisible(), focused);
+        }
+        QCOMPARE(box("Txtjiegou(0)")->text(), QStringLiteral("0.26"));
+    }
+
+    // Qt shows a button's focus frame only after the keyboard moved the focus;
+    // here it shows from the start and after a click.
+    void focusShowsFromStartup() {
+        showActive(form.get());
+        QCOMPARE(QApplication::focusWidget(), find<QWidget>(form.get(), "Comjiben(0)"));
+        QVERIFY(form->testAttribute(Qt::WA_KeyboardFocusChange));
+        QTest::mouseClick(box("Txtlumian(0)"), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), box("Txtlumian(0)"));
+        QVERIFY(form->testAttribute(Qt::WA_KeyboardFocusChange));
+    }
+
+    void openReportOnlyOnceWritten() {
+        QAction* openReport = action("openReportCommand");
+        QVERIFY(!openReport->isEnabled());
+        dialogs.expectMessage();
+        form->calculate();
+        QVERIFY(openReport->isEnabled());
+
+        dialogs.clear();
+        dialogs.expectExternal(true);
+        openReport->trigger();
+        QCOMPARE(dialogs.shown().size(), std::size_t{1});
+        QCOMPARE(dialogs.shown().front().kind, ScriptedDialogs::Kind::external);
+        QCOMPARE(dialogs.shown().front().text, reportFile());
+
+        dialogs.clear();
+        dialogs.expectExternal(false);
+        dialogs.expectMessage();
+        openReport->trigger();
+        QCOMPARE(dialogs.shown().back().title, std::string("打开计算书"));
+        QVERIFY(dialogs.shown().back().text.find(reportFile()) != std::string::npos);
+    }
+
+    void calculationErrorKeepsTheReportClosed() {
+        setDesignInputField(*form, DesignField::growthRate, std::string());
+        dialogs.expectMessage();
+        form->calculate();
+        QVERIFY(!action("openReportCommand")->isEnabled());
+    }
+
+    void qtTextsAreChinese() {
+        QString okText;
+        QTimer::singleShot(0, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                okText = box->button(QMessageBox::Ok)->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        QtDialogs real(form.get());
+        real.showMessage("文本", "标题");
+        QCOMPARE(okText, QStringLiteral("确定"));
+
+        QFileDialog dialog(form.get(), QStringLiteral("打开"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        QCOMPARE(find<QLabel>(&dialog, "lookInLabel")->text(), QStringLiteral("查找范围："));
+        QCOMPARE(find<QLabel>(&dialog, "fileNameLabel")->text(), QStringLiteral("文件名称(&N)："));
+        auto* buttons = find<QDialogButtonBox>(&dialog, "buttonBox");
+        QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("取消"));
+        QVERIFY(!buttons->buttons().isEmpty());
+        for (QAbstractButton* b : buttons->buttons()) QVERIFY2(!b->text().contains("Save"), qPrintable(b->text()));
+    }
+
+    void liveViewFollowsEveryKeystroke() {
+        ResultsView* view = openResults();
+        compareKeyValues(view, startupDesignInput());
+        QCOMPARE(viewText("verdict"), QStringLiteral("结论：不满足"));
+        QCOMPARE(viewText("margin"), QStringLiteral("富余 fr − γr(σpr+σtr) = -0.001 MPa"));
+
+        showActive(form.get());
+        retype("Txtjiegou(0)", "0.24");
+        compareKeyValues(view, readDesignInput(*form));
+        QCOMPARE(viewText("verdict"), QStringLiteral("结论：满足"));
+
+        // A half-typed text is checked as it stands.
+        QTest::keyClick(box("Txtjiegou(0)"), Qt::Key_Backspace);
+        QCOMPARE(readDesignInput(*form).slabThickness, std::string("0.2"));
+        compareKeyValues(view, readDesignInput(*form));
+    }
+
+    void liveViewShowsTheCalculationError() {
+        ResultsView* view = openResults();
+        setDesignInputField(*form, DesignField::slabThickness, std::string("0.22m"));
+        const DesignInput input = readDesignInput(*form);
+        try {
+            calculateDesign(input);
+            QFAIL("0.22m should not calculate");
+        } catch (const CalculationError& error) {
+            QCOMPARE(viewText("calculationError"), messageBoxText(calculationErrorMessage(error, input)));
+        }
+        QVERIFY(find<QLabel>(view, "calculationError")->isVisibleTo(view));
+        QCOMPARE(viewText("verdict"), QStringLiteral("计算错误"));
+        QCOMPARE(viewText("value_Ne"), QStringLiteral("—"));
+        QVERIFY(viewText("margin").isEmpty());
+
+        setDesignInputField(*form, DesignField::slabThickness, std::string("0.22"));
+        QVERIFY(!find<QLabel>(view, "calculationError")->isVisibleTo(view));
+        compareKeyValues(view, startupDesignInput());
+    }
+
+    void liveViewShowsThePlausibilityWarnings() {
+        openResults();
+        QCOMPARE(viewText("warnings"), QStringLiteral("无"));
+        // A slab typed in centimetres.
+        setDesignInputField(*form, DesignField::slabThickness, std::string("22"));
+        const DesignInput input = readDesignInput(*form);
+        const std::vector<PlausibilityWarning> warnings = plausibilityWarnings(input, calculateDesign(input));
+        QVERIFY(!warnings.empty());
+        for (const PlausibilityWarning& warning : warnings) QVERIFY(viewText("warnings").contains(qs(warning.message)));
+    }
+
+    // The whole file is checked once, with the values of the file.
+    void liveViewFollowsAFileOpen() {
+        DesignInput input = startupDesignInput();
+        input.highwayGrade = "高速公路";
+        input.slabThickness = "0.26";
+        input.steelFibre = 1;
+        input.fibreVolumeFraction = "1.2";
+        input.fibreLength = "35";
+        input.fibreDiameter = "0.5";
+        const std::string file = path("design.hd1");
+        writeDesignDataFile(file, input);
+
+        ResultsView* view = openResults();
+        dialogs.expectOpen(file);
+        form->command(FormCommand::open)->trigger();
+        compareKeyValues(view, input);
+        QCOMPARE(view->design().rows.size(), std::size_t{25});
+        QCOMPARE(find<SvgChart>(view, "designChart")->svg(), renderThicknessChart(designSlabThickness(input)));
+    }
+
+    void liveViewWritesNothing() {
+        openResults();
+        retype("Txtjiegou(0)", "0.3");
+        QVERIFY(std::filesystem::is_empty(dir->path().toStdString()));
+    }
+
+    void designTableMarksItsRows() {
+        ResultsView* view = openResults();
+        const ThicknessDesign expected = designSlabThickness(startupDesignInput());
+        QTableWidget* table = designTable();
+        QCOMPARE(table->rowCount(), 25);
+        QVERIFY(expected.thinnestAdequate);
+        for (int r = 0; r < table->rowCount(); ++r) {
+            const ThicknessRow& row = expected.rows[static_cast<std::size_t>(r)];
+            QCOMPARE(table->item(r, 0)->text(), qs(row.slabThickness));
+            QCOMPARE(table->item(r, 3)->text(), qs(formatNumber(row.check()->combinedStress)));
+            const bool thinnest = expected.thinnestAdequate == static_cast<std::size_t>(r);
+            QCOMPARE(table->item(r, 0)->font().bold(), thinnest);
+            QCOMPARE(table->item(r, 5)->text(), thinnest           ? QStringLiteral("满足（最薄）")
+                                                : row.adequate() ? QStringLiteral("满足")
+                                                                 : QStringLiteral("不满足"));
+        }
+        QCOMPARE(find<SvgChart>(view, "designChart")->svg(), renderThicknessChart(expected));
+    }
+
+    // Slivers of a slab: r and σps round to 0 and σtr turns negative, the
+    // formulas still say adequate.
+    void rowsOutsideTheMethodAreMarked() {
+        ResultsView* view = openResults();
+        find<QLineEdit>(view, "designFrom")->setText(QStringLiteral("0.0001"));
+        find<QLineEdit>(view, "designTo")->setText(QStringLiteral("0.0004"));
+        find<QLineEdit>(view, "designStep")->setText(QStringLiteral("0.0001"));
+        QCOMPARE(designTable()->rowCount(), 4);
+        QVERIFY(!view->design().thinnestAdequate);
+        for (int r = 0; r < 4; ++r) {
+            const ThicknessRow& row = view->design().rows[static_cast<std::size_t>(r)];
+            QVERIFY(row.outsideMethod);
+            QCOMPARE(designTable()->item(r, 5)->text(), qs(verdictText(row)));
+            QVERIFY(designTable()->item(r, 5)->text().contains(QStringLiteral("超出设计方法的适用范围")));
+            QVERIFY(!designTable()->item(r, 5)->toolTip().isEmpty());
+        }
+        QVERIFY(!find<QPushButton>(view, "adoptThickness")->isEnabled());
+
+        setDesignInputField(*form, DesignField::slabThickness, std::string("0.0001"));
+        QCOMPARE(viewText("verdict"), QStringLiteral("结论：满足（超出适用范围）"));
+    }
+
+    void badRangeShowsItsMessage() {
+        ResultsView* view = openResults();
+        find<QLineEdit>(view, "designStep")->setText(QStringLiteral("0"));
+        QLabel* error = find<QLabel>(view, "rangeError");
+        QVERIFY(error->isVisibleTo(view));
+        try {
+            ThicknessRange("0.16", "0.40", "0");
+            QFAIL("a step of 0 should be refused");
+        } catch (const ThicknessRangeError& e) {
+            QCOMPARE(error->text(), QString::fromStdString(e.what()));
+        }
+        QCOMPARE(designTable()->rowCount(), 0);
+        for (const char* name : {"adoptThickness", "exportTable", "exportChart"}) {
+            QVERIFY2(!find<QPushButton>(view, name)->isEnabled(), name);
+        }
+        find<QLineEdit>(view, "designStep")->setText(QStringLiteral("0.02"));
+        QVERIFY(!error->isVisibleTo(view));
+        QCOMPARE(designTable()->rowCount(), 13);
+    }
+
+    void adoptTakesTheThinnestAdequateOrTheSelection() {
+        ResultsView* view = openResults();
+        const ThicknessDesign expected = designSlabThickness(startupDesignInput());
+        const std::string thinnest = expected.rows[*expected.thinnestAdequate].slabThickness;
+        QTest::mouseClick(find<QPushButton>(view, "adoptThickness"), Qt::LeftButton);
+        QCOMPARE(form->text(DesignField::slabThickness), thinnest);
+        compareKeyValues(view, readDesignInput(*form));
+        QCOMPARE(viewText("verdict"), QStringLiteral("结论：满足"));
+
+        designTable()->selectRow(10);
+        QCOMPARE(designTable()->item(10, 0)->text(), QStringLiteral("0.26"));
+        QTest::mouseClick(find<QPushButton>(view, "adoptThickness"), Qt::LeftButton);
+        QCOMPARE(form->text(DesignField::slabThickness), std::string("0.26"));
+        // The selection stays on its thickness after the view followed.
+        QCOMPARE(designTable()->selectedItems().front()->row(), 10);
+    }
+
+    void exportsGoThroughTheDialogs() {
+        ResultsView* view = openResults();
+        const ThicknessDesign expected = designSlabThickness(startupDesignInput());
+        const std::string csv = path("design.csv");
+        const std::string svg = path("design.svg");
+        std::ofstream(csv) << "old";
+        dialogs.expectSave(csv);
+        QTest::mouseClick(find<QPushButton>(view, "exportTable"), Qt::LeftButton);
+        dialogs.expectSave(svg);
+        QTest::mouseClick(find<QPushButton>(view, "exportChart"), Qt::LeftButton);
+        QCOMPARE(readFile(csv), formatThicknessTableCsv(expected));
+        QCOMPARE(readFile(svg), renderThicknessChart(expected));
+        QCOMPARE(dialogs.shown()[0].title, std::string("导出板厚设计表格"));
+        QCOMPARE(dialogs.shown()[0].text, std::string("CSV 表格(*.csv)|*.csv"));
+        QCOMPARE(dialogs.shown()[1].title, std::string("导出板厚设计图"));
+        QCOMPARE(dialogs.shown()[1].text, std::string("SVG 图(*.svg)|*.svg"));
+
+        // The next export starts where the last one of its kind went.
+        dialogs.clear();
+        dialogs.expectSave(std::nullopt);
+        view->exportTable();
+        QCOMPARE(dialogs.shown().front().startPath, csv);
+    }
+
+    void failedExportSaysWhy() {
+        ResultsView* view = openResults();
+        dialogs.expectSave(path("no such folder/design.svg"));
+        dialogs.expectMessage();
+        view->exportChart();
+        QCOMPARE(dialogs.shown().back().title, std::string("导出板厚设计图"));
+        QVERIFY(dialogs.shown().back().text.find("no such folder") != std::string::npos);
+        QVERIFY(std::filesystem::is_empty(dir->path().toStdString()));
+    }
+
+    // Qt applies the user's locale to the C library; no export may take its
+    // decimal comma.
+    void exportsUnderACommaLocale() {
+        const DesignInput input = startupDesignInput();
+        const ThicknessDesign expected = designSlabThickness(input);
+        const std::string plainChart = renderThicknessChart(expected);
+        const std::string plainTable = formatThicknessTableCsv(expected);
+        korvane::testing::CommaLocale locale;
+        ResultsView* view = openResults();
+        dialogs.expectSave(path("design.csv"));
+        view->exportTable();
+        dialogs.expectSave(path("design.svg"));
+        view->exportChart();
+        dialogs.expectSave(path("design.hd1"));
+        form->save();
+        dialogs.expectMessage();
+        form->calculate();
+        QCOMPARE(readFile(path("design.csv")), plainTable);
+        QCOMPARE(readFile(path("design.svg")), plainChart);
+        QCOMPARE(find<SvgChart>(view, "designChart")->svg(), plainChart);
+        QVERIFY(readFile(path("design.hd1")).find("0.22") != std::string::npos);
+        const std::string report = readFile(reportFile());
+        QVERIFY(report.find("5.001") != std::string::npos);
+        QVERIFY(report.find("5,001") == std::string::npos);
+    }
+
+    void axleDialogConvertsLiveAndAdopts() {
+        form->command(FormCommand::axleLoads)->trigger();
+        AxleLoadDialog* dialog = form->axleLoadDialog();
+        QVERIFY(dialog->isVisible());
+        auto* adopt = find<QPushButton>(dialog, "adoptAxleLoads");
+        QVERIFY(!adopt->isEnabled());
+
+        dialog->setRows(survey());
+        const AxleLoadTableConversion expected = convertAxleLoadTable(survey());
+        QVERIFY(expected.Ns);
+        QCOMPARE(dialog->Ns(), expected.Ns);
+        auto* table = find<QTableWidget>(dialog, "axleTable");
+        for (int r = 0; r < 3; ++r) {
+            QCOMPARE(table->item(r, 4)->text(), qs(formatNumber(*expected.rows[r]->delta)));
+            QCOMPARE(table->item(r, 5)->text(), qs(formatNumber(expected.rows[r]->standardAxles)));
+        }
+        QVERIFY(find<QLabel>(dialog, "axleTotal")->text().contains(qs(initialAxleLoadsText(*expected.Ns))));
+
+        QVERIFY(adopt->isEnabled());
+        QTest::mouseClick(adopt, Qt::LeftButton);
+        QCOMPARE(form->text(DesignField::initialAxleLoads), initialAxleLoadsText(*expected.Ns));
+        QVERIFY(!dialog->isVisible());
+    }
+
+    void axleDialogMarksABadCell() {
+        form->showAxleLoads();
+        AxleLoadDialog* dialog = form->axleLoadDialog();
+        dialog->setRows(survey());
+        auto* table = find<QTableWidget>(dialog, "axleTable");
+        table->item(1, 2)->setText(QStringLiteral("101,6"));
+        const AxleLoadTableConversion expected = convertAxleLoadTable(dialog->rows());
+        QCOMPARE(expected.faults.size(), std::size_t{1});
+        QCOMPARE(table->item(1, 2)->toolTip(), qs(expected.faults.front().message));
+        QVERIFY(table->item(1, 2)->background().style() != Qt::NoBrush);
+        QVERIFY(table->item(0, 2)->toolTip().isEmpty());
+        QVERIFY(!find<QPushButton>(dialog, "adoptAxleLoads")->isEnabled());
+        QVERIFY(!dialog->Ns());
+
+        table->item(1, 2)->setText(QStringLiteral("101.6"));
+        QVERIFY(table->item(1, 2)->toolTip().isEmpty());
+        QVERIFY(find<QPushButton>(dialog, "adoptAxleLoads")->isEnabled());
+        const std::string before = form->text(DesignField::initialAxleLoads);
+        find<QPushButton>(dialog, "closeAxleDialog")->click();
+        QCOMPARE(form->text(DesignField::initialAxleLoads), before);
+    }
+
+    void axleDialogAddsAndRemovesRows() {
+        form->showAxleLoads();
+        AxleLoadDialog* dialog = form->axleLoadDialog();
+        dialog->setRows(survey());
+        find<QPushButton>(dialog, "addAxleRow")->click();
+        QCOMPARE(dialog->rows().size(), std::size_t{4});
+        QCOMPARE(dialog->rows().back().axleType, std::string("单轴-双轮组"));
+        QVERIFY(!dialog->Ns());  // the new row has no load yet
+        find<QPushButton>(dialog, "removeAxleRow")->click();
+        QCOMPARE(dialog->rows(), survey());
+        QCOMPARE(dialog->Ns(), convertAxleLoadTable(survey()).Ns);
+    }
+
+    void axleTableOpensAndSavesAsCsv() {
+        form->showAxleLoads();
+        AxleLoadDialog* dialog = form->axleLoadDialog();
+        const std::string file = path("survey.csv");
+        dialog->setRows(survey());
+        dialogs.expectSave(file);
+        find<QPushButton>(dialog, "saveAxleTable")->click();
+        QCOMPARE(readFile(file), formatAxleLoadTable(survey()));
+
+        dialog->setRows({});
+        dialogs.expectOpen(file);
+        find<QPushButton>(dialog, "openAxleTable")->click();
+        QCOMPARE(dialog->rows(), survey());
+        QCOMPARE(dialogs.shown()[1].startPath, file);
+
+        std::ofstream(path("bad.csv"), std::ios::binary) << "甲,乙\r\n";
+        dialogs.expectOpen(path("bad.csv"));
+        dialogs.expectMessage();
+        dialog->openTable();
+        QCOMPARE(dialogs.shown().back().title, std::string("打开轴载换算表"));
+        QCOMPARE(dialog->rows(), survey());
+    }
+};
+
+QTEST_MAIN(WorkbenchTest)
+#include "WorkbenchTest.moc"
