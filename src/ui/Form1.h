@@ -53,6 +53,10 @@ public:
     void showResultsView();
     void showAxleLoads();
 
+    // Opens the data file at `path` as the open command does once its dialog
+    // has answered: a file named on the command line comes in this way.
+    void openFile(const std::string& path);
+
     QAction* command(FormCommand command) const { return commands_[static_cast<std::size_t>(command)]; }
     // The area the layout table places the controls in, under the menu bar.
     QWidget* clientArea() const { return client_; }
@@ -63,10 +67,6 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-
-    // Opens the data file at `path` as the open command does once its dialog
-    // has answered: a file named on the command line comes in this way.
-    void openFile(const std::string& path);
 
 private:
     using FileDialog = std::optional<std::string> (Dialogs::*)(const FileDialogRequest&);
