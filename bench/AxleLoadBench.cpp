@@ -2,7 +2,7 @@
 // parse of the table and the conversion, in UTF-8 and in GBK.
 #include "datafile/AxleLoadTable.h"
 
-#include "datafile/TextEncoding.h"
+#include "text/TextEncoding.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,7 @@
 #include "calc/CalculateDesign.h"
 #include "input/DesignFields.h"
 #include "report/RtfDocumentWriter.h"
+#include "support/RecordingMessageSink.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #include "calc/Numbers.h"
 
 #include "calc/CalculationError.h"
-#include "input/Utf8Text.h"
+#include "text/Utf8Text.h"
 
 #include <algorithm>
 #include <array>

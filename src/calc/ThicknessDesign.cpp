@@ -2,7 +2,7 @@
 
 #include "calc/CalculateDesign.h"
 #include "calc/PlausibilityWarnings.h"
-#include "input/Utf8Text.h"
+#include "text/Utf8Text.h"
 
 #include <algorithm>
 

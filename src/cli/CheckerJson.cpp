@@ -5,7 +5,7 @@
 #include "calc/PlausibilityWarnings.h"
 #include "calc/ResultFields.h"
 #include "input/DesignFields.h"
-#include "input/Utf8Text.h"
+#include "text/Utf8Text.h"
 
 namespace korvane::cli {
 namespace {

@@ -3,7 +3,7 @@
 #include "calc/Numbers.h"
 #include "calc/ResultFields.h"
 #include "input/DesignFields.h"
-#include "input/Utf8Text.h"
+#include "text/Utf8Text.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include "cli/OutputPath.h"
 #include "cli/ReportOutput.h"
 #include "fileio/FileReplacement.h"
-#include "input/Utf8Text.h"
+#include "text/Utf8Text.h"
 #include "report/DocumentWriter.h"
 #include "report/ThicknessChart.h"
 #include "report/ThicknessTable.h"
@@ -54,7 +54,7 @@ std::string conclusion(const ThicknessDesign& design) {
 }
 
 // Reports a failed save; true when the file was written.
-bool save(std::string_view what, const std::string& path, std::string_view contents, std::ostream& told,
+bool save(std::string_view what, const std::string& path, std::string_view contents, std::ostream& progress,
           std::ostream& err) {
     try {
         saveCheckerOutput(path, contents);
@@ -62,7 +62,7 @@ bool save(std::string_view what, const std::string& path, std::string_view conte
         err << "korvane-check：" << what << "未能保存：" << visibleText(error.what()) << '\n';
         return false;
     }
-    if (!isStandardOutput(path)) told << what << "已保存到“" << visibleText(path) << "”。\n";
+    if (!isStandardOutput(path)) progress << what << "已保存到“" << visibleText(path) << "”。\n";
     return true;
 }
 
@@ -159,7 +159,7 @@ int runDesign(const DesignRequest& request, const DesignInput& input, std::ostre
 
     // What the saves say goes beside the table, or to the error stream when
     // the standard output is JSON.
-    std::ostream& told = request.json ? err : out;
+    std::ostream& progress = request.json ? err : out;
     if (request.json) {
         std::string json;
         appendDesignJson(json, request, input, design);
@@ -170,18 +170,18 @@ int runDesign(const DesignRequest& request, const DesignInput& input, std::ostre
 
     bool saved = true;
     if (request.csvPath) {
-        saved &= save("设计表", *request.csvPath, formatThicknessTableCsv(design), told, err);
+        saved &= save("设计表", *request.csvPath, formatThicknessTableCsv(design), progress, err);
     }
     if (request.chartPath) {
-        saved &= save("设计图", *request.chartPath, renderThicknessChart(design), told, err);
+        saved &= save("设计图", *request.chartPath, renderThicknessChart(design), progress, err);
     }
     if (request.report) {
         if (!design.thinnestAdequate) {
-            told << "没有满足要求的板块厚度，未写出计算书。\n";
+            progress << "没有满足要求的板块厚度，未写出计算书。\n";
         } else {
             try {
                 writeReportFor(designInputFor(input, design.rows[*design.thinnestAdequate]), request.reportPath,
-                               told);
+                               progress);
             } catch (const DocumentWriterError& error) {
                 err << terminalText(documentWriterErrorMessage(error)) << '\n';
                 saved = false;

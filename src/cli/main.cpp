@@ -16,7 +16,7 @@
 #include "report/DocumentWriter.h"
 #include "input/InMemoryDesignControls.h"
 #include "report/ReportFolder.h"
-#include "input/Utf8Text.h"
+#include "text/Utf8Text.h"
 
 #include <KorvaneVersion.h>
 

@@ -4,10 +4,10 @@
 // that without another package.
 #include "datafile/AxleLoadTable.h"
 
-#include "datafile/TextEncoding.h"
+#include "text/TextEncoding.h"
 #include "fileio/CsvField.h"
 #include "fileio/FileReplacement.h"
-#include "input/Utf8Text.h"
+#include "text/Utf8Text.h"
 
 #include <algorithm>
 #include <array>

@@ -2,10 +2,10 @@
 
 #include "calc/Numbers.h"
 #include "datafile/SequentialFieldReader.h"
-#include "datafile/TextEncoding.h"
+#include "text/TextEncoding.h"
 #include "fileio/FileReplacement.h"
 #include "fileio/SystemErrorReason.h"
-#include "input/Utf8Text.h"
+#include "text/Utf8Text.h"
 
 #include <cerrno>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // with the clause of the design code it cites, its formula and its value.
 #include "calc/Numbers.h"
 #include "input/DesignFields.h"
-#include "input/Utf8Text.h"
+#include "text/Utf8Text.h"
 #include "report/ReportDocument.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 // Every file and line the checker writes keeps its decimal point under a
 // locale whose numbers use a decimal comma.
-#include "../support/CommaLocale.h"
-#include "../support/DesignCases.h"
+#include "support/CommaLocale.h"
+#include "support/DesignCases.h"
 
 #include "cli/DesignCommand.h"
 #include "datafile/DesignDataFile.h"

@@ -1,6 +1,6 @@
 #include "datafile/AxleLoadTable.h"
 
-#include "GbkReference.h"
+#include "support/GbkReference.h"
 #include "calc/Numbers.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "datafile/DesignDataFile.h"
 
-#include "GbkReference.h"
+#include "support/GbkReference.h"
 #include "input/InMemoryDesignControls.h"
 
 #include <gtest/gtest.h>

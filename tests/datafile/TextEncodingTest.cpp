@@ -1,6 +1,6 @@
-#include "datafile/TextEncoding.h"
+#include "text/TextEncoding.h"
 
-#include "GbkReference.h"
+#include "support/GbkReference.h"
 #include "datafile/DesignDataFile.h"
 #include "input/DesignFields.h"
 

@@ -1,6 +1,6 @@
 #include "input/DesignInputControls.h"
 #include "input/InMemoryDesignControls.h"
-#include "input/Utf8Text.h"
+#include "text/Utf8Text.h"
 
 #include <gtest/gtest.h>
 

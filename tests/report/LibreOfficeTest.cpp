@@ -4,6 +4,7 @@
 #include "calc/CalculateDesign.h"
 #include "input/DesignFields.h"
 #include "report/RtfDocumentWriter.h"
+#include "support/RecordingMessageSink.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 #include "calc/CalculateDesign.h"
 #include "input/DesignFields.h"
 #include "report/DocumentWriter.h"
-#include "report/RecordingDocumentWriter.h"
+#include "support/RecordingDocumentWriter.h"
+#include "support/RecordingMessageSink.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "report/RecordingDocumentWriter.h"
+#include "support/RecordingDocumentWriter.h"
 
 #include <algorithm>
 
