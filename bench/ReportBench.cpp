@@ -1,6 +1,8 @@
 #include "calc/CalculateDesign.h"
 #include "input/DesignFields.h"
+#include "report/ReportContent.h"
 #include "report/RtfDocumentWriter.h"
+#include "report/WriteReport.h"
 #include "support/RecordingMessageSink.h"
 
 #include <benchmark/benchmark.h>

@@ -45,7 +45,7 @@ public:
     }
 
     [[noreturn]] void fail(CalculationError::Kind kind) const {
-        throw CalculationError(kind, operation_,
+        throw CalculationError(kind, std::string(operation_),
                                "计算" + std::string(quantity_) + "时发生" + std::string(kindDescription(kind)));
     }
 

@@ -185,12 +185,12 @@ double parseNumberStrict(std::string_view text, std::string_view operation, std:
     const std::string_view trimmed =
         first == std::string_view::npos ? std::string_view{} : text.substr(first, text.find_last_not_of(' ') - first + 1);
     if (trimmed.empty() || numberLength(trimmed) != trimmed.size()) {
-        throw CalculationError(CalculationError::Kind::conversion, operation,
+        throw CalculationError(CalculationError::Kind::conversion, std::string(operation),
                                std::string(what) + "“" + visibleText(text) + "”不是一个有效的数值");
     }
     const double value = convertNumber(trimmed);
     if (std::isinf(value)) {
-        throw CalculationError(CalculationError::Kind::overflow, operation,
+        throw CalculationError(CalculationError::Kind::overflow, std::string(operation),
                                std::string(what) + "“" + visibleText(text) + "”超出了数值的范围");
     }
     return value;

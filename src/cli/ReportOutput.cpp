@@ -3,6 +3,8 @@
 #include "calc/CalculateDesign.h"
 #include "calc/CalculationError.h"
 #include "cli/OutputPath.h"
+#include "report/ReportContent.h"
+#include "report/WriteReport.h"
 #include "text/Utf8Text.h"
 #include "report/RtfDocumentWriter.h"
 

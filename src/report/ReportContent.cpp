@@ -1,9 +1,10 @@
 // The calculation sheet: the inputs restated, then each step of the design
 // with the clause of the design code it cites, its formula and its value.
+#include "report/ReportContent.h"
+
 #include "calc/Numbers.h"
 #include "input/DesignFields.h"
 #include "text/Utf8Text.h"
-#include "report/ReportDocument.h"
 
 #include <array>
 #include <string_view>

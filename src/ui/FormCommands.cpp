@@ -1,6 +1,8 @@
 // The commands of the main window. Each runs to its end inside its button's
 // click or its menu item; dialogs and message boxes are modal, the results
 // view and the axle-load dialog are not.
+#include "report/ReportContent.h"
+#include "report/WriteReport.h"
 #include "ui/Form1.h"
 
 #include "calc/CalculateDesign.h"

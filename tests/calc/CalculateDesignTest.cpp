@@ -9,8 +9,8 @@
 namespace korvane {
 namespace {
 
-using testing::designWith;
-using testing::FieldValues;
+using support::designWith;
+using support::FieldValues;
 using Kind = CalculationError::Kind;
 
 struct FaultCase {

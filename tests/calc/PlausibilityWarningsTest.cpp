@@ -13,8 +13,8 @@
 namespace korvane {
 namespace {
 
-using testing::designWith;
-using testing::FieldValues;
+using support::designWith;
+using support::FieldValues;
 
 std::vector<std::string> subjects(const std::vector<PlausibilityWarning>& warnings) {
     std::vector<std::string> out;

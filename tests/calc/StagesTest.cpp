@@ -8,9 +8,9 @@
 namespace korvane {
 namespace {
 
-using testing::designWith;
-using testing::FieldValues;
-using testing::rendered;
+using support::designWith;
+using support::FieldValues;
+using support::rendered;
 
 struct WorkedCase {
     const char* name;

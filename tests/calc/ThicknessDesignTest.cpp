@@ -14,7 +14,7 @@
 namespace korvane {
 namespace {
 
-using testing::designWith;
+using support::designWith;
 
 std::vector<std::string> texts(const ThicknessRange& range) {
     std::vector<std::string> out;

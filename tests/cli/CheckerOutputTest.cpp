@@ -124,11 +124,11 @@ TEST_F(Checker, ControlCharactersReachTheTerminalAsVisibleEscapes) {
     // A saved design with an ESC sequence in a text and a NUL after a valid zone.
     const fs::path saved = dir_ / "design.hd1";
     ASSERT_EQ(run({"--write-data-file", saved.string()}).status, 1);
-    std::string file = slurp(saved);
+    std::string file = readFile(saved);
     const std::size_t slabWidth = file.find("\r\n4.5\r\n") + 5;
     file.insert(slabWidth, "\x1b]0;owned\x07");
     std::ofstream(dir_ / "hostile-text.hd1", std::ios::binary) << file;
-    std::string zone = slurp(saved);
+    std::string zone = readFile(saved);
     zone.insert(zone.find("\r\n") + 2 + 4, "\0x"s);  // after the zone's four GBK bytes
     std::ofstream(dir_ / "nul-zone.hd1", std::ios::binary) << zone;
 

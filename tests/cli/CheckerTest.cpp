@@ -182,11 +182,11 @@ TEST_F(Checker, DesignSavesTableChartAndTheReportOfTheThinnestAdequate) {
     const fs::path csv = dir_ / "design.csv", svg = dir_ / "design.svg", doc = dir_ / "report.Doc";
     const CheckerRun r = run({"--design", "--csv", csv.string(), "--chart", svg.string(), "--report", doc.string()});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(slurp(csv).rfind("\xEF\xBB\xBF板块厚度 h (m),", 0), 0u);
-    EXPECT_NE(slurp(csv).find("\r\n0.22,3.292,1.134,5.001,5,不满足\r\n"), std::string::npos);
-    EXPECT_NE(slurp(svg).find("最薄满足要求厚度 h = 0.23 m"), std::string::npos);
-    EXPECT_NE(slurp(doc).find("0.23m"), std::string::npos) << "the report is for 0.23, not the trial 0.22";
-    EXPECT_EQ(slurp(doc).find("0.22m"), std::string::npos);
+    EXPECT_EQ(readFile(csv).rfind("\xEF\xBB\xBF板块厚度 h (m),", 0), 0u);
+    EXPECT_NE(readFile(csv).find("\r\n0.22,3.292,1.134,5.001,5,不满足\r\n"), std::string::npos);
+    EXPECT_NE(readFile(svg).find("最薄满足要求厚度 h = 0.23 m"), std::string::npos);
+    EXPECT_NE(readFile(doc).find("0.23m"), std::string::npos) << "the report is for 0.23, not the trial 0.22";
+    EXPECT_EQ(readFile(doc).find("0.22m"), std::string::npos);
     EXPECT_NE(r.out.find(doc.string()), std::string::npos) << r.out;
 
     const CheckerRun none = run({"--design", "--to", "0.22", "--report", doc.string() + "2"});
@@ -232,7 +232,7 @@ TEST_F(Checker, AxleLoadsInJsonAndUnderSetDesignAndReport) {
     const json d = json::parse(design.out);
     EXPECT_EQ(d["axleLoads"]["initialAxleLoads"], "2139");
     EXPECT_EQ(d["design"]["thinnestAdequate"], "0.23");
-    EXPECT_NE(slurp(doc).find("2139"), std::string::npos) << "the report shows the converted initialAxleLoads";
+    EXPECT_NE(readFile(doc).find("2139"), std::string::npos) << "the report shows the converted initialAxleLoads";
 }
 
 TEST_F(Checker, ABadAxleLoadTableStopsWithStatus2) {
@@ -254,7 +254,7 @@ TEST_F(Checker, SavesNeverReplaceADataFileAndReportTakesOneAsTheDesign) {
     const std::string design = (dir_ / "mydesign").string(), upper = (dir_ / "DESIGN.HD1").string();
     ASSERT_EQ(run({"--set", "naturalZone=Ⅶ区", "--write-data-file", design}).status, 1);
     fs::copy_file(design, upper);
-    const std::string saved = slurp(design);
+    const std::string saved = readFile(design);
 
     const struct {
         const char* name;
@@ -275,7 +275,7 @@ TEST_F(Checker, SavesNeverReplaceADataFileAndReportTakesOneAsTheDesign) {
         const CheckerRun r = run({"--json", "--report", file, "--report", "-"});
         EXPECT_EQ(json::parse(r.err.substr(r.err.find('{')))["input"]["naturalZone"], "Ⅶ区") << "read as the design";
         EXPECT_EQ(r.out.rfind("{\\rtf1", 0), 0u) << "and its report on standard output";
-        EXPECT_EQ(slurp(file), saved);
+        EXPECT_EQ(readFile(file), saved);
     }
 }
 
@@ -309,7 +309,7 @@ TEST_F(Checker, AFileSizeLimitFailsTheSaveWithItsReasonAndKeepsTheOldFile) {
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("设计图未能保存：写入失败“" + chart.string() + "”：文件超出了允许的大小"), std::string::npos)
         << r.err;
-    EXPECT_EQ(slurp(chart), "old");
+    EXPECT_EQ(readFile(chart), "old");
     for (const auto& entry : fs::directory_iterator(dir_)) {
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
     }

@@ -24,7 +24,7 @@ TEST_F(Checker, TheManualPageListsTheOptionsOfHelp) {
     const std::set<std::string> helpOptions = longOptions(help.out, std::regex(R"((--[a-z][a-z-]*))"));
     // In the scdoc source an option is set in bold: *--name*.
     const std::set<std::string> pageOptions =
-        longOptions(slurp(KORVANE_CHECK_MAN_SOURCE), std::regex(R"(\*(--[a-z][a-z-]*)\*)"));
+        longOptions(readFile(KORVANE_CHECK_MAN_SOURCE), std::regex(R"(\*(--[a-z][a-z-]*)\*)"));
     EXPECT_EQ(helpOptions, pageOptions);
     EXPECT_TRUE(helpOptions.contains("--version"));
 }

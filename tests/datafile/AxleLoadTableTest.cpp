@@ -2,6 +2,7 @@
 
 #include "support/GbkReference.h"
 #include "calc/Numbers.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -48,10 +49,10 @@ TEST(AxleLoadTable, ReadsBothEncodingsAndBothHeaderLanguages) {
     const Case cases[] = {
         {"UTF-8 with a byte order mark", "\xEF\xBB\xBF" + chinese},
         {"UTF-8 without one", chinese},
-        {"GBK from a Chinese Windows spreadsheet", test::toGbk(chinese)},
+        {"GBK from a Chinese Windows spreadsheet", support::toGbk(chinese)},
         {"English names in another order, LF ends",
          "dailyCount,loadKN,vehicle,axleType\n320,19.40,解放CA10B,单轴-单轮\n260,101.6,黄河JN150,单轴双轮\n"},
-        {"GBK with English names", test::toGbk("vehicle,axleType,loadKN,dailyCount\r\n解放CA10B,单轴-单轮,19.40,320\r\n"
+        {"GBK with English names", support::toGbk("vehicle,axleType,loadKN,dailyCount\r\n解放CA10B,单轴-单轮,19.40,320\r\n"
                                                 "黄河JN150,单轴双轮,101.6,260")},
         {"mixed languages, blanks around names, an extra column",
          " 车型 ,axleType,备注,轴载(kN),dailyCount\r\n解放CA10B,单轴-单轮,前轴,19.40,320\r\n黄河JN150,单轴双轮,,101.6,260\r\n"},
@@ -98,7 +99,7 @@ TEST(AxleLoadTable, FaultsOfTheFileNameItsLineAndColumn) {
         {"a quote never closed", header + "a,单轴单轮,20,1\r\n\"b,单轴单轮,20,1\r\n", 3, std::nullopt},
         {"text after a closing quote", header + "\"a\"b,单轴单轮,20,1\r\n", 2, std::nullopt},
         {"bytes of neither encoding", header + "\xFF\xFF,单轴单轮,20,1\r\n", 0, std::nullopt},
-        {"a byte order mark before GBK", "\xEF\xBB\xBF" + test::toGbk(header), 0, std::nullopt},
+        {"a byte order mark before GBK", "\xEF\xBB\xBF" + support::toGbk(header), 0, std::nullopt},
     };
     for (const Case& c : cases) {
         const LineAndColumn where = firstProblem([&] { parseAxleLoadTable(c.bytes); });
@@ -109,20 +110,13 @@ TEST(AxleLoadTable, FaultsOfTheFileNameItsLineAndColumn) {
 
 class AxleLoadTableFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("korvane-axle-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     fs::path write(const std::string& name, const std::string& bytes) {
-        std::ofstream(dir_ / name, std::ios::binary) << bytes;
+        support::writeFile(dir_ / name, bytes);
         return dir_ / name;
     }
 
-    fs::path dir_;
+    support::ScratchFolder scratch_{"korvane-axle"};
+    const fs::path dir_ = scratch_.path();
 };
 
 TEST_F(AxleLoadTableFiles, TheWriterSavesWhatTheReaderReadsBack) {

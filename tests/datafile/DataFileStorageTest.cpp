@@ -1,6 +1,7 @@
 #include "datafile/DesignDataFile.h"
 
 #include "input/InMemoryDesignControls.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -25,24 +26,10 @@ namespace fs = std::filesystem;
 
 class DataFileStorage : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::path(::testing::TempDir()) / "korvane-datafile-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     std::string path(const char* name) const { return (dir / name).string(); }
 
-    static std::string contents(const std::string& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
-    }
-    static void put(const std::string& file, const std::string& bytes) {
-        std::ofstream(file, std::ios::binary) << bytes;
-    }
+    static std::string contents(const std::string& file) { return support::readFile(file); }
+    static void put(const std::string& file, const std::string& bytes) { support::writeFile(file, bytes); }
     std::vector<std::string> entries() const {
         std::vector<std::string> names;
         for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
@@ -50,7 +37,8 @@ protected:
         return names;
     }
 
-    fs::path dir;
+    support::ScratchFolder scratch{"korvane-datafile"};
+    const fs::path dir = scratch.path();
 };
 
 struct PathCase {

@@ -11,7 +11,7 @@
 namespace korvane {
 namespace {
 
-using test::toGbk;
+using support::toGbk;
 
 // The start-up file line by line, as an engineer reads it.
 const std::vector<std::string> startupLines{

@@ -9,7 +9,7 @@
 namespace korvane {
 namespace {
 
-using test::toGbk;
+using support::toGbk;
 
 TEST(TextEncoding, HeaderIsThirtySixBytesAsInGbk) {
     const std::optional<std::string> header = gb18030FromUtf8(dataFileHeader);

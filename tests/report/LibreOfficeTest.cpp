@@ -3,8 +3,11 @@
 // flat ODF, whose XML tells the font size of every paragraph.
 #include "calc/CalculateDesign.h"
 #include "input/DesignFields.h"
+#include "report/ReportContent.h"
 #include "report/RtfDocumentWriter.h"
+#include "report/WriteReport.h"
 #include "support/RecordingMessageSink.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +17,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <spawn.h>
 #include <sstream>
@@ -30,12 +34,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
+using support::readFile;
 
 // Texts as a data file may bring them: RTF's own syntax, a field, an object,
 // a hex escape, and characters from every corner of Unicode.
@@ -55,9 +54,8 @@ std::vector<std::string> paragraphsOf(const DesignInput& input) {
 class LibreOfficeTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        std::string pattern = (fs::temp_directory_path() / "korvane-lo-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        scratch = std::make_unique<support::ScratchFolder>("korvane-lo");
+        folder = scratch->path();
         for (const auto& [name, input] : {std::pair{"计算书", startupDesignInput()}, std::pair{"hostile", hostileInput()}}) {
             RtfDocumentWriter writer;
             RecordingMessageSink messages;
@@ -68,7 +66,7 @@ protected:
         convert("fodt");
     }
 
-    static void TearDownTestSuite() { fs::remove_all(folder); }
+    static void TearDownTestSuite() { scratch.reset(); }
 
     // One headless run over both documents, in a fresh profile, killed as a
     // whole process group if it hangs.
@@ -127,6 +125,7 @@ protected:
         return text;
     }
 
+    static inline std::unique_ptr<support::ScratchFolder> scratch;
     static inline fs::path folder;
 };
 

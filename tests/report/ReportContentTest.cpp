@@ -1,6 +1,7 @@
 #include "calc/CalculateDesign.h"
 #include "calc/Numbers.h"
 #include "input/DesignFields.h"
+#include "report/ReportContent.h"
 #include "report/ReportDocument.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "report/ReportFolder.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -41,19 +42,13 @@ TEST(ReportFolderTest, ABuildFolderCopyWritesBesideTheProgram) {
     EXPECT_EQ(defaultReportPath("/tmp/x.hd1", "/nowhere"), folder.string() + "/计算书.Doc");
 }
 
-class ScratchFolder : public ::testing::Test {
+class ReportFolderOnDisk : public ::testing::Test {
 protected:
-    void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("korvane-folder-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(root_);
-    }
-    void TearDown() override { fs::remove_all(root_); }
-    fs::path root_;
+    support::ScratchFolder scratch_{"korvane-folder"};
+    const fs::path root_ = scratch_.path();
 };
 
-TEST_F(ScratchFolder, AnInstalledCopyIsKnownByItsShareFile) {
+TEST_F(ReportFolderOnDisk, AnInstalledCopyIsKnownByItsShareFile) {
     fs::create_directories(root_ / "usr/bin");
     EXPECT_FALSE(isInstalledCopy((root_ / "usr/bin").string()));
     fs::create_directories(root_ / "usr/share/korvane");
@@ -61,7 +56,7 @@ TEST_F(ScratchFolder, AnInstalledCopyIsKnownByItsShareFile) {
     EXPECT_TRUE(isInstalledCopy((root_ / "usr/bin").string()));
 }
 
-TEST_F(ScratchFolder, DocumentsFolderAsXdgUserDirsKeepsIt) {
+TEST_F(ReportFolderOnDisk, DocumentsFolderAsXdgUserDirsKeepsIt) {
     const std::string home = root_.string();
     EXPECT_EQ(xdgDocumentsFolder(home, ""), home + "/Documents");
 

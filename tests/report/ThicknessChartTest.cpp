@@ -4,6 +4,7 @@
 #include "calc/CalculationError.h"
 #include "fileio/FileReplacement.h"
 #include "input/DesignFields.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -89,16 +90,18 @@ TEST(ThicknessChart, EscapesEveryMarkupCharacter) {
     EXPECT_EQ(out, "a&amp;b&lt;c&gt;d&quot;e&apos;f");
 }
 
-TEST(ThicknessChart, AFailedSaveLeavesThePreviousFile) {
-    const fs::path dir = fs::temp_directory_path() / ("korvane-chart-" + std::to_string(::getpid()));
-    fs::create_directories(dir / "chart.svg" / "inside");
-    EXPECT_THROW(writeThicknessChart((dir / "chart.svg").string(), smallDesign()), FileSaveError);
-    const fs::path csv = dir / "table.csv";
-    std::ofstream(csv) << "old";
-    writeThicknessTableCsv(csv.string(), smallDesign());
-    EXPECT_EQ(fs::file_size(csv), formatThicknessTableCsv(smallDesign()).size());
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2) << "no stray file";
-    fs::remove_all(dir);
+TEST(ThicknessChart, SavesReplaceTheOldFileWholeAndAFailedOneChangesNothing) {
+    const support::ScratchFolder dir("korvane-chart");
+    const fs::path chart = dir / "chart.svg";
+    support::writeFile(chart, std::string(100000, 'x'));  // longer than the new chart
+    writeThicknessChart(chart.string(), smallDesign());
+    EXPECT_EQ(support::readFile(chart), renderThicknessChart(smallDesign()));
+
+    const fs::path blocked = dir / "blocked.csv";
+    fs::create_directories(blocked / "inside");
+    EXPECT_THROW(writeThicknessTableCsv(blocked.string(), smallDesign()), FileSaveError);
+    EXPECT_TRUE(fs::is_directory(blocked / "inside"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2) << "no stray file";
 }
 
 }  // namespace

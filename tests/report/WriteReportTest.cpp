@@ -1,6 +1,8 @@
 #include "calc/CalculateDesign.h"
 #include "input/DesignFields.h"
 #include "report/DocumentWriter.h"
+#include "report/ReportContent.h"
+#include "report/WriteReport.h"
 #include "support/RecordingDocumentWriter.h"
 #include "support/RecordingMessageSink.h"
 

@@ -30,8 +30,8 @@
 #include <sstream>
 
 using namespace korvane;
-using korvane::testing::qs;
-using korvane::testing::readFile;
+using korvane::support::qs;
+using korvane::support::readFile;
 
 namespace {
 
@@ -54,7 +54,7 @@ private:
     ScriptedDialogs dialogs;
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<Form1> form;
-    std::unique_ptr<korvane::testing::StrayModalWatch> modalWatch;
+    std::unique_ptr<korvane::support::StrayModalWatch> modalWatch;
 
     std::string path(const char* name) const { return dir->filePath(QString::fromUtf8(name)).toStdString(); }
     std::string reportFile() const { return path("计算书.Doc"); }
@@ -120,7 +120,7 @@ private:
 
 private slots:
     void initTestCase() {
-        modalWatch = std::make_unique<korvane::testing::StrayModalWatch>();
+        modalWatch = std::make_unique<korvane::support::StrayModalWatch>();
     }
 
     void init() {

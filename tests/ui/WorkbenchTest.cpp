@@ -43,8 +43,8 @@
 #include <memory>
 
 using namespace korvane;
-using korvane::testing::qs;
-using korvane::testing::readFile;
+using korvane::support::qs;
+using korvane::support::readFile;
 
 class WorkbenchTest : public QObject {
     Q_OBJECT
@@ -53,7 +53,7 @@ private:
     ScriptedDialogs dialogs;
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<Form1> form;
-    std::unique_ptr<korvane::testing::StrayModalWatch> modalWatch;
+    std::unique_ptr<korvane::support::StrayModalWatch> modalWatch;
 
     std::string path(const char* name) const { return dir->filePath(QString::fromUtf8(name)).toStdString(); }
     std::string reportFile() const { return path("计算书.Doc"); }
@@ -117,7 +117,7 @@ private:
 private slots:
     void initTestCase() {
         QVERIFY2(installChineseTranslations(*qApp), "qt6-translations-l10n is missing");
-        modalWatch = std::make_unique<korvane::testing::StrayModalWatch>();
+        modalWatch = std::make_unique<korvane::support::StrayModalWatch>();
     }
 
     void init() {
@@ -504,7 +504,7 @@ private slots:
         const ThicknessDesign expected = designSlabThickness(input);
         const std::string plainChart = renderThicknessChart(expected);
         const std::string plainTable = formatThicknessTableCsv(expected);
-        korvane::testing::CommaLocale locale;
+        korvane::support::CommaLocale locale;
         ResultsView* view = openResults();
         dialogs.expectSave(path("design.csv"));
         view->exportTable();
