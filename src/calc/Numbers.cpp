@@ -66,15 +66,6 @@ double convertNumber(std::string_view number) {
 
 bool isIgnoredInPrefix(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
-double powerOfTen(int exponent) {
-    static const auto table = [] {
-        std::array<double, 64> powers{};
-        for (int i = 0; i < 64; ++i) powers[i] = std::pow(10.0, i - 32);
-        return powers;
-    }();
-    return exponent >= -32 && exponent < 32 ? table[exponent + 32] : std::pow(10.0, exponent);
-}
-
 // Sign, significant digits (trailing zeros dropped) and decimal exponent of a
 // value rounded to `significant` digits.
 struct DecimalDigits {
@@ -164,6 +155,15 @@ std::string formatSignificant(T value, int significant) {
 }
 
 }  // namespace
+
+double powerOfTen(int exponent) {
+    static const auto table = [] {
+        std::array<double, 64> powers{};
+        for (int i = 0; i < 64; ++i) powers[i] = std::pow(10.0, i - 32);
+        return powers;
+    }();
+    return exponent >= -32 && exponent < 32 ? table[exponent + 32] : std::pow(10.0, exponent);
+}
 
 double parseNumberPrefix(std::string_view text) {
     const auto readLeadingNumber = [](std::string_view squeezed) {

@@ -3,6 +3,7 @@
 #include "calc/Numbers.h"
 #include "cli/CheckerJson.h"
 #include "cli/CheckerText.h"
+#include "cli/ExitStatus.h"
 #include "cli/OutputPath.h"
 #include "cli/ReportOutput.h"
 #include "fileio/FileReplacement.h"
@@ -17,10 +18,6 @@
 
 namespace korvane::cli {
 namespace {
-
-constexpr int exitAdequate = 0;
-constexpr int exitInadequate = 1;
-constexpr int exitError = 2;
 
 constexpr std::array<std::string_view, 6> columnTitles{
     "板块厚度 h (m)", "σpr (MPa)", "σtr (MPa)", "γr(σpr+σtr) (MPa)", "fr (MPa)", "结论"};

@@ -8,6 +8,7 @@
 #include "cli/CheckerJson.h"
 #include "cli/CheckerText.h"
 #include "cli/DesignCommand.h"
+#include "cli/ExitStatus.h"
 #include "cli/FieldSettings.h"
 #include "cli/OutputPath.h"
 #include "cli/ReportOutput.h"
@@ -32,10 +33,6 @@ using namespace korvane;
 using namespace korvane::cli;
 
 namespace {
-
-constexpr int exitAdequate = 0;
-constexpr int exitInadequate = 1;
-constexpr int exitError = 2;
 
 constexpr const char* usage = R"(用法：korvane-check [选项]
 

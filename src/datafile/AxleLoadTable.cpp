@@ -66,9 +66,9 @@ struct Record {
     std::size_t fieldCount = 0;  // fields beyond it are left over from earlier records
 };
 
-bool isBlank(const Record& record) {
+bool isBlankRecord(const Record& record) {
     for (std::size_t i = 0; i < record.fieldCount; ++i) {
-        if (record.fields[i].find_first_not_of(" \t") != std::string::npos) return false;
+        if (!trimBlanks(record.fields[i]).empty()) return false;
     }
     return true;
 }
@@ -85,7 +85,7 @@ public:
     bool next(Record& record) {
         while (i_ < text_.size()) {
             readRecord(record);
-            if (!isBlank(record)) return true;
+            if (!isBlankRecord(record)) return true;
         }
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "calc/Numbers.h"
 #include "datafile/SequentialFieldReader.h"
+#include "text/HexDigits.h"
 #include "text/TextEncoding.h"
 #include "fileio/FileReplacement.h"
 #include "fileio/SystemErrorReason.h"
@@ -18,14 +19,6 @@ namespace korvane {
 namespace {
 
 using F = DesignField;
-
-constexpr std::array<DesignField, designFieldCount> fileOrder{
-    F::naturalZone,      F::highwayGrade,     F::subgradeSoil,         F::pavementWidth, F::initialAxleLoads,
-    F::growthRate,       F::slabThickness,    F::baseThickness,        F::cushionThickness, F::slabWidth,
-    F::slabLength,       F::subgradeModulus,  F::baseModulus,          F::cushionModulus, F::baseMaterialKind,
-    F::longitudinalJoint, F::tempStressCoefficient, F::steelFibre,     F::fibreVolumeFraction, F::fibreLength,
-    F::fibreDiameter,
-};
 
 constexpr std::string_view lineEnd = "\r\n";
 
@@ -45,13 +38,12 @@ std::string shownValue(const std::string& utf8) {
 
 std::string hexBytes(std::string_view bytes) {
     constexpr std::size_t maxBytes = 16;
-    constexpr char digits[] = "0123456789ABCDEF";
     std::string out;
     for (std::size_t i = 0; i < bytes.size() && i < maxBytes; ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
         if (i > 0) out += ' ';
-        out += digits[b >> 4];
-        out += digits[b & 0xF];
+        out += upperHexDigit(b >> 4);
+        out += upperHexDigit(b);
     }
     if (bytes.size() > maxBytes) out += " ……";
     return out;
@@ -111,8 +103,8 @@ std::optional<DesignInput> parseValues(std::string_view bytes, bool wholeFile) {
     const DataFileEncoding encoding = valueEncoding(bytes);
 
     DesignInput input;
-    for (std::size_t i = 0; i < fileOrder.size(); ++i) {
-        const DesignField field = fileOrder[i];
+    for (std::size_t i = 0; i < storedFieldOrder.size(); ++i) {
+        const DesignField field = storedFieldOrder[i];
         switch (reader.next(value)) {
         case Result::needMoreBytes:
             return std::nullopt;
@@ -220,8 +212,6 @@ DesignInput readFileValues(const std::string& path) {
 
 }  // namespace
 
-const std::array<DesignField, designFieldCount>& dataFileFieldOrder() { return fileOrder; }
-
 std::string formatDesignDataFile(const DesignInput& input) {
     std::string out;
     out.reserve(256);
@@ -249,7 +239,7 @@ std::string formatDesignDataFile(const DesignInput& input) {
         out += lineEnd;
     };
     appendLine(dataFileHeader, std::nullopt);
-    for (const DesignField field : fileOrder) {
+    for (const DesignField field : storedFieldOrder) {
         if (fieldInfo(field).kind != FieldKind::checkState) {
             appendLine(fieldText(input, field), field);
             continue;
@@ -272,7 +262,7 @@ DesignInput parseDesignDataFile(std::string_view bytes) { return *parseFile(byte
 std::optional<DesignInput> parseDesignDataFileStart(std::string_view bytes) { return parseFile(bytes, false); }
 
 void setDesignInputFields(DesignInputControls& controls, const DesignInput& input) {
-    for (const DesignField field : fileOrder) {
+    for (const DesignField field : storedFieldOrder) {
         if (fieldInfo(field).kind == FieldKind::checkState) {
             setDesignInputField(controls, field, input.steelFibre);
         } else {

@@ -37,6 +37,20 @@ enum class DesignField {
 
 inline constexpr std::size_t designFieldCount = 21;
 
+// The order in which a data file stores the inputs on its lines 2 to 22 and
+// the report restates them: the window's control arrays, so
+// `tempStressCoefficient` (Txtcailiao(3)) follows the two drop-down lists of
+// the materials group. The report stops before the steel-fibre inputs.
+inline constexpr std::array<DesignField, designFieldCount> storedFieldOrder{
+    DesignField::naturalZone,      DesignField::highwayGrade,     DesignField::subgradeSoil,
+    DesignField::pavementWidth,    DesignField::initialAxleLoads, DesignField::growthRate,
+    DesignField::slabThickness,    DesignField::baseThickness,    DesignField::cushionThickness,
+    DesignField::slabWidth,        DesignField::slabLength,       DesignField::subgradeModulus,
+    DesignField::baseModulus,      DesignField::cushionModulus,   DesignField::baseMaterialKind,
+    DesignField::longitudinalJoint, DesignField::tempStressCoefficient, DesignField::steelFibre,
+    DesignField::fibreVolumeFraction, DesignField::fibreLength,  DesignField::fibreDiameter,
+};
+
 enum class FieldKind { text, choice, checkState };
 
 struct FieldInfo {

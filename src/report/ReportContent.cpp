@@ -14,16 +14,6 @@ namespace {
 
 using namespace std::string_view_literals;
 
-// The lines of section one, in the order the form lays out its labels.
-constexpr std::array dataLineFields{
-    DesignField::naturalZone,      DesignField::highwayGrade,     DesignField::subgradeSoil,
-    DesignField::pavementWidth,    DesignField::initialAxleLoads, DesignField::growthRate,
-    DesignField::slabThickness,    DesignField::baseThickness,    DesignField::cushionThickness,
-    DesignField::slabWidth,        DesignField::slabLength,       DesignField::subgradeModulus,
-    DesignField::baseModulus,      DesignField::cushionModulus,   DesignField::baseMaterialKind,
-    DesignField::longitudinalJoint, DesignField::tempStressCoefficient,
-};
-
 struct GroupWidth {
     std::string_view label;
     int width;
@@ -76,7 +66,8 @@ ReportDocument buildReport(const DesignInput& input, const DesignResult& result)
 
     single("    水泥混凝土路面厚度计算书");
     single("一、原始资料");
-    for (DesignField field : dataLineFields) {
+    for (DesignField field : storedFieldOrder) {
+        if (field == DesignField::steelFibre) break;
         single(alignedDataLine(fieldInfo(field), fieldText(input, field)));
     }
     const std::string_view calculationType = isSteelFibreSelected(input.steelFibre)

@@ -1,6 +1,7 @@
 #include "report/RtfDocumentWriter.h"
 
 #include "fileio/FileReplacement.h"
+#include "text/HexDigits.h"
 #include "text/IconvConverter.h"
 #include "text/Utf8Text.h"
 
@@ -42,8 +43,6 @@ private:
     IconvConverter converter_{"CP936", "UTF-32LE"};
     std::unique_ptr<std::array<std::uint32_t, 0x10000>> entries_ = std::make_unique<std::array<std::uint32_t, 0x10000>>();
 };
-
-constexpr char hexDigits[] = "0123456789abcdef";
 
 void appendNumber(std::string& out, long value) {
     std::array<char, 24> digits;
@@ -95,8 +94,8 @@ void appendEscapedCharacter(std::string& out, char32_t cp, int& fallbackLength) 
     for (int k = 1; k <= length; ++k) {
         const unsigned byte = (entry >> (8 * k)) & 0xFF;
         out += "\\'";
-        out += hexDigits[byte >> 4];
-        out += hexDigits[byte & 0xF];
+        out += hexDigit(byte >> 4);
+        out += hexDigit(byte);
     }
 }
 

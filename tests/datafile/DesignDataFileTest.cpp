@@ -319,7 +319,7 @@ TEST(DesignDataFileLoad, ReadingTheStartupFileBackChangesNothing) {
 }
 
 TEST(DesignDataFileLoad, FieldsAreSetInFileOrder) {
-    const auto& order = dataFileFieldOrder();
+    const auto& order = storedFieldOrder;
     EXPECT_EQ(order[16], DesignField::tempStressCoefficient);  // line 18
     EXPECT_EQ(order[17], DesignField::steelFibre);             // line 19
     std::vector<DesignField> sorted(order.begin(), order.end());
