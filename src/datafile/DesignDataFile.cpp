@@ -18,8 +18,6 @@
 namespace korvane {
 namespace {
 
-using F = DesignField;
-
 constexpr std::string_view lineEnd = "\r\n";
 
 std::string fieldName(DesignField field) { return std::string(captionWithoutColon(fieldInfo(field).caption)); }

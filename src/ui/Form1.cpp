@@ -82,12 +82,6 @@ constexpr CommandInfo commandInfos[] = {
     {FormCommand::about, "aboutCommand", "关于Korvane", ""},
 };
 
-// The buttons of the layout table and the commands they run.
-constexpr std::pair<std::string_view, FormCommand> buttonCommands[] = {
-    {"Command1", FormCommand::calculate}, {"Command2", FormCommand::exit}, {"Command3", FormCommand::save},
-    {"Command4", FormCommand::open},      {"Command5", FormCommand::about},
-};
-
 }  // namespace
 
 Form1::Form1(Dialogs& dialogs, std::string reportFile, QWidget* parent)
@@ -239,9 +233,7 @@ void Form1::createControls() {
             break;
         case ControlKind::button: {
             auto* button = new CommandButton(qs(c.caption), container);
-            for (const auto& [name, buttonCommand] : buttonCommands) {
-                if (c.control == name) connect(button, &QPushButton::clicked, command(buttonCommand), &QAction::trigger);
-            }
+            if (c.command) connect(button, &QPushButton::clicked, command(*c.command), &QAction::trigger);
             widget = button;
             break;
         }

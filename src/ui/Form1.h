@@ -3,6 +3,7 @@
 #include "input/DesignInputControls.h"
 #include "report/DocumentWriter.h"
 #include "ui/Dialogs.h"
+#include "ui/FormCommand.h"
 
 #include <QWidget>
 
@@ -19,11 +20,6 @@ namespace korvane {
 
 class AxleLoadDialog;
 class ResultsView;
-
-// What the window can be told to do. A button and its menu item run the one
-// action of their command.
-enum class FormCommand { calculate, save, open, openReport, exit, resultsView, axleLoads, about };
-inline constexpr std::size_t formCommandCount = 8;
 
 // The main window: a menu bar above the designed client area, which holds
 // every design input in five frames and the five command buttons beneath

@@ -26,16 +26,17 @@ protected:
     RecordingMessageSink messages;
 };
 
-TEST_F(WriteReportTest, SendsTheNineStepsThenTellsWhereTheReportLies) {
-    writeReport(report, writer, messages, path);
+TEST_F(WriteReportTest, RunsTheDocumentCommandsInOrderThenTellsWhereTheReportLies) {
+    // Each block is one insertion, each paragraph ends in a carriage return,
+    // an empty paragraph included.
+    const ReportDocument small{{{"一、原始资料"}, {"甲", "乙"}, {"", "丙"}}};
+    writeReport(small, writer, messages, path);
 
-    std::vector<Operation> expected{{"connect", ""}, {"FileNewDefault", ""}, {"FontSize", "14"}};
-    for (const auto& block : report.blocks) {
-        std::string text;
-        for (const std::string& paragraph : block) text += paragraph + "\r";
-        expected.push_back({"Insert", text});
-    }
-    expected.insert(expected.end(), {{"FileSaveAs", path}, {"FileClose", ""}, {"disconnect", ""}});
+    const std::vector<Operation> expected{
+        {"connect", ""},        {"FileNewDefault", ""},           {"FontSize", "14"},
+        {"Insert", "一、原始资料\r"}, {"Insert", "甲\r乙\r"},           {"Insert", "\r丙\r"},
+        {"FileSaveAs", path},   {"FileClose", ""},                {"disconnect", ""},
+    };
     EXPECT_EQ(writer.operations, expected);
 
     ASSERT_EQ(messages.shown.size(), 1u);

@@ -384,10 +384,10 @@ private slots:
         const auto& save = dialogs.shown()[0];
         const auto& open = dialogs.shown()[1];
         QCOMPARE(save.title, std::string("储存厚度计算文件为..."));
-        QCOMPARE(save.text, std::string("路面厚度计算(*.hd1)|*.hd1"));
+        QCOMPARE(save.filter, std::string("路面厚度计算(*.hd1)|*.hd1"));
         QCOMPARE(save.startPath, std::string());
         QCOMPARE(open.title, std::string("打开厚度计算数据文件..."));
-        QCOMPARE(open.text, std::string("厚度计算数据文件(*.hd1)|*.hd1"));
+        QCOMPARE(open.filter, std::string("厚度计算数据文件(*.hd1)|*.hd1"));
         QCOMPARE(open.startPath, file);
     }
 

@@ -185,6 +185,7 @@ private slots:
         for (std::size_t i = 0; i < seen[0].size(); ++i) {
             QCOMPARE(seen[1][i].title, seen[0][i].title);
             QCOMPARE(seen[1][i].text, seen[0][i].text);
+            QCOMPARE(seen[1][i].filter, seen[0][i].filter);
         }
     }
 
@@ -476,9 +477,9 @@ private slots:
         QCOMPARE(readFile(csv), formatThicknessTableCsv(expected));
         QCOMPARE(readFile(svg), renderThicknessChart(expected));
         QCOMPARE(dialogs.shown()[0].title, std::string("导出板厚设计表格"));
-        QCOMPARE(dialogs.shown()[0].text, std::string("CSV 表格(*.csv)|*.csv"));
+        QCOMPARE(dialogs.shown()[0].filter, std::string("CSV 表格(*.csv)|*.csv"));
         QCOMPARE(dialogs.shown()[1].title, std::string("导出板厚设计图"));
-        QCOMPARE(dialogs.shown()[1].text, std::string("SVG 图(*.svg)|*.svg"));
+        QCOMPARE(dialogs.shown()[1].filter, std::string("SVG 图(*.svg)|*.svg"));
 
         // The next export starts where the last one of its kind went.
         dialogs.clear();
