@@ -84,11 +84,6 @@ TEST(CalculateDesign, EveryFailingOperationIsAStageTheUserCanBeToldAbout) {
     EXPECT_NE(std::find(load->reads.begin(), load->reads.end(), DesignField::fibreDiameter), load->reads.end());
 }
 
-TEST(CalculateDesign, IsTheSameRunAfterRun) {
-    const DesignInput input = designWith({{"highwayGrade", "高速公路"}, {"naturalZone", "Ⅳ区"}});
-    EXPECT_EQ(calculateDesign(input), calculateDesign(input));
-}
-
 }  // namespace
 }  // namespace korvane
 

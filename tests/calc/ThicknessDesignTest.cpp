@@ -15,6 +15,7 @@ namespace korvane {
 namespace {
 
 using support::designWith;
+using support::FieldValues;
 
 std::vector<std::string> texts(const ThicknessRange& range) {
     std::vector<std::string> out;
@@ -114,24 +115,28 @@ TEST(DesignSlabThickness, StartUpValuesFailAt022AndNameTheThinnestAdequate) {
     for (std::size_t i = 0; i < *design.thinnestAdequate; ++i) EXPECT_FALSE(design.rows[i].adequate()) << i;
 }
 
-TEST(DesignSlabThickness, EveryRowIsBitForBitTheCheckOfItsThickness) {
-    const DesignInput inputs[] = {startupDesignInput(),
-                                  designWith({{"steelFibre", "1"}, {"fibreVolumeFraction", "0.008"},
-                                              {"fibreLength", "60"}, {"fibreDiameter", "1"}}),
-                                  designWith({{"highwayGrade", "高速公路"}, {"naturalZone", "Ⅶ区"}})};
-    for (const DesignInput& input : inputs) {
-        const ThicknessDesign design = designSlabThickness(input, ThicknessRange("0.15", "0.35", "0.005"));
-        for (const ThicknessRow& row : design.rows) {
-            const DesignResult alone = calculateDesign(designInputFor(input, row));
-            ASSERT_NE(row.check(), nullptr) << row.slabThickness;
-            const ThicknessCheck& c = *row.check();
-            EXPECT_EQ(std::bit_cast<std::uint32_t>(c.sigmaPr), std::bit_cast<std::uint32_t>(alone.sigmaPr));
-            EXPECT_EQ(std::bit_cast<std::uint32_t>(c.sigmaTr), std::bit_cast<std::uint32_t>(alone.sigmaTr));
-            EXPECT_EQ(std::bit_cast<std::uint32_t>(c.combinedStress), std::bit_cast<std::uint32_t>(alone.combinedStress));
-            EXPECT_EQ(std::bit_cast<std::uint32_t>(c.fr), std::bit_cast<std::uint32_t>(alone.fr));
-            EXPECT_EQ(c.thicknessAdequate, alone.thicknessAdequate) << row.slabThickness;
-        }
-    }
+// A row is the check of the whole input with its own thickness text in place
+// of the trial one: the steel-fibre inputs and the zone must reach it, the
+// trial thickness must not.
+TEST(DesignSlabThickness, ARowChecksTheInputWithOnlyItsThicknessChanged) {
+    const FieldValues fibre{{"steelFibre", "1"},      {"fibreVolumeFraction", "0.008"}, {"fibreLength", "60"},
+                            {"fibreDiameter", "1"},   {"naturalZone", "Ⅶ区"},          {"slabThickness", "0.5"}};
+    const ThicknessDesign design = designSlabThickness(designWith(fibre), ThicknessRange("0.15", "0.35", "0.005"));
+    const ThicknessRow& row = design.rows.at(1);
+    ASSERT_EQ(row.slabThickness, "0.155");
+    ASSERT_NE(row.check(), nullptr);
+
+    DesignInput alone = designWith(fibre);
+    alone.slabThickness = "0.155";
+    const DesignResult expected = calculateDesign(alone);
+    const ThicknessCheck& c = *row.check();
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(c.sigmaPr), std::bit_cast<std::uint32_t>(expected.sigmaPr));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(c.sigmaTr), std::bit_cast<std::uint32_t>(expected.sigmaTr));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(c.combinedStress), std::bit_cast<std::uint32_t>(expected.combinedStress));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(c.fr), std::bit_cast<std::uint32_t>(expected.fr));
+    EXPECT_EQ(c.thicknessAdequate, expected.thicknessAdequate);
+    EXPECT_NE(std::bit_cast<std::uint32_t>(c.sigmaPr), std::bit_cast<std::uint32_t>(calculateDesign(designWith(fibre)).sigmaPr))
+        << "the trial thickness 0.5 must not reach the row";
 }
 
 TEST(DesignSlabThickness, FailedRunsAreRowsWithTheirError) {

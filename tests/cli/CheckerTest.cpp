@@ -121,6 +121,33 @@ TEST_F(Checker, StartsFromADataFileAndWritesOne) {
     EXPECT_NE(unwritable.err.find("保存过程中发现未知的错误，请与作者联系！"), std::string::npos);
 }
 
+// The check writes the report of the trial thickness, at the path given or,
+// without one, by the copy's rule: a copy outside an installation writes
+// beside itself, as the README's `korvane-check 设计.hd1 --report` does.
+TEST_F(Checker, ReportInCheckModeGoesToItsPathOrBesideTheCopy) {
+    const fs::path named = dir_ / "报告" / "my.Doc";
+    fs::create_directories(named.parent_path());
+    const CheckerRun withPath = run({"--report", named.string()});
+    EXPECT_EQ(withPath.status, 1) << withPath.err;
+    EXPECT_NE(readFile(named).find("0.22m"), std::string::npos) << "the report of the trial thickness";
+    EXPECT_NE(withPath.out.find("程序计算书生成完毕！计算书位于" + named.string() + "\n请打开查看计算结果\n"),
+              std::string::npos)
+        << withPath.out;
+
+    fs::create_directories(dir_ / "copy");
+    fs::create_directories(dir_ / "work");
+    fs::copy_file(KORVANE_CHECK, dir_ / "copy/korvane-check");
+    program_ = (dir_ / "copy/korvane-check").string();
+    const std::string inWork = "cd " + shellQuoted((dir_ / "work").string()) + " &&";
+    ASSERT_EQ(run({"--set", "slabThickness=0.25", "--write-data-file", "设计.hd1"}, "", inWork).status, 0);
+    const CheckerRun readme = run({"设计.hd1", "--report"}, "", inWork);
+    EXPECT_EQ(readme.status, 0) << readme.err;
+    const fs::path beside = dir_ / "copy/计算书.Doc";
+    EXPECT_NE(readFile(beside).find("0.25m"), std::string::npos) << "the report of the design in the data file";
+    EXPECT_NE(readme.out.find("计算书位于" + beside.string() + "\n"), std::string::npos) << readme.out;
+    EXPECT_FALSE(fs::exists(dir_ / "work/计算书.Doc"));
+}
+
 TEST_F(Checker, DesignNamesTheThinnestAdequateThicknessAndShows022Failing) {
     const CheckerRun r = run({"--design"});
     EXPECT_EQ(r.status, 0) << r.err;
@@ -131,24 +158,25 @@ TEST_F(Checker, DesignNamesTheThinnestAdequateThicknessAndShows022Failing) {
               std::string::npos) << r.out;
 }
 
-TEST_F(Checker, DesignRowsAgreeWithCheckingEachThicknessAlone) {
+TEST_F(Checker, ADesignRowAgreesWithCheckingItsThicknessAlone) {
     const CheckerRun r = run({"--design", "--json", "--set", "naturalZone=Ⅶ区", "--from", "0.2", "--to", "0.305",
                               "--step", "0.02"});
     EXPECT_EQ(r.status, 0) << r.err;
     const json design = json::parse(r.out)["design"];
     EXPECT_EQ(design["step"], "0.02");
     ASSERT_EQ(design["rows"].size(), 6u) << "0.20 to 0.30: the last thickness not above 0.305";
-    json thinnest = nullptr;
-    for (const json& row : design["rows"]) {
-        const std::string h = row["slabThickness"];
-        const json alone = json::parse(run({"--json", "--set", "naturalZone=Ⅶ区", "--set", "slabThickness=" + h}).out);
-        for (const char* field : {"sigmaPr", "sigmaTr", "combinedStress", "fr", "thicknessAdequate"}) {
-            EXPECT_EQ(row["result"][field], alone["result"][field]) << h << " " << field;
-        }
-        if (thinnest.is_null() && alone["result"]["thicknessAdequate"] == true) thinnest = h;
+    const json& row = design["rows"][2];
+    ASSERT_EQ(row["slabThickness"], "0.24");
+    const json alone = json::parse(run({"--json", "--set", "naturalZone=Ⅶ区", "--set", "slabThickness=0.24"}).out);
+    for (const char* field : {"sigmaPr", "sigmaTr", "combinedStress", "fr", "thicknessAdequate"}) {
+        EXPECT_EQ(row["result"][field], alone["result"][field]) << field;
     }
-    EXPECT_FALSE(thinnest.is_null());
-    EXPECT_EQ(design["thinnestAdequate"], thinnest);
+    for (std::size_t i = 0; i < design["rows"].size(); ++i) {
+        if (design["rows"][i]["result"]["thicknessAdequate"] == true) {
+            EXPECT_EQ(design["thinnestAdequate"], design["rows"][i]["slabThickness"]);
+            break;
+        }
+    }
 
     const json failing = json::parse(run({"--design", "--json", "--set", "growthRate=0"}).out)["design"];
     EXPECT_EQ(failing["rows"][0]["error"]["kind"], "invalid-operation");

@@ -2,6 +2,7 @@
 
 #include "input/InMemoryDesignControls.h"
 #include "support/TestFiles.h"
+#include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -61,28 +62,6 @@ public:
 private:
     int fd_;
 };
-
-// Runs `attempt` in a child that has given up root, where permissions hold
-// (root reads and writes past them), and returns what it reported.
-std::string asUnprivileged(const std::function<std::string()>& attempt) {
-    int channel[2];
-    if (pipe(channel) != 0) return "no pipe";
-    const pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
-        std::string report = "could not give up root";
-        if (geteuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0)) report = attempt();
-        if (write(channel[1], report.data(), report.size()) < 0) _exit(1);
-        _exit(0);
-    }
-    close(channel[1]);
-    std::string report;
-    char buffer[512];
-    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(n));
-    close(channel[0]);
-    waitpid(child, nullptr, 0);
-    return report;
-}
 
 template <typename Action>
 std::string failureOf(Action&& action) {
@@ -240,11 +219,11 @@ TEST_F(DataFileStorage, PermissionFailuresSayWhatMustChange) {
                                         fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     fs::permissions(dir / "closed", fs::perms::none);
 
-    const std::string saved = asUnprivileged([&] { return failureOf([&] { writeDesignDataFile(path("locked/design.hd1"), edited()); }); });
+    const std::string saved = support::asUnprivileged([&] { return failureOf([&] { writeDesignDataFile(path("locked/design.hd1"), edited()); }); });
     EXPECT_NE(saved.find("文件本身可以写入，但它所在的文件夹不能写入"), std::string::npos) << saved;
     EXPECT_EQ(contents(path("locked/design.hd1")), formatDesignDataFile(startupDesignInput()));
 
-    const std::string opened = asUnprivileged([&] {
+    const std::string opened = support::asUnprivileged([&] {
         InMemoryDesignControls controls;
         return failureOf([&] { readDesignDataFile(path("closed/design.hd1"), controls); });
     });

@@ -103,14 +103,11 @@ TEST_F(ReportContentTest, ParagraphsFallIntoThe39InsertionBlocks) {
     EXPECT_EQ(actual, sizes);
 }
 
-TEST_F(ReportContentTest, FooterCreditsTheAuthorWithoutPersonalDetails) {
+TEST_F(ReportContentTest, FooterCreditsTheProgramAndItsTeam) {
     const auto paragraphs = paragraphsFor(input);
-    for (std::size_t i : {61u, 62u}) {
-        const std::string& line = paragraphs[i];
-        EXPECT_FALSE(line.empty()) << "paragraph " << i + 1;
-        EXPECT_EQ(line.find('@'), std::string::npos) << line;
-        EXPECT_EQ(line.find_first_of("0123456789"), std::string::npos) << line;
-    }
+    ASSERT_EQ(paragraphs.size(), 63u);
+    EXPECT_EQ(paragraphs[61], "本计算书由Korvane水泥混凝土路面厚度计算程序生成，程序由Korvane开发团队编写。");
+    EXPECT_EQ(paragraphs[62], "对本程序感兴趣的读者，欢迎与Korvane开发团队联系交流。");
 }
 
 // Empty texts leave each data line as caption and spaces alone, which pins
