@@ -93,7 +93,8 @@ TEST(ConvertAxleLoads, NumbersThatAreNoLoadOrCountAreRefused) {
             convertAxleLoads(groups);
             ADD_FAILURE() << c.name;
         } catch (const AxleLoadError& error) {
-            ASSERT_EQ(error.faults().size(), 1u) << c.name;
+            EXPECT_EQ(error.faults().size(), 1u) << c.name;
+            if (error.faults().size() != 1u) continue;
             EXPECT_EQ(error.faults()[0].kind, c.kind) << c.name;
             EXPECT_EQ(error.faults()[0].column, c.column) << c.name;
             EXPECT_EQ(error.faults()[0].row, 1u) << c.name;
@@ -133,16 +134,20 @@ TEST(ConvertAxleLoadTable, EveryBadCellIsReportedAtItsRowAndColumn) {
         const std::vector<AxleGroupText> rows{row("单轴-双轮组", "100", "10"), c.text, row("单轴-双轮组", "100", "5")};
         const AxleLoadTableConversion conversion = convertAxleLoadTable(rows);
         EXPECT_FALSE(conversion.Ns) << c.name;
-        ASSERT_EQ(conversion.rows.size(), 3u) << c.name;
+        EXPECT_EQ(conversion.rows.size(), 3u) << c.name;
+        if (conversion.rows.size() != 3u) continue;
         EXPECT_TRUE(conversion.rows[0] && conversion.rows[2]) << c.name << ": good rows still have results";
         EXPECT_FALSE(conversion.rows[1]) << c.name;
-        ASSERT_EQ(conversion.faults.size(), c.faults.size()) << c.name;
+        EXPECT_EQ(conversion.faults.size(), c.faults.size()) << c.name;
+        if (conversion.faults.size() != c.faults.size()) continue;
         for (std::size_t i = 0; i < c.faults.size(); ++i) {
             EXPECT_EQ(conversion.faults[i].row, 1u) << c.name;
             EXPECT_EQ(conversion.faults[i].kind, c.faults[i].first) << c.name;
             EXPECT_EQ(conversion.faults[i].column, c.faults[i].second) << c.name;
         }
-        if (c.firstMessage) EXPECT_EQ(conversion.faults[0].message, c.firstMessage) << c.name;
+        if (c.firstMessage) {
+            EXPECT_EQ(conversion.faults[0].message, c.firstMessage) << c.name;
+        }
         EXPECT_THROW(axleGroupFromText(c.text, 1), AxleLoadError) << c.name;
     }
 }

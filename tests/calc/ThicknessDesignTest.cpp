@@ -150,7 +150,7 @@ TEST(DesignSlabThickness, FailedRunsAreRowsWithTheirError) {
     EXPECT_NE(design.rows.back().check(), nullptr);
 
     const ThicknessDesign none = designSlabThickness(designWith({{"growthRate", "0"}}));
-    for (const ThicknessRow& row : none.rows) ASSERT_NE(row.error(), nullptr);
+    for (const ThicknessRow& row : none.rows) EXPECT_NE(row.error(), nullptr) << row.slabThickness;
     EXPECT_FALSE(none.thinnestAdequate);
 }
 

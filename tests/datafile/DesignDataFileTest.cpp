@@ -278,14 +278,19 @@ TEST(DesignDataFileRead, StartOfAFileAnswersAsTheWholeFileOrWaits) {
         } catch (const DataFileError& e) {
             wholeError = e.what();
         }
+        // The first cut that answers otherwise is enough for a case; the next case still runs.
         for (std::size_t n = 0; n < c.bytes.size(); n += longFile && n > 400 && n + 400 < dataFileValueLimit ? 4096 : 1) {
+            bool same = true;
             try {
                 if (std::optional<DesignInput> part = parseDesignDataFileStart(std::string_view(c.bytes).substr(0, n))) {
-                    ASSERT_EQ(part, whole) << "after " << n << " bytes";
+                    same = part == whole;
+                    EXPECT_EQ(part, whole) << "after " << n << " bytes";
                 }
             } catch (const DataFileError& e) {
-                ASSERT_EQ(e.what(), wholeError) << "after " << n << " bytes";
+                same = e.what() == wholeError;
+                EXPECT_EQ(e.what(), wholeError) << "after " << n << " bytes";
             }
+            if (!same) break;
         }
     }
 }

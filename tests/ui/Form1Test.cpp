@@ -50,6 +50,9 @@ const QStringList fibreControls{"Txtgxw(0)", "Txtgxw(1)", "Txtgxw(2)", "Labgxw(0
 class Form1Test : public QObject {
     Q_OBJECT
 
+public:
+    static void initMain() { support::chooseOffscreenPlatformUnlessSet(); }
+
 private:
     ScriptedDialogs dialogs;
     std::unique_ptr<QTemporaryDir> dir;
@@ -198,53 +201,62 @@ private slots:
     }
 
     // Every control sits where the design put it, inside its frame, clear of
-    // its neighbours and wide and tall enough for its text.
+    // its neighbours and wide and tall enough for its text; one row per
+    // control, so that one misplaced control does not hide the rest.
+    void layoutReadsLikeTheDesign_data() {
+        QTest::addColumn<int>("index");
+        const auto layout = formLayout();
+        for (std::size_t i = 0; i < layout.size(); ++i) {
+            QTest::newRow(controlName(layout[i]).c_str()) << static_cast<int>(i);
+        }
+    }
+
     void layoutReadsLikeTheDesign() {
+        QFETCH(int, index);
+        const ControlLayout& c = formLayout()[static_cast<std::size_t>(index)];
         form->show();
         const double dpi = form->logicalDpiX();
-        for (const ControlLayout& c : formLayout()) {
-            const QString name = qs(controlName(c));
-            auto* widget = control<QWidget>(name);
-            QCOMPARE(widget->parentWidget(), c.frame.empty() ? form->clientArea() : control<QWidget>(qs(c.frame)));
-            const QRect r = widget->geometry();
-            QCOMPARE(r.x(), twipsToPixels(c.left, dpi));
-            QCOMPARE(r.width(), twipsToPixels(c.width, dpi));
-            const int designedCentre = twipsToPixels(c.top, dpi) + twipsToPixels(c.height, dpi) / 2;
-            QVERIFY2(std::abs(r.center().y() - designedCentre) <= 1, qPrintable(name));
-            QVERIFY2(r.height() >= widget->sizeHint().height(), qPrintable(name + " is clipped in height"));
+        const QString name = qs(controlName(c));
+        auto* widget = control<QWidget>(name);
+        QCOMPARE(widget->parentWidget(), c.frame.empty() ? form->clientArea() : control<QWidget>(qs(c.frame)));
+        const QRect r = widget->geometry();
+        QCOMPARE(r.x(), twipsToPixels(c.left, dpi));
+        QCOMPARE(r.width(), twipsToPixels(c.width, dpi));
+        const int designedCentre = twipsToPixels(c.top, dpi) + twipsToPixels(c.height, dpi) / 2;
+        QVERIFY2(std::abs(r.center().y() - designedCentre) <= 1, qPrintable(name));
+        QVERIFY2(r.height() >= widget->sizeHint().height(), qPrintable(name + " is clipped in height"));
 
-            const QFontMetrics metrics = widget->fontMetrics();
-            if (auto* label = qobject_cast<QLabel*>(widget)) {
-                QVERIFY2(metrics.horizontalAdvance(label->text()) <= r.width(), qPrintable(name + " is clipped"));
+        const QFontMetrics metrics = widget->fontMetrics();
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            QVERIFY2(metrics.horizontalAdvance(label->text()) <= r.width(), qPrintable(name + " is clipped"));
+        }
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            QVERIFY2(metrics.horizontalAdvance(button->text()) + 8 <= r.width(), qPrintable(name + " is clipped"));
+        }
+        if (c.kind == ControlKind::checkBox) {
+            QVERIFY2(widget->sizeHint().width() <= r.width(), qPrintable(name + " is clipped"));
+        }
+        if (auto* list = qobject_cast<QComboBox*>(widget)) {
+            for (int i = 0; i < list->count(); ++i) {
+                QVERIFY2(list->view()->fontMetrics().horizontalAdvance(list->itemText(i)) <= list->view()->minimumWidth(),
+                         qPrintable(name + " cuts off " + list->itemText(i)));
             }
-            if (auto* button = qobject_cast<QPushButton*>(widget)) {
-                QVERIFY2(metrics.horizontalAdvance(button->text()) + 8 <= r.width(), qPrintable(name + " is clipped"));
-            }
-            if (c.kind == ControlKind::checkBox) {
-                QVERIFY2(widget->sizeHint().width() <= r.width(), qPrintable(name + " is clipped"));
-            }
-            if (auto* list = qobject_cast<QComboBox*>(widget)) {
-                for (int i = 0; i < list->count(); ++i) {
-                    QVERIFY2(list->view()->fontMetrics().horizontalAdvance(list->itemText(i)) <= list->view()->minimumWidth(),
-                             qPrintable(name + " cuts off " + list->itemText(i)));
-                }
-            }
-            if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
-                QStyleOptionGroupBox option;
-                option.initFrom(frame);
-                option.text = frame->title();
-                option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-                const QRect title =
-                    frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
-                QVERIFY2(title.width() >= frame->fontMetrics().horizontalAdvance(frame->title()), qPrintable(name));
-                for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                    QVERIFY2(frame->rect().contains(child->geometry()), qPrintable(child->objectName()));
-                    QVERIFY2(!child->geometry().intersects(title), qPrintable(child->objectName() + " covers the title"));
-                    for (QWidget* other : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                        if (other != child) {
-                            QVERIFY2(!child->geometry().intersects(other->geometry()),
-                                     qPrintable(child->objectName() + " overlaps " + other->objectName()));
-                        }
+        }
+        if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
+            QStyleOptionGroupBox option;
+            option.initFrom(frame);
+            option.text = frame->title();
+            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            const QRect title =
+                frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+            QVERIFY2(title.width() >= frame->fontMetrics().horizontalAdvance(frame->title()), qPrintable(name));
+            for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                QVERIFY2(frame->rect().contains(child->geometry()), qPrintable(child->objectName()));
+                QVERIFY2(!child->geometry().intersects(title), qPrintable(child->objectName() + " covers the title"));
+                for (QWidget* other : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    if (other != child) {
+                        QVERIFY2(!child->geometry().intersects(other->geometry()),
+                                 qPrintable(child->objectName() + " overlaps " + other->objectName()));
                     }
                 }
             }

@@ -1,6 +1,7 @@
 // The window's command line: `korvane FILE.hd1` opens the file as the open
 // command would; anything else gets the usage line.
 #include "ScriptedDialogs.h"
+#include "WindowTestSupport.h"
 
 #include "datafile/DesignDataFile.h"
 #include "ui/Form1.h"
@@ -15,6 +16,9 @@ using namespace korvane;
 
 class StartupTest : public QObject {
     Q_OBJECT
+
+public:
+    static void initMain() { support::chooseOffscreenPlatformUnlessSet(); }
 
     using Action = StartupArguments::Action;
 

@@ -12,6 +12,14 @@
 
 namespace korvane::support {
 
+// The window tests run without a display unless the caller chose a platform:
+// run by hand on a server, they do not abort for want of an X display. Each
+// test class calls it from initMain(), which QTEST_MAIN runs before the
+// application exists.
+inline void chooseOffscreenPlatformUnlessSet() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 inline QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // A modal box that bypasses the dialog interface would block the run: it is

@@ -49,6 +49,9 @@ using korvane::support::readFile;
 class WorkbenchTest : public QObject {
     Q_OBJECT
 
+public:
+    static void initMain() { support::chooseOffscreenPlatformUnlessSet(); }
+
 private:
     ScriptedDialogs dialogs;
     std::unique_ptr<QTemporaryDir> dir;
