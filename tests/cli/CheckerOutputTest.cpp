@@ -1,5 +1,7 @@
 #include "CheckerRun.h"
 
+#include "cli/CheckerText.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -164,6 +166,24 @@ TEST_F(Checker, ANulMakesABatchLineInvalidAndNeverCutsItsMessage) {
     EXPECT_EQ(answers[0]["error"]["kind"], "input");
     EXPECT_EQ(answers[0]["error"]["message"], "这一行含有 NUL 字符（\\0），不是一个 JSON 对象");
     EXPECT_EQ(answers[1]["error"]["message"], "“Ⅱ区\\0x”不是公路自然区划的可选项");
+}
+
+TEST(DisplayWidth, CountsTheColumnsATerminalGives) {
+    const struct {
+        const char* name;
+        const char* text;
+        std::size_t columns;
+    } rows[] = {
+        {"ASCII", "slabThickness", 13},
+        {"Chinese characters are wide", "板块厚度", 8},
+        {"Greek and the symbols of the method are narrow", "γr(σpr+σtr) ℃/m", 15},
+        {"a Roman numeral is narrow, the zone character wide", "Ⅱ区", 3},
+        {"full-width punctuation is wide", "，～", 4},
+        {"half-width katakana and forms are narrow", "ｱｲ￨", 3},
+        {"beyond the BMP, a CJK extension character is wide", "𠀀", 2},
+        {"a combining mark takes no column", "e\u0301", 1},
+    };
+    for (const auto& row : rows) EXPECT_EQ(cli::displayWidth(row.text), row.columns) << row.name;
 }
 
 }  // namespace
