@@ -14,6 +14,8 @@ namespace {
 
 // The whole sheet of the start-up run, paragraphs 1 to 61; the two lines of
 // the footer after it are checked on their own.
+// One paragraph to a line, numbered.
+// clang-format off
 const std::vector<std::string> startupParagraphs{
         "    水泥混凝土路面厚度计算书",  // 1
         "一、原始资料",  // 2
@@ -77,6 +79,7 @@ const std::vector<std::string> startupParagraphs{
         "",  // 60
         "Korvane",  // 61
 };
+// clang-format on
 
 class ReportContentTest : public ::testing::Test {
 protected:
