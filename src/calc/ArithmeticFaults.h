@@ -23,8 +23,9 @@ public:
     double sub(double x, double y) const { return check(x - y); }
     double mul(double x, double y) const { return check(x * y); }
     double div(double x, double y) const {
-        if (y == 0) fail(x == 0 || std::isnan(x) ? CalculationError::Kind::invalidOperation
-                                                 : CalculationError::Kind::divisionByZero);
+        if (y == 0)
+            fail(x == 0 || std::isnan(x) ? CalculationError::Kind::invalidOperation
+                                         : CalculationError::Kind::divisionByZero);
         return check(x / y);
     }
     double pow(double base, double exponent) const {

@@ -26,15 +26,15 @@ void computeBaseEquivalentModulus(const DesignInput& input, DesignResult& result
     // optimised build only, and the two differ in the last bit.
     const double h1Squared = fp.mul(h1, h1);
     const double h2Squared = fp.mul(h2, h2);
-    result.Ex = roundHalfEven(
-        fp.div(fp.add(fp.mul(h1Squared, e1), fp.mul(h2Squared, e2)), fp.add(h1Squared, h2Squared)), 0);
+    result.Ex =
+        roundHalfEven(fp.div(fp.add(fp.mul(h1Squared, e1), fp.mul(h2Squared, e2)), fp.add(h1Squared, h2Squared)), 0);
 
     fp.computing("基层和垫层的当量弯曲刚度 Dx");
     const double baseBending = fp.div(fp.mul(e1, fp.pow(h1, 3.0)), 12.0);
     const double cushionBending = fp.div(fp.mul(e2, fp.pow(h2, 3.0)), 12.0);
     const double h12 = fp.add(h1, h2);
-    const double coupling = fp.div(fp.div(fp.mul(h12, h12), 4.0),
-                                   fp.add(fp.div(1.0, fp.mul(e1, h1)), fp.div(1.0, fp.mul(e2, h2))));
+    const double coupling =
+        fp.div(fp.div(fp.mul(h12, h12), 4.0), fp.add(fp.div(1.0, fp.mul(e1, h1)), fp.div(1.0, fp.mul(e2, h2))));
     result.Dx = roundHalfEven(fp.add(fp.add(baseBending, cushionBending), coupling), 2);
 
     fp.computing("基层和垫层的当量厚度 hx");
@@ -48,8 +48,8 @@ void computeBaseEquivalentModulus(const DesignInput& input, DesignResult& result
     result.b = roundHalfEven(fp.sub(1.0, fp.mul(1.44, fp.pow(fp.div(result.Ex, e0), -0.55))), 3);
 
     fp.computing("基层顶面当量回弹模量 Et");
-    const double et = fp.mul(fp.mul(fp.mul(result.a, fp.pow(result.hx, result.b)), e0),
-                             fp.pow(fp.div(result.Ex, e0), oneThird));
+    const double et =
+        fp.mul(fp.mul(fp.mul(result.a, fp.pow(result.hx, result.b)), e0), fp.pow(fp.div(result.Ex, e0), oneThird));
     result.Et = roundHalfEven(et, 0);
 }
 

@@ -3,6 +3,7 @@
 #include "calc/CalculationError.h"
 #include "text/Utf8Text.h"
 
+#include <locale.h>
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -10,7 +11,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <locale.h>
 #include <string>
 
 namespace korvane {
@@ -182,8 +182,9 @@ double parseNumberPrefix(std::string_view text) {
 
 double parseNumberStrict(std::string_view text, std::string_view operation, std::string_view what) {
     const std::size_t first = text.find_first_not_of(' ');
-    const std::string_view trimmed =
-        first == std::string_view::npos ? std::string_view{} : text.substr(first, text.find_last_not_of(' ') - first + 1);
+    const std::string_view trimmed = first == std::string_view::npos
+                                         ? std::string_view{}
+                                         : text.substr(first, text.find_last_not_of(' ') - first + 1);
     if (trimmed.empty() || numberLength(trimmed) != trimmed.size()) {
         throw CalculationError(CalculationError::Kind::conversion, std::string(operation),
                                std::string(what) + "“" + visibleText(text) + "”不是一个有效的数值");
@@ -198,7 +199,8 @@ double parseNumberStrict(std::string_view text, std::string_view operation, std:
 
 double roundHalfEven(double value, int digits) {
     constexpr std::array<double, 4> scales{1.0, 10.0, 100.0, 1000.0};
-    const double scale = digits >= 0 && digits < static_cast<int>(scales.size()) ? scales[digits] : std::pow(10.0, digits);
+    const double scale =
+        digits >= 0 && digits < static_cast<int>(scales.size()) ? scales[digits] : std::pow(10.0, digits);
     const double y = value * scale;
     const double w = std::trunc(y);
     const double f = y - w;

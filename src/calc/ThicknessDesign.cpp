@@ -102,8 +102,7 @@ std::string ThicknessRange::thicknessText(std::size_t i) const {
 }
 
 double ThicknessRange::thickness(std::size_t i) const {
-    return static_cast<double>(first_ + static_cast<std::int64_t>(i) * step_) /
-           powerOfTen(decimals_);
+    return static_cast<double>(first_ + static_cast<std::int64_t>(i) * step_) / powerOfTen(decimals_);
 }
 
 ThicknessDesign designSlabThickness(const DesignInput& input, const ThicknessRange& range) {

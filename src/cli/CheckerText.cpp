@@ -5,12 +5,12 @@
 #include "input/DesignFields.h"
 #include "text/Utf8Text.h"
 
+#include <locale.h>
+#include <wchar.h>
 #include <algorithm>
 #include <clocale>
 #include <cwchar>
-#include <locale.h>
 #include <stdexcept>
-#include <wchar.h>
 
 namespace korvane::cli {
 
@@ -77,7 +77,8 @@ std::string describeInputs(const DesignInput& input) {
         columns = std::max(columns, displayWidth(captionWithoutColon(field.caption)) + 2);
     }
     for (const FieldInfo& field : designFields()) {
-        std::string value = field.member ? "“" + visibleText(input.*field.member) + "”" : std::to_string(input.steelFibre);
+        std::string value =
+            field.member ? "“" + visibleText(input.*field.member) + "”" : std::to_string(input.steelFibre);
         if (!field.member) value += isSteelFibreSelected(input.steelFibre) ? "（钢纤维混凝土）" : "（普通混凝土）";
         appendRow(out, columns, captionWithoutColon(field.caption), value, field.unit);
     }

@@ -7,10 +7,10 @@
 #include "cli/OutputPath.h"
 #include "cli/ReportOutput.h"
 #include "fileio/FileReplacement.h"
-#include "text/Utf8Text.h"
 #include "report/DocumentWriter.h"
 #include "report/ThicknessChart.h"
 #include "report/ThicknessTable.h"
+#include "text/Utf8Text.h"
 
 #include <algorithm>
 #include <array>
@@ -19,8 +19,8 @@
 namespace korvane::cli {
 namespace {
 
-constexpr std::array<std::string_view, 6> columnTitles{
-    "板块厚度 h (m)", "σpr (MPa)", "σtr (MPa)", "γr(σpr+σtr) (MPa)", "fr (MPa)", "结论"};
+constexpr std::array<std::string_view, 6> columnTitles{"板块厚度 h (m)",    "σpr (MPa)", "σtr (MPa)",
+                                                       "γr(σpr+σtr) (MPa)", "fr (MPa)",  "结论"};
 
 std::string rangeText(const ThicknessDesign& design) {
     return "板块厚度 " + design.rows.front().slabThickness + " m 至 " + design.rows.back().slabThickness + " m";
@@ -46,8 +46,9 @@ std::string conclusion(const ThicknessDesign& design) {
         return rangeText(design) + " 范围内没有满足要求的厚度" + (notes.empty() ? "" : "（" + notes + "）") + "。";
     }
     const ThicknessRow& row = design.rows[*design.thinnestAdequate];
-    return "最薄的满足要求的板块厚度：" + row.slabThickness + " m（γr(σpr+σtr) = " +
-           formatNumber(row.check()->combinedStress) + " MPa ≤ fr = " + formatNumber(row.check()->fr) + " MPa）";
+    return "最薄的满足要求的板块厚度：" + row.slabThickness +
+           " m（γr(σpr+σtr) = " + formatNumber(row.check()->combinedStress) +
+           " MPa ≤ fr = " + formatNumber(row.check()->fr) + " MPa）";
 }
 
 // Reports a failed save; true when the file was written.

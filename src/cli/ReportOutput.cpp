@@ -4,9 +4,9 @@
 #include "calc/CalculationError.h"
 #include "cli/OutputPath.h"
 #include "report/ReportContent.h"
+#include "report/RtfDocumentWriter.h"
 #include "report/WriteReport.h"
 #include "text/Utf8Text.h"
-#include "report/RtfDocumentWriter.h"
 
 namespace korvane::cli {
 

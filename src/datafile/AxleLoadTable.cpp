@@ -4,17 +4,17 @@
 // that without another package.
 #include "datafile/AxleLoadTable.h"
 
-#include "text/TextEncoding.h"
 #include "fileio/CsvField.h"
 #include "fileio/FileReplacement.h"
+#include "text/TextEncoding.h"
 #include "text/Utf8Text.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <fcntl.h>
 #include <system_error>
-#include <unistd.h>
 
 namespace korvane {
 namespace {
@@ -155,7 +155,8 @@ std::array<std::size_t, columnCount> readHeader(const Record& header) {
         for (std::size_t c = 0; c < columnCount; ++c) {
             if (name != axleLoadColumnCaption(columns[c]) && name != englishNames[c]) continue;
             if (positions[c] != absent) {
-                fail(header.line, columns[c], lineLabel(header.line) + "：表头中" + columnLabel(columns[c]) + "列出现了两次");
+                fail(header.line, columns[c],
+                     lineLabel(header.line) + "：表头中" + columnLabel(columns[c]) + "列出现了两次");
             }
             positions[c] = field;
         }

@@ -2,18 +2,18 @@
 
 #include "calc/Numbers.h"
 #include "datafile/SequentialFieldReader.h"
-#include "text/HexDigits.h"
-#include "text/TextEncoding.h"
 #include "fileio/FileReplacement.h"
 #include "fileio/SystemErrorReason.h"
+#include "text/HexDigits.h"
+#include "text/TextEncoding.h"
 #include "text/Utf8Text.h"
 
-#include <cerrno>
-#include <cstdint>
 #include <fcntl.h>
-#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdint>
+#include <limits>
 
 namespace korvane {
 namespace {
@@ -58,12 +58,14 @@ std::string lineLabel(int line) { return "第" + std::to_string(line) + "行"; }
 int readCheckState(const std::string& text, int line, DesignField field) {
     const double rounded = roundHalfEven(parseNumberPrefix(text), 0);
     if (!(rounded >= std::numeric_limits<std::int16_t>::min() && rounded <= std::numeric_limits<std::int16_t>::max())) {
-        failOpen(line, field, lineLabel(line) + "的" + shownValue(text) + "超出了" + fieldName(field) + "状态的整数范围");
+        failOpen(line, field,
+                 lineLabel(line) + "的" + shownValue(text) + "超出了" + fieldName(field) + "状态的整数范围");
     }
     const int state = static_cast<int>(rounded);
     if (!isValidCheckState(state)) {
-        failOpen(line, field,
-                 lineLabel(line) + "的" + shownValue(text) + "不是" + fieldName(field) + "的有效状态（只能是 0、1 或 2）");
+        failOpen(
+            line, field,
+            lineLabel(line) + "的" + shownValue(text) + "不是" + fieldName(field) + "的有效状态（只能是 0、1 或 2）");
     }
     return state;
 }
@@ -87,14 +89,11 @@ std::optional<DesignInput> parseValues(std::string_view bytes, bool wholeFile) {
 
     // The header is dropped unread, whatever it holds (a byte-order mark too).
     switch (reader.next(value)) {
-    case Result::needMoreBytes:
-        return std::nullopt;
-    case Result::endOfFile:
-        throw DataFileError(DataFileError::Kind::open, "文件是空的，没有任何内容", 1, std::nullopt);
+    case Result::needMoreBytes: return std::nullopt;
+    case Result::endOfFile: throw DataFileError(DataFileError::Kind::open, "文件是空的，没有任何内容", 1, std::nullopt);
     case Result::valueTooLong:
         throw DataFileError(DataFileError::Kind::open, tooLongText(value.line, "的标题行"), value.line, std::nullopt);
-    case Result::value:
-        break;
+    case Result::value: break;
     }
     // The first value is complete, so is the first line as far as it decides
     // the encoding: a line that goes on past a comma is no header.
@@ -104,18 +103,15 @@ std::optional<DesignInput> parseValues(std::string_view bytes, bool wholeFile) {
     for (std::size_t i = 0; i < storedFieldOrder.size(); ++i) {
         const DesignField field = storedFieldOrder[i];
         switch (reader.next(value)) {
-        case Result::needMoreBytes:
-            return std::nullopt;
+        case Result::needMoreBytes: return std::nullopt;
         case Result::endOfFile: {
             const int lines = reader.lineCount();
             failOpen(lines, field,
                      "文件只有" + std::to_string(lines) + "行，读到" + fieldName(field) + "（第" +
                          std::to_string(i + 2) + "行）时已到文件末尾");
         }
-        case Result::valueTooLong:
-            failOpen(value.line, field, tooLongText(value.line, "（" + fieldName(field) + "）"));
-        case Result::value:
-            break;
+        case Result::valueTooLong: failOpen(value.line, field, tooLongText(value.line, "（" + fieldName(field) + "）"));
+        case Result::value: break;
         }
         std::optional<std::string> text = decodeValue(value.bytes, encoding);
         if (!text) {
@@ -132,12 +128,8 @@ std::optional<DesignInput> parseValues(std::string_view bytes, bool wholeFile) {
             }
             fieldText(input, field) = std::move(*text);
             break;
-        case FieldKind::text:
-            fieldText(input, field) = std::move(*text);
-            break;
-        case FieldKind::checkState:
-            input.steelFibre = readCheckState(*text, value.line, field);
-            break;
+        case FieldKind::text: fieldText(input, field) = std::move(*text); break;
+        case FieldKind::checkState: input.steelFibre = readCheckState(*text, value.line, field); break;
         }
     }
     return input;

@@ -2,15 +2,15 @@
 
 #include "fileio/SystemErrorReason.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
 
 namespace korvane {
 namespace {
@@ -112,7 +112,9 @@ public:
             if (errno == EEXIST) continue;
             name_.clear();
             if (replacing && (errno == EACCES || errno == EPERM)) {
-                fail("无法保存", target, "文件本身可以写入，但它所在的文件夹不能写入；安全保存需要在同一文件夹中先写一个临时文件，请让该文件夹可写或另选位置");
+                fail("无法保存", target,
+                     "文件本身可以写入，但它所在的文件夹不能写入；安全保存需要在同一文件夹中先写一个临时文件，请让该文"
+                     "件夹可写或另选位置");
             }
             fail("无法创建", target, errno);
         }

@@ -70,9 +70,8 @@ ReportDocument buildReport(const DesignInput& input, const DesignResult& result)
         if (field == DesignField::steelFibre) break;
         single(alignedDataLine(fieldInfo(field), fieldText(input, field)));
     }
-    const std::string_view calculationType = isSteelFibreSelected(input.steelFibre)
-                                                 ? "钢纤维水泥混凝土路面厚度计算"sv
-                                                 : "普通水泥混凝土路面厚度计算"sv;
+    const std::string_view calculationType =
+        isSteelFibreSelected(input.steelFibre) ? "钢纤维水泥混凝土路面厚度计算"sv : "普通水泥混凝土路面厚度计算"sv;
     blocks.push_back({"计算类型：" + alignmentSpaces("计算类型", 18) + std::string(calculationType), ""});
 
     single("二、交通分析");
@@ -91,9 +90,8 @@ ReportDocument buildReport(const DesignInput& input, const DesignResult& result)
            input.longitudinalJoint + "。");
 
     single("四、路面材料参数确定");
-    single(cite("    按", "P8表3.0.6《混凝土弯拉强度标准值》可确定混凝土弯拉强度标准值为：") +
-           formatNumber(result.fr) + "MPa。" +
-           cite("根据", "P53表F.3《水泥混凝土弯拉弹性模量经验参考值》可确定弯拉弹性模量为") +
+    single(cite("    按", "P8表3.0.6《混凝土弯拉强度标准值》可确定混凝土弯拉强度标准值为：") + formatNumber(result.fr) +
+           "MPa。" + cite("根据", "P53表F.3《水泥混凝土弯拉弹性模量经验参考值》可确定弯拉弹性模量为") +
            formatNumber(result.Ec) + "MPa。");
     single("    路基回弹模量选用：" + input.subgradeModulus + "MPa。基层回弹模量选用" + input.baseModulus +
            "MPa。垫层回弹模量选用" + input.cushionModulus + "MPa。");
@@ -111,8 +109,8 @@ ReportDocument buildReport(const DesignInput& input, const DesignResult& result)
     blocks.push_back({
         cite("    按", "P39公式B.1.3-1计算标准轴载载临界处产生的荷载应力："),
         "    σps=0.077*r^0.6h^(-2)=" + formatNumber(result.sigmaPs) + "(MPa)",
-        "    由于纵缝形式为" + input.longitudinalJoint + "故接缝传荷能力的应力折减系数为Kr=" +
-            formatNumber(result.kr) + "。",
+        "    由于纵缝形式为" + input.longitudinalJoint + "故接缝传荷能力的应力折减系数为Kr=" + formatNumber(result.kr) +
+            "。",
         "    设计基准年内荷载应力的累计疲劳作用的疲劳应力系数计算为：",
         "    kf=Ne^n=" + formatNumber(result.kf) + "。",
         cite("    按", "P39表B.1.2《综合系数Kc》确定偏载和动载等因素对路面疲劳影响的综合系数为kc=") +

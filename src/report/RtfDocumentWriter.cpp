@@ -41,7 +41,8 @@ private:
     }
 
     IconvConverter converter_{"CP936", "UTF-32LE"};
-    std::unique_ptr<std::array<std::uint32_t, 0x10000>> entries_ = std::make_unique<std::array<std::uint32_t, 0x10000>>();
+    std::unique_ptr<std::array<std::uint32_t, 0x10000>> entries_ =
+        std::make_unique<std::array<std::uint32_t, 0x10000>>();
 };
 
 void appendNumber(std::string& out, long value) {
@@ -106,19 +107,19 @@ void appendRtfText(std::string& out, std::string_view text, int& fallbackLength)
     while (i < text.size()) {
         const char32_t cp = nextCodePoint(text, i);
         switch (cp) {
-            case '\\': out += "\\\\"; break;
-            case '{': out += "\\{"; break;
-            case '}': out += "\\}"; break;
-            case '\r': out += "\\par\n"; break;
-            case '\t': out += "\\tab "; break;
-            default:
-                if (cp >= 0x80) {
-                    appendEscapedCharacter(out, cp, fallbackLength);
-                } else if (cp >= 0x20 && cp != 0x7F) {
-                    out += static_cast<char>(cp);
-                }
-                // Other control characters have no printed form; RTF readers
-                // would drop them anyway.
+        case '\\': out += "\\\\"; break;
+        case '{': out += "\\{"; break;
+        case '}': out += "\\}"; break;
+        case '\r': out += "\\par\n"; break;
+        case '\t': out += "\\tab "; break;
+        default:
+            if (cp >= 0x80) {
+                appendEscapedCharacter(out, cp, fallbackLength);
+            } else if (cp >= 0x20 && cp != 0x7F) {
+                out += static_cast<char>(cp);
+            }
+            // Other control characters have no printed form; RTF readers
+            // would drop them anyway.
         }
     }
 }
@@ -131,7 +132,8 @@ void RtfDocumentWriter::fileNewDefault() {
     // single-byte runs, the Chinese one for double-byte runs. The generator
     // line tells readers the file is not Word's own, so that LibreOffice
     // keeps runs of spaces as they are written.
-    document_ = "{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0\\froman\\fcharset0 Times New Roman;}{\\f1\\fnil\\fcharset134 ";
+    document_ =
+        "{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0\\froman\\fcharset0 Times New Roman;}{\\f1\\fnil\\fcharset134 ";
     int fontNameFallback = 1;
     appendRtfText(document_, "宋体", fontNameFallback);
     document_ += ";}}{\\*\\generator Korvane;}\n\\loch\\f0\\hich\\af0\\dbch\\af1\n";

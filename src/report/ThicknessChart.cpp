@@ -4,8 +4,8 @@
 #include "report/OutputFileSave.h"
 
 #include <algorithm>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -87,8 +87,8 @@ public:
         out += "</text>\n";
     }
     void line(double x1, double y1, double x2, double y2, std::string_view attributes) {
-        out += "<line x1=\"" + coordinate(x1) + "\" y1=\"" + coordinate(y1) + "\" x2=\"" + coordinate(x2) +
-               "\" y2=\"" + coordinate(y2) + "\" ";
+        out += "<line x1=\"" + coordinate(x1) + "\" y1=\"" + coordinate(y1) + "\" x2=\"" + coordinate(x2) + "\" y2=\"" +
+               coordinate(y2) + "\" ";
         out += attributes;
         out += "/>\n";
     }
@@ -166,7 +166,8 @@ Plot plotAxes(const ThicknessDesign& design, const ChartRows& rows) {
     if (!design.rows.empty()) {
         const std::string& text = design.rows.front().slabThickness;
         const std::size_t point = text.find('.');
-        finestThicknessTick = std::pow(10.0, -static_cast<double>(point == std::string::npos ? 0 : text.size() - point - 1));
+        finestThicknessTick =
+            std::pow(10.0, -static_cast<double>(point == std::string::npos ? 0 : text.size() - point - 1));
     }
     return {Axis(hMin, hMax, 12, finestThicknessTick), Axis(sMin, sMax, 8)};
 }
@@ -185,8 +186,9 @@ void drawHeading(Svg& svg, const ThicknessDesign& design) {
     std::string summary;
     if (design.thinnestAdequate) {
         const ThicknessRow& row = design.rows[*design.thinnestAdequate];
-        summary = "最薄的满足要求的板块厚度 h = " + row.slabThickness + " m：γr(σpr+σtr) = " +
-                  formatNumber(row.check()->combinedStress) + " MPa ≤ fr = " + formatNumber(row.check()->fr) + " MPa";
+        summary = "最薄的满足要求的板块厚度 h = " + row.slabThickness +
+                  " m：γr(σpr+σtr) = " + formatNumber(row.check()->combinedStress) +
+                  " MPa ≤ fr = " + formatNumber(row.check()->fr) + " MPa";
     } else if (!design.rows.empty()) {
         summary = "板块厚度 " + design.rows.front().slabThickness + " m 至 " + design.rows.back().slabThickness +
                   " m 范围内没有满足要求的厚度";
@@ -212,8 +214,7 @@ void drawGrid(Svg& svg, const Plot& plot) {
     out += "<rect x=\"" + coordinate(plotLeft) + "\" y=\"" + coordinate(plotTop) + "\" width=\"" +
            coordinate(plotRight - plotLeft) + "\" height=\"" + coordinate(plotBottom - plotTop) +
            "\" fill=\"none\" stroke=\"#222\" stroke-width=\"1.2\"/>\n";
-    svg.text((plotLeft + plotRight) / 2, plotBottom + 48, "板块厚度 h (m)",
-             "text-anchor=\"middle\" font-size=\"15\"");
+    svg.text((plotLeft + plotRight) / 2, plotBottom + 48, "板块厚度 h (m)", "text-anchor=\"middle\" font-size=\"15\"");
     out += "<text transform=\"translate(30," + coordinate((plotTop + plotBottom) / 2) +
            ") rotate(-90)\" text-anchor=\"middle\" font-size=\"15\">综合应力 γr(σpr+σtr) (MPa)</text>\n";
 }
@@ -256,9 +257,9 @@ void drawMarks(Svg& svg, const Plot& plot, const ThicknessDesign& design, const 
     if (rows.drawn.size() <= 60) {
         for (const ThicknessRow* row : rows.drawn) {
             svg.circle(plot.px(row->thickness), plot.py(row->check()->combinedStress), 3.2,
-                       row->adequate() ? colourAttribute("fill", stressColour)
-                                       : "fill=\"#ffffff\" " + colourAttribute("stroke", stressColour) +
-                                             " stroke-width=\"1.5\"");
+                       row->adequate()
+                           ? colourAttribute("fill", stressColour)
+                           : "fill=\"#ffffff\" " + colourAttribute("stroke", stressColour) + " stroke-width=\"1.5\"");
         }
     }
     if (!design.thinnestAdequate) return;

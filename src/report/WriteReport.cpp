@@ -6,8 +6,7 @@ Message completionMessage(const std::string& path) {
     return {"程序计算书生成完毕！计算书位于" + path + "\r" + "请打开查看计算结果", "计算完毕"};
 }
 
-void writeReport(const ReportDocument& report, DocumentWriter& writer, MessageSink& messages,
-                 const std::string& path) {
+void writeReport(const ReportDocument& report, DocumentWriter& writer, MessageSink& messages, const std::string& path) {
     writer.connect();
     writer.fileNewDefault();
     writer.fontSize(14);

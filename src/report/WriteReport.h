@@ -13,7 +13,6 @@ Message completionMessage(const std::string& path);
 
 // Runs the document operations in order, stopping at the first
 // DocumentWriterError (which propagates), then shows the completion message.
-void writeReport(const ReportDocument& report, DocumentWriter& writer, MessageSink& messages,
-                 const std::string& path);
+void writeReport(const ReportDocument& report, DocumentWriter& writer, MessageSink& messages, const std::string& path);
 
 }  // namespace korvane

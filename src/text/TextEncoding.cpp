@@ -81,7 +81,8 @@ std::optional<std::string> gb18030FromUtf8(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     // GB18030 writes the euro sign as A2 E3; code page 936 has it as 0x80.
-    for (std::size_t euro; (euro = utf8.find(euroSign)) != std::string_view::npos; utf8.remove_prefix(euro + euroSign.size())) {
+    for (std::size_t euro; (euro = utf8.find(euroSign)) != std::string_view::npos;
+         utf8.remove_prefix(euro + euroSign.size())) {
         if (!toGb18030().convert(utf8.substr(0, euro), out)) return std::nullopt;
         out += '\x80';
     }
@@ -124,7 +125,8 @@ std::optional<std::string> utf8FromGb18030(std::string_view bytes) {
             length = 4;
         } else {
             length = 2;
-            if (twoByte && i + 1 < bytes.size()) decoded = twoByte->find(byte, static_cast<unsigned char>(bytes[i + 1]));
+            if (twoByte && i + 1 < bytes.size())
+                decoded = twoByte->find(byte, static_cast<unsigned char>(bytes[i + 1]));
         }
         if (!decoded.empty()) {
             if (!flushRun(i)) return std::nullopt;

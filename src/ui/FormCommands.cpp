@@ -56,8 +56,7 @@ void Form1::calculate() {
 
 // Either file dialog starts on the path last chosen in either of them.
 std::optional<std::string> Form1::choosePath(FileDialog dialog, std::string_view title, std::string_view filter) {
-    std::optional<std::string> path =
-        (dialogs_.*dialog)({std::string(title), std::string(filter), lastChosenPath_});
+    std::optional<std::string> path = (dialogs_.*dialog)({std::string(title), std::string(filter), lastChosenPath_});
     if (path) lastChosenPath_ = *path;
     return path;
 }

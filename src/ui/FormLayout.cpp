@@ -78,8 +78,6 @@ std::string controlName(const ControlLayout& c) {
     return name;
 }
 
-int twipsToPixels(int twips, double logicalDpi) {
-    return static_cast<int>(std::lround(twips * logicalDpi / 1440.0));
-}
+int twipsToPixels(int twips, double logicalDpi) { return static_cast<int>(std::lround(twips * logicalDpi / 1440.0)); }
 
 }  // namespace korvane

@@ -81,11 +81,26 @@ TEST(ConvertAxleLoads, NumbersThatAreNoLoadOrCountAreRefused) {
         AxleLoadColumn column;
     };
     const Case cases[] = {
-        {"negative load", {"", AxleType::singleAxleDualWheels, -1, 1}, AxleLoadFault::Kind::negative, AxleLoadColumn::load},
-        {"negative count", {"", AxleType::singleAxleDualWheels, 1, -1}, AxleLoadFault::Kind::negative, AxleLoadColumn::dailyCount},
-        {"NaN load", {"", AxleType::singleAxleDualWheels, std::nan(""), 1}, AxleLoadFault::Kind::notANumber, AxleLoadColumn::load},
-        {"infinite count", {"", AxleType::singleAxleDualWheels, 1, inf}, AxleLoadFault::Kind::overflow, AxleLoadColumn::dailyCount},
-        {"a load whose 16th power overflows", {"", AxleType::singleAxleDualWheels, 1e30, 1}, AxleLoadFault::Kind::overflow, AxleLoadColumn::load},
+        {"negative load",
+         {"", AxleType::singleAxleDualWheels, -1, 1},
+         AxleLoadFault::Kind::negative,
+         AxleLoadColumn::load},
+        {"negative count",
+         {"", AxleType::singleAxleDualWheels, 1, -1},
+         AxleLoadFault::Kind::negative,
+         AxleLoadColumn::dailyCount},
+        {"NaN load",
+         {"", AxleType::singleAxleDualWheels, std::nan(""), 1},
+         AxleLoadFault::Kind::notANumber,
+         AxleLoadColumn::load},
+        {"infinite count",
+         {"", AxleType::singleAxleDualWheels, 1, inf},
+         AxleLoadFault::Kind::overflow,
+         AxleLoadColumn::dailyCount},
+        {"a load whose 16th power overflows",
+         {"", AxleType::singleAxleDualWheels, 1e30, 1},
+         AxleLoadFault::Kind::overflow,
+         AxleLoadColumn::load},
     };
     for (const Case& c : cases) {
         const std::vector<AxleGroup> groups{{"", AxleType::singleAxleDualWheels, 100, 1}, c.group};
@@ -113,21 +128,29 @@ TEST(ConvertAxleLoadTable, EveryBadCellIsReportedAtItsRowAndColumn) {
         const char* firstMessage;
     };
     const Case cases[] = {
-        {"letters as load", row("单轴-双轮组", "七十", "1561"), {{K::notANumber, C::load}},
+        {"letters as load",
+         row("单轴-双轮组", "七十", "1561"),
+         {{K::notANumber, C::load}},
          "“轴载(kN)”的值“七十”不是一个有效的数值"},
         {"unit after the load", row("单轴-双轮组", "70kN", "1561"), {{K::notANumber, C::load}}, nullptr},
         {"empty count", row("单轴-双轮组", "70", ""), {{K::notANumber, C::dailyCount}}, nullptr},
-        {"negative count", row("单轴-双轮组", "70", "-5"), {{K::negative, C::dailyCount}},
+        {"negative count",
+         row("单轴-双轮组", "70", "-5"),
+         {{K::negative, C::dailyCount}},
          "“日作用次数”的值“-5”不能为负数"},
-        {"count beyond a double", row("单轴-双轮组", "70", "1e999"), {{K::overflow, C::dailyCount}},
+        {"count beyond a double",
+         row("单轴-双轮组", "70", "1e999"),
+         {{K::overflow, C::dailyCount}},
          "“日作用次数”的值“1e999”超出了数值的范围"},
         {"unknown axle type lists the four",
          row("四轴-双轮组", "70", "1"),
          {{K::unknownAxleType, C::axleType}},
          "“轴型”的值“四轴-双轮组”不是可用的轴型，应为单轴-单轮、单轴-双轮组、双轴-双轮组、三轴-双轮组之一"},
         {"empty axle type", row("", "70", "1"), {{K::unknownAxleType, C::axleType}}, nullptr},
-        {"every cell of a row at once", row("x", "-70", "y"),
-         {{K::unknownAxleType, C::axleType}, {K::negative, C::load}, {K::notANumber, C::dailyCount}}, nullptr},
+        {"every cell of a row at once",
+         row("x", "-70", "y"),
+         {{K::unknownAxleType, C::axleType}, {K::negative, C::load}, {K::notANumber, C::dailyCount}},
+         nullptr},
         {"a contribution beyond a double", row("单轴-双轮组", "1e30", "1"), {{K::overflow, C::load}}, nullptr},
     };
     for (const Case& c : cases) {
@@ -175,9 +198,16 @@ TEST(InitialAxleLoadsText, NsIsRoundedHalfToEvenToWholeAxles) {
         const char* text;
     };
     const Case cases[] = {
-        {0, "0"},          {0.4999, "0"},         {0.5, "0"},           {1.5, "2"},
-        {2.5, "2"},        {5.18766046191471, "5"}, {2139.26916993732, "2139"}, {2138.5, "2138"},
-        {1234567.5, "1234568"}, {1e16, "1E+16"},
+        {0, "0"},
+        {0.4999, "0"},
+        {0.5, "0"},
+        {1.5, "2"},
+        {2.5, "2"},
+        {5.18766046191471, "5"},
+        {2139.26916993732, "2139"},
+        {2138.5, "2138"},
+        {1234567.5, "1234568"},
+        {1e16, "1E+16"},
     };
     for (const Case& c : cases) EXPECT_EQ(initialAxleLoadsText(c.Ns), c.text) << c.Ns;
 }

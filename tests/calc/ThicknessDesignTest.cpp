@@ -40,7 +40,10 @@ const GridCase gridCases[] = {
     {"a step written with three decimals", "0.3", "0.302", "0.001", {"0.300", "0.301", "0.302"}},
     {"whole-metre steps have no point", "1", "3", "1", {"1", "2", "3"}},
     {"blanks around the numbers are allowed", " 0.16 ", "0.17\t", " 0.01", {"0.16", "0.17"}},
-    {"four-decimal steps stay exact across a decimal place", "0.0001", "0.0011", "0.0001",
+    {"four-decimal steps stay exact across a decimal place",
+     "0.0001",
+     "0.0011",
+     "0.0001",
      {"0.0001", "0.0002", "0.0003", "0.0004", "0.0005", "0.0006", "0.0007", "0.0008", "0.0009", "0.0010", "0.0011"}},
 };
 
@@ -119,8 +122,8 @@ TEST(DesignSlabThickness, StartUpValuesFailAt022AndNameTheThinnestAdequate) {
 // of the trial one: the steel-fibre inputs and the zone must reach it, the
 // trial thickness must not.
 TEST(DesignSlabThickness, ARowChecksTheInputWithOnlyItsThicknessChanged) {
-    const FieldValues fibre{{"steelFibre", "1"},      {"fibreVolumeFraction", "0.008"}, {"fibreLength", "60"},
-                            {"fibreDiameter", "1"},   {"naturalZone", "Ⅶ区"},          {"slabThickness", "0.5"}};
+    const FieldValues fibre{{"steelFibre", "1"},    {"fibreVolumeFraction", "0.008"}, {"fibreLength", "60"},
+                            {"fibreDiameter", "1"}, {"naturalZone", "Ⅶ区"},           {"slabThickness", "0.5"}};
     const ThicknessDesign design = designSlabThickness(designWith(fibre), ThicknessRange("0.15", "0.35", "0.005"));
     const ThicknessRow& row = design.rows.at(1);
     ASSERT_EQ(row.slabThickness, "0.155");
@@ -135,7 +138,8 @@ TEST(DesignSlabThickness, ARowChecksTheInputWithOnlyItsThicknessChanged) {
     EXPECT_EQ(std::bit_cast<std::uint32_t>(c.combinedStress), std::bit_cast<std::uint32_t>(expected.combinedStress));
     EXPECT_EQ(std::bit_cast<std::uint32_t>(c.fr), std::bit_cast<std::uint32_t>(expected.fr));
     EXPECT_EQ(c.thicknessAdequate, expected.thicknessAdequate);
-    EXPECT_NE(std::bit_cast<std::uint32_t>(c.sigmaPr), std::bit_cast<std::uint32_t>(calculateDesign(designWith(fibre)).sigmaPr))
+    EXPECT_NE(std::bit_cast<std::uint32_t>(c.sigmaPr),
+              std::bit_cast<std::uint32_t>(calculateDesign(designWith(fibre)).sigmaPr))
         << "the trial thickness 0.5 must not reach the row";
 }
 

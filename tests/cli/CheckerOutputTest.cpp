@@ -68,8 +68,10 @@ TEST_F(Checker, ABatchWhoseInputCannotBeReadExitsWith2) {
 TEST_F(Checker, ADesignWhoseRunsFailIsNotANoneAdequate) {
     const CheckerRun all = run({"--design", "--set", "growthRate=0"});
     EXPECT_EQ(all.status, 2);
-    EXPECT_TRUE(contains(all.out, "\n计算失败：板块厚度 0.16 m 至 0.40 m 的每个厚度都未能算出结果。第一个错误（0.16 m）："
-                                  "计算累计标准轴载作用次数 Ne时发生无效运算\n")) << all.out;
+    EXPECT_TRUE(contains(all.out,
+                         "\n计算失败：板块厚度 0.16 m 至 0.40 m 的每个厚度都未能算出结果。第一个错误（0.16 m）："
+                         "计算累计标准轴载作用次数 Ne时发生无效运算\n"))
+        << all.out;
     EXPECT_EQ(run({"--design", "--json", "--set", "growthRate=0"}).status, 2);
 
     // The warping stress rounds to 0 below 0.04 m; the thicker runs are too weak.
@@ -97,7 +99,8 @@ TEST_F(Checker, WarningsStandBesideTheResultAndNeverChangeIt) {
     EXPECT_EQ(j["warnings"][1]["alwaysWarns"], true);
 
     const CheckerRun table = run({"--set", "slabThickness=0.0001"});
-    EXPECT_TRUE(contains(table.out, "所选的混凝土面板厚度满足要求。\n\n注意：\n  板块厚度 0.0001 m 不在常用范围 0.12～0.5 m 内\n"))
+    EXPECT_TRUE(contains(table.out,
+                         "所选的混凝土面板厚度满足要求。\n\n注意：\n  板块厚度 0.0001 m 不在常用范围 0.12～0.5 m 内\n"))
         << table.out;
 
     const std::vector<json> batch = jsonLines(run({"--batch"}, "{\"slabWidth\": \"6\"}\n{}\n").out);
@@ -110,8 +113,10 @@ TEST_F(Checker, TheDesignMarksRowsOutsideTheMethodAndNeverNamesThem) {
     const std::vector<std::string> args = {"--design", "--from", "0.0001", "--to", "0.0003", "--step", "0.0001"};
     const CheckerRun table = run(args);
     EXPECT_EQ(table.status, 1) << "0.0001 m passes the check but is no design";
-    EXPECT_TRUE(contains(table.out, "  0.0001          0          -0.205     -0.232             5         "
-                                    "满足（超出设计方法的适用范围）\n")) << table.out;
+    EXPECT_TRUE(contains(table.out,
+                         "  0.0001          0          -0.205     -0.232             5         "
+                         "满足（超出设计方法的适用范围）\n"))
+        << table.out;
 
     std::vector<std::string> jsonArgs = args;
     jsonArgs.push_back("--json");

@@ -72,10 +72,11 @@ TEST_F(Checker, ACalculationErrorIsReportedWithItsStage) {
 }
 
 TEST_F(Checker, BatchAnswersEveryLineInTheJsonForm) {
-    const CheckerRun r = run({"--batch"}, "{\"slabThickness\": \"0.24\", \"steelFibre\": 1, \"fibreVolumeFraction\": \"0.008\","
-                                   " \"fibreLength\": \"60\", \"fibreDiameter\": \"1\"}\n"
-                                   "{\"growthRate\": \"0\"}\n"
-                                   "{}\n");
+    const CheckerRun r = run({"--batch"},
+                             "{\"slabThickness\": \"0.24\", \"steelFibre\": 1, \"fibreVolumeFraction\": \"0.008\","
+                             " \"fibreLength\": \"60\", \"fibreDiameter\": \"1\"}\n"
+                             "{\"growthRate\": \"0\"}\n"
+                             "{}\n");
     EXPECT_EQ(r.status, 0) << "calculation errors and verdicts do not fail a batch";
     std::istringstream lines(r.out);
     std::string line;
@@ -90,8 +91,9 @@ TEST_F(Checker, BatchAnswersEveryLineInTheJsonForm) {
 }
 
 TEST_F(Checker, BatchGoesOnAfterABadLineAndFailsAtTheEnd) {
-    const CheckerRun r = run({"--batch"}, "not json\n{\"slabThickness\": 0.2}\n{\"naturalZone\": \"x\"}\n[1]\n"
-                                   "{\"steelFibre\": 7}\n{\"slabThickness\": \"0.3\"}\n");
+    const CheckerRun r = run({"--batch"},
+                             "not json\n{\"slabThickness\": 0.2}\n{\"naturalZone\": \"x\"}\n[1]\n"
+                             "{\"steelFibre\": 7}\n{\"slabThickness\": \"0.3\"}\n");
     EXPECT_EQ(r.status, 2);
     std::istringstream lines(r.out);
     std::string line;
@@ -153,14 +155,15 @@ TEST_F(Checker, DesignNamesTheThinnestAdequateThicknessAndShows022Failing) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("共 25 个厚度"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("  0.22            3.292      1.134      5.001              5         不满足\n"),
-              std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("最薄的满足要求的板块厚度：0.23 m（γr(σpr+σtr) = 4.867 MPa ≤ fr = 5 MPa）"),
-              std::string::npos) << r.out;
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("最薄的满足要求的板块厚度：0.23 m（γr(σpr+σtr) = 4.867 MPa ≤ fr = 5 MPa）"), std::string::npos)
+        << r.out;
 }
 
 TEST_F(Checker, ADesignRowAgreesWithCheckingItsThicknessAlone) {
-    const CheckerRun r = run({"--design", "--json", "--set", "naturalZone=Ⅶ区", "--from", "0.2", "--to", "0.305",
-                              "--step", "0.02"});
+    const CheckerRun r =
+        run({"--design", "--json", "--set", "naturalZone=Ⅶ区", "--from", "0.2", "--to", "0.305", "--step", "0.02"});
     EXPECT_EQ(r.status, 0) << r.err;
     const json design = json::parse(r.out)["design"];
     EXPECT_EQ(design["step"], "0.02");
@@ -248,8 +251,12 @@ TEST_F(Checker, AxleLoadsInJsonAndUnderSetDesignAndReport) {
     EXPECT_EQ(j["axleLoads"]["Ns"], "2139.26916993732");
     EXPECT_EQ(j["axleLoads"]["initialAxleLoads"], "2139");
     ASSERT_EQ(j["axleLoads"]["rows"].size(), 12u);
-    EXPECT_EQ(j["axleLoads"]["rows"][1], (json{{"vehicle", "解放CA10B 后轴"}, {"axleType", "单轴-双轮组"}, {"loadKN", "60.85"},
-                                              {"delta", "1"}, {"dailyCount", "320"}, {"standardAxles", "0.113062686185544"}}));
+    EXPECT_EQ(j["axleLoads"]["rows"][1], (json{{"vehicle", "解放CA10B 后轴"},
+                                               {"axleType", "单轴-双轮组"},
+                                               {"loadKN", "60.85"},
+                                               {"delta", "1"},
+                                               {"dailyCount", "320"},
+                                               {"standardAxles", "0.113062686185544"}}));
 
     const json set = json::parse(run({"--axle-loads", exampleSurvey, "--set", "initialAxleLoads=2100", "--json"}).out);
     EXPECT_EQ(set["input"]["initialAxleLoads"], "2100") << "--set applies on top of the table";
@@ -274,8 +281,10 @@ TEST_F(Checker, ABadAxleLoadTableStopsWithStatus2) {
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err.find("轴载表有误"), std::string::npos) << r.err;
     }
-    EXPECT_NE(run({"--axle-loads", bad.string()}).err.find("第2行：“轴载(kN)”的值“二十”不是一个有效的数值"), std::string::npos);
-    EXPECT_EQ(run({"--axle-loads", exampleSurvey, "--batch"}).status, 2) << "a batch line has no place for the conversion";
+    EXPECT_NE(run({"--axle-loads", bad.string()}).err.find("第2行：“轴载(kN)”的值“二十”不是一个有效的数值"),
+              std::string::npos);
+    EXPECT_EQ(run({"--axle-loads", exampleSurvey, "--batch"}).status, 2)
+        << "a batch line has no place for the conversion";
 }
 
 TEST_F(Checker, SavesNeverReplaceADataFileAndReportTakesOneAsTheDesign) {
@@ -333,7 +342,8 @@ TEST_F(Checker, SavesWriteToStandardOutputAndDevicesAndOpenOnlyFiles) {
 TEST_F(Checker, AFileSizeLimitFailsTheSaveWithItsReasonAndKeepsTheOldFile) {
     const fs::path chart = dir_ / "chart.svg";
     std::ofstream(chart) << "old";
-    const CheckerRun r = run({"--design", "--from", "0.22", "--to", "0.23", "--chart", chart.string()}, "", "ulimit -f 1; ");
+    const CheckerRun r =
+        run({"--design", "--from", "0.22", "--to", "0.23", "--chart", chart.string()}, "", "ulimit -f 1; ");
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("设计图未能保存：写入失败“" + chart.string() + "”：文件超出了允许的大小"), std::string::npos)
         << r.err;

@@ -9,11 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
-#include <unistd.h>
 
 namespace korvane {
 namespace {
@@ -39,7 +39,8 @@ std::map<std::string, std::string> exportsIn(const fs::path& dir, bool json) {
     writeDesignDataFile((dir / "design.hd1").string(), input);
 
     std::map<std::string, std::string> files{{"stdout", out.str()}};
-    for (const char* name : {"design.csv", "design.svg", "计算书.Doc", "design.hd1"}) files[name] = readFile(dir / name);
+    for (const char* name : {"design.csv", "design.svg", "计算书.Doc", "design.hd1"})
+        files[name] = readFile(dir / name);
     for (const auto& entry : fs::directory_iterator(dir)) fs::remove_all(entry.path());
     return files;
 }

@@ -6,19 +6,19 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
-#include <functional>
-#include <fstream>
-#include <sstream>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
 
 namespace korvane {
 namespace {
@@ -183,7 +183,6 @@ TEST_F(DataFileStorage, SaveWritesFifosAndDevicesThrough) {
 
     writeDesignDataFile("/dev/null", edited());
     EXPECT_TRUE(fs::is_character_file("/dev/null")) << "/dev/null must stay a device";
-
 }
 
 TEST_F(DataFileStorage, SaveKeepsTemporaryNamesWithinTheLimitOfAFileName) {
@@ -207,19 +206,20 @@ TEST_F(DataFileStorage, ReplacedFileKeepsItsOwnerAndGroup) {
 }
 
 TEST_F(DataFileStorage, PermissionFailuresSayWhatMustChange) {
-    fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                             fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                             fs::perms::others_exec);
     fs::create_directory(dir / "locked");
     put(path("locked/design.hd1"), formatDesignDataFile(startupDesignInput()));
-    fs::permissions(path("locked/design.hd1"), fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec &
-                                                   ~fs::perms::others_exec);
+    fs::permissions(path("locked/design.hd1"),
+                    fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec & ~fs::perms::others_exec);
     fs::create_directory(dir / "closed");
     put(path("closed/design.hd1"), formatDesignDataFile(startupDesignInput()));
     fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                         fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     fs::permissions(dir / "closed", fs::perms::none);
 
-    const std::string saved = support::asUnprivileged([&] { return failureOf([&] { writeDesignDataFile(path("locked/design.hd1"), edited()); }); });
+    const std::string saved = support::asUnprivileged(
+        [&] { return failureOf([&] { writeDesignDataFile(path("locked/design.hd1"), edited()); }); });
     EXPECT_NE(saved.find("文件本身可以写入，但它所在的文件夹不能写入"), std::string::npos) << saved;
     EXPECT_EQ(contents(path("locked/design.hd1")), formatDesignDataFile(startupDesignInput()));
 

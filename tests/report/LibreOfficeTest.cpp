@@ -12,20 +12,20 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
-#include <spawn.h>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -60,7 +60,8 @@ protected:
     static void SetUpTestSuite() {
         scratch = std::make_unique<support::ScratchFolder>("korvane-lo");
         folder = scratch->path();
-        for (const auto& [name, input] : {std::pair{"计算书", startupDesignInput()}, std::pair{"hostile", hostileInput()}}) {
+        for (const auto& [name, input] :
+             {std::pair{"计算书", startupDesignInput()}, std::pair{"hostile", hostileInput()}}) {
             RtfDocumentWriter writer;
             RecordingMessageSink messages;
             writeReport(buildReport(input, calculateDesign(startupDesignInput())), writer, messages,
@@ -147,8 +148,9 @@ TEST_F(LibreOfficeTest, HostileTextsComeBackUnchanged) {
 // and the Asian runs, with the Chinese face on the Asian ones.
 std::set<std::string> fourteenPointStyles(const support::XmlDocument& odf) {
     std::set<std::string> names;
-    for (xmlNodePtr style : odf.select("//office:automatic-styles/style:style[style:text-properties[@fo:font-size='14pt' "
-                                       "and @style:font-size-asian='14pt' and @style:font-name-asian='宋体']]")) {
+    for (xmlNodePtr style :
+         odf.select("//office:automatic-styles/style:style[style:text-properties[@fo:font-size='14pt' "
+                    "and @style:font-size-asian='14pt' and @style:font-name-asian='宋体']]")) {
         names.insert(support::XmlDocument::attribute(style, "name", styleNamespace));
     }
     return names;

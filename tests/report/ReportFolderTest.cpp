@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace korvane {
 namespace {
@@ -30,7 +30,8 @@ TEST(ReportFolderTest, FollowsTheCopyAndTheLastDataFile) {
         {"a copy that cannot write beside itself, no data file", false, false, "", false, "/docs"},
     };
     for (const Case& c : cases) {
-        const ReportFolderFacts facts{"/prog", c.installed, c.programWritable, c.lastDataFolder, c.lastWritable, "/docs"};
+        const ReportFolderFacts facts{"/prog",          c.installed,    c.programWritable,
+                                      c.lastDataFolder, c.lastWritable, "/docs"};
         EXPECT_EQ(chooseReportFolder(facts), c.expected) << c.name;
     }
 }
@@ -62,8 +63,8 @@ TEST_F(ReportFolderOnDisk, DocumentsFolderAsXdgUserDirsKeepsIt) {
 
     fs::create_directories(root_ / ".config");
     std::ofstream(root_ / ".config/user-dirs.dirs") << "# written by xdg-user-dirs-update\n"
-                                                        "XDG_DESKTOP_DIR=\"$HOME/桌面\"\n"
-                                                        "XDG_DOCUMENTS_DIR=\"$HOME/文档\"\n";
+                                                       "XDG_DESKTOP_DIR=\"$HOME/桌面\"\n"
+                                                       "XDG_DOCUMENTS_DIR=\"$HOME/文档\"\n";
     EXPECT_EQ(xdgDocumentsFolder(home, ""), home + "/文档");
 
     fs::create_directories(root_ / "cfg");

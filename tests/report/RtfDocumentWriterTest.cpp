@@ -49,7 +49,6 @@ using support::readFile;
 
 class RtfDocumentWriterTest : public ::testing::Test {
 protected:
-
     void writeDocument(const std::string& text, const std::string& path) {
         writer.connect();
         writer.fileNewDefault();

@@ -23,8 +23,9 @@ namespace fs = std::filesystem;
 // Three rows by hand: a failed run, an inadequate one, the thinnest adequate.
 ThicknessDesign smallDesign() {
     ThicknessDesign design;
-    design.rows.push_back({"0.20", 0.20, CalculationError(CalculationError::Kind::divisionByZero,
-                                                          "checkCombinedStress", "除数为零, \"kt\"")});
+    design.rows.push_back(
+        {"0.20", 0.20,
+         CalculationError(CalculationError::Kind::divisionByZero, "checkCombinedStress", "除数为零, \"kt\"")});
     design.rows.push_back({"0.21", 0.21, ThicknessCheck{3.511f, 1.054f, 5.158f, 5.0f, false}});
     design.rows.push_back({"0.22", 0.22, ThicknessCheck{3.292f, 1.134f, 4.9f, 5.0f, true}});
     design.thinnestAdequate = 2;
@@ -63,8 +64,8 @@ TEST(ThicknessChart, DrawsTheCurveTheStrengthAndTheThinnestAdequate) {
     ASSERT_EQ(page.size(), 1u);
     EXPECT_EQ(support::XmlDocument::attribute(page[0], "fill"), "#ffffff") << "white page for print";
     EXPECT_TRUE(svg.select("//svg:script | //svg:foreignObject").empty());
-    for (const char* label : {"板块厚度 h (m)", "综合应力 γr(σpr+σtr) (MPa)", "最薄满足要求厚度 h = 0.22 m", "fr = 5 MPa",
-                              "计算失败、未绘出的厚度（1 个）：0.20 m"}) {
+    for (const char* label : {"板块厚度 h (m)", "综合应力 γr(σpr+σtr) (MPa)", "最薄满足要求厚度 h = 0.22 m",
+                              "fr = 5 MPa", "计算失败、未绘出的厚度（1 个）：0.20 m"}) {
         EXPECT_TRUE(hasText(svg, label)) << label;
     }
     // One curve through the two runs that went through; the failed one is left out.
@@ -81,7 +82,8 @@ TEST(ThicknessChart, ACurveBreaksAtAFailedRunAndTicksAreRound) {
     for (int i = 0; i < 7; ++i) {
         const std::string h = "0." + std::to_string(16 + i);
         if (i == 3) {
-            design.rows.push_back({h, 0.16 + i * 0.01, CalculationError(CalculationError::Kind::overflow, "x", "溢出")});
+            design.rows.push_back(
+                {h, 0.16 + i * 0.01, CalculationError(CalculationError::Kind::overflow, "x", "溢出")});
         } else {
             design.rows.push_back({h, 0.16 + i * 0.01, ThicknessCheck{0, 0, 6.0f - 0.2f * i, 5.0f, false}});
         }

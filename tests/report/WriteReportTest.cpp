@@ -33,9 +33,9 @@ TEST_F(WriteReportTest, RunsTheDocumentCommandsInOrderThenTellsWhereTheReportLie
     writeReport(small, writer, messages, path);
 
     const std::vector<Operation> expected{
-        {"connect", ""},        {"FileNewDefault", ""},           {"FontSize", "14"},
-        {"Insert", "一、原始资料\r"}, {"Insert", "甲\r乙\r"},           {"Insert", "\r丙\r"},
-        {"FileSaveAs", path},   {"FileClose", ""},                {"disconnect", ""},
+        {"connect", ""},        {"FileNewDefault", ""}, {"FontSize", "14"},   {"Insert", "一、原始资料\r"},
+        {"Insert", "甲\r乙\r"}, {"Insert", "\r丙\r"},   {"FileSaveAs", path}, {"FileClose", ""},
+        {"disconnect", ""},
     };
     EXPECT_EQ(writer.operations, expected);
 
@@ -69,8 +69,8 @@ TEST_F(WriteReportTest, StopsAtTheFirstFailingOperation) {
         int occurrence;
         std::size_t operationsRun;
     } rows[] = {
-        {op::connect, 1, 1},    {op::fileNewDefault, 1, 2}, {op::fontSize, 1, 3},  {op::insert, 1, 4},
-        {op::insert, 39, 42},   {op::fileSaveAs, 1, 43},    {op::fileClose, 1, 44}, {op::disconnect, 1, 45},
+        {op::connect, 1, 1},  {op::fileNewDefault, 1, 2}, {op::fontSize, 1, 3},   {op::insert, 1, 4},
+        {op::insert, 39, 42}, {op::fileSaveAs, 1, 43},    {op::fileClose, 1, 44}, {op::disconnect, 1, 45},
     };
     for (const auto& row : rows) {
         RecordingDocumentWriter failing;

@@ -24,7 +24,8 @@ inline std::string asUnprivileged(const std::function<std::string()>& attempt) {
     close(channel[1]);
     std::string report;
     char buffer[512];
-    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, static_cast<std::size_t>(n));
     close(channel[0]);
     waitpid(child, nullptr, 0);
     return report;

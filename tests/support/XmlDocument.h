@@ -35,7 +35,7 @@ public:
     // when one is given.
     std::vector<xmlNodePtr> select(const std::string& xpath, xmlNodePtr context = nullptr) const {
         const std::unique_ptr<xmlXPathContext, decltype(&xmlXPathFreeContext)> ctx(xmlXPathNewContext(doc_.get()),
-                                                                                    xmlXPathFreeContext);
+                                                                                   xmlXPathFreeContext);
         for (const auto& [prefix, uri] : namespaces_) {
             xmlXPathRegisterNs(ctx.get(), xmlString(prefix), xmlString(uri));
         }
@@ -67,7 +67,8 @@ public:
     // The attribute's value, empty when the node has none; `uri` for a
     // namespaced attribute.
     static std::string attribute(xmlNodePtr node, const char* name, const char* uri = nullptr) {
-        xmlChar* value = uri ? xmlGetNsProp(node, xmlString(name), xmlString(uri)) : xmlGetNoNsProp(node, xmlString(name));
+        xmlChar* value =
+            uri ? xmlGetNsProp(node, xmlString(name), xmlString(uri)) : xmlGetNoNsProp(node, xmlString(name));
         std::string out = value ? reinterpret_cast<const char*>(value) : "";
         xmlFree(value);
         return out;

@@ -1,10 +1,10 @@
 #include "ScriptedDialogs.h"
 #include "WindowTestSupport.h"
 
+#include "calc/CalculationErrorMessage.h"
 #include "datafile/DesignDataFile.h"
 #include "input/DesignFields.h"
 #include "ui/AboutBox.h"
-#include "calc/CalculationErrorMessage.h"
 #include "ui/Form1.h"
 #include "ui/FormLayout.h"
 #include "ui/QtDialogs.h"
@@ -122,9 +122,7 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        modalWatch = std::make_unique<korvane::support::StrayModalWatch>();
-    }
+    void initTestCase() { modalWatch = std::make_unique<korvane::support::StrayModalWatch>(); }
 
     void init() {
         dir = std::make_unique<QTemporaryDir>();
@@ -238,8 +236,9 @@ private slots:
         }
         if (auto* list = qobject_cast<QComboBox*>(widget)) {
             for (int i = 0; i < list->count(); ++i) {
-                QVERIFY2(list->view()->fontMetrics().horizontalAdvance(list->itemText(i)) <= list->view()->minimumWidth(),
-                         qPrintable(name + " cuts off " + list->itemText(i)));
+                QVERIFY2(
+                    list->view()->fontMetrics().horizontalAdvance(list->itemText(i)) <= list->view()->minimumWidth(),
+                    qPrintable(name + " cuts off " + list->itemText(i)));
             }
         }
         if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
@@ -300,8 +299,7 @@ private slots:
 
     void choiceOutsideTheListKeepsSelection() {
         // Latin "II", not the Roman numeral character.
-        QVERIFY_THROWS_EXCEPTION(InputError,
-                                 setDesignInputField(*form, DesignField::naturalZone, std::string("II区")));
+        QVERIFY_THROWS_EXCEPTION(InputError, setDesignInputField(*form, DesignField::naturalZone, std::string("II区")));
         QCOMPARE(form->text(DesignField::naturalZone), std::string("Ⅱ区"));
         QVERIFY(!form->selectItem(DesignField::highwayGrade, "二级公路 "));
         QCOMPARE(form->text(DesignField::highwayGrade), std::string("二级公路"));
@@ -310,9 +308,9 @@ private slots:
     void focusOrder_data() {
         QTest::addColumn<bool>("fibre");
         QTest::addColumn<QStringList>("order");
-        const QStringList head{"Comjiben(0)", "Comjiben(1)", "Comjiben(2)", "Txtlumian(0)", "Txtlumian(1)",
-                               "Txtjiegou(0)", "Txtjiegou(1)", "Txtjiegou(2)", "Txtjiegou(3)", "Txtjiegou(4)",
-                               "Command1", "Command2", "Txtlumian(2)", "Txtcailiao(0)", "Txtcailiao(1)",
+        const QStringList head{"Comjiben(0)",   "Comjiben(1)",   "Comjiben(2)",   "Txtlumian(0)",  "Txtlumian(1)",
+                               "Txtjiegou(0)",  "Txtjiegou(1)",  "Txtjiegou(2)",  "Txtjiegou(3)",  "Txtjiegou(4)",
+                               "Command1",      "Command2",      "Txtlumian(2)",  "Txtcailiao(0)", "Txtcailiao(1)",
                                "Txtcailiao(2)", "Comcailiao(0)", "Comcailiao(1)", "Check1"};
         const QStringList tail{"Txtcailiao(3)", "Command3", "Command4", "Command5"};
         QTest::newRow("fibre boxes disabled are skipped") << false << head + tail;
@@ -420,8 +418,10 @@ private slots:
     void cancelEndsSilently() {
         QFETCH(QString, button);
         putIntoWindow(changedDesign());
-        if (button == "Command3") dialogs.expectSave(std::nullopt);
-        else dialogs.expectOpen(std::nullopt);
+        if (button == "Command3")
+            dialogs.expectSave(std::nullopt);
+        else
+            dialogs.expectOpen(std::nullopt);
         click(qPrintable(button));
         QCOMPARE(dialogs.shown().size(), std::size_t{1});
         QCOMPARE(readDesignInput(*form), changedDesign());
@@ -452,7 +452,8 @@ private slots:
         QTest::addColumn<QString>("step");
         QTest::addColumn<QString>("inputs");
         QTest::newRow("empty growth rate fails the traffic step")
-            << int(DesignField::growthRate) << "" << false << "交通分析" << "初期标准轴载、交通量平均增长";
+            << int(DesignField::growthRate) << "" << false << "交通分析"
+            << "初期标准轴载、交通量平均增长";
         QTest::newRow("unit suffix on the slab fails the temperature step")
             << int(DesignField::slabThickness) << "0.22m" << false << "温度疲劳应力计算"
             << "公路自然区划、板块厚度(m)、温度应力系数";
@@ -555,9 +556,12 @@ private slots:
     void qtFileFilters_data() {
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("description names its pattern") << "路面厚度计算(*.hd1)|*.hd1" << "路面厚度计算(*.hd1)";
-        QTest::newRow("pattern appended") << "数据文件|*.hd1" << "数据文件 (*.hd1)";
-        QTest::newRow("two entries") << "甲(*.hd1)|*.hd1|全部|*" << "甲(*.hd1);;全部 (*)";
+        QTest::newRow("description names its pattern") << "路面厚度计算(*.hd1)|*.hd1"
+                                                       << "路面厚度计算(*.hd1)";
+        QTest::newRow("pattern appended") << "数据文件|*.hd1"
+                                          << "数据文件 (*.hd1)";
+        QTest::newRow("two entries") << "甲(*.hd1)|*.hd1|全部|*"
+                                     << "甲(*.hd1);;全部 (*)";
     }
 
     void qtFileFilters() {
@@ -565,7 +569,6 @@ private slots:
         QFETCH(QString, expected);
         QCOMPARE(qtFileFilter(filter.toStdString()), expected);
     }
-
 };
 
 QTEST_MAIN(Form1Test)

@@ -97,8 +97,8 @@ private:
     // The key values the view must show for `input`.
     static void compareKeyValues(ResultsView* view, const DesignInput& input) {
         const DesignResult result = calculateDesign(input);
-        for (const char* name : {"trafficClass", "Ne", "Et", "r", "sigmaPs", "sigmaPr", "sigmaTm", "sigmaTr",
-                                 "combinedStress", "fr"}) {
+        for (const char* name :
+             {"trafficClass", "Ne", "Et", "r", "sigmaPs", "sigmaPr", "sigmaTm", "sigmaTr", "combinedStress", "fr"}) {
             for (const ResultFieldInfo& field : resultFields()) {
                 if (field.name != name) continue;
                 QCOMPARE(view->findChild<QLabel*>(QStringLiteral("value_") + name)->text(),
@@ -149,20 +149,25 @@ private slots:
             }
             menus << menu->text() + ": " + items.join(", ");
         }
-        QCOMPARE(menus, (QStringList{"文件(&F): 打开…|Ctrl+O, 保存…|Ctrl+S, 计算|F5, 打开计算书|, 退出|Ctrl+Q",
-                                     "设计(&D): 计算结果与板厚设计…|Ctrl+D, 轴载换算…|Ctrl+L",
-                                     "帮助(&H): 关于Korvane|"}));
+        QCOMPARE(menus,
+                 (QStringList{"文件(&F): 打开…|Ctrl+O, 保存…|Ctrl+S, 计算|F5, 打开计算书|, 退出|Ctrl+Q",
+                              "设计(&D): 计算结果与板厚设计…|Ctrl+D, 轴载换算…|Ctrl+L", "帮助(&H): 关于Korvane|"}));
     }
 
     // A button runs its command's action; the menu item is that action.
     void menuItemRunsItsButtonsCommand_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("action");
-        QTest::newRow("计 算") << "Command1" << "calculateCommand";
-        QTest::newRow("退 出") << "Command2" << "exitCommand";
-        QTest::newRow("保 存") << "Command3" << "saveCommand";
-        QTest::newRow("打 开") << "Command4" << "openCommand";
-        QTest::newRow("关 于") << "Command5" << "aboutCommand";
+        QTest::newRow("计 算") << "Command1"
+                               << "calculateCommand";
+        QTest::newRow("退 出") << "Command2"
+                               << "exitCommand";
+        QTest::newRow("保 存") << "Command3"
+                               << "saveCommand";
+        QTest::newRow("打 开") << "Command4"
+                               << "openCommand";
+        QTest::newRow("关 于") << "Command5"
+                               << "aboutCommand";
     }
 
     void menuItemRunsItsButtonsCommand() {
@@ -177,8 +182,10 @@ private slots:
             if (action == "calculateCommand" || action == "aboutCommand") dialogs.expectMessage();
             if (action == "saveCommand") dialogs.expectSave(std::nullopt);
             if (action == "openCommand") dialogs.expectOpen(std::nullopt);
-            if (run == 0) QTest::mouseClick(find<QPushButton>(form.get(), button), Qt::LeftButton);
-            else command->trigger();
+            if (run == 0)
+                QTest::mouseClick(find<QPushButton>(form.get(), button), Qt::LeftButton);
+            else
+                command->trigger();
             QCOMPARE(dialogs.pending(), std::size_t{0});
             seen[run] = dialogs.shown();
             if (action == "exitCommand") QVERIFY(!form->isVisible());
@@ -201,7 +208,8 @@ private slots:
         QTest::newRow("F5 calculates") << int(Qt::Key_F5) << 0 << "calculateCommand";
         QTest::newRow("Ctrl+Q ends") << int(Qt::Key_Q) << int(Qt::ControlModifier) << "exitCommand";
         QTest::newRow("Ctrl+D shows the results") << int(Qt::Key_D) << int(Qt::ControlModifier) << "resultsViewCommand";
-        QTest::newRow("Ctrl+L shows the axle loads") << int(Qt::Key_L) << int(Qt::ControlModifier) << "axleLoadsCommand";
+        QTest::newRow("Ctrl+L shows the axle loads")
+            << int(Qt::Key_L) << int(Qt::ControlModifier) << "axleLoadsCommand";
     }
 
     void shortcutsRunTheirCommands() {
@@ -401,7 +409,7 @@ private slots:
             QCOMPARE(table->item(r, 3)->text(), qs(formatNumber(row.check()->combinedStress)));
             const bool thinnest = expected.thinnestAdequate == static_cast<std::size_t>(r);
             QCOMPARE(table->item(r, 0)->font().bold(), thinnest);
-            QCOMPARE(table->item(r, 5)->text(), thinnest           ? QStringLiteral("满足（最薄）")
+            QCOMPARE(table->item(r, 5)->text(), thinnest         ? QStringLiteral("满足（最薄）")
                                                 : row.adequate() ? QStringLiteral("满足")
                                                                  : QStringLiteral("不满足"));
         }
