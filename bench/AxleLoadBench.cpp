@@ -2,7 +2,7 @@
 // parse of the table and the conversion, in UTF-8 and in GBK.
 #include "datafile/AxleLoadTable.h"
 
-#include "datafile/TextEncoding.h"
+#include "text/TextEncoding.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,7 +20,8 @@ std::string surveyCsv(std::size_t rows) {
     const char* types[] = {"单轴-单轮", "单轴-双轮组", "双轴-双轮组", "三轴-双轮组", "单轴双轮"};
     for (std::size_t i = 0; i < rows; ++i) {
         table.push_back({"黄河JN" + std::to_string(150 + i % 40) + (i % 2 ? " 后轴" : " 前轴"), types[i % 5],
-                         std::to_string(20 + (i * 37) % 280) + "." + std::to_string(i % 100), std::to_string(10 + i % 900)});
+                         std::to_string(20 + (i * 37) % 280) + "." + std::to_string(i % 100),
+                         std::to_string(10 + i % 900)});
     }
     return formatAxleLoadTable(table);
 }

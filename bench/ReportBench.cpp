@@ -1,11 +1,14 @@
 #include "calc/CalculateDesign.h"
 #include "input/DesignFields.h"
+#include "report/ReportContent.h"
 #include "report/RtfDocumentWriter.h"
+#include "report/WriteReport.h"
+#include "support/RecordingMessageSink.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 namespace korvane {
 namespace {

@@ -67,7 +67,8 @@ void BM_KeystrokeToLiveView(benchmark::State& state) {
     form.showResultsView();
     QCoreApplication::processEvents();
     ResultsView* view = form.resultsView();
-    auto* box = form.findChild<QLineEdit*>(state.range(0) ? QStringLiteral("Txtlumian(1)") : QStringLiteral("Txtjiegou(0)"));
+    auto* box =
+        form.findChild<QLineEdit*>(state.range(0) ? QStringLiteral("Txtlumian(1)") : QStringLiteral("Txtjiegou(0)"));
     box->setFocus();
     box->end(false);
     bool typed = false;

@@ -4,7 +4,7 @@
 // cannot hold, or is saved and opens again to the same inputs, in GB18030 as
 // the program writes it and in UTF-8 as an editor may resave it.
 #include "datafile/DesignDataFile.h"
-#include "datafile/TextEncoding.h"
+#include "text/TextEncoding.h"
 
 #include <cstdint>
 #include <cstdlib>

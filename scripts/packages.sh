@@ -1,7 +1,7 @@
 # The Debian packages the build, the tests and the program need.
 build_packages=(build-essential cmake g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev qt6-base-dev qt6-svg-dev
   librsvg2-bin scdoc)
-test_packages=(clang libclang-rt-14-dev libreoffice-writer-nogui locales)
+test_packages=(clang libclang-rt-14-dev libreoffice-writer-nogui locales libxml2-dev clang-format-14)
 # A metric stand-in for Times New Roman (the credit label).
 run_packages=(fonts-liberation2)
 # Qt's own texts (dialog buttons and labels) in Simplified Chinese.

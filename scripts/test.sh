@@ -8,6 +8,7 @@ bash scripts/install-deps.sh "${build_packages[@]}" "${test_packages[@]}" "${run
   "${package_packages[@]}"
 
 bash scripts/comma-locale.sh
+bash scripts/check-format.sh
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen

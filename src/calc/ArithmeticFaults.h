@@ -23,8 +23,9 @@ public:
     double sub(double x, double y) const { return check(x - y); }
     double mul(double x, double y) const { return check(x * y); }
     double div(double x, double y) const {
-        if (y == 0) fail(x == 0 || std::isnan(x) ? CalculationError::Kind::invalidOperation
-                                                 : CalculationError::Kind::divisionByZero);
+        if (y == 0)
+            fail(x == 0 || std::isnan(x) ? CalculationError::Kind::invalidOperation
+                                         : CalculationError::Kind::divisionByZero);
         return check(x / y);
     }
     double pow(double base, double exponent) const {
@@ -45,7 +46,7 @@ public:
     }
 
     [[noreturn]] void fail(CalculationError::Kind kind) const {
-        throw CalculationError(kind, operation_,
+        throw CalculationError(kind, std::string(operation_),
                                "计算" + std::string(quantity_) + "时发生" + std::string(kindDescription(kind)));
     }
 

@@ -51,11 +51,13 @@ bool checkNumberCell(AxleLoadColumn column, double value, std::size_t row, std::
         return false;
     }
     if (std::isinf(value)) {
-        addFault(faults, AxleLoadFault::Kind::overflow, row, column, shownCell(column, formatNumber(value)) + "超出了数值的范围");
+        addFault(faults, AxleLoadFault::Kind::overflow, row, column,
+                 shownCell(column, formatNumber(value)) + "超出了数值的范围");
         return false;
     }
     if (value < 0) {
-        addFault(faults, AxleLoadFault::Kind::negative, row, column, shownCell(column, formatNumber(value)) + "不能为负数");
+        addFault(faults, AxleLoadFault::Kind::negative, row, column,
+                 shownCell(column, formatNumber(value)) + "不能为负数");
         return false;
     }
     return true;

@@ -2,7 +2,7 @@
 // cement-concrete pavements, in the standard's order.
 #include "calc/AxleTypes.h"
 
-#include "input/Utf8Text.h"
+#include "text/Utf8Text.h"
 
 namespace korvane {
 namespace {

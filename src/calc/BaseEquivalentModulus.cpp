@@ -21,35 +21,35 @@ void computeBaseEquivalentModulus(const DesignInput& input, DesignResult& result
     const double h1 = parseNumberPrefix(input.baseThickness);
     const double h2 = parseNumberPrefix(input.cushionThickness);
 
-    fp.computing("Ex");
+    fp.computing("基层和垫层的当量回弹模量 Ex");
     // Squares are written as products: pow(x, 2.0) is folded to x*x in an
     // optimised build only, and the two differ in the last bit.
     const double h1Squared = fp.mul(h1, h1);
     const double h2Squared = fp.mul(h2, h2);
-    result.Ex = roundHalfEven(
-        fp.div(fp.add(fp.mul(h1Squared, e1), fp.mul(h2Squared, e2)), fp.add(h1Squared, h2Squared)), 0);
+    result.Ex =
+        roundHalfEven(fp.div(fp.add(fp.mul(h1Squared, e1), fp.mul(h2Squared, e2)), fp.add(h1Squared, h2Squared)), 0);
 
-    fp.computing("Dx");
+    fp.computing("基层和垫层的当量弯曲刚度 Dx");
     const double baseBending = fp.div(fp.mul(e1, fp.pow(h1, 3.0)), 12.0);
     const double cushionBending = fp.div(fp.mul(e2, fp.pow(h2, 3.0)), 12.0);
     const double h12 = fp.add(h1, h2);
-    const double coupling = fp.div(fp.div(fp.mul(h12, h12), 4.0),
-                                   fp.add(fp.div(1.0, fp.mul(e1, h1)), fp.div(1.0, fp.mul(e2, h2))));
+    const double coupling =
+        fp.div(fp.div(fp.mul(h12, h12), 4.0), fp.add(fp.div(1.0, fp.mul(e1, h1)), fp.div(1.0, fp.mul(e2, h2))));
     result.Dx = roundHalfEven(fp.add(fp.add(baseBending, cushionBending), coupling), 2);
 
-    fp.computing("hx");
+    fp.computing("基层和垫层的当量厚度 hx");
     result.hx = roundHalfEven(fp.pow(fp.div(fp.mul(12.0, result.Dx), result.Ex), oneThird), 3);
 
-    fp.computing("a");
+    fp.computing("回归系数 a");
     const double modulusRatio = fp.div(result.Ex, e0);
     result.a = roundHalfEven(fp.mul(6.22, fp.sub(1.0, fp.mul(1.51, fp.pow(modulusRatio, -0.45)))), 3);
 
-    fp.computing("b");
+    fp.computing("回归系数 b");
     result.b = roundHalfEven(fp.sub(1.0, fp.mul(1.44, fp.pow(fp.div(result.Ex, e0), -0.55))), 3);
 
-    fp.computing("Et");
-    const double et = fp.mul(fp.mul(fp.mul(result.a, fp.pow(result.hx, result.b)), e0),
-                             fp.pow(fp.div(result.Ex, e0), oneThird));
+    fp.computing("基层顶面当量回弹模量 Et");
+    const double et =
+        fp.mul(fp.mul(fp.mul(result.a, fp.pow(result.hx, result.b)), e0), fp.pow(fp.div(result.Ex, e0), oneThird));
     result.Et = roundHalfEven(et, 0);
 }
 

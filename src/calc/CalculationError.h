@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace korvane {
 
@@ -12,16 +13,16 @@ class CalculationError : public std::runtime_error {
 public:
     enum class Kind { conversion, invalidOperation, divisionByZero, overflow };
 
-    CalculationError(Kind kind, std::string_view operation, const std::string& message)
-        : std::runtime_error(message), kind_(kind), operation_(operation) {}
+    CalculationError(Kind kind, std::string operation, const std::string& message)
+        : std::runtime_error(message), kind_(kind), operation_(std::move(operation)) {}
 
     Kind kind() const { return kind_; }
     // The name of the failing operation, e.g. "analyseTraffic".
-    std::string_view operation() const { return operation_; }
+    const std::string& operation() const { return operation_; }
 
 private:
     Kind kind_;
-    std::string_view operation_;  // always one of the static operation names
+    std::string operation_;
 };
 
 // "conversion", "invalid-operation", "division-by-zero", "overflow".

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 namespace korvane {
@@ -19,7 +20,7 @@ struct GradeRow {
     std::string_view grade;  // empty in the last row, which any other text takes
     std::int16_t designPeriod;
     std::string_view safetyClass;
-    float eta;  // 0 where the width rule decides
+    std::optional<float> eta;  // none where the pavement width decides
     float kc;
     float gammaR;
 };
@@ -27,8 +28,8 @@ struct GradeRow {
 constexpr std::array<GradeRow, 4> gradeTable{{
     {"高速公路", 30, "一级", 0.22f, 1.3f, 1.33f},
     {"一级公路", 30, "二级", 0.22f, 1.25f, 1.23f},
-    {"二级公路", 20, "三级", 0.0f, 1.2f, 1.13f},
-    {"", 20, "四级", 0.0f, 1.1f, 1.11f},
+    {"二级公路", 20, "三级", std::nullopt, 1.2f, 1.13f},
+    {"", 20, "四级", std::nullopt, 1.1f, 1.11f},
 }};
 
 // Width rule for η: more than 7 m of pavement spreads the wheel paths.
@@ -56,8 +57,8 @@ void deriveGradeParameters(const DesignInput& input, DesignResult& result) {
     const GradeRow& row = rowForText(gradeTable, &GradeRow::grade, input.highwayGrade);
     result.designPeriod = row.designPeriod;
     result.safetyClass = row.safetyClass;
-    if (row.eta != 0.0f) {
-        result.eta = row.eta;
+    if (row.eta) {
+        result.eta = *row.eta;
     } else {
         const double width = parseNumberStrict(input.pavementWidth, "deriveGradeParameters",
                                                captionWithoutColon(fieldInfo(DesignField::pavementWidth).caption));

@@ -52,9 +52,9 @@ void computeLoadFatigueStress(const DesignInput& input, DesignResult& result) {
     result.kf = fp.narrow(fp.pow(static_cast<double>(result.Ne), result.fatigueExponent));
 
     fp.computing("荷载疲劳应力 σpr");
-    const double product = fp.mul(fp.mul(fp.mul(static_cast<double>(result.kr), static_cast<double>(result.kf)),
-                                         static_cast<double>(result.kc)),
-                                  static_cast<double>(result.sigmaPs));
+    const double product = fp.mul(
+        fp.mul(fp.mul(static_cast<double>(result.kr), static_cast<double>(result.kf)), static_cast<double>(result.kc)),
+        static_cast<double>(result.sigmaPs));
     result.sigmaPr = fp.narrow(roundHalfEven(fp.narrow(product), 3));
 }
 

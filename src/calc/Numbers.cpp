@@ -1,8 +1,9 @@
 #include "calc/Numbers.h"
 
 #include "calc/CalculationError.h"
-#include "input/Utf8Text.h"
+#include "text/Utf8Text.h"
 
+#include <locale.h>
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -10,7 +11,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <locale.h>
 #include <string>
 
 namespace korvane {
@@ -65,15 +65,6 @@ double convertNumber(std::string_view number) {
 }
 
 bool isIgnoredInPrefix(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-
-double powerOfTen(int exponent) {
-    static const auto table = [] {
-        std::array<double, 64> powers{};
-        for (int i = 0; i < 64; ++i) powers[i] = std::pow(10.0, i - 32);
-        return powers;
-    }();
-    return exponent >= -32 && exponent < 32 ? table[exponent + 32] : std::pow(10.0, exponent);
-}
 
 // Sign, significant digits (trailing zeros dropped) and decimal exponent of a
 // value rounded to `significant` digits.
@@ -165,6 +156,15 @@ std::string formatSignificant(T value, int significant) {
 
 }  // namespace
 
+double powerOfTen(int exponent) {
+    static const auto table = [] {
+        std::array<double, 64> powers{};
+        for (int i = 0; i < 64; ++i) powers[i] = std::pow(10.0, i - 32);
+        return powers;
+    }();
+    return exponent >= -32 && exponent < 32 ? table[exponent + 32] : std::pow(10.0, exponent);
+}
+
 double parseNumberPrefix(std::string_view text) {
     const auto readLeadingNumber = [](std::string_view squeezed) {
         const std::size_t length = numberLength(squeezed);
@@ -182,15 +182,16 @@ double parseNumberPrefix(std::string_view text) {
 
 double parseNumberStrict(std::string_view text, std::string_view operation, std::string_view what) {
     const std::size_t first = text.find_first_not_of(' ');
-    const std::string_view trimmed =
-        first == std::string_view::npos ? std::string_view{} : text.substr(first, text.find_last_not_of(' ') - first + 1);
+    const std::string_view trimmed = first == std::string_view::npos
+                                         ? std::string_view{}
+                                         : text.substr(first, text.find_last_not_of(' ') - first + 1);
     if (trimmed.empty() || numberLength(trimmed) != trimmed.size()) {
-        throw CalculationError(CalculationError::Kind::conversion, operation,
+        throw CalculationError(CalculationError::Kind::conversion, std::string(operation),
                                std::string(what) + "“" + visibleText(text) + "”不是一个有效的数值");
     }
     const double value = convertNumber(trimmed);
     if (std::isinf(value)) {
-        throw CalculationError(CalculationError::Kind::overflow, operation,
+        throw CalculationError(CalculationError::Kind::overflow, std::string(operation),
                                std::string(what) + "“" + visibleText(text) + "”超出了数值的范围");
     }
     return value;
@@ -198,7 +199,8 @@ double parseNumberStrict(std::string_view text, std::string_view operation, std:
 
 double roundHalfEven(double value, int digits) {
     constexpr std::array<double, 4> scales{1.0, 10.0, 100.0, 1000.0};
-    const double scale = digits >= 0 && digits < static_cast<int>(scales.size()) ? scales[digits] : std::pow(10.0, digits);
+    const double scale =
+        digits >= 0 && digits < static_cast<int>(scales.size()) ? scales[digits] : std::pow(10.0, digits);
     const double y = value * scale;
     const double w = std::trunc(y);
     const double f = y - w;

@@ -15,6 +15,9 @@ double parseNumberPrefix(std::string_view text);
 // a double) naming `operation`; `what` names the input in the message.
 double parseNumberStrict(std::string_view text, std::string_view operation, std::string_view what = {});
 
+// 10^exponent, as std::pow computes it: exact from 10^0 to 10^22.
+double powerOfTen(int exponent);
+
 // Half to even on value × 10^digits as computed in double.
 double roundHalfEven(double value, int digits);
 

@@ -39,8 +39,7 @@ constexpr std::array<InputRange, 14> inputRanges{{
     {"subgradeModulus", "路基回弹模量", "MPa", 20, 100, &I::subgradeModulus, nullptr, Applies::always},
     {"baseModulus", "基层回弹模量", "MPa", 150, 20000, &I::baseModulus, nullptr, Applies::always},
     {"cushionModulus", "垫层回弹模量", "MPa", 50, 2000, &I::cushionModulus, nullptr, Applies::always},
-    {"tempStressCoefficient", "温度应力系数 Bx", "", 0.10, 1.0, &I::tempStressCoefficient, nullptr,
-     Applies::always},
+    {"tempStressCoefficient", "温度应力系数 Bx", "", 0.10, 1.0, &I::tempStressCoefficient, nullptr, Applies::always},
     // A fraction, not a percentage: 0.8 % is 0.008.
     {"fibreVolumeFraction", "钢纤维体积率", "", 0.005, 0.02, &I::fibreVolumeFraction, nullptr, Applies::steelFibre},
     {"fibreLength", "钢纤维长径比 lf/df", "", 30, 100, &I::fibreLength, &I::fibreDiameter, Applies::steelFibre},
@@ -99,8 +98,8 @@ std::vector<PlausibilityWarning> plausibilityWarnings(const DesignInput& input, 
     }
     for (const MethodLimit& limit : methodLimits) {
         if (limit.outside(result)) {
-            warnings.push_back({std::string(limit.subject),
-                                limit.what(result) + "，已超出设计方法的适用范围，验算结论不可信", true});
+            warnings.push_back(
+                {std::string(limit.subject), limit.what(result) + "，已超出设计方法的适用范围，验算结论不可信", true});
         }
     }
     return warnings;

@@ -1,8 +1,9 @@
 #include "calc/ThicknessDesign.h"
 
 #include "calc/CalculateDesign.h"
+#include "calc/Numbers.h"
 #include "calc/PlausibilityWarnings.h"
-#include "input/Utf8Text.h"
+#include "text/Utf8Text.h"
 
 #include <algorithm>
 
@@ -13,11 +14,8 @@ namespace {
 constexpr int maxDecimals = 9;
 constexpr int maxWholeDigits = 9;
 
-constexpr std::int64_t powerOfTen(int n) {
-    std::int64_t p = 1;
-    while (n-- > 0) p *= 10;
-    return p;
-}
+// 10^n as an integer; a double holds every power of ten up to 10^22 exactly.
+std::int64_t integerPowerOfTen(int n) { return static_cast<std::int64_t>(powerOfTen(n)); }
 
 // A plain decimal, exactly: value = units · 10^-decimals.
 struct Decimal {
@@ -25,11 +23,8 @@ struct Decimal {
     int decimals = 0;
 };
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
 Decimal parseDecimal(std::string_view text, std::string_view what) {
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    text = trimBlanks(text);
     const auto refuse = [&](std::string_view why) {
         throw ThicknessRangeError(std::string(what) + "“" + visibleText(text) + "”" + std::string(why));
     };
@@ -61,7 +56,7 @@ Decimal parseDecimal(std::string_view text, std::string_view what) {
     return d;
 }
 
-std::int64_t atDecimals(const Decimal& d, int decimals) { return d.units * powerOfTen(decimals - d.decimals); }
+std::int64_t atDecimals(const Decimal& d, int decimals) { return d.units * integerPowerOfTen(decimals - d.decimals); }
 
 }  // namespace
 
@@ -107,8 +102,7 @@ std::string ThicknessRange::thicknessText(std::size_t i) const {
 }
 
 double ThicknessRange::thickness(std::size_t i) const {
-    return static_cast<double>(first_ + static_cast<std::int64_t>(i) * step_) /
-           static_cast<double>(powerOfTen(decimals_));
+    return static_cast<double>(first_ + static_cast<std::int64_t>(i) * step_) / powerOfTen(decimals_);
 }
 
 ThicknessDesign designSlabThickness(const DesignInput& input, const ThicknessRange& range) {

@@ -74,7 +74,7 @@ struct ThicknessRow {
 };
 
 struct ThicknessDesign {
-    std::vector<ThicknessRow> rows;  // thinnest first
+    std::vector<ThicknessRow> rows;               // thinnest first
     std::optional<std::size_t> thinnestAdequate;  // index into rows
 };
 

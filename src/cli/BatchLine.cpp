@@ -1,7 +1,7 @@
 #include "cli/BatchLine.h"
 
 #include "cli/FieldSettings.h"
-#include "input/Utf8Text.h"
+#include "text/Utf8Text.h"
 
 #include <nlohmann/json.hpp>
 

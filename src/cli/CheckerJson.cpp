@@ -5,7 +5,8 @@
 #include "calc/PlausibilityWarnings.h"
 #include "calc/ResultFields.h"
 #include "input/DesignFields.h"
-#include "input/Utf8Text.h"
+#include "text/HexDigits.h"
+#include "text/Utf8Text.h"
 
 namespace korvane::cli {
 namespace {
@@ -35,7 +36,6 @@ void appendWarningsJson(std::string& out, const std::vector<PlausibilityWarning>
 }  // namespace
 
 void appendJsonString(std::string& out, std::string_view text) {
-    static constexpr char hex[] = "0123456789abcdef";
     out += '"';
     for (std::size_t i = 0; i < text.size();) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
@@ -58,8 +58,8 @@ void appendJsonString(std::string& out, std::string_view text) {
         default:
             if (c < 0x20) {
                 out += "\\u00";
-                out += hex[c >> 4];
-                out += hex[c & 0xF];
+                out += hexDigit(c >> 4);
+                out += hexDigit(c);
             } else {
                 out += static_cast<char>(c);
             }

@@ -17,7 +17,8 @@ std::string describeResult(const DesignResult& result);
 // Empty when there are none; else a heading and one line for each.
 std::string describeWarnings(const std::vector<PlausibilityWarning>& warnings);
 
-// Columns a text takes at a terminal: East Asian wide characters take two.
+// Columns a text takes at a terminal: East Asian wide and full-width
+// characters take two, combining marks none, as the C library counts them.
 std::size_t displayWidth(std::string_view text);
 
 }  // namespace korvane::cli

@@ -3,13 +3,14 @@
 #include "calc/Numbers.h"
 #include "cli/CheckerJson.h"
 #include "cli/CheckerText.h"
+#include "cli/ExitStatus.h"
 #include "cli/OutputPath.h"
 #include "cli/ReportOutput.h"
 #include "fileio/FileReplacement.h"
-#include "input/Utf8Text.h"
 #include "report/DocumentWriter.h"
 #include "report/ThicknessChart.h"
 #include "report/ThicknessTable.h"
+#include "text/Utf8Text.h"
 
 #include <algorithm>
 #include <array>
@@ -18,12 +19,8 @@
 namespace korvane::cli {
 namespace {
 
-constexpr int exitAdequate = 0;
-constexpr int exitInadequate = 1;
-constexpr int exitError = 2;
-
-constexpr std::array<std::string_view, 6> columnTitles{
-    "板块厚度 h (m)", "σpr (MPa)", "σtr (MPa)", "γr(σpr+σtr) (MPa)", "fr (MPa)", "结论"};
+constexpr std::array<std::string_view, 6> columnTitles{"板块厚度 h (m)",    "σpr (MPa)", "σtr (MPa)",
+                                                       "γr(σpr+σtr) (MPa)", "fr (MPa)",  "结论"};
 
 std::string rangeText(const ThicknessDesign& design) {
     return "板块厚度 " + design.rows.front().slabThickness + " m 至 " + design.rows.back().slabThickness + " m";
@@ -49,12 +46,13 @@ std::string conclusion(const ThicknessDesign& design) {
         return rangeText(design) + " 范围内没有满足要求的厚度" + (notes.empty() ? "" : "（" + notes + "）") + "。";
     }
     const ThicknessRow& row = design.rows[*design.thinnestAdequate];
-    return "最薄的满足要求的板块厚度：" + row.slabThickness + " m（γr(σpr+σtr) = " +
-           formatNumber(row.check()->combinedStress) + " MPa ≤ fr = " + formatNumber(row.check()->fr) + " MPa）";
+    return "最薄的满足要求的板块厚度：" + row.slabThickness +
+           " m（γr(σpr+σtr) = " + formatNumber(row.check()->combinedStress) +
+           " MPa ≤ fr = " + formatNumber(row.check()->fr) + " MPa）";
 }
 
 // Reports a failed save; true when the file was written.
-bool save(std::string_view what, const std::string& path, std::string_view contents, std::ostream& told,
+bool save(std::string_view what, const std::string& path, std::string_view contents, std::ostream& progress,
           std::ostream& err) {
     try {
         saveCheckerOutput(path, contents);
@@ -62,7 +60,7 @@ bool save(std::string_view what, const std::string& path, std::string_view conte
         err << "korvane-check：" << what << "未能保存：" << visibleText(error.what()) << '\n';
         return false;
     }
-    if (!isStandardOutput(path)) told << what << "已保存到“" << visibleText(path) << "”。\n";
+    if (!isStandardOutput(path)) progress << what << "已保存到“" << visibleText(path) << "”。\n";
     return true;
 }
 
@@ -159,7 +157,7 @@ int runDesign(const DesignRequest& request, const DesignInput& input, std::ostre
 
     // What the saves say goes beside the table, or to the error stream when
     // the standard output is JSON.
-    std::ostream& told = request.json ? err : out;
+    std::ostream& progress = request.json ? err : out;
     if (request.json) {
         std::string json;
         appendDesignJson(json, request, input, design);
@@ -170,18 +168,18 @@ int runDesign(const DesignRequest& request, const DesignInput& input, std::ostre
 
     bool saved = true;
     if (request.csvPath) {
-        saved &= save("设计表", *request.csvPath, formatThicknessTableCsv(design), told, err);
+        saved &= save("设计表", *request.csvPath, formatThicknessTableCsv(design), progress, err);
     }
     if (request.chartPath) {
-        saved &= save("设计图", *request.chartPath, renderThicknessChart(design), told, err);
+        saved &= save("设计图", *request.chartPath, renderThicknessChart(design), progress, err);
     }
     if (request.report) {
         if (!design.thinnestAdequate) {
-            told << "没有满足要求的板块厚度，未写出计算书。\n";
+            progress << "没有满足要求的板块厚度，未写出计算书。\n";
         } else {
             try {
                 writeReportFor(designInputFor(input, design.rows[*design.thinnestAdequate]), request.reportPath,
-                               told);
+                               progress);
             } catch (const DocumentWriterError& error) {
                 err << terminalText(documentWriterErrorMessage(error)) << '\n';
                 saved = false;

@@ -1,7 +1,7 @@
 #include "cli/FieldSettings.h"
 
 #include "input/DesignFields.h"
-#include "input/Utf8Text.h"
+#include "text/Utf8Text.h"
 
 #include <charconv>
 

@@ -5,12 +5,12 @@
 #include "fileio/SystemErrorReason.h"
 #include "report/OutputFileSave.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <iostream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace korvane::cli {
 

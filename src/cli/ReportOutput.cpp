@@ -3,10 +3,29 @@
 #include "calc/CalculateDesign.h"
 #include "calc/CalculationError.h"
 #include "cli/OutputPath.h"
-#include "input/Utf8Text.h"
+#include "report/ReportContent.h"
 #include "report/RtfDocumentWriter.h"
+#include "report/WriteReport.h"
+#include "text/Utf8Text.h"
 
 namespace korvane::cli {
+
+namespace {
+
+// The completion message as one terminal line, or nothing when the report
+// itself goes to standard output and is what the user sees.
+class CompletionLine : public MessageSink {
+public:
+    explicit CompletionLine(std::ostream* progress) : progress_(progress) {}
+    void showMessage(const std::string& text, const std::string&) override {
+        if (progress_) *progress_ << terminalText(text) << '\n';
+    }
+
+private:
+    std::ostream* progress_;
+};
+
+}  // namespace
 
 std::string terminalText(std::string_view text) {
     std::string out;
@@ -19,7 +38,7 @@ std::string terminalText(std::string_view text) {
     }
 }
 
-void writeReportFor(const DesignInput& input, const std::string& path, std::ostream& where) {
+void writeReportFor(const DesignInput& input, const std::string& path, std::ostream& progress) {
     DesignResult result;
     try {
         result = calculateDesign(input);
@@ -27,10 +46,8 @@ void writeReportFor(const DesignInput& input, const std::string& path, std::ostr
         return;  // no report for a failed calculation; the check says why
     }
     RtfDocumentWriter writer(saveCheckerOutput);
-    RecordingMessageSink messages;
-    writeReport(buildReport(input, result), writer, messages, path);
-    // On standard output the report itself is what the user sees.
-    if (!isStandardOutput(path)) where << terminalText(messages.shown.front().text) << '\n';
+    CompletionLine completion(isStandardOutput(path) ? nullptr : &progress);
+    writeReport(buildReport(input, result), writer, completion, path);
 }
 
 }  // namespace korvane::cli

@@ -13,8 +13,8 @@ namespace korvane::cli {
 std::string terminalText(std::string_view text);
 
 // Writes the report of a successful calculation of `input` to `path` ("-":
-// standard output) and tells `where` where it lies. A failed calculation
+// standard output) and tells `progress` where it lies. A failed calculation
 // gets no report; the check says why. Throws DocumentWriterError.
-void writeReportFor(const DesignInput& input, const std::string& path, std::ostream& where);
+void writeReportFor(const DesignInput& input, const std::string& path, std::ostream& progress);
 
 }  // namespace korvane::cli

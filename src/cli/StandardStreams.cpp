@@ -17,7 +17,8 @@ int finishOutput(int status) {
 
 bool reportInputFailure() {
     if (!std::cin.bad()) return false;
-    std::cerr << (errno == EISDIR ? "korvane-check：无法读取标准输入：它是一个文件夹\n" : "korvane-check：无法读取标准输入\n");
+    std::cerr << (errno == EISDIR ? "korvane-check：无法读取标准输入：它是一个文件夹\n"
+                                  : "korvane-check：无法读取标准输入\n");
     return true;
 }
 

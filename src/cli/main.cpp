@@ -2,21 +2,22 @@
 // terminal or for a script.
 #include "calc/CalculateDesign.h"
 #include "calc/CalculationErrorMessage.h"
-#include "cli/AxleLoadOutput.h"
 #include "calc/PlausibilityWarnings.h"
+#include "cli/AxleLoadOutput.h"
 #include "cli/BatchLine.h"
 #include "cli/CheckerJson.h"
 #include "cli/CheckerText.h"
 #include "cli/DesignCommand.h"
+#include "cli/ExitStatus.h"
 #include "cli/FieldSettings.h"
 #include "cli/OutputPath.h"
 #include "cli/ReportOutput.h"
 #include "cli/StandardStreams.h"
 #include "datafile/DesignDataFile.h"
-#include "report/DocumentWriter.h"
 #include "input/InMemoryDesignControls.h"
+#include "report/DocumentWriter.h"
 #include "report/ReportFolder.h"
-#include "input/Utf8Text.h"
+#include "text/Utf8Text.h"
 
 #include <KorvaneVersion.h>
 
@@ -32,10 +33,6 @@ using namespace korvane;
 using namespace korvane::cli;
 
 namespace {
-
-constexpr int exitAdequate = 0;
-constexpr int exitInadequate = 1;
-constexpr int exitError = 2;
 
 constexpr const char* usage = R"(用法：korvane-check [选项]
 
@@ -90,7 +87,7 @@ struct Options {
     bool version = false;
     bool design = false;
     DesignRequest designRequest;
-    bool designOptionGiven = false;  // --from, --to, --step, --csv or --chart
+    bool designOptionGiven = false;     // --from, --to, --step, --csv or --chart
     bool fileToStandardOutput = false;  // then the checker's own text goes to standard error
 };
 
@@ -132,8 +129,11 @@ Options parseOptions(int argc, char** argv) {
             options.design = true;
         } else if (arg == "--from" || arg == "--to" || arg == "--step" || arg == "--csv" || arg == "--chart") {
             DesignRequest& d = options.designRequest;
-            std::string& target = arg == "--from" ? d.from : arg == "--to" ? d.to : arg == "--step" ? d.step
-                                 : arg == "--csv" ? d.csvPath.emplace() : d.chartPath.emplace();
+            std::string& target = arg == "--from"   ? d.from
+                                  : arg == "--to"   ? d.to
+                                  : arg == "--step" ? d.step
+                                  : arg == "--csv"  ? d.csvPath.emplace()
+                                                    : d.chartPath.emplace();
             target = value();
             options.designOptionGiven = true;
         } else if (!arg.starts_with("-") && !options.dataFile) {
@@ -142,13 +142,13 @@ Options parseOptions(int argc, char** argv) {
             throw UsageError("无法识别的参数“" + visibleText(arg) + "”，请用 --help 查看用法");
         }
     }
-    if (options.designOptionGiven && !options.design) throw UsageError("--from、--to、--step、--csv 和 --chart 只用于 --design");
+    if (options.designOptionGiven && !options.design)
+        throw UsageError("--from、--to、--step、--csv 和 --chart 只用于 --design");
     if (options.design && options.batch) throw UsageError("--design 不能与 --batch 同用");
     if (options.axleLoads && options.batch) throw UsageError("--axle-loads 不能与 --batch 同用");
     int toStandardOutput = 0;
-    for (const std::optional<std::string>& path :
-         {options.report ? std::optional(options.reportPath) : std::nullopt, options.designRequest.csvPath,
-          options.designRequest.chartPath}) {
+    for (const std::optional<std::string>& path : {options.report ? std::optional(options.reportPath) : std::nullopt,
+                                                   options.designRequest.csvPath, options.designRequest.chartPath}) {
         toStandardOutput += path && isStandardOutput(*path);
     }
     if (toStandardOutput > 1) throw UsageError("--report、--csv 和 --chart 中只能有一个写到标准输出");

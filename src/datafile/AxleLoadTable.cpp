@@ -4,17 +4,17 @@
 // that without another package.
 #include "datafile/AxleLoadTable.h"
 
-#include "datafile/TextEncoding.h"
 #include "fileio/CsvField.h"
 #include "fileio/FileReplacement.h"
-#include "input/Utf8Text.h"
+#include "text/TextEncoding.h"
+#include "text/Utf8Text.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <fcntl.h>
 #include <system_error>
-#include <unistd.h>
 
 namespace korvane {
 namespace {
@@ -66,9 +66,9 @@ struct Record {
     std::size_t fieldCount = 0;  // fields beyond it are left over from earlier records
 };
 
-bool isBlank(const Record& record) {
+bool isBlankRecord(const Record& record) {
     for (std::size_t i = 0; i < record.fieldCount; ++i) {
-        if (record.fields[i].find_first_not_of(" \t") != std::string::npos) return false;
+        if (!trimBlanks(record.fields[i]).empty()) return false;
     }
     return true;
 }
@@ -85,7 +85,7 @@ public:
     bool next(Record& record) {
         while (i_ < text_.size()) {
             readRecord(record);
-            if (!isBlank(record)) return true;
+            if (!isBlankRecord(record)) return true;
         }
         return false;
     }
@@ -155,7 +155,8 @@ std::array<std::size_t, columnCount> readHeader(const Record& header) {
         for (std::size_t c = 0; c < columnCount; ++c) {
             if (name != axleLoadColumnCaption(columns[c]) && name != englishNames[c]) continue;
             if (positions[c] != absent) {
-                fail(header.line, columns[c], lineLabel(header.line) + "：表头中" + columnLabel(columns[c]) + "列出现了两次");
+                fail(header.line, columns[c],
+                     lineLabel(header.line) + "：表头中" + columnLabel(columns[c]) + "列出现了两次");
             }
             positions[c] = field;
         }

@@ -24,9 +24,9 @@ inline constexpr std::string_view axleLoadTableHeader = "车型,轴型,轴载(kN
 class AxleLoadTableError : public std::runtime_error {
 public:
     struct Problem {
-        std::size_t line;                     // 0 when no line is to blame (the file itself)
+        std::size_t line;  // 0 when no line is to blame (the file itself)
         std::optional<AxleLoadColumn> column;
-        std::string message;                  // Chinese, with line and column
+        std::string message;  // Chinese, with line and column
     };
     explicit AxleLoadTableError(std::vector<Problem> problems);
     const std::vector<Problem>& problems() const { return problems_; }

@@ -1,6 +1,6 @@
 #include "datafile/DataFileHeader.h"
 
-#include "datafile/TextEncoding.h"
+#include "text/TextEncoding.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

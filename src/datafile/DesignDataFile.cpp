@@ -2,30 +2,21 @@
 
 #include "calc/Numbers.h"
 #include "datafile/SequentialFieldReader.h"
-#include "datafile/TextEncoding.h"
 #include "fileio/FileReplacement.h"
 #include "fileio/SystemErrorReason.h"
-#include "input/Utf8Text.h"
+#include "text/HexDigits.h"
+#include "text/TextEncoding.h"
+#include "text/Utf8Text.h"
 
-#include <cerrno>
-#include <cstdint>
 #include <fcntl.h>
-#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdint>
+#include <limits>
 
 namespace korvane {
 namespace {
-
-using F = DesignField;
-
-constexpr std::array<DesignField, designFieldCount> fileOrder{
-    F::naturalZone,      F::highwayGrade,     F::subgradeSoil,         F::pavementWidth, F::initialAxleLoads,
-    F::growthRate,       F::slabThickness,    F::baseThickness,        F::cushionThickness, F::slabWidth,
-    F::slabLength,       F::subgradeModulus,  F::baseModulus,          F::cushionModulus, F::baseMaterialKind,
-    F::longitudinalJoint, F::tempStressCoefficient, F::steelFibre,     F::fibreVolumeFraction, F::fibreLength,
-    F::fibreDiameter,
-};
 
 constexpr std::string_view lineEnd = "\r\n";
 
@@ -45,13 +36,12 @@ std::string shownValue(const std::string& utf8) {
 
 std::string hexBytes(std::string_view bytes) {
     constexpr std::size_t maxBytes = 16;
-    constexpr char digits[] = "0123456789ABCDEF";
     std::string out;
     for (std::size_t i = 0; i < bytes.size() && i < maxBytes; ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
         if (i > 0) out += ' ';
-        out += digits[b >> 4];
-        out += digits[b & 0xF];
+        out += upperHexDigit(b >> 4);
+        out += upperHexDigit(b);
     }
     if (bytes.size() > maxBytes) out += " ……";
     return out;
@@ -68,12 +58,14 @@ std::string lineLabel(int line) { return "第" + std::to_string(line) + "行"; }
 int readCheckState(const std::string& text, int line, DesignField field) {
     const double rounded = roundHalfEven(parseNumberPrefix(text), 0);
     if (!(rounded >= std::numeric_limits<std::int16_t>::min() && rounded <= std::numeric_limits<std::int16_t>::max())) {
-        failOpen(line, field, lineLabel(line) + "的" + shownValue(text) + "超出了" + fieldName(field) + "状态的整数范围");
+        failOpen(line, field,
+                 lineLabel(line) + "的" + shownValue(text) + "超出了" + fieldName(field) + "状态的整数范围");
     }
     const int state = static_cast<int>(rounded);
     if (!isValidCheckState(state)) {
-        failOpen(line, field,
-                 lineLabel(line) + "的" + shownValue(text) + "不是" + fieldName(field) + "的有效状态（只能是 0、1 或 2）");
+        failOpen(
+            line, field,
+            lineLabel(line) + "的" + shownValue(text) + "不是" + fieldName(field) + "的有效状态（只能是 0、1 或 2）");
     }
     return state;
 }
@@ -97,35 +89,29 @@ std::optional<DesignInput> parseValues(std::string_view bytes, bool wholeFile) {
 
     // The header is dropped unread, whatever it holds (a byte-order mark too).
     switch (reader.next(value)) {
-    case Result::needMoreBytes:
-        return std::nullopt;
-    case Result::endOfFile:
-        throw DataFileError(DataFileError::Kind::open, "文件是空的，没有任何内容", 1, std::nullopt);
+    case Result::needMoreBytes: return std::nullopt;
+    case Result::endOfFile: throw DataFileError(DataFileError::Kind::open, "文件是空的，没有任何内容", 1, std::nullopt);
     case Result::valueTooLong:
         throw DataFileError(DataFileError::Kind::open, tooLongText(value.line, "的标题行"), value.line, std::nullopt);
-    case Result::value:
-        break;
+    case Result::value: break;
     }
     // The first value is complete, so is the first line as far as it decides
     // the encoding: a line that goes on past a comma is no header.
     const DataFileEncoding encoding = valueEncoding(bytes);
 
     DesignInput input;
-    for (std::size_t i = 0; i < fileOrder.size(); ++i) {
-        const DesignField field = fileOrder[i];
+    for (std::size_t i = 0; i < storedFieldOrder.size(); ++i) {
+        const DesignField field = storedFieldOrder[i];
         switch (reader.next(value)) {
-        case Result::needMoreBytes:
-            return std::nullopt;
+        case Result::needMoreBytes: return std::nullopt;
         case Result::endOfFile: {
             const int lines = reader.lineCount();
             failOpen(lines, field,
                      "文件只有" + std::to_string(lines) + "行，读到" + fieldName(field) + "（第" +
                          std::to_string(i + 2) + "行）时已到文件末尾");
         }
-        case Result::valueTooLong:
-            failOpen(value.line, field, tooLongText(value.line, "（" + fieldName(field) + "）"));
-        case Result::value:
-            break;
+        case Result::valueTooLong: failOpen(value.line, field, tooLongText(value.line, "（" + fieldName(field) + "）"));
+        case Result::value: break;
         }
         std::optional<std::string> text = decodeValue(value.bytes, encoding);
         if (!text) {
@@ -142,12 +128,8 @@ std::optional<DesignInput> parseValues(std::string_view bytes, bool wholeFile) {
             }
             fieldText(input, field) = std::move(*text);
             break;
-        case FieldKind::text:
-            fieldText(input, field) = std::move(*text);
-            break;
-        case FieldKind::checkState:
-            input.steelFibre = readCheckState(*text, value.line, field);
-            break;
+        case FieldKind::text: fieldText(input, field) = std::move(*text); break;
+        case FieldKind::checkState: input.steelFibre = readCheckState(*text, value.line, field); break;
         }
     }
     return input;
@@ -220,8 +202,6 @@ DesignInput readFileValues(const std::string& path) {
 
 }  // namespace
 
-const std::array<DesignField, designFieldCount>& dataFileFieldOrder() { return fileOrder; }
-
 std::string formatDesignDataFile(const DesignInput& input) {
     std::string out;
     out.reserve(256);
@@ -249,7 +229,7 @@ std::string formatDesignDataFile(const DesignInput& input) {
         out += lineEnd;
     };
     appendLine(dataFileHeader, std::nullopt);
-    for (const DesignField field : fileOrder) {
+    for (const DesignField field : storedFieldOrder) {
         if (fieldInfo(field).kind != FieldKind::checkState) {
             appendLine(fieldText(input, field), field);
             continue;
@@ -272,7 +252,7 @@ DesignInput parseDesignDataFile(std::string_view bytes) { return *parseFile(byte
 std::optional<DesignInput> parseDesignDataFileStart(std::string_view bytes) { return parseFile(bytes, false); }
 
 void setDesignInputFields(DesignInputControls& controls, const DesignInput& input) {
-    for (const DesignField field : fileOrder) {
+    for (const DesignField field : storedFieldOrder) {
         if (fieldInfo(field).kind == FieldKind::checkState) {
             setDesignInputField(controls, field, input.steelFibre);
         } else {

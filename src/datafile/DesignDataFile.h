@@ -49,11 +49,6 @@ private:
     std::optional<DesignField> field_;
 };
 
-// The 21 fields in the order of the file's lines 2 to 22: the window's
-// control arrays, so `tempStressCoefficient` (Txtcailiao(3)) follows the two
-// drop-down lists of the materials group and sits on line 18.
-const std::array<DesignField, designFieldCount>& dataFileFieldOrder();
-
 // The file's bytes: 22 lines in GB18030, each ending in CR LF. A text that
 // holds a comma or begins with a blank is written in double quotes, so that it
 // reads back unchanged. Throws DataFileError (save) for a text that the format

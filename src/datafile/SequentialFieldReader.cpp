@@ -1,9 +1,8 @@
 #include "datafile/SequentialFieldReader.h"
+#include "text/Utf8Text.h"
 
 namespace korvane {
 namespace {
-
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 constexpr std::string_view valueEnds = ",\r\n";
 

@@ -2,15 +2,15 @@
 
 #include "fileio/SystemErrorReason.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
 
 namespace korvane {
 namespace {
@@ -37,12 +37,24 @@ void writeAll(int fd, std::string_view contents, const std::string& target) {
     }
 }
 
-// The regular file a save really replaces: the end of a symbolic link, not the link.
+// The regular file a save really replaces: the end of a symbolic link, not the
+// link, even when that file does not exist yet. (weakly_canonical alone stops
+// at a dangling link and would have the save rename a file over the link.)
 std::string resolveTarget(const std::string& path) {
-    struct stat st;
-    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    constexpr int maxLinks = 40;  // as the kernel follows before ELOOP
+    fs::path target = path;
+    for (int links = 0;; ++links) {
+        struct stat st;
+        if (lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+        if (links == maxLinks) fail("无法解析链接", path, ELOOP);
+        std::error_code ec;
+        const fs::path next = fs::read_symlink(target, ec);
+        if (ec) fail("无法解析链接", path, ec.value());
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    if (target == path) return path;
     std::error_code ec;
-    const fs::path resolved = fs::weakly_canonical(path, ec);
+    const fs::path resolved = fs::weakly_canonical(target, ec);
     if (ec) fail("无法解析链接", path, ec.value());
     return resolved.string();
 }
@@ -100,7 +112,9 @@ public:
             if (errno == EEXIST) continue;
             name_.clear();
             if (replacing && (errno == EACCES || errno == EPERM)) {
-                fail("无法保存", target, "文件本身可以写入，但它所在的文件夹不能写入；安全保存需要在同一文件夹中先写一个临时文件，请让该文件夹可写或另选位置");
+                fail("无法保存", target,
+                     "文件本身可以写入，但它所在的文件夹不能写入；安全保存需要在同一文件夹中先写一个临时文件，请让该文"
+                     "件夹可写或另选位置");
             }
             fail("无法创建", target, errno);
         }

@@ -1,7 +1,7 @@
 #include "fileio/SystemErrorReason.h"
 
-#include <cerrno>
 #include <sys/stat.h>
+#include <cerrno>
 
 namespace korvane {
 

@@ -18,6 +18,8 @@ using F = DesignField;
 using K = FieldKind;
 using DI = DesignInput;
 
+// One field to a line, as the form lists them.
+// clang-format off
 const std::array<FieldInfo, designFieldCount> fields{{
     {F::naturalZone, "naturalZone", K::choice, "Comjiben", 0, "Labjiben", 0, "公路自然区划：", "", "Ⅱ区", naturalZoneItems, &DI::naturalZone},
     {F::highwayGrade, "highwayGrade", K::choice, "Comjiben", 1, "Labjiben", 1, "公路等级：", "", "二级公路", highwayGradeItems, &DI::highwayGrade},
@@ -41,6 +43,7 @@ const std::array<FieldInfo, designFieldCount> fields{{
     {F::fibreLength, "fibreLength", K::text, "Txtgxw", 1, "Labgxw", 1, "钢纤维长度：", "", "0", {}, &DI::fibreLength},
     {F::fibreDiameter, "fibreDiameter", K::text, "Txtgxw", 2, "Labgxw", 2, "钢纤维直径：", "", "0", {}, &DI::fibreDiameter},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 #include "input/DesignInputControls.h"
 
-#include "input/Utf8Text.h"
+#include "text/Utf8Text.h"
 
 namespace korvane {
 
@@ -16,18 +16,15 @@ DesignInput readDesignInput(const DesignInputControls& controls) {
 void setDesignInputField(DesignInputControls& controls, DesignField field, const std::string& value) {
     const FieldInfo& info = fieldInfo(field);
     switch (info.kind) {
-    case FieldKind::text:
-        controls.setText(field, value);
-        return;
+    case FieldKind::text: controls.setText(field, value); return;
     case FieldKind::choice:
         if (!controls.selectItem(field, value)) {
-            throw InputError(InputError::Kind::notAChoiceItem, field,
-                             "“" + visibleText(value) + "”不是" + std::string(captionWithoutColon(info.caption)) +
-                                 "的可选项");
+            throw InputError(
+                InputError::Kind::notAChoiceItem, field,
+                "“" + visibleText(value) + "”不是" + std::string(captionWithoutColon(info.caption)) + "的可选项");
         }
         return;
-    case FieldKind::checkState:
-        break;
+    case FieldKind::checkState: break;
     }
     throw InputError(InputError::Kind::wrongFieldKind, field, std::string(info.caption) + "只能是 0、1 或 2");
 }

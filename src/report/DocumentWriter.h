@@ -1,8 +1,5 @@
 #pragma once
 
-#include "report/MessageSink.h"
-#include "report/ReportDocument.h"
-
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -53,13 +50,5 @@ public:
     virtual void fileClose() = 0;
     virtual void disconnect() = 0;
 };
-
-// The message that tells the user where the report at `path` lies.
-Message completionMessage(const std::string& path);
-
-// Runs the document operations in order, stopping at the first
-// DocumentWriterError (which propagates), then shows the completion message.
-void writeReport(const ReportDocument& report, DocumentWriter& writer, MessageSink& messages,
-                 const std::string& path);
 
 }  // namespace korvane

@@ -1,9 +1,10 @@
 // The calculation sheet: the inputs restated, then each step of the design
 // with the clause of the design code it cites, its formula and its value.
+#include "report/ReportContent.h"
+
 #include "calc/Numbers.h"
 #include "input/DesignFields.h"
-#include "input/Utf8Text.h"
-#include "report/ReportDocument.h"
+#include "text/Utf8Text.h"
 
 #include <array>
 #include <string_view>
@@ -12,16 +13,6 @@ namespace korvane {
 namespace {
 
 using namespace std::string_view_literals;
-
-// The lines of section one, in the order the form lays out its labels.
-constexpr std::array dataLineFields{
-    DesignField::naturalZone,      DesignField::highwayGrade,     DesignField::subgradeSoil,
-    DesignField::pavementWidth,    DesignField::initialAxleLoads, DesignField::growthRate,
-    DesignField::slabThickness,    DesignField::baseThickness,    DesignField::cushionThickness,
-    DesignField::slabWidth,        DesignField::slabLength,       DesignField::subgradeModulus,
-    DesignField::baseModulus,      DesignField::cushionModulus,   DesignField::baseMaterialKind,
-    DesignField::longitudinalJoint, DesignField::tempStressCoefficient,
-};
 
 struct GroupWidth {
     std::string_view label;
@@ -75,12 +66,12 @@ ReportDocument buildReport(const DesignInput& input, const DesignResult& result)
 
     single("    水泥混凝土路面厚度计算书");
     single("一、原始资料");
-    for (DesignField field : dataLineFields) {
+    for (DesignField field : storedFieldOrder) {
+        if (field == DesignField::steelFibre) break;
         single(alignedDataLine(fieldInfo(field), fieldText(input, field)));
     }
-    const std::string_view calculationType = isSteelFibreSelected(input.steelFibre)
-                                                 ? "钢纤维水泥混凝土路面厚度计算"sv
-                                                 : "普通水泥混凝土路面厚度计算"sv;
+    const std::string_view calculationType =
+        isSteelFibreSelected(input.steelFibre) ? "钢纤维水泥混凝土路面厚度计算"sv : "普通水泥混凝土路面厚度计算"sv;
     blocks.push_back({"计算类型：" + alignmentSpaces("计算类型", 18) + std::string(calculationType), ""});
 
     single("二、交通分析");
@@ -99,9 +90,8 @@ ReportDocument buildReport(const DesignInput& input, const DesignResult& result)
            input.longitudinalJoint + "。");
 
     single("四、路面材料参数确定");
-    single(cite("    按", "P8表3.0.6《混凝土弯拉强度标准值》可确定混凝土弯拉强度标准值为：") +
-           formatNumber(result.fr) + "MPa。" +
-           cite("根据", "P53表F.3《水泥混凝土弯拉弹性模量经验参考值》可确定弯拉弹性模量为") +
+    single(cite("    按", "P8表3.0.6《混凝土弯拉强度标准值》可确定混凝土弯拉强度标准值为：") + formatNumber(result.fr) +
+           "MPa。" + cite("根据", "P53表F.3《水泥混凝土弯拉弹性模量经验参考值》可确定弯拉弹性模量为") +
            formatNumber(result.Ec) + "MPa。");
     single("    路基回弹模量选用：" + input.subgradeModulus + "MPa。基层回弹模量选用" + input.baseModulus +
            "MPa。垫层回弹模量选用" + input.cushionModulus + "MPa。");
@@ -119,8 +109,8 @@ ReportDocument buildReport(const DesignInput& input, const DesignResult& result)
     blocks.push_back({
         cite("    按", "P39公式B.1.3-1计算标准轴载载临界处产生的荷载应力："),
         "    σps=0.077*r^0.6h^(-2)=" + formatNumber(result.sigmaPs) + "(MPa)",
-        "    由于纵缝形式为" + input.longitudinalJoint + "故接缝传荷能力的应力折减系数为Kr=" +
-            formatNumber(result.kr) + "。",
+        "    由于纵缝形式为" + input.longitudinalJoint + "故接缝传荷能力的应力折减系数为Kr=" + formatNumber(result.kr) +
+            "。",
         "    设计基准年内荷载应力的累计疲劳作用的疲劳应力系数计算为：",
         "    kf=Ne^n=" + formatNumber(result.kf) + "。",
         cite("    按", "P39表B.1.2《综合系数Kc》确定偏载和动载等因素对路面疲劳影响的综合系数为kc=") +

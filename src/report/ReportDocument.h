@@ -1,8 +1,5 @@
 #pragma once
 
-#include "calc/DesignResult.h"
-#include "input/DesignInput.h"
-
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -17,8 +14,5 @@ struct ReportDocument {
     std::size_t paragraphCount() const;
     std::vector<std::string> paragraphs() const;
 };
-
-// 63 paragraphs in 39 blocks. Computes nothing and cannot fail.
-ReportDocument buildReport(const DesignInput& input, const DesignResult& result);
 
 }  // namespace korvane

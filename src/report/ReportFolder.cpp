@@ -3,12 +3,12 @@
 #include "fileio/SystemErrorReason.h"
 #include "report/DocumentWriter.h"
 
+#include <unistd.h>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
-#include <unistd.h>
 
 namespace korvane {
 
@@ -26,7 +26,8 @@ std::string programFolder() {
     for (;;) {
         const ssize_t n = readlink("/proc/self/exe", exe.data(), exe.size());
         if (n < 0) {
-            throw DocumentWriterError("reportPath", "无法确定程序所在的文件夹：" + systemErrorReason(errno, FileAccess::read));
+            throw DocumentWriterError("reportPath",
+                                      "无法确定程序所在的文件夹：" + systemErrorReason(errno, FileAccess::read));
         }
         if (static_cast<std::size_t>(n) < exe.size()) {
             exe.resize(static_cast<std::size_t>(n));
@@ -77,7 +78,9 @@ std::string defaultReportPath(const std::string& lastDataFile, const std::string
     if (folder == documentsFolder) {
         std::error_code error;
         fs::create_directories(folder, error);
-        if (error) throw DocumentWriterError("reportPath", "无法建立文档文件夹" + folder + "：" + systemErrorReason(error.value(), FileAccess::write));
+        if (error)
+            throw DocumentWriterError("reportPath", "无法建立文档文件夹" + folder + "：" +
+                                                        systemErrorReason(error.value(), FileAccess::write));
     }
     return reportPathIn(folder);
 }

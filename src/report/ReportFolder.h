@@ -9,9 +9,9 @@ namespace korvane {
 // same XDG setting itself.
 struct ReportFolderFacts {
     std::string programFolder;
-    bool installed = false;              // see isInstalledCopy
+    bool installed = false;  // see isInstalledCopy
     bool programFolderWritable = false;
-    std::string lastDataFileFolder;      // of the data file last opened or saved in this run; empty: none
+    std::string lastDataFileFolder;  // of the data file last opened or saved in this run; empty: none
     bool lastDataFileFolderWritable = false;
     std::string documentsFolder;
 };

@@ -1,10 +1,11 @@
 #include "report/RtfDocumentWriter.h"
 
 #include "fileio/FileReplacement.h"
-#include "input/Utf8Text.h"
+#include "text/HexDigits.h"
+#include "text/IconvConverter.h"
+#include "text/Utf8Text.h"
 
 #include <array>
-#include <iconv.h>
 #include <memory>
 
 namespace korvane {
@@ -17,12 +18,7 @@ namespace op = documentOperation;
 // bytes. Length 0: the code page has no such character.
 class Cp936Fallbacks {
 public:
-    Cp936Fallbacks() : converter_(iconv_open("CP936", "UTF-32LE")) { entries_->fill(unknown); }
-    ~Cp936Fallbacks() {
-        if (converter_ != invalidConverter()) iconv_close(converter_);
-    }
-    Cp936Fallbacks(const Cp936Fallbacks&) = delete;
-    Cp936Fallbacks& operator=(const Cp936Fallbacks&) = delete;
+    Cp936Fallbacks() { entries_->fill(unknown); }
 
     std::uint32_t lookUp(char32_t cp) {
         std::uint32_t& entry = (*entries_)[cp];
@@ -32,32 +28,22 @@ public:
 
 private:
     static constexpr std::uint32_t unknown = 0xFFFFFFFF;
-    static iconv_t invalidConverter() { return reinterpret_cast<iconv_t>(-1); }
 
     std::uint32_t convert(char32_t cp) {
-        if (converter_ == invalidConverter()) return 0;
-        std::array<char, 4> in{static_cast<char>(cp & 0xFF), static_cast<char>((cp >> 8) & 0xFF), 0, 0};
-        std::array<char, 8> out{};
-        char* inPtr = in.data();
-        char* outPtr = out.data();
-        std::size_t inLeft = in.size();
-        std::size_t outLeft = out.size();
-        const std::size_t done = iconv(converter_, &inPtr, &inLeft, &outPtr, &outLeft);
-        iconv(converter_, nullptr, nullptr, nullptr, nullptr);
-        const std::size_t length = out.size() - outLeft;
-        if (done == static_cast<std::size_t>(-1) || length == 0 || length > 2) return 0;
-        std::uint32_t entry = static_cast<std::uint32_t>(length);
-        for (std::size_t k = 0; k < length; ++k) {
+        const char in[] = {static_cast<char>(cp & 0xFF), static_cast<char>((cp >> 8) & 0xFF), 0, 0};
+        std::string out;
+        if (!converter_.convert({in, sizeof in}, out) || out.empty() || out.size() > 2) return 0;
+        std::uint32_t entry = static_cast<std::uint32_t>(out.size());
+        for (std::size_t k = 0; k < out.size(); ++k) {
             entry |= static_cast<std::uint32_t>(static_cast<unsigned char>(out[k])) << (8 * (k + 1));
         }
         return entry;
     }
 
-    iconv_t converter_;
-    std::unique_ptr<std::array<std::uint32_t, 0x10000>> entries_ = std::make_unique<std::array<std::uint32_t, 0x10000>>();
+    IconvConverter converter_{"CP936", "UTF-32LE"};
+    std::unique_ptr<std::array<std::uint32_t, 0x10000>> entries_ =
+        std::make_unique<std::array<std::uint32_t, 0x10000>>();
 };
-
-constexpr char hexDigits[] = "0123456789abcdef";
 
 void appendNumber(std::string& out, long value) {
     std::array<char, 24> digits;
@@ -109,8 +95,8 @@ void appendEscapedCharacter(std::string& out, char32_t cp, int& fallbackLength) 
     for (int k = 1; k <= length; ++k) {
         const unsigned byte = (entry >> (8 * k)) & 0xFF;
         out += "\\'";
-        out += hexDigits[byte >> 4];
-        out += hexDigits[byte & 0xF];
+        out += hexDigit(byte >> 4);
+        out += hexDigit(byte);
     }
 }
 
@@ -121,19 +107,19 @@ void appendRtfText(std::string& out, std::string_view text, int& fallbackLength)
     while (i < text.size()) {
         const char32_t cp = nextCodePoint(text, i);
         switch (cp) {
-            case '\\': out += "\\\\"; break;
-            case '{': out += "\\{"; break;
-            case '}': out += "\\}"; break;
-            case '\r': out += "\\par\n"; break;
-            case '\t': out += "\\tab "; break;
-            default:
-                if (cp >= 0x80) {
-                    appendEscapedCharacter(out, cp, fallbackLength);
-                } else if (cp >= 0x20 && cp != 0x7F) {
-                    out += static_cast<char>(cp);
-                }
-                // Other control characters have no printed form; RTF readers
-                // would drop them anyway.
+        case '\\': out += "\\\\"; break;
+        case '{': out += "\\{"; break;
+        case '}': out += "\\}"; break;
+        case '\r': out += "\\par\n"; break;
+        case '\t': out += "\\tab "; break;
+        default:
+            if (cp >= 0x80) {
+                appendEscapedCharacter(out, cp, fallbackLength);
+            } else if (cp >= 0x20 && cp != 0x7F) {
+                out += static_cast<char>(cp);
+            }
+            // Other control characters have no printed form; RTF readers
+            // would drop them anyway.
         }
     }
 }
@@ -146,7 +132,8 @@ void RtfDocumentWriter::fileNewDefault() {
     // single-byte runs, the Chinese one for double-byte runs. The generator
     // line tells readers the file is not Word's own, so that LibreOffice
     // keeps runs of spaces as they are written.
-    document_ = "{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0\\froman\\fcharset0 Times New Roman;}{\\f1\\fnil\\fcharset134 ";
+    document_ =
+        "{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0\\froman\\fcharset0 Times New Roman;}{\\f1\\fnil\\fcharset134 ";
     int fontNameFallback = 1;
     appendRtfText(document_, "宋体", fontNameFallback);
     document_ += ";}}{\\*\\generator Korvane;}\n\\loch\\f0\\hich\\af0\\dbch\\af1\n";

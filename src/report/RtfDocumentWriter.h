@@ -37,7 +37,7 @@ private:
     SaveFile save_;
     bool connected_ = false;
     bool documentOpen_ = false;
-    std::string document_;  // the file's text so far, without its closing brace
+    std::string document_;    // the file's text so far, without its closing brace
     int fallbackLength_ = 0;  // the \uc in force
 };
 

@@ -16,8 +16,9 @@ std::string verdictText(const ThicknessRow& row) {
 
 std::string formatThicknessTableCsv(const ThicknessDesign& design) {
     std::string out = "\xEF\xBB\xBF";
-    out += "板块厚度 h (m),荷载疲劳应力 σpr (MPa),温度疲劳应力 σtr (MPa),综合应力 γr(σpr+σtr) (MPa),"
-           "弯拉强度标准值 fr (MPa),结论\r\n";
+    out +=
+        "板块厚度 h (m),荷载疲劳应力 σpr (MPa),温度疲劳应力 σtr (MPa),综合应力 γr(σpr+σtr) (MPa),"
+        "弯拉强度标准值 fr (MPa),结论\r\n";
     for (const ThicknessRow& row : design.rows) {
         appendCsvField(out, row.slabThickness);
         if (const ThicknessCheck* check = row.check()) {

@@ -1,18 +1,12 @@
-#include "report/DocumentWriter.h"
+#include "report/WriteReport.h"
 
 namespace korvane {
-
-DocumentWriterError::DocumentWriterError(std::string operation, std::string writerText)
-    : std::runtime_error("计算书写入失败（" + operation + "）：" + writerText),
-      operation_(std::move(operation)),
-      writerText_(std::move(writerText)) {}
 
 Message completionMessage(const std::string& path) {
     return {"程序计算书生成完毕！计算书位于" + path + "\r" + "请打开查看计算结果", "计算完毕"};
 }
 
-void writeReport(const ReportDocument& report, DocumentWriter& writer, MessageSink& messages,
-                 const std::string& path) {
+void writeReport(const ReportDocument& report, DocumentWriter& writer, MessageSink& messages, const std::string& path) {
     writer.connect();
     writer.fileNewDefault();
     writer.fontSize(14);
@@ -30,10 +24,6 @@ void writeReport(const ReportDocument& report, DocumentWriter& writer, MessageSi
     writer.disconnect();
     const Message done = completionMessage(path);
     messages.showMessage(done.text, done.title);
-}
-
-std::string documentWriterErrorMessage(const DocumentWriterError& error) {
-    return "计算已完成，但计算书未能生成。\r出错操作：" + error.operation() + "\r原因：" + error.writerText();
 }
 
 }  // namespace korvane

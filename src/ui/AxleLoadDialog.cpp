@@ -74,11 +74,10 @@ AxleLoadDialog::AxleLoadDialog(DesignInputControls& controls, Dialogs& dialogs, 
 
     table_ = new QTableWidget(0, columnCount, this);
     table_->setObjectName(QStringLiteral("axleTable"));
-    table_->setHorizontalHeaderLabels({qs(axleLoadColumnCaption(AxleLoadColumn::vehicle)),
-                                       qs(axleLoadColumnCaption(AxleLoadColumn::axleType)),
-                                       qs(axleLoadColumnCaption(AxleLoadColumn::load)),
-                                       qs(axleLoadColumnCaption(AxleLoadColumn::dailyCount)), QStringLiteral("δi"),
-                                       QStringLiteral("标准轴载(次/日)")});
+    table_->setHorizontalHeaderLabels(
+        {qs(axleLoadColumnCaption(AxleLoadColumn::vehicle)), qs(axleLoadColumnCaption(AxleLoadColumn::axleType)),
+         qs(axleLoadColumnCaption(AxleLoadColumn::load)), qs(axleLoadColumnCaption(AxleLoadColumn::dailyCount)),
+         QStringLiteral("δi"), QStringLiteral("标准轴载(次/日)")});
     table_->setItemDelegateForColumn(axleType, new AxleTypeDelegate(table_));
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -199,12 +198,13 @@ void AxleLoadDialog::convert() {
     }
     Ns_ = texts.empty() ? std::nullopt : conversion.Ns;
     if (Ns_) {
-        total_->setText(qs("Ns = " + formatNumber(*Ns_) + " 次/日，初期标准轴载取 " + initialAxleLoadsText(*Ns_) +
-                           " 次/日"));
+        total_->setText(
+            qs("Ns = " + formatNumber(*Ns_) + " 次/日，初期标准轴载取 " + initialAxleLoadsText(*Ns_) + " 次/日"));
     } else if (texts.empty()) {
         total_->setText(QStringLiteral("Ns：表中还没有轴载"));
     } else {
-        total_->setText(qs("Ns：有 " + std::to_string(conversion.faults.size()) + " 个单元格有误（已标出，提示中有说明）"));
+        total_->setText(
+            qs("Ns：有 " + std::to_string(conversion.faults.size()) + " 个单元格有误（已标出，提示中有说明）"));
     }
     adopt_->setEnabled(Ns_.has_value());
     converting_ = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/MessageSink.h"
+#include "text/MessageSink.h"
 
 #include <optional>
 #include <string>

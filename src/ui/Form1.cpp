@@ -44,13 +44,9 @@ protected:
 };
 
 // The record's check states 0, 1, 2 are unchecked, checked, greyed.
-Qt::CheckState toQt(int state) {
-    return state == 1 ? Qt::Checked : state == 2 ? Qt::PartiallyChecked : Qt::Unchecked;
-}
+Qt::CheckState toQt(int state) { return state == 1 ? Qt::Checked : state == 2 ? Qt::PartiallyChecked : Qt::Unchecked; }
 
-int fromQt(Qt::CheckState state) {
-    return state == Qt::Checked ? 1 : state == Qt::PartiallyChecked ? 2 : 0;
-}
+int fromQt(Qt::CheckState state) { return state == Qt::Checked ? 1 : state == Qt::PartiallyChecked ? 2 : 0; }
 
 const FieldInfo* fieldOfControl(const ControlLayout& c) {
     for (const FieldInfo& f : designFields()) {
@@ -80,12 +76,6 @@ constexpr CommandInfo commandInfos[] = {
     {FormCommand::resultsView, "resultsViewCommand", "计算结果与板厚设计…", "Ctrl+D"},
     {FormCommand::axleLoads, "axleLoadsCommand", "轴载换算…", "Ctrl+L"},
     {FormCommand::about, "aboutCommand", "关于Korvane", ""},
-};
-
-// The buttons of the layout table and the commands they run.
-constexpr std::pair<std::string_view, FormCommand> buttonCommands[] = {
-    {"Command1", FormCommand::calculate}, {"Command2", FormCommand::exit}, {"Command3", FormCommand::save},
-    {"Command4", FormCommand::open},      {"Command5", FormCommand::about},
 };
 
 }  // namespace
@@ -196,9 +186,9 @@ void Form1::createControls() {
             widget = new QGroupBox(qs(c.caption), container);
             // The caption sits on the border line, as the design has it, so
             // that the first row of each frame stays clear of it.
-            widget->setStyleSheet(QStringLiteral(
-                "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 0.5em; }"
-                "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
+            widget->setStyleSheet(
+                QStringLiteral("QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 0.5em; }"
+                               "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
             frames[c.control] = widget;
             break;
         case ControlKind::label: {
@@ -239,9 +229,7 @@ void Form1::createControls() {
             break;
         case ControlKind::button: {
             auto* button = new CommandButton(qs(c.caption), container);
-            for (const auto& [name, buttonCommand] : buttonCommands) {
-                if (c.control == name) connect(button, &QPushButton::clicked, command(buttonCommand), &QAction::trigger);
-            }
+            if (c.command) connect(button, &QPushButton::clicked, command(*c.command), &QAction::trigger);
             widget = button;
             break;
         }
@@ -263,7 +251,8 @@ void Form1::createControls() {
         QRect rect(px(c.left), px(c.top), px(c.width), px(c.height));
         if (c.kind != ControlKind::frame) {
             const int needed = widget->sizeHint().height();
-            if (needed > rect.height()) rect.adjust(0, -(needed - rect.height()) / 2, 0, (needed - rect.height() + 1) / 2);
+            if (needed > rect.height())
+                rect.adjust(0, -(needed - rect.height()) / 2, 0, (needed - rect.height() + 1) / 2);
         }
         widget->setGeometry(rect);
 

@@ -3,6 +3,7 @@
 #include "input/DesignInputControls.h"
 #include "report/DocumentWriter.h"
 #include "ui/Dialogs.h"
+#include "ui/FormCommand.h"
 
 #include <QWidget>
 
@@ -19,11 +20,6 @@ namespace korvane {
 
 class AxleLoadDialog;
 class ResultsView;
-
-// What the window can be told to do. A button and its menu item run the one
-// action of their command.
-enum class FormCommand { calculate, save, open, openReport, exit, resultsView, axleLoads, about };
-inline constexpr std::size_t formCommandCount = 8;
 
 // The main window: a menu bar above the designed client area, which holds
 // every design input in five frames and the five command buttons beneath
@@ -53,6 +49,10 @@ public:
     void showResultsView();
     void showAxleLoads();
 
+    // Opens the data file at `path` as the open command does once its dialog
+    // has answered: a file named on the command line comes in this way.
+    void openFile(const std::string& path);
+
     QAction* command(FormCommand command) const { return commands_[static_cast<std::size_t>(command)]; }
     // The area the layout table places the controls in, under the menu bar.
     QWidget* clientArea() const { return client_; }
@@ -63,10 +63,6 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-
-    // Opens the data file at `path` as the open command does once its dialog
-    // has answered: a file named on the command line comes in this way.
-    void openFile(const std::string& path);
 
 private:
     using FileDialog = std::optional<std::string> (Dialogs::*)(const FileDialogRequest&);

@@ -56,11 +56,11 @@ constexpr ControlLayout layout[] = {
     {"Comcailiao", 1, K::dropDown, "", "Frame4", 1800, 1800, 1215, 300, 36},
     {"Labcailiao", 5, K::label, "", "Frame4", 360, 2205, 1335, 255, 47},
     {"Txtcailiao", 3, K::textBox, "", "Frame4", 1800, 2160, 1215, 270, 46},
-    {"Command1", -1, K::button, "计 算", "", 240, 5280, 735, 255, 23},
-    {"Command3", -1, K::button, "保 存", "", 1200, 5280, 735, 255, 48},
-    {"Command4", -1, K::button, "打 开", "", 2160, 5280, 735, 255, 49},
-    {"Command5", -1, K::button, "关 于", "", 3120, 5280, 735, 255, 50},
-    {"Command2", -1, K::button, "退 出", "", 4080, 5280, 735, 255, 24},
+    {"Command1", -1, K::button, "计 算", "", 240, 5280, 735, 255, 23, FormCommand::calculate},
+    {"Command3", -1, K::button, "保 存", "", 1200, 5280, 735, 255, 48, FormCommand::save},
+    {"Command4", -1, K::button, "打 开", "", 2160, 5280, 735, 255, 49, FormCommand::open},
+    {"Command5", -1, K::button, "关 于", "", 3120, 5280, 735, 255, 50, FormCommand::about},
+    {"Command2", -1, K::button, "退 出", "", 4080, 5280, 735, 255, 24, FormCommand::exit},
     {"Label1", -1, K::creditLabel, "Korvane", "", 5400, 5280, 1095, 255, 51},
 };
 
@@ -78,8 +78,6 @@ std::string controlName(const ControlLayout& c) {
     return name;
 }
 
-int twipsToPixels(int twips, double logicalDpi) {
-    return static_cast<int>(std::lround(twips * logicalDpi / 1440.0));
-}
+int twipsToPixels(int twips, double logicalDpi) { return static_cast<int>(std::lround(twips * logicalDpi / 1440.0)); }
 
 }  // namespace korvane

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ui/FormCommand.h"
+
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +25,7 @@ struct ControlLayout {
     int width;
     int height;
     int tabIndex;
+    std::optional<FormCommand> command = std::nullopt;  // what a button runs
 };
 
 inline constexpr int clientWidthTwips = 6630;

@@ -50,8 +50,7 @@ QString qtFileFilter(const std::string& filter) {
 
 void QtDialogs::showMessage(const std::string& text, const std::string& title) {
     // Plain text: paths and values typed by the user are never read as markup.
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), messageBoxText(text), QMessageBox::Ok,
-                    parent_);
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), messageBoxText(text), QMessageBox::Ok, parent_);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -31,9 +31,8 @@ namespace {
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The values an engineer reads first, in the order of the check.
-constexpr std::array<std::string_view, 10> keyValues{"trafficClass", "Ne",      "Et",      "r",
-                                                     "sigmaPs",      "sigmaPr", "sigmaTm", "sigmaTr",
-                                                     "combinedStress", "fr"};
+constexpr std::array<std::string_view, 10> keyValues{
+    "trafficClass", "Ne", "Et", "r", "sigmaPs", "sigmaPr", "sigmaTm", "sigmaTr", "combinedStress", "fr"};
 
 const ResultFieldInfo& resultField(std::string_view name) {
     for (const ResultFieldInfo& field : resultFields()) {
@@ -49,8 +48,8 @@ std::pair<std::string_view, std::string_view> meaningAndSymbol(std::string_view 
     return {meaning.substr(0, blank), meaning.substr(blank + 1)};
 }
 
-constexpr std::string_view designColumns[] = {"板块厚度 h (m)", "σpr (MPa)", "σtr (MPa)", "γr(σpr+σtr) (MPa)",
-                                             "fr (MPa)",      "结论"};
+constexpr std::string_view designColumns[] = {"板块厚度 h (m)",    "σpr (MPa)", "σtr (MPa)",
+                                              "γr(σpr+σtr) (MPa)", "fr (MPa)",  "结论"};
 constexpr int verdictColumn = 5;
 
 const QColor adequateColour(0x1e, 0x84, 0x49);
@@ -416,8 +415,7 @@ void ResultsView::adoptThickness() {
 
 template <class Write>
 void ResultsView::exportDesign(std::string_view title, std::string_view filter, std::string& lastPath, Write write) {
-    const std::optional<std::string> path =
-        dialogs_.savePath({std::string(title), std::string(filter), lastPath});
+    const std::optional<std::string> path = dialogs_.savePath({std::string(title), std::string(filter), lastPath});
     if (!path) return;
     lastPath = *path;
     try {

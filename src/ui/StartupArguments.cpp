@@ -9,7 +9,8 @@ StartupArguments parseStartupArguments(const std::vector<std::string>& arguments
         if (!optionsEnded && argument == "--") {
             optionsEnded = true;
         } else if (!optionsEnded && (argument == "--version" || argument == "--help")) {
-            parsed.action = argument == "--version" ? StartupArguments::Action::version : StartupArguments::Action::help;
+            parsed.action =
+                argument == "--version" ? StartupArguments::Action::version : StartupArguments::Action::help;
         } else if ((!optionsEnded && argument.starts_with('-')) || parsed.dataFile) {
             return {StartupArguments::Action::usageError, std::nullopt};
         } else {

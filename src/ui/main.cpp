@@ -14,17 +14,12 @@ int main(int argc, char* argv[]) {
     // Read before Qt starts, so that --version and a usage error need no display.
     const korvane::StartupArguments arguments = korvane::parseStartupArguments({argv + 1, argv + argc});
     switch (arguments.action) {
-    case korvane::StartupArguments::Action::usageError:
-        std::cerr << korvane::startupUsage << '\n';
-        return 2;
-    case korvane::StartupArguments::Action::help:
-        std::cout << korvane::startupUsage << '\n';
-        return 0;
+    case korvane::StartupArguments::Action::usageError: std::cerr << korvane::startupUsage << '\n'; return 2;
+    case korvane::StartupArguments::Action::help: std::cout << korvane::startupUsage << '\n'; return 0;
     case korvane::StartupArguments::Action::version:
         std::cout << "korvane " << korvane::korvaneVersion << '\n';
         return 0;
-    case korvane::StartupArguments::Action::run:
-        break;
+    case korvane::StartupArguments::Action::run: break;
     }
     // A file-size limit then fails the save with its message instead of
     // killing the window with the user's work.

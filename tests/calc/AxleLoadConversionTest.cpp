@@ -81,11 +81,26 @@ TEST(ConvertAxleLoads, NumbersThatAreNoLoadOrCountAreRefused) {
         AxleLoadColumn column;
     };
     const Case cases[] = {
-        {"negative load", {"", AxleType::singleAxleDualWheels, -1, 1}, AxleLoadFault::Kind::negative, AxleLoadColumn::load},
-        {"negative count", {"", AxleType::singleAxleDualWheels, 1, -1}, AxleLoadFault::Kind::negative, AxleLoadColumn::dailyCount},
-        {"NaN load", {"", AxleType::singleAxleDualWheels, std::nan(""), 1}, AxleLoadFault::Kind::notANumber, AxleLoadColumn::load},
-        {"infinite count", {"", AxleType::singleAxleDualWheels, 1, inf}, AxleLoadFault::Kind::overflow, AxleLoadColumn::dailyCount},
-        {"a load whose 16th power overflows", {"", AxleType::singleAxleDualWheels, 1e30, 1}, AxleLoadFault::Kind::overflow, AxleLoadColumn::load},
+        {"negative load",
+         {"", AxleType::singleAxleDualWheels, -1, 1},
+         AxleLoadFault::Kind::negative,
+         AxleLoadColumn::load},
+        {"negative count",
+         {"", AxleType::singleAxleDualWheels, 1, -1},
+         AxleLoadFault::Kind::negative,
+         AxleLoadColumn::dailyCount},
+        {"NaN load",
+         {"", AxleType::singleAxleDualWheels, std::nan(""), 1},
+         AxleLoadFault::Kind::notANumber,
+         AxleLoadColumn::load},
+        {"infinite count",
+         {"", AxleType::singleAxleDualWheels, 1, inf},
+         AxleLoadFault::Kind::overflow,
+         AxleLoadColumn::dailyCount},
+        {"a load whose 16th power overflows",
+         {"", AxleType::singleAxleDualWheels, 1e30, 1},
+         AxleLoadFault::Kind::overflow,
+         AxleLoadColumn::load},
     };
     for (const Case& c : cases) {
         const std::vector<AxleGroup> groups{{"", AxleType::singleAxleDualWheels, 100, 1}, c.group};
@@ -93,7 +108,8 @@ TEST(ConvertAxleLoads, NumbersThatAreNoLoadOrCountAreRefused) {
             convertAxleLoads(groups);
             ADD_FAILURE() << c.name;
         } catch (const AxleLoadError& error) {
-            ASSERT_EQ(error.faults().size(), 1u) << c.name;
+            EXPECT_EQ(error.faults().size(), 1u) << c.name;
+            if (error.faults().size() != 1u) continue;
             EXPECT_EQ(error.faults()[0].kind, c.kind) << c.name;
             EXPECT_EQ(error.faults()[0].column, c.column) << c.name;
             EXPECT_EQ(error.faults()[0].row, 1u) << c.name;
@@ -112,37 +128,49 @@ TEST(ConvertAxleLoadTable, EveryBadCellIsReportedAtItsRowAndColumn) {
         const char* firstMessage;
     };
     const Case cases[] = {
-        {"letters as load", row("单轴-双轮组", "七十", "1561"), {{K::notANumber, C::load}},
+        {"letters as load",
+         row("单轴-双轮组", "七十", "1561"),
+         {{K::notANumber, C::load}},
          "“轴载(kN)”的值“七十”不是一个有效的数值"},
         {"unit after the load", row("单轴-双轮组", "70kN", "1561"), {{K::notANumber, C::load}}, nullptr},
         {"empty count", row("单轴-双轮组", "70", ""), {{K::notANumber, C::dailyCount}}, nullptr},
-        {"negative count", row("单轴-双轮组", "70", "-5"), {{K::negative, C::dailyCount}},
+        {"negative count",
+         row("单轴-双轮组", "70", "-5"),
+         {{K::negative, C::dailyCount}},
          "“日作用次数”的值“-5”不能为负数"},
-        {"count beyond a double", row("单轴-双轮组", "70", "1e999"), {{K::overflow, C::dailyCount}},
+        {"count beyond a double",
+         row("单轴-双轮组", "70", "1e999"),
+         {{K::overflow, C::dailyCount}},
          "“日作用次数”的值“1e999”超出了数值的范围"},
         {"unknown axle type lists the four",
          row("四轴-双轮组", "70", "1"),
          {{K::unknownAxleType, C::axleType}},
          "“轴型”的值“四轴-双轮组”不是可用的轴型，应为单轴-单轮、单轴-双轮组、双轴-双轮组、三轴-双轮组之一"},
         {"empty axle type", row("", "70", "1"), {{K::unknownAxleType, C::axleType}}, nullptr},
-        {"every cell of a row at once", row("x", "-70", "y"),
-         {{K::unknownAxleType, C::axleType}, {K::negative, C::load}, {K::notANumber, C::dailyCount}}, nullptr},
+        {"every cell of a row at once",
+         row("x", "-70", "y"),
+         {{K::unknownAxleType, C::axleType}, {K::negative, C::load}, {K::notANumber, C::dailyCount}},
+         nullptr},
         {"a contribution beyond a double", row("单轴-双轮组", "1e30", "1"), {{K::overflow, C::load}}, nullptr},
     };
     for (const Case& c : cases) {
         const std::vector<AxleGroupText> rows{row("单轴-双轮组", "100", "10"), c.text, row("单轴-双轮组", "100", "5")};
         const AxleLoadTableConversion conversion = convertAxleLoadTable(rows);
         EXPECT_FALSE(conversion.Ns) << c.name;
-        ASSERT_EQ(conversion.rows.size(), 3u) << c.name;
+        EXPECT_EQ(conversion.rows.size(), 3u) << c.name;
+        if (conversion.rows.size() != 3u) continue;
         EXPECT_TRUE(conversion.rows[0] && conversion.rows[2]) << c.name << ": good rows still have results";
         EXPECT_FALSE(conversion.rows[1]) << c.name;
-        ASSERT_EQ(conversion.faults.size(), c.faults.size()) << c.name;
+        EXPECT_EQ(conversion.faults.size(), c.faults.size()) << c.name;
+        if (conversion.faults.size() != c.faults.size()) continue;
         for (std::size_t i = 0; i < c.faults.size(); ++i) {
             EXPECT_EQ(conversion.faults[i].row, 1u) << c.name;
             EXPECT_EQ(conversion.faults[i].kind, c.faults[i].first) << c.name;
             EXPECT_EQ(conversion.faults[i].column, c.faults[i].second) << c.name;
         }
-        if (c.firstMessage) EXPECT_EQ(conversion.faults[0].message, c.firstMessage) << c.name;
+        if (c.firstMessage) {
+            EXPECT_EQ(conversion.faults[0].message, c.firstMessage) << c.name;
+        }
         EXPECT_THROW(axleGroupFromText(c.text, 1), AxleLoadError) << c.name;
     }
 }
@@ -170,9 +198,16 @@ TEST(InitialAxleLoadsText, NsIsRoundedHalfToEvenToWholeAxles) {
         const char* text;
     };
     const Case cases[] = {
-        {0, "0"},          {0.4999, "0"},         {0.5, "0"},           {1.5, "2"},
-        {2.5, "2"},        {5.18766046191471, "5"}, {2139.26916993732, "2139"}, {2138.5, "2138"},
-        {1234567.5, "1234568"}, {1e16, "1E+16"},
+        {0, "0"},
+        {0.4999, "0"},
+        {0.5, "0"},
+        {1.5, "2"},
+        {2.5, "2"},
+        {5.18766046191471, "5"},
+        {2139.26916993732, "2139"},
+        {2138.5, "2138"},
+        {1234567.5, "1234568"},
+        {1e16, "1E+16"},
     };
     for (const Case& c : cases) EXPECT_EQ(initialAxleLoadsText(c.Ns), c.text) << c.Ns;
 }

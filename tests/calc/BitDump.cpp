@@ -25,7 +25,9 @@ std::uint64_t next() {
 
 std::string pick(std::span<const std::string_view> items) { return std::string(items[next() % items.size()]); }
 
-std::string decimal(int whole, int thousandths) { return std::to_string(whole) + "." + std::to_string(1000 + thousandths).substr(1); }
+std::string decimal(int whole, int thousandths) {
+    return std::to_string(whole) + "." + std::to_string(1000 + thousandths).substr(1);
+}
 
 void printBits(const DesignResult& result) {
     for (const ResultFieldInfo& field : resultFields()) {

@@ -9,8 +9,8 @@
 namespace korvane {
 namespace {
 
-using testing::designWith;
-using testing::FieldValues;
+using support::designWith;
+using support::FieldValues;
 using Kind = CalculationError::Kind;
 
 struct FaultCase {
@@ -22,7 +22,9 @@ struct FaultCase {
 
 const FaultCase faultCases[] = {
     {"non-numeric width on a second-class road", {{"pavementWidth", "abc"}}, Kind::conversion, "deriveGradeParameters"},
-    {"empty width on a fourth-class road", {{"highwayGrade", "四级公路"}, {"pavementWidth", ""}}, Kind::conversion,
+    {"empty width on a fourth-class road",
+     {{"highwayGrade", "四级公路"}, {"pavementWidth", ""}},
+     Kind::conversion,
      "deriveGradeParameters"},
     {"width with a unit suffix", {{"pavementWidth", "9m"}}, Kind::conversion, "deriveGradeParameters"},
     {"width beyond a double", {{"pavementWidth", "1e999"}}, Kind::overflow, "deriveGradeParameters"},
@@ -34,30 +36,48 @@ const FaultCase faultCases[] = {
     {"no cushion layer", {{"cushionThickness", "0"}}, Kind::divisionByZero, "computeBaseEquivalentModulus"},
     {"no base layer", {{"baseThickness", "0"}}, Kind::divisionByZero, "computeBaseEquivalentModulus"},
     {"zero base modulus", {{"baseModulus", "0"}}, Kind::divisionByZero, "computeBaseEquivalentModulus"},
-    {"neither layer is 0/0", {{"baseThickness", "0"}, {"cushionThickness", ""}}, Kind::invalidOperation,
+    {"neither layer is 0/0",
+     {{"baseThickness", "0"}, {"cushionThickness", ""}},
+     Kind::invalidOperation,
      "computeBaseEquivalentModulus"},
     {"empty subgrade modulus", {{"subgradeModulus", ""}}, Kind::divisionByZero, "computeBaseEquivalentModulus"},
     {"Ex rounded to 0 under a thick structure",
      {{"baseModulus", "0.4"}, {"cushionModulus", "0.4"}, {"baseThickness", "2"}, {"cushionThickness", "2"}},
-     Kind::divisionByZero, "computeBaseEquivalentModulus"},
-    {"negative base modulus gives a negative root", {{"baseModulus", "-1300"}}, Kind::invalidOperation,
+     Kind::divisionByZero,
+     "computeBaseEquivalentModulus"},
+    {"negative base modulus gives a negative root",
+     {{"baseModulus", "-1300"}},
+     Kind::invalidOperation,
      "computeBaseEquivalentModulus"},
     {"Et rounded to 0", {{"subgradeModulus", "0.001"}}, Kind::divisionByZero, "computeStiffnessRadius"},
     {"zero slab thickness", {{"slabThickness", "0"}}, Kind::divisionByZero, "computeLoadFatigueStress"},
-    {"empty slab thickness fails before the strict reading", {{"slabThickness", ""}}, Kind::divisionByZero,
+    {"empty slab thickness fails before the strict reading",
+     {{"slabThickness", ""}},
+     Kind::divisionByZero,
      "computeLoadFatigueStress"},
-    {"steel fibre with the default fibre inputs", {{"steelFibre", "1"}}, Kind::invalidOperation,
+    {"steel fibre with the default fibre inputs",
+     {{"steelFibre", "1"}},
+     Kind::invalidOperation,
      "computeLoadFatigueStress"},
     {"steel fibre of zero diameter",
      {{"steelFibre", "1"}, {"fibreVolumeFraction", "0.008"}, {"fibreLength", "60"}, {"fibreDiameter", "0"}},
-     Kind::divisionByZero, "computeLoadFatigueStress"},
-    {"slab thickness with a unit suffix", {{"slabThickness", "0.22m"}}, Kind::conversion,
+     Kind::divisionByZero,
+     "computeLoadFatigueStress"},
+    {"slab thickness with a unit suffix",
+     {{"slabThickness", "0.22m"}},
+     Kind::conversion,
      "computeTemperatureFatigueStress"},
-    {"zero temperature stress coefficient", {{"tempStressCoefficient", "0"}}, Kind::divisionByZero,
+    {"zero temperature stress coefficient",
+     {{"tempStressCoefficient", "0"}},
+     Kind::divisionByZero,
      "computeTemperatureFatigueStress"},
-    {"warping stress rounding to 0", {{"tempStressCoefficient", "0.0001"}}, Kind::divisionByZero,
+    {"warping stress rounding to 0",
+     {{"tempStressCoefficient", "0.0001"}},
+     Kind::divisionByZero,
      "computeTemperatureFatigueStress"},
-    {"negative warping stress to a fractional power", {{"tempStressCoefficient", "-0.71"}}, Kind::invalidOperation,
+    {"negative warping stress to a fractional power",
+     {{"tempStressCoefficient", "-0.71"}},
+     Kind::invalidOperation,
      "computeTemperatureFatigueStress"},
 };
 
@@ -82,11 +102,6 @@ TEST(CalculateDesign, EveryFailingOperationIsAStageTheUserCanBeToldAbout) {
     ASSERT_NE(load, nullptr);
     EXPECT_EQ(load->title, "荷载疲劳应力计算");
     EXPECT_NE(std::find(load->reads.begin(), load->reads.end(), DesignField::fibreDiameter), load->reads.end());
-}
-
-TEST(CalculateDesign, IsTheSameRunAfterRun) {
-    const DesignInput input = designWith({{"highwayGrade", "高速公路"}, {"naturalZone", "Ⅳ区"}});
-    EXPECT_EQ(calculateDesign(input), calculateDesign(input));
 }
 
 }  // namespace

@@ -52,10 +52,8 @@ TEST(ParseNumberPrefix, ConvertsCorrectlyRoundedWhateverTheLength) {
 
 TEST(ParseNumberStrict, AcceptsOnlyAWholeNumberBetweenBlanks) {
     const PrefixCase accepted[] = {
-        {"plain", "0.22", 0.22},
-        {"trailing blank", "0.22 ", 0.22},
-        {"leading blanks", "  9", 9},
-        {"signed exponent", "-1.5e1", -15},
+        {"plain", "0.22", 0.22},      {"trailing blank", "0.22 ", 0.22},
+        {"leading blanks", "  9", 9}, {"signed exponent", "-1.5e1", -15},
         {"trailing point", "7.", 7},
     };
     for (const auto& c : accepted) {
@@ -88,9 +86,9 @@ TEST(RoundHalfEven, TiesGoToTheEvenNeighbour) {
         int digits;
         double expected;
     } cases[] = {
-        {2.5, 0, 2},      {3.5, 0, 4},     {-2.5, 0, -2},    {-3.5, 0, -4},  {0.0625, 3, 0.062},
-        {0.0635, 3, 0.064}, {2.51, 0, 3},  {-2.51, 0, -3},   {2.49, 0, 2},   {165.48, 0, 165},
-        {1012.7, 0, 1013}, {2.565, 2, 2.56}, {5.00138, 3, 5.001},
+        {2.5, 0, 2},        {3.5, 0, 4},      {-2.5, 0, -2},       {-3.5, 0, -4}, {0.0625, 3, 0.062},
+        {0.0635, 3, 0.064}, {2.51, 0, 3},     {-2.51, 0, -3},      {2.49, 0, 2},  {165.48, 0, 165},
+        {1012.7, 0, 1013},  {2.565, 2, 2.56}, {5.00138, 3, 5.001},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(roundHalfEven(c.value, c.digits), c.expected) << c.value << " to " << c.digits;
@@ -118,12 +116,24 @@ TEST(FormatNumber, RendersAtTheFieldsPrecision) {
         float value;
         const char* expected;
     } singles[] = {
-        {0.087f, "0.087"},          {2.5198431f, "2.519843"}, {31000.0f, "31000"},
-        {12345679.0f, "1.234568E+07"}, {20000000.0f, "2E+07"},   {9999999.0f, "9999999"},
-        {9999999.5f, "1E+07"},      {-0.5f, "-0.5"},          {0.0f, "0"},
-        {-0.0f, "0"},               {470693.84375f, "470693.8"}, {0.0001f, "0.0001"},
-        {0.00001f, "1E-05"},        {1.5e-7f, "1.5E-07"},     {3.0e38f, "3E+38"},
-        {100.0f, "100"},            {0.39f, "0.39"},          {1.13f, "1.13"},
+        {0.087f, "0.087"},
+        {2.5198431f, "2.519843"},
+        {31000.0f, "31000"},
+        {12345679.0f, "1.234568E+07"},
+        {20000000.0f, "2E+07"},
+        {9999999.0f, "9999999"},
+        {9999999.5f, "1E+07"},
+        {-0.5f, "-0.5"},
+        {0.0f, "0"},
+        {-0.0f, "0"},
+        {470693.84375f, "470693.8"},
+        {0.0001f, "0.0001"},
+        {0.00001f, "1E-05"},
+        {1.5e-7f, "1.5E-07"},
+        {3.0e38f, "3E+38"},
+        {100.0f, "100"},
+        {0.39f, "0.39"},
+        {1.13f, "1.13"},
         // Reads back from 6 digits, yet its 7 correctly rounded digits differ.
         {0x1.04cf02p-10f, "0.0009949059"},
         {2.33913e-40f, "2.339131E-40"},

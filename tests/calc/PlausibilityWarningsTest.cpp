@@ -13,8 +13,8 @@
 namespace korvane {
 namespace {
 
-using testing::designWith;
-using testing::FieldValues;
+using support::designWith;
+using support::FieldValues;
 
 std::vector<std::string> subjects(const std::vector<PlausibilityWarning>& warnings) {
     std::vector<std::string> out;
@@ -22,8 +22,8 @@ std::vector<std::string> subjects(const std::vector<PlausibilityWarning>& warnin
     return out;
 }
 
-const DesignInput fibreSlab = designWith(
-    {{"steelFibre", "1"}, {"fibreVolumeFraction", "0.008"}, {"fibreLength", "60"}, {"fibreDiameter", "1"}});
+const DesignInput fibreSlab =
+    designWith({{"steelFibre", "1"}, {"fibreVolumeFraction", "0.008"}, {"fibreLength", "60"}, {"fibreDiameter", "1"}});
 
 DesignInput fibreSlabWith(FieldValues values) {
     DesignInput input = fibreSlab;
@@ -39,22 +39,30 @@ TEST(PlausibilityWarnings, EachInputOutsideItsRangeIsNamed) {
     } cases[] = {
         {"the start-up design is a real one", startupDesignInput(), {}},
         {"the steel-fibre example too", fibreSlab, {}},
-        {"bounds are inside", designWith({{"slabThickness", "0.12"}, {"slabWidth", "3"}, {"tempStressCoefficient", "1"}}), {}},
+        {"bounds are inside",
+         designWith({{"slabThickness", "0.12"}, {"slabWidth", "3"}, {"tempStressCoefficient", "1"}}),
+         {}},
         {"thin slab", designWith({{"slabThickness", "0.11"}}), {"slabThickness"}},
         {"thick slab", designWith({{"slabThickness", "0.51"}}), {"slabThickness"}},
-        {"layers", designWith({{"baseThickness", "0.05"}, {"cushionThickness", "0.7"}}), {"baseThickness", "cushionThickness"}},
+        {"layers",
+         designWith({{"baseThickness", "0.05"}, {"cushionThickness", "0.7"}}),
+         {"baseThickness", "cushionThickness"}},
         {"wide slab", designWith({{"slabWidth", "5"}}), {"slabWidth"}},
         {"long plain slab", designWith({{"slabLength", "8"}}), {"slabLength"}},
         {"steel-fibre slabs may be longer", fibreSlabWith({{"slabLength", "8"}}), {}},
-        {"moduli", designWith({{"subgradeModulus", "10"}, {"baseModulus", "30000"}, {"cushionModulus", "20"}}),
+        {"moduli",
+         designWith({{"subgradeModulus", "10"}, {"baseModulus", "30000"}, {"cushionModulus", "20"}}),
          {"subgradeModulus", "baseModulus", "cushionModulus"}},
         {"Bx above 1", designWith({{"tempStressCoefficient", "1.2"}}), {"tempStressCoefficient"}},
         {"falling traffic", designWith({{"growthRate", "-5"}}), {"growthRate"}},
         {"no traffic", designWith({{"initialAxleLoads", ""}}), {"initialAxleLoads"}},
         {"a percentage for the fraction", fibreSlabWith({{"fibreVolumeFraction", "0.8"}}), {"fibreVolumeFraction"}},
-        {"the aspect ratio, not the length", fibreSlabWith({{"fibreLength", "60"}, {"fibreDiameter", "0.5"}}),
+        {"the aspect ratio, not the length",
+         fibreSlabWith({{"fibreLength", "60"}, {"fibreDiameter", "0.5"}}),
          {"fibreLength"}},
-        {"fibre inputs of a plain slab are not read", designWith({{"fibreVolumeFraction", "9"}, {"fibreLength", "x"}}), {}},
+        {"fibre inputs of a plain slab are not read",
+         designWith({{"fibreVolumeFraction", "9"}, {"fibreLength", "x"}}),
+         {}},
     };
     for (const auto& c : cases) {
         const std::vector<PlausibilityWarning> warnings = plausibilityWarnings(c.input, calculateDesign(c.input));
@@ -62,7 +70,8 @@ TEST(PlausibilityWarnings, EachInputOutsideItsRangeIsNamed) {
         for (const PlausibilityWarning& w : warnings) EXPECT_FALSE(w.alwaysWarns) << c.name;
     }
     const DesignInput thin = designWith({{"slabThickness", "0.11"}});
-    EXPECT_EQ(plausibilityWarnings(thin, calculateDesign(thin)).front().message, "板块厚度 0.11 m 不在常用范围 0.12～0.5 m 内");
+    EXPECT_EQ(plausibilityWarnings(thin, calculateDesign(thin)).front().message,
+              "板块厚度 0.11 m 不在常用范围 0.12～0.5 m 内");
 }
 
 TEST(PlausibilityWarnings, ResultsOutsideTheMethodAlwaysWarn) {
@@ -92,7 +101,8 @@ TEST(PlausibilityWarnings, ResultsOutsideTheMethodAlwaysWarn) {
 }
 
 TEST(PlausibilityWarnings, TheDesignNeverNamesARowOutsideTheMethod) {
-    const ThicknessDesign design = designSlabThickness(startupDesignInput(), ThicknessRange("0.0001", "0.24", "0.0001"));
+    const ThicknessDesign design =
+        designSlabThickness(startupDesignInput(), ThicknessRange("0.0001", "0.24", "0.0001"));
     const ThicknessRow& sliver = design.rows.front();
     ASSERT_NE(sliver.check(), nullptr);
     EXPECT_TRUE(sliver.check()->thicknessAdequate);

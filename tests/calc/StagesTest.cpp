@@ -8,9 +8,9 @@
 namespace korvane {
 namespace {
 
-using testing::designWith;
-using testing::FieldValues;
-using testing::rendered;
+using support::designWith;
+using support::FieldValues;
+using support::rendered;
 
 struct WorkedCase {
     const char* name;
@@ -18,6 +18,8 @@ struct WorkedCase {
     FieldValues expected;  // result field → as formatNumber renders it
 };
 
+// Each case's expected fields read as a block.
+// clang-format off
 const WorkedCase workedCases[] = {
     {"start-up run, every field", {},
      {{"designPeriod", "20"}, {"safetyClass", "三级"}, {"eta", "0.39"}, {"kc", "1.2"}, {"gammaR", "1.13"},
@@ -77,6 +79,7 @@ const WorkedCase workedCases[] = {
     {"strict reading accepts a trailing blank", {{"slabThickness", "0.22 "}},
      {{"sigmaTm", "2.131"}, {"combinedStress", "5.001"}}},
 };
+// clang-format on
 
 TEST(Stages, GiveTheWorkedNumbers) {
     for (const auto& c : workedCases) {

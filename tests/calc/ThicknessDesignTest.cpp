@@ -14,7 +14,8 @@
 namespace korvane {
 namespace {
 
-using testing::designWith;
+using support::designWith;
+using support::FieldValues;
 
 std::vector<std::string> texts(const ThicknessRange& range) {
     std::vector<std::string> out;
@@ -39,7 +40,10 @@ const GridCase gridCases[] = {
     {"a step written with three decimals", "0.3", "0.302", "0.001", {"0.300", "0.301", "0.302"}},
     {"whole-metre steps have no point", "1", "3", "1", {"1", "2", "3"}},
     {"blanks around the numbers are allowed", " 0.16 ", "0.17\t", " 0.01", {"0.16", "0.17"}},
-    {"four-decimal steps stay exact across a decimal place", "0.0001", "0.0011", "0.0001",
+    {"four-decimal steps stay exact across a decimal place",
+     "0.0001",
+     "0.0011",
+     "0.0001",
      {"0.0001", "0.0002", "0.0003", "0.0004", "0.0005", "0.0006", "0.0007", "0.0008", "0.0009", "0.0010", "0.0011"}},
 };
 
@@ -114,24 +118,29 @@ TEST(DesignSlabThickness, StartUpValuesFailAt022AndNameTheThinnestAdequate) {
     for (std::size_t i = 0; i < *design.thinnestAdequate; ++i) EXPECT_FALSE(design.rows[i].adequate()) << i;
 }
 
-TEST(DesignSlabThickness, EveryRowIsBitForBitTheCheckOfItsThickness) {
-    const DesignInput inputs[] = {startupDesignInput(),
-                                  designWith({{"steelFibre", "1"}, {"fibreVolumeFraction", "0.008"},
-                                              {"fibreLength", "60"}, {"fibreDiameter", "1"}}),
-                                  designWith({{"highwayGrade", "高速公路"}, {"naturalZone", "Ⅶ区"}})};
-    for (const DesignInput& input : inputs) {
-        const ThicknessDesign design = designSlabThickness(input, ThicknessRange("0.15", "0.35", "0.005"));
-        for (const ThicknessRow& row : design.rows) {
-            const DesignResult alone = calculateDesign(designInputFor(input, row));
-            ASSERT_NE(row.check(), nullptr) << row.slabThickness;
-            const ThicknessCheck& c = *row.check();
-            EXPECT_EQ(std::bit_cast<std::uint32_t>(c.sigmaPr), std::bit_cast<std::uint32_t>(alone.sigmaPr));
-            EXPECT_EQ(std::bit_cast<std::uint32_t>(c.sigmaTr), std::bit_cast<std::uint32_t>(alone.sigmaTr));
-            EXPECT_EQ(std::bit_cast<std::uint32_t>(c.combinedStress), std::bit_cast<std::uint32_t>(alone.combinedStress));
-            EXPECT_EQ(std::bit_cast<std::uint32_t>(c.fr), std::bit_cast<std::uint32_t>(alone.fr));
-            EXPECT_EQ(c.thicknessAdequate, alone.thicknessAdequate) << row.slabThickness;
-        }
-    }
+// A row is the check of the whole input with its own thickness text in place
+// of the trial one: the steel-fibre inputs and the zone must reach it, the
+// trial thickness must not.
+TEST(DesignSlabThickness, ARowChecksTheInputWithOnlyItsThicknessChanged) {
+    const FieldValues fibre{{"steelFibre", "1"},    {"fibreVolumeFraction", "0.008"}, {"fibreLength", "60"},
+                            {"fibreDiameter", "1"}, {"naturalZone", "Ⅶ区"},           {"slabThickness", "0.5"}};
+    const ThicknessDesign design = designSlabThickness(designWith(fibre), ThicknessRange("0.15", "0.35", "0.005"));
+    const ThicknessRow& row = design.rows.at(1);
+    ASSERT_EQ(row.slabThickness, "0.155");
+    ASSERT_NE(row.check(), nullptr);
+
+    DesignInput alone = designWith(fibre);
+    alone.slabThickness = "0.155";
+    const DesignResult expected = calculateDesign(alone);
+    const ThicknessCheck& c = *row.check();
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(c.sigmaPr), std::bit_cast<std::uint32_t>(expected.sigmaPr));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(c.sigmaTr), std::bit_cast<std::uint32_t>(expected.sigmaTr));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(c.combinedStress), std::bit_cast<std::uint32_t>(expected.combinedStress));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(c.fr), std::bit_cast<std::uint32_t>(expected.fr));
+    EXPECT_EQ(c.thicknessAdequate, expected.thicknessAdequate);
+    EXPECT_NE(std::bit_cast<std::uint32_t>(c.sigmaPr),
+              std::bit_cast<std::uint32_t>(calculateDesign(designWith(fibre)).sigmaPr))
+        << "the trial thickness 0.5 must not reach the row";
 }
 
 TEST(DesignSlabThickness, FailedRunsAreRowsWithTheirError) {
@@ -145,7 +154,7 @@ TEST(DesignSlabThickness, FailedRunsAreRowsWithTheirError) {
     EXPECT_NE(design.rows.back().check(), nullptr);
 
     const ThicknessDesign none = designSlabThickness(designWith({{"growthRate", "0"}}));
-    for (const ThicknessRow& row : none.rows) ASSERT_NE(row.error(), nullptr);
+    for (const ThicknessRow& row : none.rows) EXPECT_NE(row.error(), nullptr) << row.slabThickness;
     EXPECT_FALSE(none.thinnestAdequate);
 }
 

@@ -1,5 +1,7 @@
 #include "CheckerRun.h"
 
+#include "cli/CheckerText.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -66,8 +68,10 @@ TEST_F(Checker, ABatchWhoseInputCannotBeReadExitsWith2) {
 TEST_F(Checker, ADesignWhoseRunsFailIsNotANoneAdequate) {
     const CheckerRun all = run({"--design", "--set", "growthRate=0"});
     EXPECT_EQ(all.status, 2);
-    EXPECT_TRUE(contains(all.out, "\n计算失败：板块厚度 0.16 m 至 0.40 m 的每个厚度都未能算出结果。第一个错误（0.16 m）："
-                                  "计算累计标准轴载作用次数 Ne时发生无效运算\n")) << all.out;
+    EXPECT_TRUE(contains(all.out,
+                         "\n计算失败：板块厚度 0.16 m 至 0.40 m 的每个厚度都未能算出结果。第一个错误（0.16 m）："
+                         "计算累计标准轴载作用次数 Ne时发生无效运算\n"))
+        << all.out;
     EXPECT_EQ(run({"--design", "--json", "--set", "growthRate=0"}).status, 2);
 
     // The warping stress rounds to 0 below 0.04 m; the thicker runs are too weak.
@@ -95,7 +99,8 @@ TEST_F(Checker, WarningsStandBesideTheResultAndNeverChangeIt) {
     EXPECT_EQ(j["warnings"][1]["alwaysWarns"], true);
 
     const CheckerRun table = run({"--set", "slabThickness=0.0001"});
-    EXPECT_TRUE(contains(table.out, "所选的混凝土面板厚度满足要求。\n\n注意：\n  板块厚度 0.0001 m 不在常用范围 0.12～0.5 m 内\n"))
+    EXPECT_TRUE(contains(table.out,
+                         "所选的混凝土面板厚度满足要求。\n\n注意：\n  板块厚度 0.0001 m 不在常用范围 0.12～0.5 m 内\n"))
         << table.out;
 
     const std::vector<json> batch = jsonLines(run({"--batch"}, "{\"slabWidth\": \"6\"}\n{}\n").out);
@@ -108,8 +113,10 @@ TEST_F(Checker, TheDesignMarksRowsOutsideTheMethodAndNeverNamesThem) {
     const std::vector<std::string> args = {"--design", "--from", "0.0001", "--to", "0.0003", "--step", "0.0001"};
     const CheckerRun table = run(args);
     EXPECT_EQ(table.status, 1) << "0.0001 m passes the check but is no design";
-    EXPECT_TRUE(contains(table.out, "  0.0001          0          -0.205     -0.232             5         "
-                                    "满足（超出设计方法的适用范围）\n")) << table.out;
+    EXPECT_TRUE(contains(table.out,
+                         "  0.0001          0          -0.205     -0.232             5         "
+                         "满足（超出设计方法的适用范围）\n"))
+        << table.out;
 
     std::vector<std::string> jsonArgs = args;
     jsonArgs.push_back("--json");
@@ -124,11 +131,11 @@ TEST_F(Checker, ControlCharactersReachTheTerminalAsVisibleEscapes) {
     // A saved design with an ESC sequence in a text and a NUL after a valid zone.
     const fs::path saved = dir_ / "design.hd1";
     ASSERT_EQ(run({"--write-data-file", saved.string()}).status, 1);
-    std::string file = slurp(saved);
+    std::string file = readFile(saved);
     const std::size_t slabWidth = file.find("\r\n4.5\r\n") + 5;
     file.insert(slabWidth, "\x1b]0;owned\x07");
     std::ofstream(dir_ / "hostile-text.hd1", std::ios::binary) << file;
-    std::string zone = slurp(saved);
+    std::string zone = readFile(saved);
     zone.insert(zone.find("\r\n") + 2 + 4, "\0x"s);  // after the zone's four GBK bytes
     std::ofstream(dir_ / "nul-zone.hd1", std::ios::binary) << zone;
 
@@ -164,6 +171,24 @@ TEST_F(Checker, ANulMakesABatchLineInvalidAndNeverCutsItsMessage) {
     EXPECT_EQ(answers[0]["error"]["kind"], "input");
     EXPECT_EQ(answers[0]["error"]["message"], "这一行含有 NUL 字符（\\0），不是一个 JSON 对象");
     EXPECT_EQ(answers[1]["error"]["message"], "“Ⅱ区\\0x”不是公路自然区划的可选项");
+}
+
+TEST(DisplayWidth, CountsTheColumnsATerminalGives) {
+    const struct {
+        const char* name;
+        const char* text;
+        std::size_t columns;
+    } rows[] = {
+        {"ASCII", "slabThickness", 13},
+        {"Chinese characters are wide", "板块厚度", 8},
+        {"Greek and the symbols of the method are narrow", "γr(σpr+σtr) ℃/m", 15},
+        {"a Roman numeral is narrow, the zone character wide", "Ⅱ区", 3},
+        {"full-width punctuation is wide", "，～", 4},
+        {"half-width katakana and forms are narrow", "ｱｲ￨", 3},
+        {"beyond the BMP, a CJK extension character is wide", "𠀀", 2},
+        {"a combining mark takes no column", "e\u0301", 1},
+    };
+    for (const auto& row : rows) EXPECT_EQ(cli::displayWidth(row.text), row.columns) << row.name;
 }
 
 }  // namespace

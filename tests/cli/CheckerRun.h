@@ -2,6 +2,8 @@
 
 // Runs korvane-check as a shell would, with its standard streams in files of
 // a scratch folder that each test gets for itself.
+#include "support/TestFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -29,10 +31,7 @@ inline std::string shellQuoted(const std::string& arg) {
     return q + "'";
 }
 
-inline std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using support::readFile;
 
 // Where the checker's standard streams go instead of the fixture's files,
 // e.g. /dev/full, or a folder as standard input.
@@ -44,13 +43,6 @@ struct Redirects {
 
 class Checker : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("korvane-cli-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     // `environment`: what a shell takes before the command, as "HOME=/x" or "ulimit -f 1;".
     CheckerRun runRedirected(const std::vector<std::string>& args, const std::string& input, const Redirects& to,
                              const std::string& environment = "") {
@@ -72,14 +64,15 @@ protected:
         fs::remove(dir_ / "stdout");
         fs::remove(dir_ / "stderr");
         const int raw = std::system(command.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(dir_ / "stdout"), slurp(dir_ / "stderr")};
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(dir_ / "stdout"), readFile(dir_ / "stderr")};
     }
     CheckerRun run(const std::vector<std::string>& args, const std::string& input = "",
                    const std::string& environment = "") {
         return runRedirected(args, input, Redirects{}, environment);
     }
 
-    fs::path dir_;
+    support::ScratchFolder scratch_{"korvane-cli"};
+    const fs::path dir_ = scratch_.path();
     std::string program_ = KORVANE_CHECK;
 };
 

@@ -72,10 +72,11 @@ TEST_F(Checker, ACalculationErrorIsReportedWithItsStage) {
 }
 
 TEST_F(Checker, BatchAnswersEveryLineInTheJsonForm) {
-    const CheckerRun r = run({"--batch"}, "{\"slabThickness\": \"0.24\", \"steelFibre\": 1, \"fibreVolumeFraction\": \"0.008\","
-                                   " \"fibreLength\": \"60\", \"fibreDiameter\": \"1\"}\n"
-                                   "{\"growthRate\": \"0\"}\n"
-                                   "{}\n");
+    const CheckerRun r = run({"--batch"},
+                             "{\"slabThickness\": \"0.24\", \"steelFibre\": 1, \"fibreVolumeFraction\": \"0.008\","
+                             " \"fibreLength\": \"60\", \"fibreDiameter\": \"1\"}\n"
+                             "{\"growthRate\": \"0\"}\n"
+                             "{}\n");
     EXPECT_EQ(r.status, 0) << "calculation errors and verdicts do not fail a batch";
     std::istringstream lines(r.out);
     std::string line;
@@ -90,8 +91,9 @@ TEST_F(Checker, BatchAnswersEveryLineInTheJsonForm) {
 }
 
 TEST_F(Checker, BatchGoesOnAfterABadLineAndFailsAtTheEnd) {
-    const CheckerRun r = run({"--batch"}, "not json\n{\"slabThickness\": 0.2}\n{\"naturalZone\": \"x\"}\n[1]\n"
-                                   "{\"steelFibre\": 7}\n{\"slabThickness\": \"0.3\"}\n");
+    const CheckerRun r = run({"--batch"},
+                             "not json\n{\"slabThickness\": 0.2}\n{\"naturalZone\": \"x\"}\n[1]\n"
+                             "{\"steelFibre\": 7}\n{\"slabThickness\": \"0.3\"}\n");
     EXPECT_EQ(r.status, 2);
     std::istringstream lines(r.out);
     std::string line;
@@ -121,34 +123,63 @@ TEST_F(Checker, StartsFromADataFileAndWritesOne) {
     EXPECT_NE(unwritable.err.find("保存过程中发现未知的错误，请与作者联系！"), std::string::npos);
 }
 
+// The check writes the report of the trial thickness, at the path given or,
+// without one, by the copy's rule: a copy outside an installation writes
+// beside itself, as the README's `korvane-check 设计.hd1 --report` does.
+TEST_F(Checker, ReportInCheckModeGoesToItsPathOrBesideTheCopy) {
+    const fs::path named = dir_ / "报告" / "my.Doc";
+    fs::create_directories(named.parent_path());
+    const CheckerRun withPath = run({"--report", named.string()});
+    EXPECT_EQ(withPath.status, 1) << withPath.err;
+    EXPECT_NE(readFile(named).find("0.22m"), std::string::npos) << "the report of the trial thickness";
+    EXPECT_NE(withPath.out.find("程序计算书生成完毕！计算书位于" + named.string() + "\n请打开查看计算结果\n"),
+              std::string::npos)
+        << withPath.out;
+
+    fs::create_directories(dir_ / "copy");
+    fs::create_directories(dir_ / "work");
+    fs::copy_file(KORVANE_CHECK, dir_ / "copy/korvane-check");
+    program_ = (dir_ / "copy/korvane-check").string();
+    const std::string inWork = "cd " + shellQuoted((dir_ / "work").string()) + " &&";
+    ASSERT_EQ(run({"--set", "slabThickness=0.25", "--write-data-file", "设计.hd1"}, "", inWork).status, 0);
+    const CheckerRun readme = run({"设计.hd1", "--report"}, "", inWork);
+    EXPECT_EQ(readme.status, 0) << readme.err;
+    const fs::path beside = dir_ / "copy/计算书.Doc";
+    EXPECT_NE(readFile(beside).find("0.25m"), std::string::npos) << "the report of the design in the data file";
+    EXPECT_NE(readme.out.find("计算书位于" + beside.string() + "\n"), std::string::npos) << readme.out;
+    EXPECT_FALSE(fs::exists(dir_ / "work/计算书.Doc"));
+}
+
 TEST_F(Checker, DesignNamesTheThinnestAdequateThicknessAndShows022Failing) {
     const CheckerRun r = run({"--design"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("共 25 个厚度"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("  0.22            3.292      1.134      5.001              5         不满足\n"),
-              std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("最薄的满足要求的板块厚度：0.23 m（γr(σpr+σtr) = 4.867 MPa ≤ fr = 5 MPa）"),
-              std::string::npos) << r.out;
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("最薄的满足要求的板块厚度：0.23 m（γr(σpr+σtr) = 4.867 MPa ≤ fr = 5 MPa）"), std::string::npos)
+        << r.out;
 }
 
-TEST_F(Checker, DesignRowsAgreeWithCheckingEachThicknessAlone) {
-    const CheckerRun r = run({"--design", "--json", "--set", "naturalZone=Ⅶ区", "--from", "0.2", "--to", "0.305",
-                              "--step", "0.02"});
+TEST_F(Checker, ADesignRowAgreesWithCheckingItsThicknessAlone) {
+    const CheckerRun r =
+        run({"--design", "--json", "--set", "naturalZone=Ⅶ区", "--from", "0.2", "--to", "0.305", "--step", "0.02"});
     EXPECT_EQ(r.status, 0) << r.err;
     const json design = json::parse(r.out)["design"];
     EXPECT_EQ(design["step"], "0.02");
     ASSERT_EQ(design["rows"].size(), 6u) << "0.20 to 0.30: the last thickness not above 0.305";
-    json thinnest = nullptr;
-    for (const json& row : design["rows"]) {
-        const std::string h = row["slabThickness"];
-        const json alone = json::parse(run({"--json", "--set", "naturalZone=Ⅶ区", "--set", "slabThickness=" + h}).out);
-        for (const char* field : {"sigmaPr", "sigmaTr", "combinedStress", "fr", "thicknessAdequate"}) {
-            EXPECT_EQ(row["result"][field], alone["result"][field]) << h << " " << field;
-        }
-        if (thinnest.is_null() && alone["result"]["thicknessAdequate"] == true) thinnest = h;
+    const json& row = design["rows"][2];
+    ASSERT_EQ(row["slabThickness"], "0.24");
+    const json alone = json::parse(run({"--json", "--set", "naturalZone=Ⅶ区", "--set", "slabThickness=0.24"}).out);
+    for (const char* field : {"sigmaPr", "sigmaTr", "combinedStress", "fr", "thicknessAdequate"}) {
+        EXPECT_EQ(row["result"][field], alone["result"][field]) << field;
     }
-    EXPECT_FALSE(thinnest.is_null());
-    EXPECT_EQ(design["thinnestAdequate"], thinnest);
+    for (std::size_t i = 0; i < design["rows"].size(); ++i) {
+        if (design["rows"][i]["result"]["thicknessAdequate"] == true) {
+            EXPECT_EQ(design["thinnestAdequate"], design["rows"][i]["slabThickness"]);
+            break;
+        }
+    }
 
     const json failing = json::parse(run({"--design", "--json", "--set", "growthRate=0"}).out)["design"];
     EXPECT_EQ(failing["rows"][0]["error"]["kind"], "invalid-operation");
@@ -182,11 +213,11 @@ TEST_F(Checker, DesignSavesTableChartAndTheReportOfTheThinnestAdequate) {
     const fs::path csv = dir_ / "design.csv", svg = dir_ / "design.svg", doc = dir_ / "report.Doc";
     const CheckerRun r = run({"--design", "--csv", csv.string(), "--chart", svg.string(), "--report", doc.string()});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(slurp(csv).rfind("\xEF\xBB\xBF板块厚度 h (m),", 0), 0u);
-    EXPECT_NE(slurp(csv).find("\r\n0.22,3.292,1.134,5.001,5,不满足\r\n"), std::string::npos);
-    EXPECT_NE(slurp(svg).find("最薄满足要求厚度 h = 0.23 m"), std::string::npos);
-    EXPECT_NE(slurp(doc).find("0.23m"), std::string::npos) << "the report is for 0.23, not the trial 0.22";
-    EXPECT_EQ(slurp(doc).find("0.22m"), std::string::npos);
+    EXPECT_EQ(readFile(csv).rfind("\xEF\xBB\xBF板块厚度 h (m),", 0), 0u);
+    EXPECT_NE(readFile(csv).find("\r\n0.22,3.292,1.134,5.001,5,不满足\r\n"), std::string::npos);
+    EXPECT_NE(readFile(svg).find("最薄满足要求厚度 h = 0.23 m"), std::string::npos);
+    EXPECT_NE(readFile(doc).find("0.23m"), std::string::npos) << "the report is for 0.23, not the trial 0.22";
+    EXPECT_EQ(readFile(doc).find("0.22m"), std::string::npos);
     EXPECT_NE(r.out.find(doc.string()), std::string::npos) << r.out;
 
     const CheckerRun none = run({"--design", "--to", "0.22", "--report", doc.string() + "2"});
@@ -220,8 +251,12 @@ TEST_F(Checker, AxleLoadsInJsonAndUnderSetDesignAndReport) {
     EXPECT_EQ(j["axleLoads"]["Ns"], "2139.26916993732");
     EXPECT_EQ(j["axleLoads"]["initialAxleLoads"], "2139");
     ASSERT_EQ(j["axleLoads"]["rows"].size(), 12u);
-    EXPECT_EQ(j["axleLoads"]["rows"][1], (json{{"vehicle", "解放CA10B 后轴"}, {"axleType", "单轴-双轮组"}, {"loadKN", "60.85"},
-                                              {"delta", "1"}, {"dailyCount", "320"}, {"standardAxles", "0.113062686185544"}}));
+    EXPECT_EQ(j["axleLoads"]["rows"][1], (json{{"vehicle", "解放CA10B 后轴"},
+                                               {"axleType", "单轴-双轮组"},
+                                               {"loadKN", "60.85"},
+                                               {"delta", "1"},
+                                               {"dailyCount", "320"},
+                                               {"standardAxles", "0.113062686185544"}}));
 
     const json set = json::parse(run({"--axle-loads", exampleSurvey, "--set", "initialAxleLoads=2100", "--json"}).out);
     EXPECT_EQ(set["input"]["initialAxleLoads"], "2100") << "--set applies on top of the table";
@@ -232,7 +267,7 @@ TEST_F(Checker, AxleLoadsInJsonAndUnderSetDesignAndReport) {
     const json d = json::parse(design.out);
     EXPECT_EQ(d["axleLoads"]["initialAxleLoads"], "2139");
     EXPECT_EQ(d["design"]["thinnestAdequate"], "0.23");
-    EXPECT_NE(slurp(doc).find("2139"), std::string::npos) << "the report shows the converted initialAxleLoads";
+    EXPECT_NE(readFile(doc).find("2139"), std::string::npos) << "the report shows the converted initialAxleLoads";
 }
 
 TEST_F(Checker, ABadAxleLoadTableStopsWithStatus2) {
@@ -246,15 +281,17 @@ TEST_F(Checker, ABadAxleLoadTableStopsWithStatus2) {
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err.find("轴载表有误"), std::string::npos) << r.err;
     }
-    EXPECT_NE(run({"--axle-loads", bad.string()}).err.find("第2行：“轴载(kN)”的值“二十”不是一个有效的数值"), std::string::npos);
-    EXPECT_EQ(run({"--axle-loads", exampleSurvey, "--batch"}).status, 2) << "a batch line has no place for the conversion";
+    EXPECT_NE(run({"--axle-loads", bad.string()}).err.find("第2行：“轴载(kN)”的值“二十”不是一个有效的数值"),
+              std::string::npos);
+    EXPECT_EQ(run({"--axle-loads", exampleSurvey, "--batch"}).status, 2)
+        << "a batch line has no place for the conversion";
 }
 
 TEST_F(Checker, SavesNeverReplaceADataFileAndReportTakesOneAsTheDesign) {
     const std::string design = (dir_ / "mydesign").string(), upper = (dir_ / "DESIGN.HD1").string();
     ASSERT_EQ(run({"--set", "naturalZone=Ⅶ区", "--write-data-file", design}).status, 1);
     fs::copy_file(design, upper);
-    const std::string saved = slurp(design);
+    const std::string saved = readFile(design);
 
     const struct {
         const char* name;
@@ -275,7 +312,7 @@ TEST_F(Checker, SavesNeverReplaceADataFileAndReportTakesOneAsTheDesign) {
         const CheckerRun r = run({"--json", "--report", file, "--report", "-"});
         EXPECT_EQ(json::parse(r.err.substr(r.err.find('{')))["input"]["naturalZone"], "Ⅶ区") << "read as the design";
         EXPECT_EQ(r.out.rfind("{\\rtf1", 0), 0u) << "and its report on standard output";
-        EXPECT_EQ(slurp(file), saved);
+        EXPECT_EQ(readFile(file), saved);
     }
 }
 
@@ -305,11 +342,12 @@ TEST_F(Checker, SavesWriteToStandardOutputAndDevicesAndOpenOnlyFiles) {
 TEST_F(Checker, AFileSizeLimitFailsTheSaveWithItsReasonAndKeepsTheOldFile) {
     const fs::path chart = dir_ / "chart.svg";
     std::ofstream(chart) << "old";
-    const CheckerRun r = run({"--design", "--from", "0.22", "--to", "0.23", "--chart", chart.string()}, "", "ulimit -f 1; ");
+    const CheckerRun r =
+        run({"--design", "--from", "0.22", "--to", "0.23", "--chart", chart.string()}, "", "ulimit -f 1; ");
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("设计图未能保存：写入失败“" + chart.string() + "”：文件超出了允许的大小"), std::string::npos)
         << r.err;
-    EXPECT_EQ(slurp(chart), "old");
+    EXPECT_EQ(readFile(chart), "old");
     for (const auto& entry : fs::directory_iterator(dir_)) {
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
     }

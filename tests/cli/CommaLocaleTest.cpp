@@ -1,35 +1,33 @@
 // Every file and line the checker writes keeps its decimal point under a
 // locale whose numbers use a decimal comma.
-#include "../support/CommaLocale.h"
-#include "../support/DesignCases.h"
+#include "support/CommaLocale.h"
+#include "support/DesignCases.h"
+#include "support/TestFiles.h"
 
 #include "cli/DesignCommand.h"
 #include "datafile/DesignDataFile.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
-#include <unistd.h>
 
 namespace korvane {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using support::readFile;
 
 // The design's JSON or table, its CSV, chart and report, and the data file of
 // its input. The folder is emptied afterwards, so that the next run writes the
 // same paths.
 std::map<std::string, std::string> exportsIn(const fs::path& dir, bool json) {
     fs::create_directories(dir);
-    const DesignInput input = testing::designWith({{"slabThickness", "0.23"}, {"growthRate", "0.085"}});
+    const DesignInput input = support::designWith({{"slabThickness", "0.23"}, {"growthRate", "0.085"}});
     cli::DesignRequest request;
     request.json = json;
     request.csvPath = (dir / "design.csv").string();
@@ -41,18 +39,20 @@ std::map<std::string, std::string> exportsIn(const fs::path& dir, bool json) {
     writeDesignDataFile((dir / "design.hd1").string(), input);
 
     std::map<std::string, std::string> files{{"stdout", out.str()}};
-    for (const char* name : {"design.csv", "design.svg", "计算书.Doc", "design.hd1"}) files[name] = slurp(dir / name);
-    fs::remove_all(dir);
+    for (const char* name : {"design.csv", "design.svg", "计算书.Doc", "design.hd1"})
+        files[name] = readFile(dir / name);
+    for (const auto& entry : fs::directory_iterator(dir)) fs::remove_all(entry.path());
     return files;
 }
 
 TEST(CommaLocale, CheckerExportsKeepTheDecimalPoint) {
-    const fs::path dir = fs::temp_directory_path() / ("korvane-locale-" + std::to_string(::getpid()));
+    const support::ScratchFolder scratch{"korvane-locale"};
+    const fs::path dir = scratch.path();
     for (bool json : {true, false}) {
         const auto plain = exportsIn(dir, json);
         std::map<std::string, std::string> comma;
         {
-            testing::CommaLocale locale;
+            support::CommaLocale locale;
             comma = exportsIn(dir, json);
         }
         for (const auto& [name, bytes] : plain) {

@@ -24,7 +24,7 @@ TEST_F(Checker, TheManualPageListsTheOptionsOfHelp) {
     const std::set<std::string> helpOptions = longOptions(help.out, std::regex(R"((--[a-z][a-z-]*))"));
     // In the scdoc source an option is set in bold: *--name*.
     const std::set<std::string> pageOptions =
-        longOptions(slurp(KORVANE_CHECK_MAN_SOURCE), std::regex(R"(\*(--[a-z][a-z-]*)\*)"));
+        longOptions(readFile(KORVANE_CHECK_MAN_SOURCE), std::regex(R"(\*(--[a-z][a-z-]*)\*)"));
     EXPECT_EQ(helpOptions, pageOptions);
     EXPECT_TRUE(helpOptions.contains("--version"));
 }
@@ -63,8 +63,9 @@ TEST_F(InstalledChecker, WritesIntoTheDocumentsFolderWithoutADataFile) {
 TEST_F(InstalledChecker, FollowsTheXdgDocumentsSetting) {
     fs::create_directories(dir_ / "config");
     std::ofstream(dir_ / "config/user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"$HOME/文档\"\n";
-    const CheckerRun r =
-        run({"--report"}, "", "HOME=" + shellQuoted((dir_ / "home").string()) + " XDG_CONFIG_HOME=" + shellQuoted((dir_ / "config").string()));
+    const CheckerRun r = run({"--report"}, "",
+                             "HOME=" + shellQuoted((dir_ / "home").string()) +
+                                 " XDG_CONFIG_HOME=" + shellQuoted((dir_ / "config").string()));
     EXPECT_EQ(r.status, 1) << r.err;
     EXPECT_TRUE(fs::exists(dir_ / "home/文档/计算书.Doc"));
 }
@@ -77,7 +78,10 @@ TEST_F(InstalledChecker, WritesBesideTheDataFileItReadOrWrote) {
     EXPECT_TRUE(fs::exists(dir_ / "designs/计算书.Doc"));
 
     EXPECT_EQ(run({(dir_ / "designs/a.hd1").string(), "--write-data-file", (dir_ / "designs/saved/b.hd1").string(),
-                   "--report"}, "", home_).status, 1);
+                   "--report"},
+                  "", home_)
+                  .status,
+              1);
     EXPECT_TRUE(fs::exists(dir_ / "designs/saved/计算书.Doc")) << "the file written last wins";
 
     EXPECT_EQ(run({"--design", "--report"}, "", home_).status, 0);

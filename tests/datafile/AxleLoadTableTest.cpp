@@ -1,7 +1,8 @@
 #include "datafile/AxleLoadTable.h"
 
-#include "GbkReference.h"
 #include "calc/Numbers.h"
+#include "support/GbkReference.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,8 @@ namespace fs = std::filesystem;
 
 const fs::path exampleSurvey = fs::path(KORVANE_EXAMPLES) / "mixed-traffic-survey.csv";
 
-const std::vector<AxleGroupText> twoRows{{"解放CA10B", "单轴-单轮", "19.40", "320"}, {"黄河JN150", "单轴双轮", "101.6", "260"}};
+const std::vector<AxleGroupText> twoRows{{"解放CA10B", "单轴-单轮", "19.40", "320"},
+                                         {"黄河JN150", "单轴双轮", "101.6", "260"}};
 
 struct LineAndColumn {
     std::size_t line;
@@ -32,7 +34,8 @@ LineAndColumn firstProblem(const std::function<void()>& read) {
         read();
     } catch (const AxleLoadTableError& error) {
         EXPECT_FALSE(error.problems().empty());
-        EXPECT_EQ(error.problems().front().message, std::string(error.what()).substr(0, error.problems().front().message.size()));
+        EXPECT_EQ(error.problems().front().message,
+                  std::string(error.what()).substr(0, error.problems().front().message.size()));
         return {error.problems().front().line, error.problems().front().column};
     }
     ADD_FAILURE() << "no error";
@@ -40,7 +43,8 @@ LineAndColumn firstProblem(const std::function<void()>& read) {
 }
 
 TEST(AxleLoadTable, ReadsBothEncodingsAndBothHeaderLanguages) {
-    const std::string chinese = "车型,轴型,轴载(kN),日作用次数\r\n解放CA10B,单轴-单轮,19.40,320\r\n黄河JN150,单轴双轮,101.6,260\r\n";
+    const std::string chinese =
+        "车型,轴型,轴载(kN),日作用次数\r\n解放CA10B,单轴-单轮,19.40,320\r\n黄河JN150,单轴双轮,101.6,260\r\n";
     struct Case {
         const char* name;
         std::string bytes;
@@ -48,13 +52,16 @@ TEST(AxleLoadTable, ReadsBothEncodingsAndBothHeaderLanguages) {
     const Case cases[] = {
         {"UTF-8 with a byte order mark", "\xEF\xBB\xBF" + chinese},
         {"UTF-8 without one", chinese},
-        {"GBK from a Chinese Windows spreadsheet", test::toGbk(chinese)},
+        {"GBK from a Chinese Windows spreadsheet", support::toGbk(chinese)},
         {"English names in another order, LF ends",
          "dailyCount,loadKN,vehicle,axleType\n320,19.40,解放CA10B,单轴-单轮\n260,101.6,黄河JN150,单轴双轮\n"},
-        {"GBK with English names", test::toGbk("vehicle,axleType,loadKN,dailyCount\r\n解放CA10B,单轴-单轮,19.40,320\r\n"
-                                                "黄河JN150,单轴双轮,101.6,260")},
+        {"GBK with English names",
+         support::toGbk("vehicle,axleType,loadKN,dailyCount\r\n解放CA10B,单轴-单轮,19.40,320\r\n"
+                        "黄河JN150,单轴双轮,101.6,260")},
         {"mixed languages, blanks around names, an extra column",
-         " 车型 ,axleType,备注,轴载(kN),dailyCount\r\n解放CA10B,单轴-单轮,前轴,19.40,320\r\n黄河JN150,单轴双轮,,101.6,260\r\n"},
+         " 车型 "
+         ",axleType,备注,轴载(kN),dailyCount\r\n解放CA10B,单轴-单轮,前轴,19.40,320\r\n黄河JN150,单轴双轮,,101.6,"
+         "260\r\n"},
     };
     for (const Case& c : cases) {
         const AxleLoadTableFile table = parseAxleLoadTable(c.bytes);
@@ -98,7 +105,7 @@ TEST(AxleLoadTable, FaultsOfTheFileNameItsLineAndColumn) {
         {"a quote never closed", header + "a,单轴单轮,20,1\r\n\"b,单轴单轮,20,1\r\n", 3, std::nullopt},
         {"text after a closing quote", header + "\"a\"b,单轴单轮,20,1\r\n", 2, std::nullopt},
         {"bytes of neither encoding", header + "\xFF\xFF,单轴单轮,20,1\r\n", 0, std::nullopt},
-        {"a byte order mark before GBK", "\xEF\xBB\xBF" + test::toGbk(header), 0, std::nullopt},
+        {"a byte order mark before GBK", "\xEF\xBB\xBF" + support::toGbk(header), 0, std::nullopt},
     };
     for (const Case& c : cases) {
         const LineAndColumn where = firstProblem([&] { parseAxleLoadTable(c.bytes); });
@@ -109,24 +116,18 @@ TEST(AxleLoadTable, FaultsOfTheFileNameItsLineAndColumn) {
 
 class AxleLoadTableFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("korvane-axle-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     fs::path write(const std::string& name, const std::string& bytes) {
-        std::ofstream(dir_ / name, std::ios::binary) << bytes;
+        support::writeFile(dir_ / name, bytes);
         return dir_ / name;
     }
 
-    fs::path dir_;
+    support::ScratchFolder scratch_{"korvane-axle"};
+    const fs::path dir_ = scratch_.path();
 };
 
 TEST_F(AxleLoadTableFiles, TheWriterSavesWhatTheReaderReadsBack) {
-    const std::vector<AxleGroupText> rows{{"解放, \"CA10B\"", "单轴-单轮", " 19.4", "320"}, {"", "三轴-双轮组", "", ""}};
+    const std::vector<AxleGroupText> rows{{"解放, \"CA10B\"", "单轴-单轮", " 19.4", "320"},
+                                          {"", "三轴-双轮组", "", ""}};
     EXPECT_EQ(formatAxleLoadTable(rows),
               "\xEF\xBB\xBF车型,轴型,轴载(kN),日作用次数\r\n"
               "\"解放, \"\"CA10B\"\"\",单轴-单轮, 19.4,320\r\n"
@@ -136,15 +137,18 @@ TEST_F(AxleLoadTableFiles, TheWriterSavesWhatTheReaderReadsBack) {
     writeAxleLoadTable(path.string(), rows);
     const AxleLoadTableFile read = readAxleLoadTable(path.string());
     EXPECT_EQ(read.rows, rows) << "blanks and empty cells come back as they were";
-    EXPECT_EQ(formatAxleLoadTable(twoRows).substr(3), std::string(axleLoadTableHeader) +
-                                                        "\r\n解放CA10B,单轴-单轮,19.40,320\r\n黄河JN150,单轴双轮,101.6,260\r\n");
+    EXPECT_EQ(
+        formatAxleLoadTable(twoRows).substr(3),
+        std::string(axleLoadTableHeader) + "\r\n解放CA10B,单轴-单轮,19.40,320\r\n黄河JN150,单轴双轮,101.6,260\r\n");
 }
 
 TEST_F(AxleLoadTableFiles, TheExampleSurveyAgreesWithTheFormulaWrittenOut) {
     const AxleLoadSurvey survey = loadAxleLoadSurvey(exampleSurvey.string());
     ASSERT_EQ(survey.table.rows.size(), 12u);
-    const std::map<std::string, std::pair<double, double>> delta{
-        {"单轴-单轮", {2220, -0.43}}, {"单轴-双轮组", {1, 0}}, {"双轴-双轮组", {1.07e-5, -0.22}}, {"三轴-双轮组", {2.24e-8, -0.22}}};
+    const std::map<std::string, std::pair<double, double>> delta{{"单轴-单轮", {2220, -0.43}},
+                                                                 {"单轴-双轮组", {1, 0}},
+                                                                 {"双轴-双轮组", {1.07e-5, -0.22}},
+                                                                 {"三轴-双轮组", {2.24e-8, -0.22}}};
     double total = 0;
     for (std::size_t i = 0; i < survey.table.rows.size(); ++i) {
         const AxleGroupText& row = survey.table.rows[i];

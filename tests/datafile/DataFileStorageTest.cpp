@@ -1,22 +1,24 @@
 #include "datafile/DesignDataFile.h"
 
 #include "input/InMemoryDesignControls.h"
+#include "support/TestFiles.h"
+#include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
-#include <functional>
-#include <fstream>
-#include <sstream>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
 
 namespace korvane {
 namespace {
@@ -25,24 +27,10 @@ namespace fs = std::filesystem;
 
 class DataFileStorage : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::path(::testing::TempDir()) / "korvane-datafile-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     std::string path(const char* name) const { return (dir / name).string(); }
 
-    static std::string contents(const std::string& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
-    }
-    static void put(const std::string& file, const std::string& bytes) {
-        std::ofstream(file, std::ios::binary) << bytes;
-    }
+    static std::string contents(const std::string& file) { return support::readFile(file); }
+    static void put(const std::string& file, const std::string& bytes) { support::writeFile(file, bytes); }
     std::vector<std::string> entries() const {
         std::vector<std::string> names;
         for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
@@ -50,7 +38,8 @@ protected:
         return names;
     }
 
-    fs::path dir;
+    support::ScratchFolder scratch{"korvane-datafile"};
+    const fs::path dir = scratch.path();
 };
 
 struct PathCase {
@@ -73,28 +62,6 @@ public:
 private:
     int fd_;
 };
-
-// Runs `attempt` in a child that has given up root, where permissions hold
-// (root reads and writes past them), and returns what it reported.
-std::string asUnprivileged(const std::function<std::string()>& attempt) {
-    int channel[2];
-    if (pipe(channel) != 0) return "no pipe";
-    const pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
-        std::string report = "could not give up root";
-        if (geteuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0)) report = attempt();
-        if (write(channel[1], report.data(), report.size()) < 0) _exit(1);
-        _exit(0);
-    }
-    close(channel[1]);
-    std::string report;
-    char buffer[512];
-    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(n));
-    close(channel[0]);
-    waitpid(child, nullptr, 0);
-    return report;
-}
 
 template <typename Action>
 std::string failureOf(Action&& action) {
@@ -216,7 +183,6 @@ TEST_F(DataFileStorage, SaveWritesFifosAndDevicesThrough) {
 
     writeDesignDataFile("/dev/null", edited());
     EXPECT_TRUE(fs::is_character_file("/dev/null")) << "/dev/null must stay a device";
-
 }
 
 TEST_F(DataFileStorage, SaveKeepsTemporaryNamesWithinTheLimitOfAFileName) {
@@ -240,23 +206,24 @@ TEST_F(DataFileStorage, ReplacedFileKeepsItsOwnerAndGroup) {
 }
 
 TEST_F(DataFileStorage, PermissionFailuresSayWhatMustChange) {
-    fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                             fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                             fs::perms::others_exec);
     fs::create_directory(dir / "locked");
     put(path("locked/design.hd1"), formatDesignDataFile(startupDesignInput()));
-    fs::permissions(path("locked/design.hd1"), fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec &
-                                                   ~fs::perms::others_exec);
+    fs::permissions(path("locked/design.hd1"),
+                    fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec & ~fs::perms::others_exec);
     fs::create_directory(dir / "closed");
     put(path("closed/design.hd1"), formatDesignDataFile(startupDesignInput()));
     fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                         fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     fs::permissions(dir / "closed", fs::perms::none);
 
-    const std::string saved = asUnprivileged([&] { return failureOf([&] { writeDesignDataFile(path("locked/design.hd1"), edited()); }); });
+    const std::string saved = support::asUnprivileged(
+        [&] { return failureOf([&] { writeDesignDataFile(path("locked/design.hd1"), edited()); }); });
     EXPECT_NE(saved.find("文件本身可以写入，但它所在的文件夹不能写入"), std::string::npos) << saved;
     EXPECT_EQ(contents(path("locked/design.hd1")), formatDesignDataFile(startupDesignInput()));
 
-    const std::string opened = asUnprivileged([&] {
+    const std::string opened = support::asUnprivileged([&] {
         InMemoryDesignControls controls;
         return failureOf([&] { readDesignDataFile(path("closed/design.hd1"), controls); });
     });

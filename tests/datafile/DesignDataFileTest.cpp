@@ -1,7 +1,7 @@
 #include "datafile/DesignDataFile.h"
 
-#include "GbkReference.h"
 #include "input/InMemoryDesignControls.h"
+#include "support/GbkReference.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +11,32 @@
 namespace korvane {
 namespace {
 
-using test::toGbk;
+using support::toGbk;
 
 // The start-up file line by line, as an engineer reads it.
 const std::vector<std::string> startupLines{
     "######厚度计算文件，请不要修改######",
-    "Ⅱ区", "二级公路", "粘质土", "9", "2100", "5", "0.22", "0.18", "0.15", "4.5", "5", "30", "1300", "600",
-    "刚性和半刚性", "设拉杆平缝", "0.71", " 0 ", "0", "0", "0",
+    "Ⅱ区",
+    "二级公路",
+    "粘质土",
+    "9",
+    "2100",
+    "5",
+    "0.22",
+    "0.18",
+    "0.15",
+    "4.5",
+    "5",
+    "30",
+    "1300",
+    "600",
+    "刚性和半刚性",
+    "设拉杆平缝",
+    "0.71",
+    " 0 ",
+    "0",
+    "0",
+    "0",
 };
 
 std::string fileFrom(const std::vector<std::string>& lines, std::string_view lineEnd = "\r\n") {
@@ -186,24 +205,30 @@ std::vector<FileCase> fileCases() {
         {"line 19 1.4 rounds to 1", startupWithLine(19, "1.4"), steel(1)},
         {"line 19 0.5 rounds half to even 0", startupWithLine(19, "0.5"), steel(0)},
         {"line 19 1.5 rounds half to even 2", startupWithLine(19, "1.5"), steel(2)},
-        {"line 19 3 is no check state", startupWithLine(19, "3"), none, 19, F::steelFibre, "第19行的“3”不是钢纤维混凝土计算的有效状态"},
-        {"line 19 99999 is beyond a 16-bit integer", startupWithLine(19, "99999"), none, 19, F::steelFibre, "“99999”超出了"},
+        {"line 19 3 is no check state", startupWithLine(19, "3"), none, 19, F::steelFibre,
+         "第19行的“3”不是钢纤维混凝土计算的有效状态"},
+        {"line 19 99999 is beyond a 16-bit integer", startupWithLine(19, "99999"), none, 19, F::steelFibre,
+         "“99999”超出了"},
         {"line 19 -0.5 rounds to 0", startupWithLine(19, "-0.5"), steel(0)},
-        {"a comma in slab width shifts the later values",
-         startupWithLine(11, "4,5"), none, 15, F::baseMaterialKind, "第15行的“600”不是基层材料性质的可选项"},
-        {"a trailing comma adds an empty value", startupWithLine(11, "4.5,"), none, 15, F::baseMaterialKind, "第15行的“600”"},
-        {"ten lines end before slab width", fileFrom(tenLines), none, 10, F::slabWidth, "文件只有10行，读到板块宽度(m)（第11行）时已到文件末尾"},
-        {"no header: the zone line is dropped", fileFrom(noHeader), none, 2, F::naturalZone, "第2行的“二级公路”不是公路自然区划的可选项"},
-        {"a failure after line 19 is still a failure", fileFrom(oneLine19), none, 19, F::fibreVolumeFraction, "读到钢纤维体积率"},
+        {"a comma in slab width shifts the later values", startupWithLine(11, "4,5"), none, 15, F::baseMaterialKind,
+         "第15行的“600”不是基层材料性质的可选项"},
+        {"a trailing comma adds an empty value", startupWithLine(11, "4.5,"), none, 15, F::baseMaterialKind,
+         "第15行的“600”"},
+        {"ten lines end before slab width", fileFrom(tenLines), none, 10, F::slabWidth,
+         "文件只有10行，读到板块宽度(m)（第11行）时已到文件末尾"},
+        {"no header: the zone line is dropped", fileFrom(noHeader), none, 2, F::naturalZone,
+         "第2行的“二级公路”不是公路自然区划的可选项"},
+        {"a failure after line 19 is still a failure", fileFrom(oneLine19), none, 19, F::fibreVolumeFraction,
+         "读到钢纤维体积率"},
         {"empty file", "", none, 1, std::nullopt, "文件是空的"},
-        {"a quoted value drops what follows its closing quote",
-         startupWithLine(5, "\"12\" m wide"), [](DesignInput& in) { in.pavementWidth = "12"; }},
-        {"a quoted value keeps its comma and blanks",
-         startupWithLine(11, "  \" 4,5 \"x"), [](DesignInput& in) { in.slabWidth = " 4,5 "; }},
-        {"a quoted value ends at a comma after the quote",
-         startupWithLine(11, "\"4\"x,5"), none, 15, F::baseMaterialKind, "第15行的“600”"},
-        {"blanks before a value are skipped, blanks after it kept",
-         startupWithLine(8, " \t0.22 "), [](DesignInput& in) { in.slabThickness = "0.22 "; }},
+        {"a quoted value drops what follows its closing quote", startupWithLine(5, "\"12\" m wide"),
+         [](DesignInput& in) { in.pavementWidth = "12"; }},
+        {"a quoted value keeps its comma and blanks", startupWithLine(11, "  \" 4,5 \"x"),
+         [](DesignInput& in) { in.slabWidth = " 4,5 "; }},
+        {"a quoted value ends at a comma after the quote", startupWithLine(11, "\"4\"x,5"), none, 15,
+         F::baseMaterialKind, "第15行的“600”"},
+        {"blanks before a value are skipped, blanks after it kept", startupWithLine(8, " \t0.22 "),
+         [](DesignInput& in) { in.slabThickness = "0.22 "; }},
         {"an empty line is one empty value", startupWithLine(6, ""), [](DesignInput& in) { in.initialAxleLoads = ""; }},
         {"the header is never examined", startupWithLine(1, "anything at all"), none},
         {"a UTF-8 byte-order mark is dropped with the header", "\xEF\xBB\xBF" + startup, none},
@@ -211,28 +236,35 @@ std::vector<FileCase> fileCases() {
         {"CR-only line ends", fileFrom(startupLines, "\r"), none},
         {"the last line may lack its line end", startup.substr(0, startup.size() - 2), none},
         {"junk after line 22 is never read", startup + junk, none},
-        {"a lone 0x80 is the euro sign", startupWithBytes(12, "5\x80"),
-         [](DesignInput& in) { in.slabLength = "5€"; }},
-        {"bytes valid in neither encoding", startupWithBytes(8, "\x81\x20" "0.2"),
+        {"a lone 0x80 is the euro sign", startupWithBytes(12, "5\x80"), [](DesignInput& in) { in.slabLength = "5€"; }},
+        {"bytes valid in neither encoding",
+         startupWithBytes(8,
+                          "\x81\x20"
+                          "0.2"),
          none, 8, F::slabThickness, "第8行（板块厚度(m)）含有不是 GB18030 文字的字节：81 20 30 2E 32"},
         {"UTF-8 file recognised by its header", utf8Startup, none},
         {"UTF-8 file with a byte-order mark", "\xEF\xBB\xBF" + utf8Startup, none},
         {"UTF-8 file keeps characters beyond GBK", utf8WithLine(21, "60mm²€"),
          [](DesignInput& in) { in.fibreLength = "60mm²€"; }},
-        {"a byte-order mark before any first line reads UTF-8", "\xEF\xBB\xBF" "anything\r\n" + utf8Startup.substr(utf8Startup.find('\n') + 1), none},
+        {"a byte-order mark before any first line reads UTF-8",
+         "\xEF\xBB\xBF"
+         "anything\r\n" +
+             utf8Startup.substr(utf8Startup.find('\n') + 1),
+         none},
         {"bytes that are not UTF-8 in a UTF-8 file", utf8WithLine(8, "0.2\x80"), none, 8, F::slabThickness,
          "第8行（板块厚度(m)）含有不是 UTF-8 文字的字节：30 2E 32 80"},
         {"a GBK file whose first line differs is read as GBK", startupWithLine(1, "######厚度计算文件######"), none},
-        {"a failure in a file without the header says it is no data file", fileFrom({"hello", "II区"}),
-         none, 2, F::naturalZone, "看起来不是 Korvane 的设计数据文件"},
+        {"a failure in a file without the header says it is no data file", fileFrom({"hello", "II区"}), none, 2,
+         F::naturalZone, "看起来不是 Korvane 的设计数据文件"},
         {"a value longer than the limit", startupWithLine(13, std::string(dataFileValueLimit + 1, '3')), none, 13,
          F::subgradeModulus, "第13行（路基回弹模量）超过了数据文件中一个值的长度上限 64 KiB"},
-        {"blanks before a value count towards the limit", startupWithLine(13, std::string(dataFileValueLimit, ' ') + "3"),
-         none, 13, F::subgradeModulus, "超过了数据文件中一个值的长度上限"},
+        {"blanks before a value count towards the limit",
+         startupWithLine(13, std::string(dataFileValueLimit, ' ') + "3"), none, 13, F::subgradeModulus,
+         "超过了数据文件中一个值的长度上限"},
         {"a value of exactly the limit", startupWithLine(21, std::string(dataFileValueLimit, '6')),
          [](DesignInput& in) { in.fibreLength = std::string(dataFileValueLimit, '6'); }},
-        {"a long bad value is shortened in the message", startupWithLine(2, std::string(500, 'x')), none, 2, F::naturalZone,
-         "“" + std::string(40, 'x') + "……”"},
+        {"a long bad value is shortened in the message", startupWithLine(2, std::string(500, 'x')), none, 2,
+         F::naturalZone, "“" + std::string(40, 'x') + "……”"},
     };
 }
 
@@ -278,14 +310,21 @@ TEST(DesignDataFileRead, StartOfAFileAnswersAsTheWholeFileOrWaits) {
         } catch (const DataFileError& e) {
             wholeError = e.what();
         }
-        for (std::size_t n = 0; n < c.bytes.size(); n += longFile && n > 400 && n + 400 < dataFileValueLimit ? 4096 : 1) {
+        // The first cut that answers otherwise is enough for a case; the next case still runs.
+        for (std::size_t n = 0; n < c.bytes.size();
+             n += longFile && n > 400 && n + 400 < dataFileValueLimit ? 4096 : 1) {
+            bool same = true;
             try {
-                if (std::optional<DesignInput> part = parseDesignDataFileStart(std::string_view(c.bytes).substr(0, n))) {
-                    ASSERT_EQ(part, whole) << "after " << n << " bytes";
+                if (std::optional<DesignInput> part =
+                        parseDesignDataFileStart(std::string_view(c.bytes).substr(0, n))) {
+                    same = part == whole;
+                    EXPECT_EQ(part, whole) << "after " << n << " bytes";
                 }
             } catch (const DataFileError& e) {
-                ASSERT_EQ(e.what(), wholeError) << "after " << n << " bytes";
+                same = e.what() == wholeError;
+                EXPECT_EQ(e.what(), wholeError) << "after " << n << " bytes";
             }
+            if (!same) break;
         }
     }
 }
@@ -319,7 +358,7 @@ TEST(DesignDataFileLoad, ReadingTheStartupFileBackChangesNothing) {
 }
 
 TEST(DesignDataFileLoad, FieldsAreSetInFileOrder) {
-    const auto& order = dataFileFieldOrder();
+    const auto& order = storedFieldOrder;
     EXPECT_EQ(order[16], DesignField::tempStressCoefficient);  // line 18
     EXPECT_EQ(order[17], DesignField::steelFibre);             // line 19
     std::vector<DesignField> sorted(order.begin(), order.end());

@@ -1,15 +1,15 @@
-#include "datafile/TextEncoding.h"
+#include "text/TextEncoding.h"
 
-#include "GbkReference.h"
 #include "datafile/DesignDataFile.h"
 #include "input/DesignFields.h"
+#include "support/GbkReference.h"
 
 #include <gtest/gtest.h>
 
 namespace korvane {
 namespace {
 
-using test::toGbk;
+using support::toGbk;
 
 TEST(TextEncoding, HeaderIsThirtySixBytesAsInGbk) {
     const std::optional<std::string> header = gb18030FromUtf8(dataFileHeader);
@@ -43,7 +43,10 @@ TEST(TextEncoding, ReadsCodePage936AndRejectsWhatNeitherHolds) {
         std::string bytes;
         std::optional<std::string> text;
     } cases[] = {
-        {"lone 0x80 is the euro sign", "5\x80" "5\x80", "5€5€"},
+        {"lone 0x80 is the euro sign",
+         "5\x80"
+         "5\x80",
+         "5€5€"},
         {"0x80 as a trail byte is part of its character", "\x81\x80", "亐"},
         {"four-byte character", "\x81\x30\x81\x30", "\u0080"},
         {"lead byte without a trail byte", "0.2\x81", std::nullopt},

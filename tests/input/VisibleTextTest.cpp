@@ -1,6 +1,6 @@
 #include "input/DesignInputControls.h"
 #include "input/InMemoryDesignControls.h"
-#include "input/Utf8Text.h"
+#include "text/Utf8Text.h"
 
 #include <gtest/gtest.h>
 
@@ -22,9 +22,11 @@ TEST(VisibleText, ControlsAndMalformedBytesBecomeEscapes) {
         {"\t\n\r", "\\t\\n\\r"},
         {"\x1b]0;title\x07", "\\x1b]0;title\\x07"},
         {"\x7f", "\\x7f"},
-        {"\xc2\x9b" "2J", "\\u009b2J"},          // C1 CSI, which some terminals obey
-        {"\xff\xe4\xb8", "\\xff\\xe4\\xb8"},     // malformed and cut-short sequences
-        {"\xef\xbf\xbd", "\xef\xbf\xbd"},        // a real U+FFFD stays
+        {"\xc2\x9b"
+         "2J",
+         "\\u009b2J"},                        // C1 CSI, which some terminals obey
+        {"\xff\xe4\xb8", "\\xff\\xe4\\xb8"},  // malformed and cut-short sequences
+        {"\xef\xbf\xbd", "\xef\xbf\xbd"},     // a real U+FFFD stays
     };
     for (const auto& c : cases) EXPECT_EQ(visibleText(c.text), c.shown) << c.shown;
 }

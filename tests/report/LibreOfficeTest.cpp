@@ -3,23 +3,29 @@
 // flat ODF, whose XML tells the font size of every paragraph.
 #include "calc/CalculateDesign.h"
 #include "input/DesignFields.h"
+#include "report/ReportContent.h"
 #include "report/RtfDocumentWriter.h"
+#include "report/WriteReport.h"
+#include "support/RecordingMessageSink.h"
+#include "support/TestFiles.h"
+#include "support/XmlDocument.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
-#include <spawn.h>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -29,12 +35,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
+using support::readFile;
+
+constexpr const char* styleNamespace = "urn:oasis:names:tc:opendocument:xmlns:style:1.0";
+constexpr const char* textNamespace = "urn:oasis:names:tc:opendocument:xmlns:text:1.0";
 
 // Texts as a data file may bring them: RTF's own syntax, a field, an object,
 // a hex escape, and characters from every corner of Unicode.
@@ -54,10 +58,10 @@ std::vector<std::string> paragraphsOf(const DesignInput& input) {
 class LibreOfficeTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        std::string pattern = (fs::temp_directory_path() / "korvane-lo-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        for (const auto& [name, input] : {std::pair{"计算书", startupDesignInput()}, std::pair{"hostile", hostileInput()}}) {
+        scratch = std::make_unique<support::ScratchFolder>("korvane-lo");
+        folder = scratch->path();
+        for (const auto& [name, input] :
+             {std::pair{"计算书", startupDesignInput()}, std::pair{"hostile", hostileInput()}}) {
             RtfDocumentWriter writer;
             RecordingMessageSink messages;
             writeReport(buildReport(input, calculateDesign(startupDesignInput())), writer, messages,
@@ -67,7 +71,7 @@ protected:
         convert("fodt");
     }
 
-    static void TearDownTestSuite() { fs::remove_all(folder); }
+    static void TearDownTestSuite() { scratch.reset(); }
 
     // One headless run over both documents, in a fresh profile, killed as a
     // whole process group if it hangs.
@@ -126,6 +130,7 @@ protected:
         return text;
     }
 
+    static inline std::unique_ptr<support::ScratchFolder> scratch;
     static inline fs::path folder;
 };
 
@@ -141,58 +146,40 @@ TEST_F(LibreOfficeTest, HostileTextsComeBackUnchanged) {
 
 // The names of the automatic styles that set 14-point type on both the Latin
 // and the Asian runs, with the Chinese face on the Asian ones.
-std::set<std::string> fourteenPointStyles(const std::string& xml) {
+std::set<std::string> fourteenPointStyles(const support::XmlDocument& odf) {
     std::set<std::string> names;
-    const std::string open = "<style:style style:name=\"";
-    for (std::size_t at = xml.find(open); at != std::string::npos; at = xml.find(open, at + 1)) {
-        const std::size_t nameStart = at + open.size();
-        const std::string name = xml.substr(nameStart, xml.find('"', nameStart) - nameStart);
-        const std::string style = xml.substr(at, xml.find("</style:style>", at) - at);
-        if (style.find("fo:font-size=\"14pt\"") != std::string::npos &&
-            style.find("style:font-size-asian=\"14pt\"") != std::string::npos &&
-            style.find("style:font-name-asian=\"宋体\"") != std::string::npos) {
-            names.insert(name);
-        }
+    for (xmlNodePtr style :
+         odf.select("//office:automatic-styles/style:style[style:text-properties[@fo:font-size='14pt' "
+                    "and @style:font-size-asian='14pt' and @style:font-name-asian='宋体']]")) {
+        names.insert(support::XmlDocument::attribute(style, "name", styleNamespace));
     }
     return names;
 }
 
-std::string styleName(const std::string& tag) {
-    const std::string key = "text:style-name=\"";
-    const std::size_t at = tag.find(key);
-    if (at == std::string::npos) return "";
-    return tag.substr(at + key.size(), tag.find('"', at + key.size()) - at - key.size());
-}
-
 TEST_F(LibreOfficeTest, EveryParagraphIs14PointWithAChineseFace) {
-    const std::string xml = readFile(folder / "out" / "计算书.fodt");
-    const std::set<std::string> styles = fourteenPointStyles(xml);
+    const support::XmlDocument odf(readFile(folder / "out" / "计算书.fodt"),
+                                   {{"office", "urn:oasis:names:tc:opendocument:xmlns:office:1.0"},
+                                    {"style", styleNamespace},
+                                    {"text", textNamespace},
+                                    {"fo", "urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"}});
+    const std::set<std::string> styles = fourteenPointStyles(odf);
     ASSERT_FALSE(styles.empty()) << "no 14-point style";
-    const std::size_t bodyStart = xml.find("<office:text");
-    const std::size_t bodyEnd = xml.find("</office:text>");
-    ASSERT_TRUE(bodyStart != std::string::npos && bodyEnd != std::string::npos) << "no text body";
-    const std::string body = xml.substr(bodyStart, bodyEnd - bodyStart);
+    const auto styled = [&](xmlNodePtr node) {
+        return styles.contains(support::XmlDocument::attribute(node, "style-name", textNamespace));
+    };
 
-    std::size_t paragraphs = 0;
-    for (std::size_t at = body.find("<text:p "); at != std::string::npos; at = body.find("<text:p ", at + 1)) {
-        ++paragraphs;
-        const std::size_t tagEnd = body.find('>', at);
-        const std::string tag = body.substr(at, tagEnd - at + 1);
-        if (styles.count(styleName(tag))) continue;
+    const std::vector<xmlNodePtr> paragraphs = odf.select("/office:document/office:body/office:text//text:p");
+    EXPECT_EQ(paragraphs.size(), 63u);
+    for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+        SCOPED_TRACE("paragraph " + std::to_string(i + 1));
+        if (styled(paragraphs[i])) continue;
         // Otherwise all of its text must sit in 14-point spans.
-        ASSERT_NE(tag[tag.size() - 2], '/') << "empty paragraph outside 14 pt: " << tag;
-        std::string content = body.substr(tagEnd + 1, body.find("</text:p>", tagEnd) - tagEnd - 1);
-        for (std::size_t span = content.find("<text:span "); span != std::string::npos;
-             span = content.find("<text:span ")) {
-            const std::size_t spanTagEnd = content.find('>', span);
-            EXPECT_TRUE(styles.count(styleName(content.substr(span, spanTagEnd - span + 1)))) << content;
-            content.erase(span, content.find("</text:span>", span) + 12 - span);
-        }
-        const std::string pageBreak = "<text:soft-page-break/>";  // layout only, no text
-        for (std::size_t mark; (mark = content.find(pageBreak)) != std::string::npos;) content.erase(mark, pageBreak.size());
-        EXPECT_EQ(content, "") << "text outside a 14-point span in paragraph " << paragraphs;
+        const std::vector<xmlNodePtr> spans = odf.select(".//text:span", paragraphs[i]);
+        EXPECT_FALSE(spans.empty()) << "empty paragraph outside 14 pt";
+        for (xmlNodePtr span : spans) EXPECT_TRUE(styled(span)) << support::XmlDocument::text(span);
+        EXPECT_TRUE(odf.select(".//text()[not(ancestor::text:span)]", paragraphs[i]).empty())
+            << "text outside a 14-point span: " << support::XmlDocument::text(paragraphs[i]);
     }
-    EXPECT_EQ(paragraphs, 63u);
 }
 
 }  // namespace

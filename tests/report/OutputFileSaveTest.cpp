@@ -5,6 +5,7 @@
 #include "report/RtfDocumentWriter.h"
 #include "report/ThicknessChart.h"
 #include "report/ThicknessTable.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -18,26 +19,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using support::readFile;
 
 class OutputFileSave : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::path(::testing::TempDir()) / "korvane-output-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     std::string put(const char* name, const std::string& bytes) const {
-        std::ofstream(dir / name, std::ios::binary) << bytes;
+        support::writeFile(dir / name, bytes);
         return (dir / name).string();
     }
 
-    fs::path dir;
+    support::ScratchFolder scratch{"korvane-output"};
+    const fs::path dir = scratch.path();
 };
 
 const std::string gbkFile = formatDesignDataFile(startupDesignInput());
@@ -68,7 +60,7 @@ TEST_F(OutputFileSave, NeverReplacesADataFileWhateverItsName) {
         } catch (const FileSaveError& e) {
             EXPECT_NE(std::string(e.what()).find("“" + c.named + "”：它是设计数据文件"), std::string::npos) << e.what();
         }
-        EXPECT_EQ(slurp(c.path), c.bytes);
+        EXPECT_EQ(readFile(c.path), c.bytes);
     }
 }
 
@@ -79,7 +71,7 @@ TEST_F(OutputFileSave, ReplacesAnyOtherFileWhateverItsName) {
         SCOPED_TRACE(name);
         const std::string path = put(name, bytes);
         saveOutputFile(path, "new");
-        EXPECT_EQ(slurp(path), "new");
+        EXPECT_EQ(readFile(path), "new");
     }
 }
 
@@ -102,7 +94,7 @@ TEST_F(OutputFileSave, ReportTableAndChartAllRefuseADataFile) {
         },
     };
     for (const auto& save : saves) EXPECT_THROW(save(), FileSaveError);
-    EXPECT_EQ(slurp(design), gbkFile);
+    EXPECT_EQ(readFile(design), gbkFile);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "calc/CalculateDesign.h"
 #include "calc/Numbers.h"
 #include "input/DesignFields.h"
+#include "report/ReportContent.h"
 #include "report/ReportDocument.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@ namespace {
 
 // The whole sheet of the start-up run, paragraphs 1 to 61; the two lines of
 // the footer after it are checked on their own.
+// One paragraph to a line, numbered.
+// clang-format off
 const std::vector<std::string> startupParagraphs{
         "    水泥混凝土路面厚度计算书",  // 1
         "一、原始资料",  // 2
@@ -76,13 +79,18 @@ const std::vector<std::string> startupParagraphs{
         "",  // 60
         "Korvane",  // 61
 };
+// clang-format on
 
 class ReportContentTest : public ::testing::Test {
 protected:
     DesignInput input = startupDesignInput();
 
-    std::vector<std::string> paragraphsFor(const DesignInput& in) { return buildReport(in, calculateDesign(in)).paragraphs(); }
-    std::vector<std::string> paragraphsFor(const DesignResult& result) { return buildReport(input, result).paragraphs(); }
+    std::vector<std::string> paragraphsFor(const DesignInput& in) {
+        return buildReport(in, calculateDesign(in)).paragraphs();
+    }
+    std::vector<std::string> paragraphsFor(const DesignResult& result) {
+        return buildReport(input, result).paragraphs();
+    }
 };
 
 TEST_F(ReportContentTest, StartupRunGivesTheWholeSheet) {
@@ -102,14 +110,11 @@ TEST_F(ReportContentTest, ParagraphsFallIntoThe39InsertionBlocks) {
     EXPECT_EQ(actual, sizes);
 }
 
-TEST_F(ReportContentTest, FooterCreditsTheAuthorWithoutPersonalDetails) {
+TEST_F(ReportContentTest, FooterCreditsTheProgramAndItsTeam) {
     const auto paragraphs = paragraphsFor(input);
-    for (std::size_t i : {61u, 62u}) {
-        const std::string& line = paragraphs[i];
-        EXPECT_FALSE(line.empty()) << "paragraph " << i + 1;
-        EXPECT_EQ(line.find('@'), std::string::npos) << line;
-        EXPECT_EQ(line.find_first_of("0123456789"), std::string::npos) << line;
-    }
+    ASSERT_EQ(paragraphs.size(), 63u);
+    EXPECT_EQ(paragraphs[61], "本计算书由Korvane水泥混凝土路面厚度计算程序生成，程序由Korvane开发团队编写。");
+    EXPECT_EQ(paragraphs[62], "对本程序感兴趣的读者，欢迎与Korvane开发团队联系交流。");
 }
 
 // Empty texts leave each data line as caption and spaces alone, which pins
@@ -121,7 +126,7 @@ TEST_F(ReportContentTest, DataLinesAlignOnTheirFrameWidth) {
         std::size_t spaces;
     };
     const Row rows[] = {
-        {3, "公路自然区划：", 6},  {4, "公路等级：", 10},     {5, "路基土质：", 10},     {6, "路面宽度(m)：", 4},
+        {3, "公路自然区划：", 6},  {4, "公路等级：", 10},      {5, "路基土质：", 10},     {6, "路面宽度(m)：", 4},
         {7, "初期标准轴载：", 6},  {8, "交通量平均增长：", 4}, {9, "板块厚度(m)：", 7},   {10, "基层厚度(m)：", 7},
         {11, "垫层厚度(m)：", 7},  {12, "板块宽度(m)：", 7},   {13, "板块长度(m)：", 7},  {14, "路基回弹模量：", 6},
         {15, "基层回弹模量：", 6}, {16, "垫层回弹模量：", 6},  {17, "基层材料性质：", 6}, {18, "纵缝形式：", 10},
@@ -130,7 +135,8 @@ TEST_F(ReportContentTest, DataLinesAlignOnTheirFrameWidth) {
     DesignInput blank;
     const auto paragraphs = buildReport(blank, calculateDesign(input)).paragraphs();
     for (const Row& row : rows) {
-        EXPECT_EQ(paragraphs[row.paragraph - 1], row.caption + std::string(row.spaces, ' ')) << "paragraph " << row.paragraph;
+        EXPECT_EQ(paragraphs[row.paragraph - 1], row.caption + std::string(row.spaces, ' '))
+            << "paragraph " << row.paragraph;
     }
 }
 
@@ -138,7 +144,8 @@ TEST_F(ReportContentTest, CalculationTypeFollowsOnlyACheckedBox) {
     const struct {
         int steelFibre;
         const char* type;
-    } rows[] = {{0, "普通水泥混凝土路面厚度计算"}, {1, "钢纤维水泥混凝土路面厚度计算"}, {2, "普通水泥混凝土路面厚度计算"}};
+    } rows[] = {
+        {0, "普通水泥混凝土路面厚度计算"}, {1, "钢纤维水泥混凝土路面厚度计算"}, {2, "普通水泥混凝土路面厚度计算"}};
     for (const auto& row : rows) {
         DesignInput in = input;
         in.steelFibre = row.steelFibre;
@@ -207,8 +214,9 @@ TEST_F(ReportContentTest, InputsStandAsTyped) {
     EXPECT_EQ(paragraphs[14], "基层回弹模量：" + std::string(6, ' ') + "1300MPa");
     EXPECT_EQ(paragraphs[12], "板块长度(m)：" + std::string(7, ' '));
     EXPECT_NE(paragraphs[22].find("交通量的年增长率为5.0%。"), std::string::npos);
-    EXPECT_EQ(paragraphs[26], "    初拟水泥混凝土路面厚度为： 0.220 m，基层选用刚性和半刚性材料，厚度为0.18m，垫层厚度为0.15m。"
-                              "水泥混凝土面板长度为：m，宽度为4.5m。纵缝为设拉杆平缝。");
+    EXPECT_EQ(paragraphs[26],
+              "    初拟水泥混凝土路面厚度为： 0.220 m，基层选用刚性和半刚性材料，厚度为0.18m，垫层厚度为0.15m。"
+              "水泥混凝土面板长度为：m，宽度为4.5m。纵缝为设拉杆平缝。");
     EXPECT_EQ(paragraphs[29], "    路基回弹模量选用：30MPa。基层回弹模量选用1300MPaMPa。垫层回弹模量选用600MPa。");
     for (std::size_t i = 30; i < 63; ++i) EXPECT_EQ(paragraphs[i], startup[i]) << "paragraph " << i + 1;
 }

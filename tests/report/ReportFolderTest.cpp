@@ -1,10 +1,11 @@
 #include "report/ReportFolder.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace korvane {
 namespace {
@@ -29,7 +30,8 @@ TEST(ReportFolderTest, FollowsTheCopyAndTheLastDataFile) {
         {"a copy that cannot write beside itself, no data file", false, false, "", false, "/docs"},
     };
     for (const Case& c : cases) {
-        const ReportFolderFacts facts{"/prog", c.installed, c.programWritable, c.lastDataFolder, c.lastWritable, "/docs"};
+        const ReportFolderFacts facts{"/prog",          c.installed,    c.programWritable,
+                                      c.lastDataFolder, c.lastWritable, "/docs"};
         EXPECT_EQ(chooseReportFolder(facts), c.expected) << c.name;
     }
 }
@@ -41,19 +43,13 @@ TEST(ReportFolderTest, ABuildFolderCopyWritesBesideTheProgram) {
     EXPECT_EQ(defaultReportPath("/tmp/x.hd1", "/nowhere"), folder.string() + "/计算书.Doc");
 }
 
-class ScratchFolder : public ::testing::Test {
+class ReportFolderOnDisk : public ::testing::Test {
 protected:
-    void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("korvane-folder-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(root_);
-    }
-    void TearDown() override { fs::remove_all(root_); }
-    fs::path root_;
+    support::ScratchFolder scratch_{"korvane-folder"};
+    const fs::path root_ = scratch_.path();
 };
 
-TEST_F(ScratchFolder, AnInstalledCopyIsKnownByItsShareFile) {
+TEST_F(ReportFolderOnDisk, AnInstalledCopyIsKnownByItsShareFile) {
     fs::create_directories(root_ / "usr/bin");
     EXPECT_FALSE(isInstalledCopy((root_ / "usr/bin").string()));
     fs::create_directories(root_ / "usr/share/korvane");
@@ -61,14 +57,14 @@ TEST_F(ScratchFolder, AnInstalledCopyIsKnownByItsShareFile) {
     EXPECT_TRUE(isInstalledCopy((root_ / "usr/bin").string()));
 }
 
-TEST_F(ScratchFolder, DocumentsFolderAsXdgUserDirsKeepsIt) {
+TEST_F(ReportFolderOnDisk, DocumentsFolderAsXdgUserDirsKeepsIt) {
     const std::string home = root_.string();
     EXPECT_EQ(xdgDocumentsFolder(home, ""), home + "/Documents");
 
     fs::create_directories(root_ / ".config");
     std::ofstream(root_ / ".config/user-dirs.dirs") << "# written by xdg-user-dirs-update\n"
-                                                        "XDG_DESKTOP_DIR=\"$HOME/桌面\"\n"
-                                                        "XDG_DOCUMENTS_DIR=\"$HOME/文档\"\n";
+                                                       "XDG_DESKTOP_DIR=\"$HOME/桌面\"\n"
+                                                       "XDG_DOCUMENTS_DIR=\"$HOME/文档\"\n";
     EXPECT_EQ(xdgDocumentsFolder(home, ""), home + "/文档");
 
     fs::create_directories(root_ / "cfg");

@@ -1,4 +1,5 @@
 #include "report/RtfDocumentWriter.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -44,24 +45,10 @@ TEST(RtfTextTest, EscapesWhatRtfReservesAndSpellsTheRestInAscii) {
     for (const auto& row : rows) EXPECT_EQ(rtfText(row.text), row.rtf) << row.name;
 }
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
+using support::readFile;
 
 class RtfDocumentWriterTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() / ("korvane-rtf-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        target = (folder / "计算书.Doc").string();
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     void writeDocument(const std::string& text, const std::string& path) {
         writer.connect();
         writer.fileNewDefault();
@@ -76,8 +63,9 @@ protected:
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
     }
 
-    fs::path folder;
-    std::string target;
+    support::ScratchFolder scratch{"korvane-rtf"};
+    const fs::path folder = scratch.path();
+    const std::string target = (folder / "计算书.Doc").string();
     RtfDocumentWriter writer;
 };
 

@@ -1,7 +1,10 @@
 #include "calc/CalculateDesign.h"
 #include "input/DesignFields.h"
 #include "report/DocumentWriter.h"
-#include "report/RecordingDocumentWriter.h"
+#include "report/ReportContent.h"
+#include "report/WriteReport.h"
+#include "support/RecordingDocumentWriter.h"
+#include "support/RecordingMessageSink.h"
 
 #include <gtest/gtest.h>
 
@@ -23,16 +26,17 @@ protected:
     RecordingMessageSink messages;
 };
 
-TEST_F(WriteReportTest, SendsTheNineStepsThenTellsWhereTheReportLies) {
-    writeReport(report, writer, messages, path);
+TEST_F(WriteReportTest, RunsTheDocumentCommandsInOrderThenTellsWhereTheReportLies) {
+    // Each block is one insertion, each paragraph ends in a carriage return,
+    // an empty paragraph included.
+    const ReportDocument small{{{"一、原始资料"}, {"甲", "乙"}, {"", "丙"}}};
+    writeReport(small, writer, messages, path);
 
-    std::vector<Operation> expected{{"connect", ""}, {"FileNewDefault", ""}, {"FontSize", "14"}};
-    for (const auto& block : report.blocks) {
-        std::string text;
-        for (const std::string& paragraph : block) text += paragraph + "\r";
-        expected.push_back({"Insert", text});
-    }
-    expected.insert(expected.end(), {{"FileSaveAs", path}, {"FileClose", ""}, {"disconnect", ""}});
+    const std::vector<Operation> expected{
+        {"connect", ""},        {"FileNewDefault", ""}, {"FontSize", "14"},   {"Insert", "一、原始资料\r"},
+        {"Insert", "甲\r乙\r"}, {"Insert", "\r丙\r"},   {"FileSaveAs", path}, {"FileClose", ""},
+        {"disconnect", ""},
+    };
     EXPECT_EQ(writer.operations, expected);
 
     ASSERT_EQ(messages.shown.size(), 1u);
@@ -65,8 +69,8 @@ TEST_F(WriteReportTest, StopsAtTheFirstFailingOperation) {
         int occurrence;
         std::size_t operationsRun;
     } rows[] = {
-        {op::connect, 1, 1},    {op::fileNewDefault, 1, 2}, {op::fontSize, 1, 3},  {op::insert, 1, 4},
-        {op::insert, 39, 42},   {op::fileSaveAs, 1, 43},    {op::fileClose, 1, 44}, {op::disconnect, 1, 45},
+        {op::connect, 1, 1},  {op::fileNewDefault, 1, 2}, {op::fontSize, 1, 3},   {op::insert, 1, 4},
+        {op::insert, 39, 42}, {op::fileSaveAs, 1, 43},    {op::fileClose, 1, 44}, {op::disconnect, 1, 45},
     };
     for (const auto& row : rows) {
         RecordingDocumentWriter failing;

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace korvane::testing {
+namespace korvane::support {
 
 // Puts the C library under de_DE.UTF-8, where printf writes a decimal comma,
 // as a window does under a German or French user's locale; back to "C" at the
@@ -25,4 +25,4 @@ public:
     CommaLocale& operator=(const CommaLocale&) = delete;
 };
 
-}  // namespace korvane::testing
+}  // namespace korvane::support

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-namespace korvane::testing {
+namespace korvane::support {
 
 using FieldValues = std::initializer_list<std::pair<const char*, const char*>>;
 
@@ -34,4 +34,4 @@ inline std::string rendered(const DesignResult& result, std::string_view name) {
     throw std::invalid_argument(std::string(name));
 }
 
-}  // namespace korvane::testing
+}  // namespace korvane::support

@@ -1,10 +1,10 @@
 #include "ScriptedDialogs.h"
 #include "WindowTestSupport.h"
 
+#include "calc/CalculationErrorMessage.h"
 #include "datafile/DesignDataFile.h"
 #include "input/DesignFields.h"
 #include "ui/AboutBox.h"
-#include "calc/CalculationErrorMessage.h"
 #include "ui/Form1.h"
 #include "ui/FormLayout.h"
 #include "ui/QtDialogs.h"
@@ -30,8 +30,8 @@
 #include <sstream>
 
 using namespace korvane;
-using korvane::testing::qs;
-using korvane::testing::readFile;
+using korvane::support::qs;
+using korvane::support::readFile;
 
 namespace {
 
@@ -50,11 +50,14 @@ const QStringList fibreControls{"Txtgxw(0)", "Txtgxw(1)", "Txtgxw(2)", "Labgxw(0
 class Form1Test : public QObject {
     Q_OBJECT
 
+public:
+    static void initMain() { support::chooseOffscreenPlatformUnlessSet(); }
+
 private:
     ScriptedDialogs dialogs;
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<Form1> form;
-    std::unique_ptr<korvane::testing::StrayModalWatch> modalWatch;
+    std::unique_ptr<korvane::support::StrayModalWatch> modalWatch;
 
     std::string path(const char* name) const { return dir->filePath(QString::fromUtf8(name)).toStdString(); }
     std::string reportFile() const { return path("计算书.Doc"); }
@@ -119,9 +122,7 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        modalWatch = std::make_unique<korvane::testing::StrayModalWatch>();
-    }
+    void initTestCase() { modalWatch = std::make_unique<korvane::support::StrayModalWatch>(); }
 
     void init() {
         dir = std::make_unique<QTemporaryDir>();
@@ -198,53 +199,63 @@ private slots:
     }
 
     // Every control sits where the design put it, inside its frame, clear of
-    // its neighbours and wide and tall enough for its text.
+    // its neighbours and wide and tall enough for its text; one row per
+    // control, so that one misplaced control does not hide the rest.
+    void layoutReadsLikeTheDesign_data() {
+        QTest::addColumn<int>("index");
+        const auto layout = formLayout();
+        for (std::size_t i = 0; i < layout.size(); ++i) {
+            QTest::newRow(controlName(layout[i]).c_str()) << static_cast<int>(i);
+        }
+    }
+
     void layoutReadsLikeTheDesign() {
+        QFETCH(int, index);
+        const ControlLayout& c = formLayout()[static_cast<std::size_t>(index)];
         form->show();
         const double dpi = form->logicalDpiX();
-        for (const ControlLayout& c : formLayout()) {
-            const QString name = qs(controlName(c));
-            auto* widget = control<QWidget>(name);
-            QCOMPARE(widget->parentWidget(), c.frame.empty() ? form->clientArea() : control<QWidget>(qs(c.frame)));
-            const QRect r = widget->geometry();
-            QCOMPARE(r.x(), twipsToPixels(c.left, dpi));
-            QCOMPARE(r.width(), twipsToPixels(c.width, dpi));
-            const int designedCentre = twipsToPixels(c.top, dpi) + twipsToPixels(c.height, dpi) / 2;
-            QVERIFY2(std::abs(r.center().y() - designedCentre) <= 1, qPrintable(name));
-            QVERIFY2(r.height() >= widget->sizeHint().height(), qPrintable(name + " is clipped in height"));
+        const QString name = qs(controlName(c));
+        auto* widget = control<QWidget>(name);
+        QCOMPARE(widget->parentWidget(), c.frame.empty() ? form->clientArea() : control<QWidget>(qs(c.frame)));
+        const QRect r = widget->geometry();
+        QCOMPARE(r.x(), twipsToPixels(c.left, dpi));
+        QCOMPARE(r.width(), twipsToPixels(c.width, dpi));
+        const int designedCentre = twipsToPixels(c.top, dpi) + twipsToPixels(c.height, dpi) / 2;
+        QVERIFY2(std::abs(r.center().y() - designedCentre) <= 1, qPrintable(name));
+        QVERIFY2(r.height() >= widget->sizeHint().height(), qPrintable(name + " is clipped in height"));
 
-            const QFontMetrics metrics = widget->fontMetrics();
-            if (auto* label = qobject_cast<QLabel*>(widget)) {
-                QVERIFY2(metrics.horizontalAdvance(label->text()) <= r.width(), qPrintable(name + " is clipped"));
+        const QFontMetrics metrics = widget->fontMetrics();
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            QVERIFY2(metrics.horizontalAdvance(label->text()) <= r.width(), qPrintable(name + " is clipped"));
+        }
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            QVERIFY2(metrics.horizontalAdvance(button->text()) + 8 <= r.width(), qPrintable(name + " is clipped"));
+        }
+        if (c.kind == ControlKind::checkBox) {
+            QVERIFY2(widget->sizeHint().width() <= r.width(), qPrintable(name + " is clipped"));
+        }
+        if (auto* list = qobject_cast<QComboBox*>(widget)) {
+            for (int i = 0; i < list->count(); ++i) {
+                QVERIFY2(
+                    list->view()->fontMetrics().horizontalAdvance(list->itemText(i)) <= list->view()->minimumWidth(),
+                    qPrintable(name + " cuts off " + list->itemText(i)));
             }
-            if (auto* button = qobject_cast<QPushButton*>(widget)) {
-                QVERIFY2(metrics.horizontalAdvance(button->text()) + 8 <= r.width(), qPrintable(name + " is clipped"));
-            }
-            if (c.kind == ControlKind::checkBox) {
-                QVERIFY2(widget->sizeHint().width() <= r.width(), qPrintable(name + " is clipped"));
-            }
-            if (auto* list = qobject_cast<QComboBox*>(widget)) {
-                for (int i = 0; i < list->count(); ++i) {
-                    QVERIFY2(list->view()->fontMetrics().horizontalAdvance(list->itemText(i)) <= list->view()->minimumWidth(),
-                             qPrintable(name + " cuts off " + list->itemText(i)));
-                }
-            }
-            if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
-                QStyleOptionGroupBox option;
-                option.initFrom(frame);
-                option.text = frame->title();
-                option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-                const QRect title =
-                    frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
-                QVERIFY2(title.width() >= frame->fontMetrics().horizontalAdvance(frame->title()), qPrintable(name));
-                for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                    QVERIFY2(frame->rect().contains(child->geometry()), qPrintable(child->objectName()));
-                    QVERIFY2(!child->geometry().intersects(title), qPrintable(child->objectName() + " covers the title"));
-                    for (QWidget* other : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                        if (other != child) {
-                            QVERIFY2(!child->geometry().intersects(other->geometry()),
-                                     qPrintable(child->objectName() + " overlaps " + other->objectName()));
-                        }
+        }
+        if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
+            QStyleOptionGroupBox option;
+            option.initFrom(frame);
+            option.text = frame->title();
+            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            const QRect title =
+                frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+            QVERIFY2(title.width() >= frame->fontMetrics().horizontalAdvance(frame->title()), qPrintable(name));
+            for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                QVERIFY2(frame->rect().contains(child->geometry()), qPrintable(child->objectName()));
+                QVERIFY2(!child->geometry().intersects(title), qPrintable(child->objectName() + " covers the title"));
+                for (QWidget* other : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    if (other != child) {
+                        QVERIFY2(!child->geometry().intersects(other->geometry()),
+                                 qPrintable(child->objectName() + " overlaps " + other->objectName()));
                     }
                 }
             }
@@ -288,8 +299,7 @@ private slots:
 
     void choiceOutsideTheListKeepsSelection() {
         // Latin "II", not the Roman numeral character.
-        QVERIFY_THROWS_EXCEPTION(InputError,
-                                 setDesignInputField(*form, DesignField::naturalZone, std::string("II区")));
+        QVERIFY_THROWS_EXCEPTION(InputError, setDesignInputField(*form, DesignField::naturalZone, std::string("II区")));
         QCOMPARE(form->text(DesignField::naturalZone), std::string("Ⅱ区"));
         QVERIFY(!form->selectItem(DesignField::highwayGrade, "二级公路 "));
         QCOMPARE(form->text(DesignField::highwayGrade), std::string("二级公路"));
@@ -298,9 +308,9 @@ private slots:
     void focusOrder_data() {
         QTest::addColumn<bool>("fibre");
         QTest::addColumn<QStringList>("order");
-        const QStringList head{"Comjiben(0)", "Comjiben(1)", "Comjiben(2)", "Txtlumian(0)", "Txtlumian(1)",
-                               "Txtjiegou(0)", "Txtjiegou(1)", "Txtjiegou(2)", "Txtjiegou(3)", "Txtjiegou(4)",
-                               "Command1", "Command2", "Txtlumian(2)", "Txtcailiao(0)", "Txtcailiao(1)",
+        const QStringList head{"Comjiben(0)",   "Comjiben(1)",   "Comjiben(2)",   "Txtlumian(0)",  "Txtlumian(1)",
+                               "Txtjiegou(0)",  "Txtjiegou(1)",  "Txtjiegou(2)",  "Txtjiegou(3)",  "Txtjiegou(4)",
+                               "Command1",      "Command2",      "Txtlumian(2)",  "Txtcailiao(0)", "Txtcailiao(1)",
                                "Txtcailiao(2)", "Comcailiao(0)", "Comcailiao(1)", "Check1"};
         const QStringList tail{"Txtcailiao(3)", "Command3", "Command4", "Command5"};
         QTest::newRow("fibre boxes disabled are skipped") << false << head + tail;
@@ -384,10 +394,10 @@ private slots:
         const auto& save = dialogs.shown()[0];
         const auto& open = dialogs.shown()[1];
         QCOMPARE(save.title, std::string("储存厚度计算文件为..."));
-        QCOMPARE(save.text, std::string("路面厚度计算(*.hd1)|*.hd1"));
+        QCOMPARE(save.filter, std::string("路面厚度计算(*.hd1)|*.hd1"));
         QCOMPARE(save.startPath, std::string());
         QCOMPARE(open.title, std::string("打开厚度计算数据文件..."));
-        QCOMPARE(open.text, std::string("厚度计算数据文件(*.hd1)|*.hd1"));
+        QCOMPARE(open.filter, std::string("厚度计算数据文件(*.hd1)|*.hd1"));
         QCOMPARE(open.startPath, file);
     }
 
@@ -408,8 +418,10 @@ private slots:
     void cancelEndsSilently() {
         QFETCH(QString, button);
         putIntoWindow(changedDesign());
-        if (button == "Command3") dialogs.expectSave(std::nullopt);
-        else dialogs.expectOpen(std::nullopt);
+        if (button == "Command3")
+            dialogs.expectSave(std::nullopt);
+        else
+            dialogs.expectOpen(std::nullopt);
         click(qPrintable(button));
         QCOMPARE(dialogs.shown().size(), std::size_t{1});
         QCOMPARE(readDesignInput(*form), changedDesign());
@@ -440,7 +452,8 @@ private slots:
         QTest::addColumn<QString>("step");
         QTest::addColumn<QString>("inputs");
         QTest::newRow("empty growth rate fails the traffic step")
-            << int(DesignField::growthRate) << "" << false << "交通分析" << "初期标准轴载、交通量平均增长";
+            << int(DesignField::growthRate) << "" << false << "交通分析"
+            << "初期标准轴载、交通量平均增长";
         QTest::newRow("unit suffix on the slab fails the temperature step")
             << int(DesignField::slabThickness) << "0.22m" << false << "温度疲劳应力计算"
             << "公路自然区划、板块厚度(m)、温度应力系数";
@@ -543,9 +556,12 @@ private slots:
     void qtFileFilters_data() {
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("description names its pattern") << "路面厚度计算(*.hd1)|*.hd1" << "路面厚度计算(*.hd1)";
-        QTest::newRow("pattern appended") << "数据文件|*.hd1" << "数据文件 (*.hd1)";
-        QTest::newRow("two entries") << "甲(*.hd1)|*.hd1|全部|*" << "甲(*.hd1);;全部 (*)";
+        QTest::newRow("description names its pattern") << "路面厚度计算(*.hd1)|*.hd1"
+                                                       << "路面厚度计算(*.hd1)";
+        QTest::newRow("pattern appended") << "数据文件|*.hd1"
+                                          << "数据文件 (*.hd1)";
+        QTest::newRow("two entries") << "甲(*.hd1)|*.hd1|全部|*"
+                                     << "甲(*.hd1);;全部 (*)";
     }
 
     void qtFileFilters() {
@@ -553,7 +569,6 @@ private slots:
         QFETCH(QString, expected);
         QCOMPARE(qtFileFilter(filter.toStdString()), expected);
     }
-
 };
 
 QTEST_MAIN(Form1Test)

@@ -18,8 +18,9 @@ public:
 
     struct Shown {
         Kind kind;
-        std::string text;   // a message's text, a file dialog's filter, or what was opened externally
+        std::string text;  // a message's text, or what was opened externally
         std::string title;
+        std::string filter;  // a file dialog's
         std::string startPath;
     };
 
@@ -32,16 +33,16 @@ public:
     }
 
     void showMessage(const std::string& text, const std::string& title) override {
-        answer(Kind::message, {Kind::message, text, title, {}});
+        answer(Kind::message, {Kind::message, text, title, {}, {}});
     }
     std::optional<std::string> savePath(const FileDialogRequest& request) override {
-        return answer(Kind::save, {Kind::save, request.filter, request.title, request.startPath});
+        return answer(Kind::save, {Kind::save, {}, request.title, request.filter, request.startPath});
     }
     std::optional<std::string> openPath(const FileDialogRequest& request) override {
-        return answer(Kind::open, {Kind::open, request.filter, request.title, request.startPath});
+        return answer(Kind::open, {Kind::open, {}, request.title, request.filter, request.startPath});
     }
     bool openExternally(const std::string& target) override {
-        return answer(Kind::external, {Kind::external, target, {}, {}}).has_value();
+        return answer(Kind::external, {Kind::external, target, {}, {}, {}}).has_value();
     }
 
     const std::vector<Shown>& shown() const { return shown_; }

@@ -1,6 +1,7 @@
 // The window's command line: `korvane FILE.hd1` opens the file as the open
 // command would; anything else gets the usage line.
 #include "ScriptedDialogs.h"
+#include "WindowTestSupport.h"
 
 #include "datafile/DesignDataFile.h"
 #include "ui/Form1.h"
@@ -16,6 +17,9 @@ using namespace korvane;
 class StartupTest : public QObject {
     Q_OBJECT
 
+public:
+    static void initMain() { support::chooseOffscreenPlatformUnlessSet(); }
+
     using Action = StartupArguments::Action;
 
 private slots:
@@ -26,14 +30,14 @@ private slots:
 
         QTest::newRow("no argument starts empty") << QStringList{} << int(Action::run) << QString();
         QTest::newRow("one file is opened") << QStringList{"路面.hd1"} << int(Action::run) << "路面.hd1";
-        QTest::newRow("a file named like an option after --") << QStringList{"--", "-x.hd1"} << int(Action::run)
-                                                              << "-x.hd1";
+        QTest::newRow("a file named like an option after --")
+            << QStringList{"--", "-x.hd1"} << int(Action::run) << "-x.hd1";
         QTest::newRow("version") << QStringList{"--version"} << int(Action::version) << QString();
         QTest::newRow("help") << QStringList{"--help"} << int(Action::help) << QString();
         QTest::newRow("a second file") << QStringList{"a.hd1", "b.hd1"} << int(Action::usageError) << QString();
         QTest::newRow("an unknown option") << QStringList{"--open", "a.hd1"} << int(Action::usageError) << QString();
-        QTest::newRow("Qt's own options are not taken") << QStringList{"-platform", "offscreen"}
-                                                       << int(Action::usageError) << QString();
+        QTest::newRow("Qt's own options are not taken")
+            << QStringList{"-platform", "offscreen"} << int(Action::usageError) << QString();
     }
 
     void parsesTheCommandLine() {

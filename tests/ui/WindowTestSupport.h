@@ -1,25 +1,26 @@
 #pragma once
 
+#include "support/TestFiles.h"
+
 #include <QApplication>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 
-namespace korvane::testing {
+namespace korvane::support {
+
+// The window tests run without a display unless the caller chose a platform:
+// run by hand on a server, they do not abort for want of an X display. Each
+// test class calls it from initMain(), which QTEST_MAIN runs before the
+// application exists.
+inline void chooseOffscreenPlatformUnlessSet() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+}
 
 inline QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-inline std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 // A modal box that bypasses the dialog interface would block the run: it is
 // closed and its title kept, so that the test fails instead of hanging.
@@ -41,4 +42,4 @@ private:
     QTimer timer_;
 };
 
-}  // namespace korvane::testing
+}  // namespace korvane::support

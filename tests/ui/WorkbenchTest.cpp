@@ -43,17 +43,20 @@
 #include <memory>
 
 using namespace korvane;
-using korvane::testing::qs;
-using korvane::testing::readFile;
+using korvane::support::qs;
+using korvane::support::readFile;
 
 class WorkbenchTest : public QObject {
     Q_OBJECT
+
+public:
+    static void initMain() { support::chooseOffscreenPlatformUnlessSet(); }
 
 private:
     ScriptedDialogs dialogs;
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<Form1> form;
-    std::unique_ptr<korvane::testing::StrayModalWatch> modalWatch;
+    std::unique_ptr<korvane::support::StrayModalWatch> modalWatch;
 
     std::string path(const char* name) const { return dir->filePath(QString::fromUtf8(name)).toStdString(); }
     std::string reportFile() const { return path("计算书.Doc"); }
@@ -94,8 +97,8 @@ private:
     // The key values the view must show for `input`.
     static void compareKeyValues(ResultsView* view, const DesignInput& input) {
         const DesignResult result = calculateDesign(input);
-        for (const char* name : {"trafficClass", "Ne", "Et", "r", "sigmaPs", "sigmaPr", "sigmaTm", "sigmaTr",
-                                 "combinedStress", "fr"}) {
+        for (const char* name :
+             {"trafficClass", "Ne", "Et", "r", "sigmaPs", "sigmaPr", "sigmaTm", "sigmaTr", "combinedStress", "fr"}) {
             for (const ResultFieldInfo& field : resultFields()) {
                 if (field.name != name) continue;
                 QCOMPARE(view->findChild<QLabel*>(QStringLiteral("value_") + name)->text(),
@@ -117,7 +120,7 @@ private:
 private slots:
     void initTestCase() {
         QVERIFY2(installChineseTranslations(*qApp), "qt6-translations-l10n is missing");
-        modalWatch = std::make_unique<korvane::testing::StrayModalWatch>();
+        modalWatch = std::make_unique<korvane::support::StrayModalWatch>();
     }
 
     void init() {
@@ -146,20 +149,25 @@ private slots:
             }
             menus << menu->text() + ": " + items.join(", ");
         }
-        QCOMPARE(menus, (QStringList{"文件(&F): 打开…|Ctrl+O, 保存…|Ctrl+S, 计算|F5, 打开计算书|, 退出|Ctrl+Q",
-                                     "设计(&D): 计算结果与板厚设计…|Ctrl+D, 轴载换算…|Ctrl+L",
-                                     "帮助(&H): 关于Korvane|"}));
+        QCOMPARE(menus,
+                 (QStringList{"文件(&F): 打开…|Ctrl+O, 保存…|Ctrl+S, 计算|F5, 打开计算书|, 退出|Ctrl+Q",
+                              "设计(&D): 计算结果与板厚设计…|Ctrl+D, 轴载换算…|Ctrl+L", "帮助(&H): 关于Korvane|"}));
     }
 
     // A button runs its command's action; the menu item is that action.
     void menuItemRunsItsButtonsCommand_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("action");
-        QTest::newRow("计 算") << "Command1" << "calculateCommand";
-        QTest::newRow("退 出") << "Command2" << "exitCommand";
-        QTest::newRow("保 存") << "Command3" << "saveCommand";
-        QTest::newRow("打 开") << "Command4" << "openCommand";
-        QTest::newRow("关 于") << "Command5" << "aboutCommand";
+        QTest::newRow("计 算") << "Command1"
+                               << "calculateCommand";
+        QTest::newRow("退 出") << "Command2"
+                               << "exitCommand";
+        QTest::newRow("保 存") << "Command3"
+                               << "saveCommand";
+        QTest::newRow("打 开") << "Command4"
+                               << "openCommand";
+        QTest::newRow("关 于") << "Command5"
+                               << "aboutCommand";
     }
 
     void menuItemRunsItsButtonsCommand() {
@@ -174,8 +182,10 @@ private slots:
             if (action == "calculateCommand" || action == "aboutCommand") dialogs.expectMessage();
             if (action == "saveCommand") dialogs.expectSave(std::nullopt);
             if (action == "openCommand") dialogs.expectOpen(std::nullopt);
-            if (run == 0) QTest::mouseClick(find<QPushButton>(form.get(), button), Qt::LeftButton);
-            else command->trigger();
+            if (run == 0)
+                QTest::mouseClick(find<QPushButton>(form.get(), button), Qt::LeftButton);
+            else
+                command->trigger();
             QCOMPARE(dialogs.pending(), std::size_t{0});
             seen[run] = dialogs.shown();
             if (action == "exitCommand") QVERIFY(!form->isVisible());
@@ -185,6 +195,7 @@ private slots:
         for (std::size_t i = 0; i < seen[0].size(); ++i) {
             QCOMPARE(seen[1][i].title, seen[0][i].title);
             QCOMPARE(seen[1][i].text, seen[0][i].text);
+            QCOMPARE(seen[1][i].filter, seen[0][i].filter);
         }
     }
 
@@ -197,7 +208,8 @@ private slots:
         QTest::newRow("F5 calculates") << int(Qt::Key_F5) << 0 << "calculateCommand";
         QTest::newRow("Ctrl+Q ends") << int(Qt::Key_Q) << int(Qt::ControlModifier) << "exitCommand";
         QTest::newRow("Ctrl+D shows the results") << int(Qt::Key_D) << int(Qt::ControlModifier) << "resultsViewCommand";
-        QTest::newRow("Ctrl+L shows the axle loads") << int(Qt::Key_L) << int(Qt::ControlModifier) << "axleLoadsCommand";
+        QTest::newRow("Ctrl+L shows the axle loads")
+            << int(Qt::Key_L) << int(Qt::ControlModifier) << "axleLoadsCommand";
     }
 
     void shortcutsRunTheirCommands() {
@@ -397,7 +409,7 @@ private slots:
             QCOMPARE(table->item(r, 3)->text(), qs(formatNumber(row.check()->combinedStress)));
             const bool thinnest = expected.thinnestAdequate == static_cast<std::size_t>(r);
             QCOMPARE(table->item(r, 0)->font().bold(), thinnest);
-            QCOMPARE(table->item(r, 5)->text(), thinnest           ? QStringLiteral("满足（最薄）")
+            QCOMPARE(table->item(r, 5)->text(), thinnest         ? QStringLiteral("满足（最薄）")
                                                 : row.adequate() ? QStringLiteral("满足")
                                                                  : QStringLiteral("不满足"));
         }
@@ -476,9 +488,9 @@ private slots:
         QCOMPARE(readFile(csv), formatThicknessTableCsv(expected));
         QCOMPARE(readFile(svg), renderThicknessChart(expected));
         QCOMPARE(dialogs.shown()[0].title, std::string("导出板厚设计表格"));
-        QCOMPARE(dialogs.shown()[0].text, std::string("CSV 表格(*.csv)|*.csv"));
+        QCOMPARE(dialogs.shown()[0].filter, std::string("CSV 表格(*.csv)|*.csv"));
         QCOMPARE(dialogs.shown()[1].title, std::string("导出板厚设计图"));
-        QCOMPARE(dialogs.shown()[1].text, std::string("SVG 图(*.svg)|*.svg"));
+        QCOMPARE(dialogs.shown()[1].filter, std::string("SVG 图(*.svg)|*.svg"));
 
         // The next export starts where the last one of its kind went.
         dialogs.clear();
@@ -504,7 +516,7 @@ private slots:
         const ThicknessDesign expected = designSlabThickness(input);
         const std::string plainChart = renderThicknessChart(expected);
         const std::string plainTable = formatThicknessTableCsv(expected);
-        korvane::testing::CommaLocale locale;
+        korvane::support::CommaLocale locale;
         ResultsView* view = openResults();
         dialogs.expectSave(path("design.csv"));
         view->exportTable();

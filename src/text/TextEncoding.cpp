@@ -1,12 +1,10 @@
-#include "datafile/TextEncoding.h"
+#include "text/TextEncoding.h"
 
-#include "input/Utf8Text.h"
+#include "text/IconvConverter.h"
+#include "text/Utf8Text.h"
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <iconv.h>
-#include <stdexcept>
 #include <vector>
 
 namespace korvane {
@@ -14,44 +12,13 @@ namespace {
 
 // One converter per direction and thread: opening one costs more than a whole
 // data file's conversion.
-class Converter {
-public:
-    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
-        if (cd_ == reinterpret_cast<iconv_t>(-1)) {
-            throw std::runtime_error(std::string("iconv 不支持 ") + from + " 到 " + to + " 的转换");
-        }
-    }
-    ~Converter() { iconv_close(cd_); }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    // Appends the converted text to `out`; false on an invalid or incomplete sequence.
-    bool convert(std::string_view in, std::string& out) {
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        char* inPtr = const_cast<char*>(in.data());
-        std::size_t inLeft = in.size();
-        while (inLeft > 0) {
-            char buffer[256];
-            char* outPtr = buffer;
-            std::size_t outLeft = sizeof buffer;
-            const std::size_t rc = iconv(cd_, &inPtr, &inLeft, &outPtr, &outLeft);
-            out.append(buffer, outPtr);
-            if (rc == static_cast<std::size_t>(-1) && errno != E2BIG) return false;
-        }
-        return true;
-    }
-
-private:
-    iconv_t cd_;
-};
-
-Converter& toGb18030() {
-    thread_local Converter converter("GB18030", "UTF-8");
+IconvConverter& toGb18030() {
+    thread_local IconvConverter converter("GB18030", "UTF-8");
     return converter;
 }
 
-Converter& fromGb18030() {
-    thread_local Converter converter("UTF-8", "GB18030");
+IconvConverter& fromGb18030() {
+    thread_local IconvConverter converter("UTF-8", "GB18030");
     return converter;
 }
 
@@ -91,7 +58,7 @@ private:
     }
 
     TwoByteCharacters() : entries_((lastLead - firstLead + 1) * trailCount) {
-        Converter& converter = fromGb18030();
+        IconvConverter& converter = fromGb18030();
         std::string out;
         for (unsigned lead = firstLead; lead <= lastLead; ++lead) {
             for (unsigned trail = firstTrail; trail <= lastTrail; ++trail) {
@@ -114,7 +81,8 @@ std::optional<std::string> gb18030FromUtf8(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     // GB18030 writes the euro sign as A2 E3; code page 936 has it as 0x80.
-    for (std::size_t euro; (euro = utf8.find(euroSign)) != std::string_view::npos; utf8.remove_prefix(euro + euroSign.size())) {
+    for (std::size_t euro; (euro = utf8.find(euroSign)) != std::string_view::npos;
+         utf8.remove_prefix(euro + euroSign.size())) {
         if (!toGb18030().convert(utf8.substr(0, euro), out)) return std::nullopt;
         out += '\x80';
     }
@@ -157,7 +125,8 @@ std::optional<std::string> utf8FromGb18030(std::string_view bytes) {
             length = 4;
         } else {
             length = 2;
-            if (twoByte && i + 1 < bytes.size()) decoded = twoByte->find(byte, static_cast<unsigned char>(bytes[i + 1]));
+            if (twoByte && i + 1 < bytes.size())
+                decoded = twoByte->find(byte, static_cast<unsigned char>(bytes[i + 1]));
         }
         if (!decoded.empty()) {
             if (!flushRun(i)) return std::nullopt;

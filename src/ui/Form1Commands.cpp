@@ -1,6 +1,8 @@
 // The commands of the main window. Each runs to its end inside its button's
 // click or its menu item; dialogs and message boxes are modal, the results
 // view and the axle-load dialog are not.
+#include "report/ReportContent.h"
+#include "report/WriteReport.h"
 #include "ui/Form1.h"
 
 #include "calc/CalculateDesign.h"
@@ -54,8 +56,7 @@ void Form1::calculate() {
 
 // Either file dialog starts on the path last chosen in either of them.
 std::optional<std::string> Form1::choosePath(FileDialog dialog, std::string_view title, std::string_view filter) {
-    std::optional<std::string> path =
-        (dialogs_.*dialog)({std::string(title), std::string(filter), lastChosenPath_});
+    std::optional<std::string> path = (dialogs_.*dialog)({std::string(title), std::string(filter), lastChosenPath_});
     if (path) lastChosenPath_ = *path;
     return path;
 }

@@ -18,6 +18,9 @@ char32_t nextCodePoint(std::string_view text, std::size_t& i);
 
 std::size_t characterCount(std::string_view text);
 
+// A blank or a tab: what a value may carry around it in a file or a cell.
+constexpr bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
 // The text without the blanks and tabs at either end, as a table cell is read.
 std::string_view trimBlanks(std::string_view text);
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace korvane::test {
+namespace korvane::support {
 
 // Code page 936 as another program would write it: the bytes the data files
 // must agree with.
@@ -24,4 +24,4 @@ inline std::string toGbk(std::string_view utf8) {
     return out;
 }
 
-}  // namespace korvane::test
+}  // namespace korvane::support

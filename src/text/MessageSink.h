@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace korvane {
 
@@ -18,14 +17,6 @@ struct Message {
     std::string title;
 
     bool operator==(const Message&) const = default;
-};
-
-// Keeps every message it is shown, in order, for tests and the checker.
-class RecordingMessageSink : public MessageSink {
-public:
-    void showMessage(const std::string& text, const std::string& title) override { shown.push_back({text, title}); }
-
-    std::vector<Message> shown;
 };
 
 }  // namespace korvane

@@ -1,4 +1,5 @@
-#include "input/Utf8Text.h"
+#include "text/Utf8Text.h"
+#include "text/HexDigits.h"
 
 namespace korvane {
 
@@ -48,19 +49,18 @@ std::size_t characterCount(std::string_view text) {
 }
 
 std::string_view trimBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return text;
 }
 
 std::string visibleText(std::string_view text) {
-    static constexpr char hex[] = "0123456789abcdef";
     std::string out;
     out.reserve(text.size());
     const auto escape = [&](char kind, unsigned value, int digits) {
         out += '\\';
         out += kind;
-        for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += hex[(value >> shift) & 0xF];
+        for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += hexDigit(value >> shift);
     };
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t start = i;

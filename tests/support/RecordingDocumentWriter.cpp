@@ -1,4 +1,4 @@
-#include "report/RecordingDocumentWriter.h"
+#include "support/RecordingDocumentWriter.h"
 
 #include <algorithm>
 
@@ -13,8 +13,8 @@ void RecordingDocumentWriter::failAt(std::string_view operation, int occurrence,
 void RecordingDocumentWriter::record(std::string_view name, std::string argument) {
     operations.push_back({std::string(name), std::move(argument)});
     if (!failure_ || failure_->operation != name) return;
-    const auto calls = std::count_if(operations.begin(), operations.end(),
-                                     [&](const Operation& o) { return o.name == name; });
+    const auto calls =
+        std::count_if(operations.begin(), operations.end(), [&](const Operation& o) { return o.name == name; });
     if (calls == failure_->occurrence) throw DocumentWriterError(failure_->operation, failure_->writerText);
 }
 
