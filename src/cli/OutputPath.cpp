@@ -1,9 +1,9 @@
 #include "cli/OutputPath.h"
 
 #include "datafile/DataFileHeader.h"
+#include "datafile/OutputFileSave.h"
 #include "fileio/FileReplacement.h"
 #include "fileio/SystemErrorReason.h"
-#include "report/OutputFileSave.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

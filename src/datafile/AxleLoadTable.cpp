@@ -4,8 +4,8 @@
 // that without another package.
 #include "datafile/AxleLoadTable.h"
 
+#include "datafile/OutputFileSave.h"
 #include "fileio/CsvField.h"
-#include "fileio/FileReplacement.h"
 #include "text/TextEncoding.h"
 #include "text/Utf8Text.h"
 
@@ -287,7 +287,7 @@ std::string formatAxleLoadTable(std::span<const AxleGroupText> rows) {
 }
 
 void writeAxleLoadTable(const std::string& path, std::span<const AxleGroupText> rows) {
-    replaceFileContents(path, formatAxleLoadTable(rows));
+    saveOutputFile(path, formatAxleLoadTable(rows));
 }
 
 }  // namespace korvane

@@ -62,7 +62,8 @@ AxleLoadSurvey loadAxleLoadSurvey(const std::string& path);
 // spreadsheet needs it.
 std::string formatAxleLoadTable(std::span<const AxleGroupText> rows);
 
-// Saves beside `path` and renames over it; throws FileSaveError.
+// Saves beside `path` and renames over it, never over a design data file;
+// throws FileSaveError.
 void writeAxleLoadTable(const std::string& path, std::span<const AxleGroupText> rows);
 
 }  // namespace korvane

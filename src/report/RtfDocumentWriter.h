@@ -1,7 +1,7 @@
 #pragma once
 
+#include "datafile/OutputFileSave.h"
 #include "report/DocumentWriter.h"
-#include "report/OutputFileSave.h"
 
 #include <cstdint>
 #include <functional>

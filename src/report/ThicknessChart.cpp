@@ -1,7 +1,7 @@
 #include "report/ThicknessChart.h"
 
 #include "calc/Numbers.h"
-#include "report/OutputFileSave.h"
+#include "datafile/OutputFileSave.h"
 
 #include <algorithm>
 #include <charconv>

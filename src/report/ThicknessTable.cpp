@@ -1,8 +1,8 @@
 #include "report/ThicknessTable.h"
 
 #include "calc/Numbers.h"
+#include "datafile/OutputFileSave.h"
 #include "fileio/CsvField.h"
-#include "report/OutputFileSave.h"
 
 #include <string_view>
 

@@ -1,5 +1,6 @@
-#include "report/OutputFileSave.h"
+#include "datafile/OutputFileSave.h"
 
+#include "datafile/AxleLoadTable.h"
 #include "datafile/DesignDataFile.h"
 #include "fileio/FileReplacement.h"
 #include "report/RtfDocumentWriter.h"
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace korvane {
 namespace {
@@ -76,12 +78,15 @@ TEST_F(OutputFileSave, ReplacesAnyOtherFileWhateverItsName) {
 }
 
 // Each output of the program goes through the same refusal.
-TEST_F(OutputFileSave, ReportTableAndChartAllRefuseADataFile) {
+TEST_F(OutputFileSave, ReportTablesAndChartAllRefuseADataFile) {
     const std::string design = put("mydesign", gbkFile);
     const ThicknessDesign table = designSlabThickness(startupDesignInput(), ThicknessRange("0.22", "0.23", "0.01"));
     const std::function<void()> saves[] = {
         [&] { writeThicknessTableCsv(design, table); },
         [&] { writeThicknessChart(design, table); },
+        [&] {
+            writeAxleLoadTable(design, std::vector<AxleGroupText>{{"CA10B", "单轴-双轮组", "60", "300"}});
+        },
         [&] {
             RtfDocumentWriter writer;
             writer.connect();

@@ -1,4 +1,4 @@
-#include "report/OutputFileSave.h"
+#include "datafile/OutputFileSave.h"
 
 #include "datafile/DataFileHeader.h"
 #include "fileio/FileReplacement.h"
