@@ -1,5 +1,4 @@
-#include "ScriptedDialogs.h"
-#include "WindowTestSupport.h"
+#include "FormUnderTest.h"
 
 #include "calc/CalculationErrorMessage.h"
 #include "datafile/DesignDataFile.h"
@@ -47,21 +46,13 @@ const QStringList fibreControls{"Txtgxw(0)", "Txtgxw(1)", "Txtgxw(2)", "Labgxw(0
 
 }  // namespace
 
-class Form1Test : public QObject {
+class Form1Test : public QObject, korvane::support::FormUnderTest {
     Q_OBJECT
 
 public:
     static void initMain() { support::chooseOffscreenPlatformUnlessSet(); }
 
 private:
-    ScriptedDialogs dialogs;
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<Form1> form;
-    std::unique_ptr<korvane::support::StrayModalWatch> modalWatch;
-
-    std::string path(const char* name) const { return dir->filePath(QString::fromUtf8(name)).toStdString(); }
-    std::string reportFile() const { return path("计算书.Doc"); }
-
     template <class T>
     T* control(const QString& name) const {
         T* widget = form->findChild<T*>(name);
@@ -122,24 +113,10 @@ private:
     }
 
 private slots:
-    void initTestCase() { modalWatch = std::make_unique<korvane::support::StrayModalWatch>(); }
+    void initTestCase() { watchForStrayModals(); }
 
-    void init() {
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-        dialogs.clear();
-        modalWatch->titles.clear();
-        form = std::make_unique<Form1>(dialogs, reportFile());
-    }
-
-    void cleanup() {
-        form.reset();
-        for (const auto& shown : dialogs.unexpected()) {
-            QFAIL(qPrintable("unexpected dialog: " + qs(shown.title) + " " + qs(shown.text)));
-        }
-        QCOMPARE(dialogs.pending(), std::size_t{0});
-        QVERIFY2(modalWatch->titles.isEmpty(), qPrintable(modalWatch->titles.join(", ")));
-    }
+    void init() { startForm(); }
+    void cleanup() { finishForm(); }
 
     void startupState() {
         QCOMPARE(readDesignInput(*form), startupDesignInput());

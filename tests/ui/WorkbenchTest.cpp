@@ -1,7 +1,6 @@
 // The window as a workbench: its menu and shortcuts, the keyboard, Qt's own
 // texts in Chinese, the results-and-design view and the axle-load dialog.
-#include "ScriptedDialogs.h"
-#include "WindowTestSupport.h"
+#include "FormUnderTest.h"
 #include "support/CommaLocale.h"
 
 #include "calc/AxleLoadConversion.h"
@@ -46,21 +45,13 @@ using namespace korvane;
 using korvane::support::qs;
 using korvane::support::readFile;
 
-class WorkbenchTest : public QObject {
+class WorkbenchTest : public QObject, korvane::support::FormUnderTest {
     Q_OBJECT
 
 public:
     static void initMain() { support::chooseOffscreenPlatformUnlessSet(); }
 
 private:
-    ScriptedDialogs dialogs;
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<Form1> form;
-    std::unique_ptr<korvane::support::StrayModalWatch> modalWatch;
-
-    std::string path(const char* name) const { return dir->filePath(QString::fromUtf8(name)).toStdString(); }
-    std::string reportFile() const { return path("计算书.Doc"); }
-
     template <class T>
     T* find(QObject* parent, const QString& name) const {
         T* object = parent->findChild<T*>(name);
@@ -120,25 +111,11 @@ private:
 private slots:
     void initTestCase() {
         QVERIFY2(installChineseTranslations(*qApp), "qt6-translations-l10n is missing");
-        modalWatch = std::make_unique<korvane::support::StrayModalWatch>();
+        watchForStrayModals();
     }
 
-    void init() {
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-        dialogs.clear();
-        modalWatch->titles.clear();
-        form = std::make_unique<Form1>(dialogs, reportFile());
-    }
-
-    void cleanup() {
-        form.reset();
-        for (const auto& shown : dialogs.unexpected()) {
-            QFAIL(qPrintable("unexpected dialog: " + qs(shown.title) + " " + qs(shown.text)));
-        }
-        QCOMPARE(dialogs.pending(), std::size_t{0});
-        QVERIFY2(modalWatch->titles.isEmpty(), qPrintable(modalWatch->titles.join(", ")));
-    }
+    void init() { startForm(); }
+    void cleanup() { finishForm(); }
 
     void menusHoldEveryCommand() {
         QStringList menus;
