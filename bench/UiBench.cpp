@@ -1,8 +1,12 @@
 // The window's figures that a user feels: building and showing the window, a
 // calculate click up to its completion message, and a keystroke up to the
 // results view redrawn with it.
+#include "calc/ThicknessDesign.h"
+#include "input/DesignFields.h"
+#include "report/ThicknessChart.h"
 #include "ui/Form1.h"
 #include "ui/ResultsView.h"
+#include "ui/SvgChart.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -56,34 +60,70 @@ void BM_CalculateClick(benchmark::State& state) {
 BENCHMARK(BM_CalculateClick)->Unit(benchmark::kMicrosecond);
 
 // One key typed while the results view is open, up to the view painted again
-// where it changed:
-// the check and the 25-row design always, and when the key changes the
-// design (range 1: the initial axle loads) its table and a chart drawn anew
-// from its SVG. The slab thickness (range 0) leaves the design as it was.
+// where it changed: the check and the 25-row design always, and when the key
+// changes the design its table and its chart.
+// - slabThickness: the slab thickness, which leaves the design as it was;
+// - backAndForth: the initial axle loads between 2100 and 21005, so that the
+//   chart's texts have all been drawn before;
+// - newTraffic: axle loads never typed before, each key one more digit on a
+//   new number (set up untimed), so that the chart draws the texts that
+//   carry the design's figures anew.
+enum class Keystroke { slabThickness, backAndForth, newTraffic };
+
 void BM_KeystrokeToLiveView(benchmark::State& state) {
+    const auto keystroke = static_cast<Keystroke>(state.range(0));
     CountingDialogs dialogs;
     Form1 form(dialogs, "/dev/null");
     form.show();
     form.showResultsView();
     QCoreApplication::processEvents();
     ResultsView* view = form.resultsView();
-    auto* box =
-        form.findChild<QLineEdit*>(state.range(0) ? QStringLiteral("Txtlumian(1)") : QStringLiteral("Txtjiegou(0)"));
+    auto* box = form.findChild<QLineEdit*>(keystroke == Keystroke::slabThickness ? QStringLiteral("Txtjiegou(0)")
+                                                                                 : QStringLiteral("Txtlumian(1)"));
     box->setFocus();
     box->end(false);
     bool typed = false;
-    std::string chart;
+    int traffic = 0;
     for (auto _ : state) {
-        // A digit typed, then taken back: "0.22" and "0.225", or 2100 and 21005.
-        QTest::keyClick(box, typed ? Qt::Key_Backspace : Qt::Key_5);
-        typed = !typed;
+        if (keystroke == Keystroke::newTraffic) {
+            state.PauseTiming();
+            // 4000 numbers from 1000 to 4999 before one comes again.
+            traffic = (traffic + 37) % 4000;
+            box->setText(QString::number(1000 + traffic));
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+            QTest::keyClick(box, Qt::Key_5);
+        } else {
+            // A digit typed, then taken back: "0.22" and "0.225", or 2100 and 21005.
+            QTest::keyClick(box, typed ? Qt::Key_Backspace : Qt::Key_5);
+            typed = !typed;
+        }
         // Layout and paint of what changed, as the event loop does after a key.
         QCoreApplication::processEvents();
-        if (state.range(0) && view->design().rows.front().check()->sigmaPr == 0) throw std::runtime_error("no design");
+        if (keystroke != Keystroke::slabThickness && view->design().rows.front().check()->sigmaPr == 0)
+            throw std::runtime_error("no design");
     }
     if (view->design().rows.size() != 25) throw std::runtime_error("the design is not the 25-row default");
 }
-BENCHMARK(BM_KeystrokeToLiveView)->ArgName("designChanges")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeystrokeToLiveView)
+    ->ArgName("keystroke")
+    ->Arg(static_cast<int>(Keystroke::slabThickness))
+    ->Arg(static_cast<int>(Keystroke::backAndForth))
+    ->Arg(static_cast<int>(Keystroke::newTraffic))
+    ->Unit(benchmark::kMillisecond);
+
+// A chart drawn by a new chart widget, none of its texts drawn before: the
+// results view opened, or the range of thicknesses changed.
+void BM_ChartFirstDraw(benchmark::State& state) {
+    const std::string svg = renderThicknessChart(designSlabThickness(startupDesignInput()));
+    for (auto _ : state) {
+        SvgChart chart;
+        chart.resize(440, 310);
+        chart.setSvg(svg);
+        benchmark::DoNotOptimize(chart.page().constBits());
+    }
+}
+BENCHMARK(BM_ChartFirstDraw)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
