@@ -3,6 +3,7 @@
 #include "calc/Numbers.h"
 #include "cli/CheckerJson.h"
 #include "cli/CheckerText.h"
+#include "text/Utf8Text.h"
 
 #include <algorithm>
 #include <array>
@@ -14,15 +15,16 @@ namespace {
 constexpr std::size_t columnCount = 6;
 using Cells = std::array<std::string, columnCount>;
 
-// Loads and counts as typed; the type by its full name, whichever form was read.
+// Loads and counts as typed, escaped as every text from a file on the
+// terminal; the type by its full name, whichever form was read.
 std::vector<Cells> tableCells(const AxleLoadSurvey& survey) {
     std::vector<Cells> cells;
     cells.push_back({"车型", "轴型", "轴载(kN)", "δi", "日作用次数", "标准轴载(次/日)"});
     for (std::size_t i = 0; i < survey.table.rows.size(); ++i) {
         const AxleGroupText& row = survey.table.rows[i];
         const AxleGroupResult& result = survey.conversion.rows[i];
-        cells.push_back({row.vehicle, std::string(findAxleType(row.axleType)->name), row.load,
-                         result.delta ? formatNumber(*result.delta) : "—", row.dailyCount,
+        cells.push_back({visibleText(row.vehicle), std::string(findAxleType(row.axleType)->name), visibleText(row.load),
+                         result.delta ? formatNumber(*result.delta) : "—", visibleText(row.dailyCount),
                          formatNumber(result.standardAxles)});
     }
     return cells;

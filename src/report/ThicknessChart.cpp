@@ -46,6 +46,8 @@ struct Axis {
     double tick = 1;
     int decimals = 0;
 
+    bool compact = false;  // labels as 1.5E+09, as the program writes numbers elsewhere
+
     Axis(double minimum, double maximum, double targetTicks, double finestTick = 0) {
         if (!(maximum > minimum)) {
             const double pad = minimum == 0 ? 0.5 : std::abs(minimum) * 0.05;
@@ -60,13 +62,35 @@ struct Axis {
         // Small slack so that a bound that is a tick multiple stays the bound.
         low = std::floor(minimum / tick + 1e-9) * tick;
         high = std::ceil(maximum / tick - 1e-9) * tick;
+        // Fixed decimals of a million or of a ten-thousandth outgrow the room
+        // between ticks, and at the ends the page.
+        const double magnitude = std::max(std::abs(low), std::abs(high));
+        compact = magnitude >= 1e6 || (magnitude > 0 && magnitude < 1e-3);
     }
 
     double at(double v, double from, double to) const { return from + (v - low) / (high - low) * (to - from); }
 
     std::string label(double v) const {
+        if (compact && v != 0) return compactLabel(v);
         std::string text = fixedDecimals(v, decimals);
         return text == "-0" ? "0" : text;
+    }
+
+    // As many digits as tell this tick from the next, at most six.
+    std::string compactLabel(double v) const {
+        int exponent = static_cast<int>(std::floor(std::log10(std::abs(v))));
+        const int digits = std::clamp(exponent - static_cast<int>(std::floor(std::log10(tick) + 1e-9)), 0, 6);
+        std::string mantissa = fixedDecimals(v / std::pow(10.0, exponent), digits);
+        if (mantissa.starts_with("10") || mantissa.starts_with("-10")) {
+            ++exponent;
+            mantissa = fixedDecimals(v / std::pow(10.0, exponent), digits);
+        }
+        if (mantissa.find('.') != std::string::npos) {
+            mantissa.erase(mantissa.find_last_not_of('0') + 1);
+            if (mantissa.back() == '.') mantissa.pop_back();
+        }
+        const std::string digitsOfExponent = std::to_string(std::abs(exponent));
+        return mantissa + (exponent < 0 ? "E-" : "E+") + (digitsOfExponent.size() < 2 ? "0" : "") + digitsOfExponent;
     }
 
     int tickCount() const { return static_cast<int>(std::lround((high - low) / tick)); }
@@ -196,19 +220,41 @@ void drawHeading(Svg& svg, const ThicknessDesign& design) {
     svg.text(pageWidth / 2, 60, summary, "text-anchor=\"middle\" font-size=\"14\"");
 }
 
+// The font size at which the longest tick label fits `room` units: the
+// page's 13 unless that is too large. A tick label is ASCII, and a digit,
+// sign, point or E of the sans-serif fonts named is at most 0.6 em wide.
+std::string tickLabelAttributes(const Axis& axis, double room, std::string_view anchor) {
+    constexpr double fontSize = 13;
+    constexpr double characterWidth = 0.6;
+    std::size_t longest = 0;
+    for (int i = 0; i <= axis.tickCount(); ++i) {
+        longest = std::max(longest, axis.label(axis.low + i * axis.tick).size());
+    }
+    std::string attributes = "text-anchor=\"" + std::string(anchor) + "\"";
+    const double wanted = static_cast<double>(longest) * characterWidth * fontSize;
+    if (wanted > room) attributes += " font-size=\"" + coordinate(fontSize * room / wanted) + "\"";
+    return attributes;
+}
+
 // Grid lines, ticks and their labels, the plot's frame and the axis titles.
 void drawGrid(Svg& svg, const Plot& plot) {
+    // A thickness label stays between its neighbours' and within the page;
+    // a stress label between the page's edge and its tick.
+    const double tickSpacing = (plotRight - plotLeft) / std::max(1, plot.x.tickCount());
+    const std::string xLabels =
+        tickLabelAttributes(plot.x, std::min(tickSpacing - 4, 2 * (pageWidth - plotRight - 2)), "middle");
+    const std::string yLabels = tickLabelAttributes(plot.y, plotLeft - 9 - 4, "end");
     for (int i = 0; i <= plot.x.tickCount(); ++i) {
         const double h = plot.x.low + i * plot.x.tick;
         svg.line(plot.px(h), plotTop, plot.px(h), plotBottom, "stroke=\"#e3e3e3\" stroke-width=\"1\"");
         svg.line(plot.px(h), plotBottom, plot.px(h), plotBottom + 5, "stroke=\"#222\" stroke-width=\"1\"");
-        svg.text(plot.px(h), plotBottom + 20, plot.x.label(h), "text-anchor=\"middle\"");
+        svg.text(plot.px(h), plotBottom + 20, plot.x.label(h), xLabels);
     }
     for (int i = 0; i <= plot.y.tickCount(); ++i) {
         const double s = plot.y.low + i * plot.y.tick;
         svg.line(plotLeft, plot.py(s), plotRight, plot.py(s), "stroke=\"#e3e3e3\" stroke-width=\"1\"");
         svg.line(plotLeft - 5, plot.py(s), plotLeft, plot.py(s), "stroke=\"#222\" stroke-width=\"1\"");
-        svg.text(plotLeft - 9, plot.py(s) + 4.5, plot.y.label(s), "text-anchor=\"end\"");
+        svg.text(plotLeft - 9, plot.py(s) + 4.5, plot.y.label(s), yLabels);
     }
     std::string& out = svg.out;
     out += "<rect x=\"" + coordinate(plotLeft) + "\" y=\"" + coordinate(plotTop) + "\" width=\"" +
