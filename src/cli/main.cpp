@@ -210,7 +210,10 @@ int runCheck(const Options& options, const DesignInput& input, const std::option
         if (options.report) writeReportFor(input, options.reportPath, std::cerr);
         return exitCode(outcome);
     }
-    if (survey) shown << describeAxleLoads(*survey) << '\n';
+    if (survey) {
+        writeAxleLoads(shown, *survey);
+        shown << '\n';
+    }
     shown << describeInputs(input) << '\n';
     try {
         const DesignResult result = calculateDesign(input);
@@ -237,7 +240,8 @@ int runDesignWith(const Options& options, const DesignInput& input, const std::o
                   std::ostream& shown) {
     if (!survey) return runDesign(options.designRequest, input, shown, std::cerr);
     if (!options.json) {
-        shown << describeAxleLoads(*survey) << '\n';
+        writeAxleLoads(shown, *survey);
+        shown << '\n';
         return runDesign(options.designRequest, input, shown, std::cerr);
     }
     std::ostringstream json;
