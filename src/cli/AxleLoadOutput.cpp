@@ -95,10 +95,13 @@ void appendAxleLoadsJson(std::string& out, const AxleLoadSurvey& survey) {
 }
 
 void insertAxleLoadsJson(std::string& json, const AxleLoadSurvey& survey) {
-    std::string member = "\"axleLoads\":";
-    appendAxleLoadsJson(member, survey);
-    member += ',';
-    json.insert(1, member);
+    // Built in front of the object's members rather than inserted: a survey
+    // of 100,000 rows is tens of MB of JSON, and an insert copies it again.
+    std::string out = "{\"axleLoads\":";
+    appendAxleLoadsJson(out, survey);
+    out += ',';
+    out.append(json, 1);
+    json.swap(out);
 }
 
 }  // namespace korvane::cli
