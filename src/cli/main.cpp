@@ -207,8 +207,12 @@ int runCheck(const Options& options, const DesignInput& input, const std::option
     if (options.json) {
         std::string out;
         const CheckOutcome outcome = appendCheckJson(out, input);
-        if (survey) insertAxleLoadsJson(out, *survey);
-        shown << out << '\n';
+        if (survey) {
+            writeJsonWithAxleLoads(shown, out, *survey);
+        } else {
+            shown << out;
+        }
+        shown << '\n';
         if (options.report) writeReportFor(input, options.reportPath, std::cerr);
         return exitCode(outcome);
     }
@@ -249,8 +253,11 @@ int runDesignWith(const Options& options, const DesignInput& input, const std::o
     std::ostringstream json;
     const int status = runDesign(options.designRequest, input, json, std::cerr);
     std::string out = json.str();
-    if (out.starts_with('{')) insertAxleLoadsJson(out, *survey);
-    shown << out;
+    if (out.starts_with('{')) {
+        writeJsonWithAxleLoads(shown, out, *survey);
+    } else {
+        shown << out;
+    }
     return status;
 }
 
