@@ -28,6 +28,17 @@ std::vector<Cells> tableCells(const AxleLoadSurvey& survey) {
     return cells;
 }
 
+// Where the groups of a survey by vehicle came from, for the engineer who signs.
+void appendVehicleSources(std::string& out, const std::vector<VehicleModel>& vehicles) {
+    if (vehicles.empty()) return;
+    out += "  车型的轴组取自车型库：\n";
+    for (const VehicleModel& model : vehicles) {
+        out += "    " + model.name + "  " + vehicleGroupsCell(model) + "（" + model.status;
+        if (!model.sources.empty()) out += "，来源 " + model.sources;
+        out += "）\n";
+    }
+}
+
 }  // namespace
 
 std::string describeAxleLoads(const AxleLoadSurvey& survey) {
@@ -55,6 +66,7 @@ std::string describeAxleLoads(const AxleLoadSurvey& survey) {
     }
     out += "  Ns = " + formatNumber(survey.conversion.Ns) + " 次/日，初期标准轴载取 " +
            initialAxleLoadsText(survey.conversion.Ns) + " 次/日\n";
+    appendVehicleSources(out, survey.vehicles);
     return out;
 }
 
@@ -66,6 +78,10 @@ void appendAxleLoadsJson(std::string& out, const AxleLoadSurvey& survey) {
         if (i > 0) out += ',';
         out += "{\"vehicle\":";
         appendJsonString(out, row.vehicle);
+        if (!survey.models[i].empty()) {
+            out += ",\"model\":";
+            appendJsonString(out, survey.models[i]);
+        }
         out += ",\"axleType\":";
         appendJsonString(out, findAxleType(row.axleType)->name);
         out += ",\"loadKN\":";
