@@ -3,6 +3,7 @@
 #include "calc/Numbers.h"
 #include "cli/CheckerJson.h"
 #include "cli/CheckerText.h"
+#include "text/Utf8Text.h"
 
 #include <algorithm>
 #include <array>
@@ -33,8 +34,9 @@ void appendVehicleSources(std::string& out, const std::vector<VehicleModel>& veh
     if (vehicles.empty()) return;
     out += "  车型的轴组取自车型库：\n";
     for (const VehicleModel& model : vehicles) {
-        out += "    " + model.name + "  " + vehicleGroupsCell(model) + "（" + model.status;
-        if (!model.sources.empty()) out += "，来源 " + model.sources;
+        // A user's library may hold any text: none of it may drive the terminal.
+        out += "    " + visibleText(model.name) + "  " + vehicleGroupsCell(model) + "（" + visibleText(model.status);
+        if (!model.sources.empty()) out += "，来源 " + visibleText(model.sources);
         out += "）\n";
     }
 }

@@ -135,6 +135,11 @@ std::size_t editDistance(std::string_view a, std::string_view b) {
 }
 
 std::string readLibraryFile(const std::string& path) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        throw VehicleLibraryError("无法读取车型库“" + path + "”：它不是一个普通文件");
+    }
     errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in) throw VehicleLibraryError("无法读取车型库“" + path + "”：" + systemErrorReason(errno, FileAccess::read));

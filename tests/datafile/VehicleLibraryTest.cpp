@@ -208,6 +208,8 @@ TEST(VehicleLibrary, UserLibraryAddsModelsAndReplacesOnesOfTheSameName) {
     EXPECT_THROW(loadVehicleLibrary(shippedLibrary.string(), user), VehicleLibraryError)
         << "a broken user library is reported, not skipped";
     EXPECT_THROW(loadVehicleLibrary((dir / "missing.csv").string(), ""), VehicleLibraryError);
+    fs::create_directories(dir / "folder.csv");
+    EXPECT_THROW(loadVehicleLibrary(shippedLibrary.string(), (dir / "folder.csv").string()), VehicleLibraryError);
 }
 
 VehicleLibrary shipped() { return readVehicleLibrary(shippedLibrary.string(), false); }
