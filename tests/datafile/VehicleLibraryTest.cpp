@@ -243,6 +243,9 @@ TEST(VehicleSurvey, GivesTheNsOfTheSameSurveyWrittenAxleByAxle) {
     EXPECT_EQ(loadAxleLoadSurvey((dir / "short.csv").string(), shipped).table.rows,
               (std::vector<AxleGroupText>{{"太脱拉138", "单轴-单轮", "51.4", "120"},
                                           {"太脱拉138", "双轴-双轮组", "160", "120"}}));
+    writeFile(dir / "half.csv", "车型,轴型,日作用次数\n太脱拉138,,120\n");
+    EXPECT_THROW(loadAxleLoadSurvey((dir / "half.csv").string(), shipped), AxleLoadTableError)
+        << "only a header without both 轴型 and 轴载 is by vehicle";
     EXPECT_NO_THROW(loadAxleLoadSurvey((examples / "mixed-traffic-survey.csv").string(),
                                        []() -> VehicleLibrary { throw VehicleLibraryError("not needed"); }));
 }
