@@ -7,12 +7,15 @@
 #include "report/InstalledData.h"
 #include "ui/AxleLoadDialog.h"
 #include "ui/ChineseTranslations.h"
+#include "ui/QtDialogs.h"
 #include "ui/VehiclePicker.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <fstream>
@@ -89,6 +92,41 @@ private slots:
         QTest::keyClicks(find<QLineEdit>(&picker, "vehicleFilter"), QStringLiteral("x"));
         QVERIFY(shownNames(list).isEmpty());
         QVERIFY(!add->isEnabled());
+    }
+
+    // The program's own dialogs, answered as a user answers them.
+    void theProgramsDialogsAskAndAnswer() {
+        const VehicleLibrary library = readVehicleLibrary(vehicleLibraryPaths().shipped, false);
+        QtDialogs real(form.get());
+        QTimer::singleShot(0, this, [] {
+            QWidget* picker = QApplication::activeModalWidget();
+            QTest::keyClicks(picker->findChild<QLineEdit*>("vehicleFilter"), QStringLiteral("sp92"));
+            QTest::keyClicks(picker->findChild<QLineEdit*>("vehicleCount"), QStringLiteral("40"));
+            picker->findChild<QPushButton*>("addVehicle")->click();
+        });
+        const std::optional<VehicleChoice> choice = real.chooseVehicle(library);
+        QVERIFY(choice);
+        QCOMPARE(choice->model, std::string("东风SP9250"));
+        QCOMPARE(choice->dailyCount, std::string("40"));
+
+        const VehicleModel& unspaced = *library.find("太脱拉111");
+        const struct {
+            QString button;
+            std::optional<RearAxleSpacing> answer;
+        } answers[] = {{"小于 3 m", RearAxleSpacing::close}, {"3 m 及以上", RearAxleSpacing::apart}, {"取消", {}}};
+        for (const auto& a : answers) {
+            QString question;
+            QTimer::singleShot(0, this, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                question = box->text();
+                for (QAbstractButton* b : box->buttons()) {
+                    if (b->text() == a.button) b->click();
+                }
+            });
+            QCOMPARE(real.chooseRearAxleSpacing(unspaced), a.answer);
+            QVERIFY2(question.contains("3 m 及以上：单轴-单轮 38.70 + 单轴-双轮组 74.00 + 单轴-双轮组 74.00"),
+                     qPrintable(question));
+        }
     }
 
     void addedModelsGiveTheNsOfTheSurveyWrittenAxleByAxle() {
