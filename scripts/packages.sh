@@ -10,3 +10,7 @@ run_packages+=(qt6-translations-l10n)
 cjk_font_packages=(fonts-wqy-microhei)
 # Building and checking the Debian package.
 package_packages=(dpkg-dev lintian desktop-file-utils appstream libxml2-utils shared-mime-info libglib2.0-bin man-db)
+# Reading and writing doubles in every build of the core, the browser's included.
+build_packages+=(libfast-float-dev libfmt-dev)
+# The core's build for the browser, checked in node.
+test_packages+=(emscripten nodejs)

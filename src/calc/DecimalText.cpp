@@ -1,6 +1,7 @@
 #include "calc/DecimalText.h"
 
 #include <fast_float/fast_float.h>
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 namespace korvane {
@@ -73,7 +74,7 @@ ScientificText toScientific(std::string_view general) {
 template <class T>
 ScientificText shortest(T value) {
     std::array<char, 40> general;
-    const auto written = fmt::format_to_n(general.data(), general.size(), "{}", value);
+    const auto written = fmt::format_to_n(general.data(), general.size(), FMT_COMPILE("{}"), value);
     return toScientific({general.data(), written.size});
 }
 
@@ -91,7 +92,7 @@ ScientificText shortestScientific(float value) { return shortest(value); }
 
 ScientificText roundedScientific(double value, int decimals) {
     ScientificText out;
-    out.size = fmt::format_to_n(out.chars.data(), out.chars.size(), "{:.{}e}", value, decimals).size;
+    out.size = fmt::format_to_n(out.chars.data(), out.chars.size(), FMT_COMPILE("{:.{}e}"), value, decimals).size;
     return out;
 }
 
