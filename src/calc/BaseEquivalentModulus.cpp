@@ -24,8 +24,8 @@ Checked equivalentBendingStiffness(Checked h1, Checked E1, Checked h2, Checked E
     // Dx = E1·h1³/12 + E2·h2³/12 + (h1+h2)²/4 · [1/(E1·h1) + 1/(E2·h2)]^−1,
     // the last term formed as a quotient. The terms are formed one after the
     // other, so a fault in an earlier term is the one reported.
-    return sumInTurn({E1 * pow(h1, 3) / 12, E2 * pow(h2, 3) / 12,
-                      (h1 + h2) * (h1 + h2) / 4 / (1 / (E1 * h1) + 1 / (E2 * h2))});
+    return sumInTurn(
+        {E1 * pow(h1, 3) / 12, E2 * pow(h2, 3) / 12, (h1 + h2) * (h1 + h2) / 4 / (1 / (E1 * h1) + 1 / (E2 * h2))});
 }
 
 Checked equivalentThickness(Checked Dx, Checked Ex) {

@@ -66,7 +66,8 @@ void computeTemperatureFatigueStress(const DesignInput& input, DesignResult& res
     result.sigmaTm = faults.single(roundHalfEven(faults.value(warpingStress(result.Ec, h, result.Tg, Bx)), 3));
 
     faults.computing("温度疲劳应力系数 kt");
-    const Checked kt = temperatureFatigueCoefficient(result.fr, result.sigmaTm, result.tempA, result.tempB, result.tempC);
+    const Checked kt =
+        temperatureFatigueCoefficient(result.fr, result.sigmaTm, result.tempA, result.tempB, result.tempC);
     result.kt = faults.single(roundHalfEven(faults.value(kt), 3));
 
     // Rounded from the product narrowed to single.
