@@ -29,14 +29,16 @@ public:
     constexpr Checked(double value) : value_(value) {}
 
     constexpr double value() const { return value_; }
-    constexpr std::optional<Kind> fault() const { return fault_; }
+    constexpr std::optional<Kind> fault() const {
+        return fault_ == noFault ? std::nullopt : std::optional<Kind>(static_cast<Kind>(fault_ - 1));
+    }
 
     friend Checked operator+(Checked x, Checked y) { return combine(x, y, x.value_ + y.value_); }
     friend Checked operator-(Checked x, Checked y) { return combine(x, y, x.value_ - y.value_); }
     friend Checked operator*(Checked x, Checked y) { return combine(x, y, x.value_ * y.value_); }
     friend Checked operator/(Checked x, Checked y) {
         const double quotient = x.value_ / y.value_;
-        if (const auto fault = operandFault(x, y)) return {quotient, fault};
+        if (const Fault fault = operandFault(x, y)) return {quotient, fault};
         if (y.value_ == 0) {
             return {quotient, x.value_ == 0 || std::isnan(x.value_) ? Kind::invalidOperation : Kind::divisionByZero};
         }
@@ -44,7 +46,7 @@ public:
     }
     friend Checked pow(Checked base, Checked exponent) {
         const double power = std::pow(base.value_, exponent.value_);
-        if (const auto fault = operandFault(base, exponent)) return {power, fault};
+        if (const Fault fault = operandFault(base, exponent)) return {power, fault};
         if (base.value_ < 0 && std::trunc(exponent.value_) != exponent.value_) return {power, Kind::invalidOperation};
         if (base.value_ == 0 && exponent.value_ < 0) return {power, Kind::divisionByZero};
         return checked(power);
@@ -52,7 +54,7 @@ public:
     // The nearest single, widened back; beyond the largest single it overflows.
     friend Checked narrow(Checked x) {
         const float single = static_cast<float>(x.value_);
-        if (x.fault_) return {single, x.fault_};
+        if (x.fault_ != noFault) return {single, x.fault_};
         return checked(single);
     }
     // Terms formed one after the other and added left to right: a fault in an
@@ -62,17 +64,24 @@ public:
         Checked sum = *terms.begin();
         for (auto term = terms.begin() + 1; term != terms.end(); ++term) {
             const Checked next = sum + *term;
-            sum = sum.fault_ ? Checked(next.value_, sum.fault_) : next;
+            sum = sum.fault_ != noFault ? Checked(next.value_, sum.fault_) : next;
         }
         return sum;
     }
 
 private:
-    constexpr Checked(double value, std::optional<Kind> fault) : value_(value), fault_(fault) {}
+    // The fault as a small number, 0 for none, which keeps a value in two
+    // registers through a formula.
+    using Fault = unsigned char;
+    static constexpr Fault noFault = 0;
 
-    static std::optional<Kind> operandFault(Checked x, Checked y) { return y.fault_ ? y.fault_ : x.fault_; }
+    constexpr Checked(double value, Fault fault) : value_(value), fault_(fault) {}
+    constexpr Checked(double value, Kind kind)
+        : value_(value), fault_(static_cast<Fault>(static_cast<int>(kind) + 1)) {}
+
+    static Fault operandFault(Checked x, Checked y) { return y.fault_ != noFault ? y.fault_ : x.fault_; }
     static Checked combine(Checked x, Checked y, double value) {
-        if (const auto fault = operandFault(x, y)) return {value, fault};
+        if (const Fault fault = operandFault(x, y)) return {value, fault};
         return checked(value);
     }
     static Checked checked(double value) {
@@ -82,7 +91,7 @@ private:
     }
 
     double value_;
-    std::optional<Kind> fault_;
+    Fault fault_ = noFault;
 };
 
 Checked sumInTurn(std::initializer_list<Checked> terms);

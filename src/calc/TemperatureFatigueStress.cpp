@@ -32,14 +32,14 @@ constexpr std::array<ZoneRow, 6> zoneTable{{
 }};
 
 // Thermal expansion coefficient αc of concrete, 1/℃.
-constexpr double thermalExpansion = 1e-5;
+constexpr double alphaC = 1e-5;
 
 }  // namespace
 
 // Formula B.2.2
 Checked warpingStress(Checked Ec, Checked h, Checked Tg, Checked Bx) {
     // σtm = αc·Ec·h·Tg·Bx/2
-    return thermalExpansion * Ec * h * Tg * Bx / 2;
+    return alphaC * Ec * h * Tg * Bx / 2;
 }
 
 // Formula B.2.3. fr/σtm is taken as a single.
