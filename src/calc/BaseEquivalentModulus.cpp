@@ -13,45 +13,37 @@ constexpr double oneThird = 1.0 / 3.0;
 
 }  // namespace
 
-// Formula B.1.5. Squares are written as products: pow(x, 2.0) is folded to
-// x*x in an optimised build only, and the two differ in the last bit.
+// Formula B.1.5: Ex = (h1²·E1 + h2²·E2) / (h1² + h2²). Squares are written as
+// products: pow(x, 2.0) is folded to x*x in an optimised build only, and the
+// two differ in the last bit.
 Checked equivalentModulus(Checked h1, Checked E1, Checked h2, Checked E2) {
-    // Ex = (h1²·E1 + h2²·E2) / (h1² + h2²)
     return (h1 * h1 * E1 + h2 * h2 * E2) / (h1 * h1 + h2 * h2);
 }
 
+// Formula B.1.5: Dx = E1·h1³/12 + E2·h2³/12 + (h1+h2)²/4 · [1/(E1·h1) + 1/(E2·h2)]^−1,
+// the last term formed as a quotient. The terms are formed one after the
+// other, so a fault in an earlier term is the one reported.
 Checked equivalentBendingStiffness(Checked h1, Checked E1, Checked h2, Checked E2) {
-    // Dx = E1·h1³/12 + E2·h2³/12 + (h1+h2)²/4 · [1/(E1·h1) + 1/(E2·h2)]^−1,
-    // the last term formed as a quotient. The terms are formed one after the
-    // other, so a fault in an earlier term is the one reported.
     return sumInTurn(
         {E1 * pow(h1, 3) / 12, E2 * pow(h2, 3) / 12, (h1 + h2) * (h1 + h2) / 4 / (1 / (E1 * h1) + 1 / (E2 * h2))});
 }
 
-Checked equivalentThickness(Checked Dx, Checked Ex) {
-    // hx = (12·Dx/Ex)^(1/3)
-    return pow(12 * Dx / Ex, oneThird);
-}
+// Formula B.1.5: hx = (12·Dx/Ex)^(1/3)
+Checked equivalentThickness(Checked Dx, Checked Ex) { return pow(12 * Dx / Ex, oneThird); }
 
-Checked regressionCoefficientA(Checked Ex, Checked E0) {
-    // a = 6.22·[1 − 1.51·(Ex/E0)^−0.45]
-    return 6.22 * (1 - 1.51 * pow(Ex / E0, -0.45));
-}
+// Formula B.1.5: a = 6.22·[1 − 1.51·(Ex/E0)^−0.45]
+Checked regressionCoefficientA(Checked Ex, Checked E0) { return 6.22 * (1 - 1.51 * pow(Ex / E0, -0.45)); }
 
-Checked regressionCoefficientB(Checked Ex, Checked E0) {
-    // b = 1 − 1.44·(Ex/E0)^−0.55
-    return 1 - 1.44 * pow(Ex / E0, -0.55);
-}
+// Formula B.1.5: b = 1 − 1.44·(Ex/E0)^−0.55
+Checked regressionCoefficientB(Checked Ex, Checked E0) { return 1 - 1.44 * pow(Ex / E0, -0.55); }
 
+// Formula B.1.5: Et = a·hx^b·E0·(Ex/E0)^(1/3)
 Checked baseTopModulus(Checked a, Checked hx, Checked b, Checked E0, Checked Ex) {
-    // Et = a·hx^b·E0·(Ex/E0)^(1/3)
     return a * pow(hx, b) * E0 * pow(Ex / E0, oneThird);
 }
 
-Checked relativeStiffnessRadius(Checked h, Checked Ec, Checked Et) {
-    // r = 0.537·h·(Ec/Et)^(1/3)
-    return 0.537 * h * pow(Ec / Et, oneThird);
-}
+// r = 0.537·h·(Ec/Et)^(1/3), for formula B.1.3-1
+Checked relativeStiffnessRadius(Checked h, Checked Ec, Checked Et) { return 0.537 * h * pow(Ec / Et, oneThird); }
 
 void computeBaseEquivalentModulus(const DesignInput& input, DesignResult& result) {
     ArithmeticFaults faults("computeBaseEquivalentModulus");

@@ -6,6 +6,7 @@
 
 namespace korvane {
 
+// γr(σpr + σtr)
 Checked combinedStress(Checked gammaR, Checked sigmaPr, Checked sigmaTr) { return gammaR * (sigmaPr + sigmaTr); }
 
 void checkCombinedStress(DesignResult& result) {

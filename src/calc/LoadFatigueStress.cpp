@@ -24,20 +24,16 @@ constexpr double plainConcreteFatigueExponent = 0.057;
 
 }  // namespace
 
-// Formula B.1.3-1
-Checked loadStress(Checked r, Checked h) {
-    // σps = 0.077·r^0.60·h^−2
-    return 0.077 * pow(r, 0.6) * pow(h, -2);
-}
+// Formula B.1.3-1: σps = 0.077·r^0.60·h^−2
+Checked loadStress(Checked r, Checked h) { return 0.077 * pow(r, 0.6) * pow(h, -2); }
 
-Checked steelFibreFatigueExponent(Checked rhoF, Checked lF, Checked dF) {
-    // n = 0.053 − 0.017·ρf·lf/df
-    return 0.053 - rhoF * 0.017 * lF / dF;
-}
+// n = 0.053 − 0.017·ρf·lf/df
+Checked steelFibreFatigueExponent(Checked rhoF, Checked lF, Checked dF) { return 0.053 - rhoF * 0.017 * lF / dF; }
 
+// kf = Ne^n
 Checked loadFatigueCoefficient(Checked Ne, Checked n) { return pow(Ne, n); }
 
-// Formula B.1.2
+// Formula B.1.2: σpr = kr·kf·kc·σps
 Checked loadFatigueStress(Checked kr, Checked kf, Checked kc, Checked sigmaPs) { return kr * kf * kc * sigmaPs; }
 
 void computeLoadFatigueStress(const DesignInput& input, DesignResult& result) {

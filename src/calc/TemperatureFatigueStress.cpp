@@ -36,19 +36,15 @@ constexpr double alphaC = 1e-5;
 
 }  // namespace
 
-// Formula B.2.2
-Checked warpingStress(Checked Ec, Checked h, Checked Tg, Checked Bx) {
-    // σtm = αc·Ec·h·Tg·Bx/2
-    return alphaC * Ec * h * Tg * Bx / 2;
-}
+// Formula B.2.2: σtm = αc·Ec·h·Tg·Bx/2
+Checked warpingStress(Checked Ec, Checked h, Checked Tg, Checked Bx) { return alphaC * Ec * h * Tg * Bx / 2; }
 
-// Formula B.2.3. fr/σtm is taken as a single.
+// Formula B.2.3: kt = fr/σtm·[a·(σtm/fr)^c − b], with fr/σtm taken as a single.
 Checked temperatureFatigueCoefficient(Checked fr, Checked sigmaTm, Checked a, Checked b, Checked c) {
-    // kt = fr/σtm·[a·(σtm/fr)^c − b]
     return narrow(fr / sigmaTm) * (a * pow(sigmaTm / fr, c) - b);
 }
 
-// Formula B.2.1
+// Formula B.2.1: σtr = kt·σtm
 Checked temperatureFatigueStress(Checked kt, Checked sigmaTm) { return kt * sigmaTm; }
 
 void computeTemperatureFatigueStress(const DesignInput& input, DesignResult& result) {
