@@ -9,6 +9,7 @@ bash scripts/install-deps.sh "${build_packages[@]}" "${test_packages[@]}" "${run
 
 bash scripts/comma-locale.sh
 bash scripts/check-format.sh
+bash scripts/check-layers.sh
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
