@@ -30,6 +30,7 @@ public:
     std::optional<std::string> savePath(const FileDialogRequest&) override { return std::nullopt; }
     std::optional<std::string> openPath(const FileDialogRequest&) override { return std::nullopt; }
     bool openExternally(const std::string&) override { return false; }
+    std::optional<CoverBlock> editCover(const CoverBlock&) override { return std::nullopt; }
     int messages = 0;
 };
 

@@ -211,7 +211,7 @@ private:
         Layout clause;
         double clauseWidth = 0;
         if (!f.clause.empty()) {
-            clause = page_.layout("(" + f.clause + ")", {bodyFont}, textWidth);
+            clause = page_.layout(f.clause, {bodyFont}, textWidth);
             clauseWidth = width(clause) + 12;
         }
         const double available = textWidth - indent - clauseWidth;

@@ -3,8 +3,11 @@
 #include "report/InlineMarkup.h"
 #include "report/RtfDocumentWriter.h"
 #include "text/HexDigits.h"
+#include "text/Utf8Text.h"
 
 #include <numeric>
+#include <utility>
+#include <vector>
 
 namespace korvane {
 namespace {
@@ -38,6 +41,13 @@ public:
             appendRtfText(out, run.text, inner);
             out += '}';
         }
+    }
+
+    // A group's \uc ends with the group: what was in force before it.
+    int fallbackLength() const { return fallbackLength_; }
+    void closeGroup(int fallbackLengthBefore) {
+        out += '}';
+        fallbackLength_ = fallbackLengthBefore;
     }
 
 private:
@@ -85,28 +95,51 @@ void table(RtfOut& rtf, const SheetTable& t) {
     rtf.raw("\\par\n");
 }
 
+// Word breaks the lines itself, so the width is estimated: a full-width
+// character is one em, anything else half of one, a script 0.7 of that.
+int estimatedTwips(std::string_view marked, int fontTwips) {
+    double ems = 0;
+    for (const TextRun& run : textRuns(marked)) {
+        double runEms = 0;
+        std::size_t i = 0;
+        while (i < run.text.size()) runEms += nextCodePoint(run.text, i) < 0x2E80 ? 0.55 : 1.0;
+        ems += run.script == Script::normal ? runEms : runEms * 0.7;
+    }
+    return static_cast<int>(ems * fontTwips);
+}
+
+// One line when it fits; else each "= ..." on a line of its own under the
+// first equals sign, as a hand calculation sets it.
 void formula(RtfOut& rtf, const SheetFormula& f) {
-    paragraphStart(rtf, "\\li480\\tqr\\tx" + std::to_string(textWidth));
-    rtf.text(f.symbol);
-    rtf.raw(" = ");
-    if (!f.formula.empty()) {
-        rtf.text(f.formula);
-        rtf.raw(" = ");
+    constexpr int indent = 480;
+    constexpr int bodyTwips = 240;
+    std::vector<std::string> parts;
+    if (!f.formula.empty()) parts.push_back(f.formula);
+    if (!f.substituted.empty()) parts.push_back(f.substituted);
+    parts.push_back(f.unit.empty() ? f.result : f.result + " " + f.unit);
+    std::string whole = f.symbol;
+    for (const std::string& part : parts) whole += " = " + part;
+    const std::string& clause = f.clause;
+    const int available = textWidth - indent - estimatedTwips(clause, bodyTwips) - 240;
+    std::vector<std::pair<int, std::string>> lines;  // left indent, text
+    if (estimatedTwips(whole, bodyTwips) <= available) {
+        lines.emplace_back(indent, whole);
+    } else {
+        const int hang = indent + estimatedTwips(f.symbol + " ", bodyTwips);
+        lines.emplace_back(indent, f.symbol + " = " + parts.front());
+        for (std::size_t i = 1; i < parts.size(); ++i) lines.emplace_back(hang, "= " + parts[i]);
     }
-    if (!f.substituted.empty()) {
-        rtf.text(f.substituted);
-        rtf.raw(" = ");
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const bool last = i + 1 == lines.size();
+        paragraphStart(rtf, "\\li" + std::to_string(lines[i].first) + (last ? "" : "\\keepn") + "\\tqr\\tx" +
+                                std::to_string(textWidth));
+        rtf.text(lines[i].second);
+        if (last && !clause.empty()) {
+            rtf.raw("\\tab ");
+            rtf.text(clause);
+        }
+        rtf.raw("\\par\n");
     }
-    rtf.text(f.result);
-    if (!f.unit.empty()) {
-        rtf.raw(" ");
-        rtf.text(f.unit);
-    }
-    if (!f.clause.empty()) {
-        rtf.raw("\\tab ");
-        rtf.text("(" + f.clause + ")");
-    }
-    rtf.raw("\\par\n");
 }
 
 void chart(RtfOut& rtf, const SheetChart& c, const ChartPicture* picture) {
@@ -178,6 +211,7 @@ std::string formatFullReportRtf(const FullReport& report, std::span<const ChartP
     rtf.raw("\\margb");
     rtf.number(marginTopBottom);
     rtf.raw("\\footery850\\widowctrl\n{\\footer\\pard\\plain\\qc\\f0\\fs18 ");
+    const int outsideFooter = rtf.fallbackLength();
     rtf.text(report.footerName);
     rtf.raw(report.footerName.empty() ? "" : "    ");
     rtf.text("第 ");
@@ -185,7 +219,9 @@ std::string formatFullReportRtf(const FullReport& report, std::span<const ChartP
     rtf.text(" 页 共 ");
     rtf.raw("{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}");
     rtf.text(" 页");
-    rtf.raw("\\par}\n");
+    rtf.raw("\\par");
+    rtf.closeGroup(outsideFooter);
+    rtf.raw("\n");
     cover(rtf, report);
     std::size_t chartIndex = 0;
     for (const SheetBlock& block : report.blocks) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "report/FullReport.h"
 #include "text/MessageSink.h"
 
 #include <optional>
@@ -26,6 +27,9 @@ public:
     // Hands a file (a path) or a URL (with its scheme) to the desktop's default
     // application; false when the desktop could not start one.
     virtual bool openExternally(const std::string& target) = 0;
+    // The complete report's cover block, starting from `initial`; nullopt
+    // is a cancel.
+    virtual std::optional<CoverBlock> editCover(const CoverBlock& initial) = 0;
 };
 
 }  // namespace korvane
