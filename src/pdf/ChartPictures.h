@@ -16,7 +16,7 @@ void drawChart(cairo_t* cr, const SheetChart& chart, double width, double height
 
 // The chart as a PNG at `dpi` of its printed size, for documents that embed
 // pictures. Throws DocumentWriterError.
-ChartPicture renderChartPicture(const SheetChart& chart, double dpi = 200);
+ChartPicture renderChartPicture(const SheetChart& chart, double dpi = 150);
 
 // One picture for each chart of `report`, in order.
 std::vector<ChartPicture> chartPictures(const FullReport& report);
