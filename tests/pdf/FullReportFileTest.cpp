@@ -4,6 +4,7 @@
 #include "pdf/FullReportFile.h"
 #include "report/DocumentWriter.h"
 #include "report/FullReportContent.h"
+#include "support/FullReportCases.h"
 #include "support/LibreOfficeConversion.h"
 #include "support/TestFiles.h"
 #include "support/XmlDocument.h"
@@ -22,16 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-FullReportSource startupSource() {
-    FullReportSource source;
-    source.input = startupDesignInput();
-    source.result = calculateDesign(source.input);
-    source.design = designSlabThickness(source.input);
-    source.cover = {"某公路改建工程", "K12+300～K15+000", "张工", "李工", "王工", "2026-12-22"};
-    source.footerName = "路段 计算书";
-    source.version = "0.9";
-    return source;
-}
+FullReportSource startupSource() { return support::designedFullReportSource(); }
 
 std::string output(const std::string& command) {
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
