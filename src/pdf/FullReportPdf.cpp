@@ -35,6 +35,7 @@ constexpr double footerBaseline = pageHeight - 14 * mm;
 // documents are set; both Noto CJK faces cover the Greek and the symbols.
 constexpr const char* bodyFont = "Noto Serif CJK SC 12";
 constexpr const char* tableFont = "Noto Serif CJK SC 10.5";
+constexpr const char* compactTableFont = "Noto Serif CJK SC 9";
 constexpr const char* headingFont = "Noto Sans CJK SC Bold 14";
 constexpr const char* tableHeadFont = "Noto Sans CJK SC Bold 10";
 constexpr const char* titleFont = "Noto Sans CJK SC Bold 20";
@@ -47,6 +48,29 @@ struct LayoutUnref {
     void operator()(PangoLayout* layout) const { g_object_unref(layout); }
 };
 using Layout = std::shared_ptr<PangoLayout>;
+
+// A formula may break after an operator outside all brackets and scripts,
+// never inside a number or a bracket: a zero-width space after each such
+// + − × ÷ gives pango those places and no others.
+std::string withOperatorBreaks(std::string_view marked) {
+    std::string out;
+    int brackets = 0;
+    int braces = 0;
+    std::size_t i = 0;
+    while (i < marked.size()) {
+        const char c = marked[i];
+        brackets += (c == '(' || c == '[') - (c == ')' || c == ']');
+        braces += (c == '{') - (c == '}');
+        std::size_t length = 0;
+        for (std::string_view op : {"+", "−", "×", "÷"}) {
+            if (marked.compare(i, op.size(), op) == 0) length = op.size();
+        }
+        out.append(marked, i, length == 0 ? 1 : length);
+        if (length != 0 && brackets == 0 && braces == 0) out += "\u200B";
+        i += length == 0 ? 1 : length;
+    }
+    return out;
+}
 
 std::string markup(std::string_view marked) {
     std::string out;
@@ -69,6 +93,7 @@ struct TextStyle {
     PangoAlignment alignment = PANGO_ALIGN_LEFT;
     double indent = 0;  // of the first line
     bool justify = false;
+    bool formula = false;  // breaks after operators only
 };
 
 using DrawOp = std::function<void(cairo_t*)>;
@@ -85,11 +110,11 @@ public:
         pango_layout_set_font_description(layout.get(), font);
         pango_font_description_free(font);
         pango_layout_set_width(layout.get(), width < 0 ? -1 : static_cast<int>(width * PANGO_SCALE));
-        pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+        pango_layout_set_wrap(layout.get(), style.formula ? PANGO_WRAP_WORD : PANGO_WRAP_WORD_CHAR);
         pango_layout_set_alignment(layout.get(), style.alignment);
         pango_layout_set_indent(layout.get(), static_cast<int>(style.indent * PANGO_SCALE));
         pango_layout_set_justify(layout.get(), style.justify);
-        const std::string text = markup(marked);
+        const std::string text = markup(style.formula ? withOperatorBreaks(marked) : std::string(marked));
         pango_layout_set_markup(layout.get(), text.data(), static_cast<int>(text.size()));
         return layout;
     }
@@ -180,7 +205,10 @@ public:
                 page_.lines(layout, marginLeft);
                 page_.space(2);
             } else if (const auto* p = std::get_if<SheetParagraph>(&block)) {
-                page_.lines(page_.layout(p->text, {bodyFont, PANGO_ALIGN_LEFT, 24, true}, textWidth), marginLeft);
+                const Layout layout = page_.layout(p->text, {bodyFont, PANGO_ALIGN_LEFT, 24, true}, textWidth);
+                // A sentence that introduces a formula stays with its first line.
+                if (p->text.ends_with("：")) page_.keep(PageLayout::height(layout) * lineSpacing + 3 * 22);
+                page_.lines(layout, marginLeft);
             } else if (const auto* f = std::get_if<SheetFormula>(&block)) {
                 formula(*f);
             } else if (const auto* t = std::get_if<SheetTable>(&block)) {
@@ -217,7 +245,8 @@ private:
         const double available = textWidth - indent - clauseWidth;
         std::string whole = f.symbol;
         for (const std::string& part : parts) whole += " = " + part;
-        const Layout one = page_.layout(whole, {bodyFont}, -1);
+        const TextStyle style{bodyFont, PANGO_ALIGN_LEFT, 0, false, true};
+        const Layout one = page_.layout(whole, style, -1);
         double baseline = 0;
         if (width(one) <= available) {
             page_.keep(PageLayout::height(one) * lineSpacing);
@@ -226,10 +255,10 @@ private:
             const double hang = width(page_.layout(f.symbol + " ", {bodyFont}, -1));
             page_.keep(PageLayout::height(one) * lineSpacing * static_cast<double>(parts.size()));
             baseline =
-                page_.lines(page_.layout(f.symbol + " = " + parts.front(), {bodyFont}, available), marginLeft + indent);
+                page_.lines(page_.layout(f.symbol + " = " + parts.front(), style, available), marginLeft + indent);
             for (std::size_t i = 1; i < parts.size(); ++i) {
-                baseline = page_.lines(page_.layout("= " + parts[i], {bodyFont}, available - hang),
-                                       marginLeft + indent + hang);
+                baseline =
+                    page_.lines(page_.layout("= " + parts[i], style, available - hang), marginLeft + indent + hang);
             }
         }
         if (!clause) return;
@@ -252,9 +281,12 @@ private:
         Row r;
         for (std::size_t c = 0; c < cells.size(); ++c) {
             const bool numeric = c < t.numericColumns.size() && t.numericColumns[c];
-            TextStyle style{header || (cover && c == 0) ? tableHeadFont : tableFont, header    ? PANGO_ALIGN_CENTER
-                                                                                     : numeric ? PANGO_ALIGN_RIGHT
-                                                                                               : PANGO_ALIGN_LEFT};
+            TextStyle style{header || (cover && c == 0) ? tableHeadFont
+                            : t.compact                 ? compactTableFont
+                                                        : tableFont,
+                            header    ? PANGO_ALIGN_CENTER
+                            : numeric ? PANGO_ALIGN_RIGHT
+                                      : PANGO_ALIGN_LEFT};
             if (cover) style.font = c == 0 ? "Noto Sans CJK SC Bold 12" : bodyFont;
             Layout layout = page_.layout(cells[c], style, widths[c] - 2 * cellPadding);
             r.height = std::max(r.height, PageLayout::height(layout) + 2 * cellPadding + (cover ? 6 : 0));

@@ -56,6 +56,7 @@ struct SheetTable {
     std::vector<std::vector<std::string>> rows;
     std::vector<double> columnWeights;  // relative widths, one per column
     std::vector<bool> numericColumns;   // right-aligned
+    bool compact = false;               // many long numbers: a smaller type
 };
 
 // The design chart as the core draws it; a writer that cannot draw SVG

@@ -174,8 +174,9 @@ private:
         paragraph("初期标准轴载由交通调查按 N_{s} = Σδ_{i}N_{i}(P_{i}/100)^{16} 换算为 100 kN 标准轴载：");
         SheetTable table{{"车型", "轴型", "轴载 P_{i} (kN)", "日作用次数 N_{i}", "δ_{i}", "标准轴载 (次/日)"},
                          {},
-                         {2.2, 1.5, 1.2, 1.3, 2.6, 2.6},
-                         {false, false, true, true, true, true}};
+                         {1.6, 1.4, 1.0, 1.1, 3.0, 3.0},
+                         {false, false, true, true, true, true},
+                         true};
         for (std::size_t i = 0; i < survey.rows.size(); ++i) {
             const AxleGroupText& row = survey.rows[i];
             const AxleGroupResult& result = survey.conversion.rows[i];

@@ -61,7 +61,7 @@ void paragraphStart(RtfOut& rtf, std::string_view formatting) {
 }
 
 void tableRow(RtfOut& rtf, const std::vector<std::string>& cells, const std::vector<int>& rightEdges,
-              const std::vector<bool>& numeric, bool header) {
+              const std::vector<bool>& numeric, bool header, bool compact = false) {
     rtf.raw("\\trowd\\trgaph85\\trleft0\\trqc");
     if (header) rtf.raw("\\trhdr");
     for (int edge : rightEdges) {
@@ -72,7 +72,7 @@ void tableRow(RtfOut& rtf, const std::vector<std::string>& cells, const std::vec
     }
     rtf.raw("\n");
     for (std::size_t c = 0; c < cells.size(); ++c) {
-        rtf.raw("\\pard\\plain\\intbl\\f0\\fs21");
+        rtf.raw(compact ? "\\pard\\plain\\intbl\\f0\\fs18" : "\\pard\\plain\\intbl\\f0\\fs21");
         rtf.raw(header ? "\\qc\\b " : (c < numeric.size() && numeric[c]) ? "\\qr " : "\\ql ");
         rtf.text(cells[c]);
         rtf.raw("\\cell\n");
@@ -88,8 +88,8 @@ void table(RtfOut& rtf, const SheetTable& t) {
         at += weight;
         edges.push_back(static_cast<int>(textWidth * at / total));
     }
-    tableRow(rtf, t.header, edges, t.numericColumns, true);
-    for (const std::vector<std::string>& row : t.rows) tableRow(rtf, row, edges, t.numericColumns, false);
+    tableRow(rtf, t.header, edges, t.numericColumns, true, t.compact);
+    for (const std::vector<std::string>& row : t.rows) tableRow(rtf, row, edges, t.numericColumns, false, t.compact);
     // A table must be followed by a paragraph of its own.
     paragraphStart(rtf, "\\sa60");
     rtf.raw("\\par\n");
