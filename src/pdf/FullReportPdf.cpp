@@ -207,7 +207,7 @@ public:
             } else if (const auto* p = std::get_if<SheetParagraph>(&block)) {
                 const Layout layout = page_.layout(p->text, {bodyFont, PANGO_ALIGN_LEFT, 24, true}, textWidth);
                 // A sentence that introduces a formula stays with its first line.
-                if (p->text.ends_with("：")) page_.keep(PageLayout::height(layout) * lineSpacing + 3 * 22);
+                if (p->text.ends_with("：")) page_.keep(PageLayout::height(layout) * lineSpacing + 5 * 22);
                 page_.lines(layout, marginLeft);
             } else if (const auto* f = std::get_if<SheetFormula>(&block)) {
                 formula(*f);
