@@ -13,8 +13,8 @@ namespace korvane {
 namespace {
 
 // The page, in SVG user units (1/96 in): fits A4 landscape with margins.
-constexpr double pageWidth = 880;
-constexpr double pageHeight = 620;
+constexpr double pageWidth = thicknessChartWidth;
+constexpr double pageHeight = thicknessChartHeight;
 constexpr double plotLeft = 96;
 constexpr double plotRight = 850;
 constexpr double plotTop = 84;

@@ -76,6 +76,7 @@ constexpr CommandInfo commandInfos[] = {
     {FormCommand::resultsView, "resultsViewCommand", "计算结果与板厚设计…", "Ctrl+D"},
     {FormCommand::axleLoads, "axleLoadsCommand", "轴载换算…", "Ctrl+L"},
     {FormCommand::about, "aboutCommand", "关于Korvane", ""},
+    {FormCommand::fullReport, "fullReportCommand", "完整计算书…", ""},
 };
 
 }  // namespace
@@ -108,6 +109,7 @@ void Form1::createCommands() {
     connect(command(FormCommand::resultsView), &QAction::triggered, this, [this] { showResultsView(); });
     connect(command(FormCommand::axleLoads), &QAction::triggered, this, [this] { showAxleLoads(); });
     connect(command(FormCommand::about), &QAction::triggered, this, [this] { showAbout(); });
+    connect(command(FormCommand::fullReport), &QAction::triggered, this, [this] { writeFullReport(); });
     // Until a calculation of this run has written one, there is no report to open.
     command(FormCommand::openReport)->setEnabled(false);
 }
@@ -120,6 +122,7 @@ void Form1::createMenuBar() {
     file->addSeparator();
     file->addAction(command(FormCommand::calculate));
     file->addAction(command(FormCommand::openReport));
+    file->addAction(command(FormCommand::fullReport));
     file->addSeparator();
     file->addAction(command(FormCommand::exit));
     QMenu* design = menuBar_->addMenu(QStringLiteral("设计(&D)"));
