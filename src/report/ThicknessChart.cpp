@@ -3,6 +3,7 @@
 #include "calc/DecimalText.h"
 #include "calc/Numbers.h"
 #include "datafile/OutputFileSave.h"
+#include "report/ThicknessTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +27,7 @@ constexpr std::string_view fontFamily =
 constexpr std::string_view stressColour = "#1f4e9c";
 constexpr std::string_view strengthColour = "#c0392b";
 constexpr std::string_view thinnestColour = "#1e8449";
+constexpr std::string_view noteColour = "#8a4b00";
 constexpr std::size_t listedFailures = 8;
 
 std::string coordinate(double v) { return fixedDecimals(v, 2); }
@@ -185,6 +187,12 @@ void drawHeading(Svg& svg, const ThicknessDesign& design) {
                   " m 范围内没有满足要求的厚度";
     }
     svg.text(pageWidth / 2, 60, summary, "text-anchor=\"middle\" font-size=\"14\"");
+    // Bx is read for a thickness: a curve whose Bx was not says so above it.
+    const bool assumed =
+        std::any_of(design.rows.begin(), design.rows.end(), [](const ThicknessRow& row) { return row.bxAssumed(); });
+    std::string attributes = "text-anchor=\"middle\" font-size=\"12\"";
+    if (assumed) attributes.append(" ").append(colourAttribute("fill", noteColour));
+    svg.text(pageWidth / 2, 77, bxAssumption(design) + bxCheckRequest(design), attributes);
 }
 
 // Grid lines, ticks and their labels, the plot's frame and the axis titles.
@@ -291,7 +299,7 @@ void drawLegend(Svg& svg, const ChartRows& rows) {
     }
     if (rows.failed.size() > listedFailures) note += " 等";
     note += " m";
-    svg.text(plotLeft, legendY + 26, note, "font-size=\"12\" fill=\"#8a4b00\"");
+    svg.text(plotLeft, legendY + 26, note, "font-size=\"12\" " + colourAttribute("fill", noteColour));
 }
 
 }  // namespace
