@@ -51,7 +51,7 @@ void BM_ConvertSurveyGbk(benchmark::State& state) {
 }
 BENCHMARK(BM_ConvertSurveyGbk)->Unit(benchmark::kMillisecond);
 
-// The GB18030 reading alone: iconv by itself took twice the whole budget.
+// The GB18030 reading alone, which through iconv took twice the whole budget.
 void BM_DecodeGbkSurvey(benchmark::State& state) {
     const std::string gbk = *gb18030FromUtf8(surveyCsv(10000).substr(3));
     for (auto _ : state) benchmark::DoNotOptimize(utf8FromGb18030(gbk));

@@ -32,6 +32,7 @@ public:
     bool openExternally(const std::string&) override { return false; }
     std::optional<VehicleChoice> chooseVehicle(const VehicleLibrary&) override { return std::nullopt; }
     std::optional<RearAxleSpacing> chooseRearAxleSpacing(const VehicleModel&) override { return std::nullopt; }
+    std::optional<CoverBlock> editCover(const CoverBlock&) override { return std::nullopt; }
     int messages = 0;
 };
 

@@ -152,12 +152,14 @@ std::string readLibraryFile(const std::string& path) {
 
 const VehicleModel* VehicleLibrary::find(std::string_view name) const {
     const std::string_view wanted = trimBlanks(name);
-    const auto model = std::ranges::find(models_, wanted, &VehicleModel::name);
+    const auto model =
+        std::find_if(models_.begin(), models_.end(), [&](const VehicleModel& m) { return m.name == wanted; });
     return model == models_.end() ? nullptr : &*model;
 }
 
 void VehicleLibrary::add(const VehicleModel& model) {
-    const auto same = std::ranges::find(models_, model.name, &VehicleModel::name);
+    const auto same =
+        std::find_if(models_.begin(), models_.end(), [&](const VehicleModel& m) { return m.name == model.name; });
     if (same == models_.end()) {
         models_.push_back(model);
     } else {
@@ -169,7 +171,7 @@ std::vector<std::string> VehicleLibrary::closestNames(std::string_view name, std
     std::vector<std::pair<std::size_t, const std::string*>> ranked;
     for (const VehicleModel& model : models_)
         ranked.emplace_back(editDistance(trimBlanks(name), model.name), &model.name);
-    std::ranges::stable_sort(ranked, {}, &std::pair<std::size_t, const std::string*>::first);
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::string> names;
     for (std::size_t i = 0; i < ranked.size() && i < count; ++i) names.push_back(*ranked[i].second);
     return names;

@@ -39,7 +39,7 @@ bool isVehicleRow(const AxleGroupText& row) {
     return !trimBlanks(row.vehicle).empty() && trimBlanks(row.axleType).empty() && trimBlanks(row.load).empty();
 }
 
-bool hasVehicleRows(std::span<const AxleGroupText> rows) { return std::ranges::any_of(rows, isVehicleRow); }
+bool hasVehicleRows(std::span<const AxleGroupText> rows) { return std::any_of(rows.begin(), rows.end(), isVehicleRow); }
 
 VehicleSurveyRows expandVehicleRows(const AxleLoadTableFile& table, const VehicleLibrary& library,
                                     const RearAxleChoices& choices) {
@@ -76,7 +76,8 @@ VehicleSurveyRows expandVehicleRows(const AxleLoadTableFile& table, const Vehicl
             out.table.lines.push_back(line);
             out.models.push_back(model->name);
         }
-        if (std::ranges::none_of(out.vehicles, [&](const VehicleModel& m) { return m.name == model->name; })) {
+        if (std::none_of(out.vehicles.begin(), out.vehicles.end(),
+                         [&](const VehicleModel& m) { return m.name == model->name; })) {
             out.vehicles.push_back(*model);
         }
     }

@@ -1,10 +1,11 @@
 #include "report/ThicknessChart.h"
 
+#include "calc/DecimalText.h"
 #include "calc/Numbers.h"
 #include "datafile/OutputFileSave.h"
+#include "report/ThicknessTable.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -13,8 +14,8 @@ namespace korvane {
 namespace {
 
 // The page, in SVG user units (1/96 in): fits A4 landscape with margins.
-constexpr double pageWidth = 880;
-constexpr double pageHeight = 620;
+constexpr double pageWidth = thicknessChartWidth;
+constexpr double pageHeight = thicknessChartHeight;
 constexpr double plotLeft = 96;
 constexpr double plotRight = 850;
 constexpr double plotTop = 84;
@@ -26,16 +27,8 @@ constexpr std::string_view fontFamily =
 constexpr std::string_view stressColour = "#1f4e9c";
 constexpr std::string_view strengthColour = "#c0392b";
 constexpr std::string_view thinnestColour = "#1e8449";
+constexpr std::string_view noteColour = "#8a4b00";
 constexpr std::size_t listedFailures = 8;
-
-// Fixed decimals with a point whatever the C locale says: a window runs
-// under the user's locale, and printf would write a decimal comma there.
-// The buffer holds the largest double in full, so to_chars cannot run out.
-std::string fixedDecimals(double v, int decimals) {
-    char buffer[400];
-    char* end = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, decimals).ptr;
-    return std::string(buffer, end);
-}
 
 std::string coordinate(double v) { return fixedDecimals(v, 2); }
 
@@ -218,6 +211,12 @@ void drawHeading(Svg& svg, const ThicknessDesign& design) {
                   " m 范围内没有满足要求的厚度";
     }
     svg.text(pageWidth / 2, 60, summary, "text-anchor=\"middle\" font-size=\"14\"");
+    // Bx is read for a thickness: a curve whose Bx was not says so above it.
+    const bool assumed =
+        std::any_of(design.rows.begin(), design.rows.end(), [](const ThicknessRow& row) { return row.bxAssumed(); });
+    std::string attributes = "text-anchor=\"middle\" font-size=\"12\"";
+    if (assumed) attributes.append(" ").append(colourAttribute("fill", noteColour));
+    svg.text(pageWidth / 2, 77, bxAssumption(design) + bxCheckRequest(design), attributes);
 }
 
 // The font size at which the longest tick label fits `room` units: the
@@ -346,7 +345,7 @@ void drawLegend(Svg& svg, const ChartRows& rows) {
     }
     if (rows.failed.size() > listedFailures) note += " 等";
     note += " m";
-    svg.text(plotLeft, legendY + 26, note, "font-size=\"12\" fill=\"#8a4b00\"");
+    svg.text(plotLeft, legendY + 26, note, "font-size=\"12\" " + colourAttribute("fill", noteColour));
 }
 
 }  // namespace

@@ -7,6 +7,10 @@
 
 namespace korvane {
 
+// The chart's size in SVG user units (1/96 in).
+inline constexpr double thicknessChartWidth = 880;
+inline constexpr double thicknessChartHeight = 620;
+
 // The combined stress against the slab thickness as a print-ready SVG: the
 // strength fr as a line, the thinnest adequate thickness marked and labelled,
 // failed runs left out of the curve and listed in a note. Plain SVG with a

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datafile/VehicleLibrary.h"
+#include "report/FullReport.h"
 #include "text/MessageSink.h"
 
 #include <optional>
@@ -38,6 +39,9 @@ public:
     // Whether the model's rear axles, whose spacing the sources do not state,
     // stand close together or far apart; nullopt is a cancel.
     virtual std::optional<RearAxleSpacing> chooseRearAxleSpacing(const VehicleModel& model) = 0;
+    // The complete report's cover block, starting from `initial`; nullopt
+    // is a cancel.
+    virtual std::optional<CoverBlock> editCover(const CoverBlock& initial) = 0;
 };
 
 }  // namespace korvane

@@ -20,6 +20,7 @@ public:
     bool openExternally(const std::string& target) override;
     std::optional<VehicleChoice> chooseVehicle(const VehicleLibrary& library) override;
     std::optional<RearAxleSpacing> chooseRearAxleSpacing(const VehicleModel& model) override;
+    std::optional<CoverBlock> editCover(const CoverBlock& initial) override;
 
 private:
     QWidget* parent_;

@@ -14,7 +14,7 @@ namespace korvane {
 // so that a stray dialog fails the test instead of blocking it.
 class ScriptedDialogs : public Dialogs {
 public:
-    enum class Kind { message, save, open, external, vehicle, spacing };
+    enum class Kind { message, save, open, external, vehicle, spacing, cover };
 
     struct Shown {
         Kind kind;
@@ -43,6 +43,22 @@ public:
         step.spacing = answer;
         script_.push_back(std::move(step));
     }
+    // The cover dialog answers `answer` (nullopt: cancel); the block it was
+    // opened with is kept in coverShown().
+    void expectCover(std::optional<CoverBlock> answer) {
+        script_.push_back({Kind::cover, answer ? std::optional<std::string>("") : std::nullopt});
+        covers_.push_back(std::move(answer));
+    }
+    std::optional<CoverBlock> editCover(const CoverBlock& initial) override {
+        coverShown_.push_back(initial);
+        const bool expected = !script_.empty() && script_.front().kind == Kind::cover;
+        answer(Kind::cover, {Kind::cover, initial.project, {}, {}, {}});
+        if (!expected) return std::nullopt;
+        std::optional<CoverBlock> cover = std::move(covers_.front());
+        covers_.pop_front();
+        return cover;
+    }
+    const std::vector<CoverBlock>& coverShown() const { return coverShown_; }
 
     void showMessage(const std::string& text, const std::string& title) override {
         answer(Kind::message, {Kind::message, text, title, {}, {}});
@@ -75,6 +91,7 @@ public:
         shown_.clear();
         unexpected_.clear();
         script_.clear();
+        covers_.clear();
     }
 
 private:
@@ -105,6 +122,8 @@ private:
     }
 
     std::deque<Step> script_;
+    std::deque<std::optional<CoverBlock>> covers_;
+    std::vector<CoverBlock> coverShown_;
     std::vector<Shown> shown_;
     std::vector<Shown> unexpected_;
 };
