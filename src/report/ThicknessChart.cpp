@@ -1,10 +1,10 @@
 #include "report/ThicknessChart.h"
 
+#include "calc/DecimalText.h"
 #include "calc/Numbers.h"
 #include "datafile/OutputFileSave.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -27,15 +27,6 @@ constexpr std::string_view stressColour = "#1f4e9c";
 constexpr std::string_view strengthColour = "#c0392b";
 constexpr std::string_view thinnestColour = "#1e8449";
 constexpr std::size_t listedFailures = 8;
-
-// Fixed decimals with a point whatever the C locale says: a window runs
-// under the user's locale, and printf would write a decimal comma there.
-// The buffer holds the largest double in full, so to_chars cannot run out.
-std::string fixedDecimals(double v, int decimals) {
-    char buffer[400];
-    char* end = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, decimals).ptr;
-    return std::string(buffer, end);
-}
 
 std::string coordinate(double v) { return fixedDecimals(v, 2); }
 

@@ -42,6 +42,17 @@ char32_t nextCodePoint(std::string_view text, std::size_t& i) {
     return cp;
 }
 
+void appendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+        return;
+    }
+    const int trailing = cp < 0x800 ? 1 : cp < 0x10000 ? 2 : 3;
+    constexpr unsigned char leadBits[] = {0, 0xC0, 0xE0, 0xF0};
+    out += static_cast<char>(leadBits[trailing] | (cp >> (6 * trailing)));
+    for (int k = trailing - 1; k >= 0; --k) out += static_cast<char>(0x80 | ((cp >> (6 * k)) & 0x3F));
+}
+
 std::size_t characterCount(std::string_view text) {
     std::size_t count = 0;
     for (std::size_t i = 0; i < text.size(); ++count) nextCodePoint(text, i);
