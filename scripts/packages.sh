@@ -10,3 +10,8 @@ run_packages+=(qt6-translations-l10n)
 cjk_font_packages=(fonts-wqy-microhei)
 # Building and checking the Debian package.
 package_packages=(dpkg-dev lintian desktop-file-utils appstream libxml2-utils shared-mime-info libglib2.0-bin man-db)
+# The browser page: the engine compiled to WebAssembly, its build tools, and
+# the browser its tests run in. npm comes from Debian only where no npm is on
+# PATH, since a node installed some other way brings its own.
+web_packages=(emscripten nodejs chromium)
+command -v npm >/dev/null || web_packages+=(npm)

@@ -420,6 +420,23 @@ double timeCalculateDesign(const val& object, int runs) {
     return spent.count() / runs;
 }
 
+// A fault the API does not answer with a value reaches the page as an Error
+// with its message, not as an opaque WebAssembly exception.
+template <auto function>
+struct Guarded;
+
+template <class Result, class... Args, Result (*function)(Args...)>
+struct Guarded<function> {
+    static Result call(Args... args) {
+        try {
+            return function(args...);
+        } catch (const std::exception& error) {
+            val::global("Error").new_(std::string(error.what())).throw_();
+        }
+        __builtin_unreachable();
+    }
+};
+
 }  // namespace
 }  // namespace korvane
 
@@ -427,16 +444,16 @@ EMSCRIPTEN_BINDINGS(korvane) {
     using namespace korvane;
     emscripten::function("formTable", &formTable);
     emscripten::function("resultFieldTable", &resultFieldTable);
-    emscripten::function("check", &check);
-    emscripten::function("design", &design);
+    emscripten::function("check", &Guarded<&check>::call);
+    emscripten::function("design", &Guarded<&design>::call);
     emscripten::function("axleTypeTable", &axleTypeTable);
     emscripten::function("surveyColumns", &surveyColumns);
-    emscripten::function("convertSurvey", &convertSurvey);
-    emscripten::function("readSurvey", &readSurvey);
-    emscripten::function("writeSurvey", &writeSurvey);
-    emscripten::function("writeDataFile", &writeDataFile);
-    emscripten::function("readDataFile", &readDataFile);
-    emscripten::function("report", &report);
+    emscripten::function("convertSurvey", &Guarded<&convertSurvey>::call);
+    emscripten::function("readSurvey", &Guarded<&readSurvey>::call);
+    emscripten::function("writeSurvey", &Guarded<&writeSurvey>::call);
+    emscripten::function("writeDataFile", &Guarded<&writeDataFile>::call);
+    emscripten::function("readDataFile", &Guarded<&readDataFile>::call);
+    emscripten::function("report", &Guarded<&report>::call);
     emscripten::function("about", &about);
-    emscripten::function("timeCalculateDesign", &timeCalculateDesign);
+    emscripten::function("timeCalculateDesign", &Guarded<&timeCalculateDesign>::call);
 }
