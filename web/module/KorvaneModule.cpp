@@ -352,10 +352,13 @@ val writeSurvey(const val& rows, bool gbk) {
     return converted ? bytesToJs(*converted) : val::null();
 }
 
-val writeDataFile(const val& object) {
+// `member` set to what `run` gives, or the window's message box for the
+// data file's error: a save or an open is all or nothing.
+template <class Run>
+val dataFileResult(const char* member, Run run) {
     val out = val::object();
     try {
-        out.set("bytes", bytesToJs(formatDesignDataFile(inputFromJs(object))));
+        out.set(member, run());
     } catch (const DataFileError& error) {
         out.set("boxText", text(error.userMessage()));
         out.set("boxTitle", text(error.userTitle()));
@@ -364,17 +367,12 @@ val writeDataFile(const val& object) {
     return out;
 }
 
-// All or nothing: the 21 values of a valid file, or the window's message.
+val writeDataFile(const val& object) {
+    return dataFileResult("bytes", [&] { return bytesToJs(formatDesignDataFile(inputFromJs(object))); });
+}
+
 val readDataFile(const val& bytes) {
-    val out = val::object();
-    try {
-        out.set("input", inputToJs(parseDesignDataFile(bytesFromJs(bytes))));
-    } catch (const DataFileError& error) {
-        out.set("boxText", text(error.userMessage()));
-        out.set("boxTitle", text(error.userTitle()));
-        out.set("detail", text(error.what()));
-    }
-    return out;
+    return dataFileResult("input", [&] { return inputToJs(parseDesignDataFile(bytesFromJs(bytes))); });
 }
 
 // The report of the design as the window writes it, with the completion

@@ -1,6 +1,7 @@
 // The live check of the current inputs: every result value as the checker
 // renders it, the verdict and its margin, the error and the warnings.
 import type { Check, Engine } from "./engine";
+import { group } from "./dom";
 
 // The values an engineer reads first, in the order of the check.
 const keyValues = ["trafficClass", "Ne", "Et", "r", "sigmaPs", "sigmaPr", "sigmaTm", "sigmaTr", "combinedStress", "fr"];
@@ -15,10 +16,7 @@ export class CheckView {
   private readonly warnings: HTMLElement;
 
   constructor(engine: Engine) {
-    const group = document.createElement("section");
-    group.className = "group check-view";
-    const heading = document.createElement("h2");
-    heading.textContent = "当前输入的校核";
+    const section = group("check-view", "当前输入的校核");
     const grid = document.createElement("dl");
     grid.className = "values";
     const ordered = [
@@ -54,8 +52,8 @@ export class CheckView {
     const verdictLine = document.createElement("div");
     verdictLine.className = "verdict-line";
     verdictLine.append(this.verdict, this.margin);
-    group.append(heading, verdictLine, this.error, grid, warningsHeading, this.warnings);
-    this.element = group;
+    section.append(verdictLine, this.error, grid, warningsHeading, this.warnings);
+    this.element = section;
   }
 
   show(check: Check): void {

@@ -3,6 +3,7 @@
 // a row or export the table and the chart.
 import type { Design, DesignInput, Engine } from "./engine";
 import { download } from "./files";
+import { button, group } from "./dom";
 
 const columns = ["板块厚度 h (m)", "σpr (MPa)", "σtr (MPa)", "γr(σpr+σtr) (MPa)", "fr (MPa)", "结论"];
 const defaultRange = { from: "0.16", to: "0.40", step: "0.01" };
@@ -42,10 +43,7 @@ export class DesignView {
     private readonly currentInput: () => DesignInput,
     adoptThickness: (thickness: string) => void,
   ) {
-    const group = document.createElement("section");
-    group.className = "group design-view";
-    const heading = document.createElement("h2");
-    heading.textContent = "板厚设计";
+    const section = group("design-view", "板厚设计");
     const range = document.createElement("div");
     range.className = "range";
     const [fromLabel, from] = rangeBox("designFrom", defaultRange.from, "板块厚度 自");
@@ -82,26 +80,17 @@ export class DesignView {
 
     const buttons = document.createElement("div");
     buttons.className = "buttons";
-    const button = (name: string, caption: string, run: () => void) => {
-      const b = document.createElement("button");
-      b.type = "button";
-      b.name = name;
-      b.textContent = caption;
-      b.addEventListener("click", run);
-      buttons.append(b);
-      return b;
-    };
-    this.adopt = button("adoptThickness", "采用此厚度", () => {
+    this.adopt = button(buttons, "adoptThickness", "采用此厚度", () => {
       if (this.selected) adoptThickness(this.selected);
     });
-    this.exportTable = button("exportTable", "导出表格…", () =>
+    this.exportTable = button(buttons, "exportTable", "导出表格…", () =>
       download(this.design.csv!, "板厚设计.csv", "text/csv;charset=utf-8"),
     );
-    this.exportChart = button("exportChart", "导出图…", () =>
+    this.exportChart = button(buttons, "exportChart", "导出图…", () =>
       download(new TextEncoder().encode(this.chartText), "板厚设计.svg", "image/svg+xml"),
     );
-    group.append(heading, range, this.rangeError, this.summary, body, buttons);
-    this.element = group;
+    section.append(range, this.rangeError, this.summary, body, buttons);
+    this.element = section;
   }
 
   refresh(): void {

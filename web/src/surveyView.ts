@@ -2,6 +2,7 @@
 // its δi and standard axles, and Ns, which 采用 puts into the form.
 import type { Engine, SurveyConversion, SurveyRow } from "./engine";
 import { pickFile, saveFile, showMessage } from "./files";
+import { button, group } from "./dom";
 
 const textColumns: (keyof SurveyRow)[] = ["vehicle", "axleType", "load", "dailyCount"];
 
@@ -18,10 +19,7 @@ export class SurveyView {
     private readonly engine: Engine,
     adoptAxleLoads: (value: string) => void,
   ) {
-    const group = document.createElement("section");
-    group.className = "group survey-view";
-    const heading = document.createElement("h2");
-    heading.textContent = "轴载换算";
+    const section = group("survey-view", "轴载换算");
     const note = document.createElement("p");
     note.className = "note";
     note.textContent =
@@ -43,36 +41,27 @@ export class SurveyView {
 
     const buttons = document.createElement("div");
     buttons.className = "buttons";
-    const button = (name: string, caption: string, run: () => void) => {
-      const b = document.createElement("button");
-      b.type = "button";
-      b.name = name;
-      b.textContent = caption;
-      b.addEventListener("click", run);
-      buttons.append(b);
-      return b;
-    };
-    button("addAxleRow", "添加行", () => {
+    button(buttons, "addAxleRow", "添加行", () => {
       this.addRow({ vehicle: "", axleType: engine.axleTypes[1], load: "", dailyCount: "" });
       this.convert();
     });
-    button("removeAxleRow", "删除行", () => {
+    button(buttons, "removeAxleRow", "删除行", () => {
       this.current?.remove();
       this.current = null;
       this.convert();
     });
-    button("openAxleTable", "打开…", () => this.open());
-    button("saveAxleTable", "保存…", () => this.save());
+    button(buttons, "openAxleTable", "打开…", () => this.open());
+    button(buttons, "saveAxleTable", "保存…", () => this.save());
     this.encoding = document.createElement("select");
     this.encoding.name = "axleTableEncoding";
     this.encoding.add(new Option("UTF-8", "utf-8"));
     this.encoding.add(new Option("GBK", "gbk"));
     buttons.append(this.encoding);
-    this.adopt = button("adoptAxleLoads", "采用", () => {
+    this.adopt = button(buttons, "adoptAxleLoads", "采用", () => {
       if (this.initialAxleLoads) adoptAxleLoads(this.initialAxleLoads);
     });
-    group.append(heading, note, scroller, this.total, buttons);
-    this.element = group;
+    section.append(note, scroller, this.total, buttons);
+    this.element = section;
     this.convert();
   }
 
