@@ -3,7 +3,8 @@
 # cross build (emscripten) finds them without seeing the rest of /usr/include.
 function(korvane_header_library target header)
   cmake_path(GET header PARENT_PATH folder)
-  find_path(${target}_INCLUDE_DIR ${header} NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+  # A cross toolchain searches its own system root only; the packages lie in the host's.
+  find_path(${target}_INCLUDE_DIR ${header} PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
   set(include_dir ${CMAKE_BINARY_DIR}/header-libraries/${target})
   file(MAKE_DIRECTORY ${include_dir})
   file(CREATE_LINK ${${target}_INCLUDE_DIR}/${folder} ${include_dir}/${folder} SYMBOLIC)

@@ -10,6 +10,10 @@ run_packages+=(qt6-translations-l10n)
 cjk_font_packages=(fonts-wqy-microhei)
 # Building and checking the Debian package.
 package_packages=(dpkg-dev lintian desktop-file-utils appstream libxml2-utils shared-mime-info libglib2.0-bin man-db)
+# Reading and writing doubles in every build of the core, the browser's included.
+build_packages+=(libfast-float-dev libfmt-dev)
+# The core's build for the browser, checked in node.
+test_packages+=(emscripten nodejs)
 # The browser page: the engine compiled to WebAssembly, its build tools, and
 # the browser its tests run in. npm comes from Debian only where no npm is on
 # PATH, since a node installed some other way brings its own.

@@ -19,6 +19,8 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+# The core alone with clang and with emscripten, checked against this build.
+bash scripts/core-builds.sh >/dev/null
 
 bash scripts/web.sh
 KORVANE_CHECK=$PWD/build/src/cli/korvane-check node --test web/tests/

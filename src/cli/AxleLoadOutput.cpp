@@ -3,6 +3,7 @@
 #include "calc/Numbers.h"
 #include "cli/CheckerJson.h"
 #include "cli/CheckerText.h"
+#include "text/Utf8Text.h"
 
 #include <algorithm>
 #include <array>
@@ -26,6 +27,18 @@ std::vector<Cells> tableCells(const AxleLoadSurvey& survey) {
                          formatNumber(result.standardAxles)});
     }
     return cells;
+}
+
+// Where the groups of a survey by vehicle came from, for the engineer who signs.
+void appendVehicleSources(std::string& out, const std::vector<VehicleModel>& vehicles) {
+    if (vehicles.empty()) return;
+    out += "  车型的轴组取自车型库：\n";
+    for (const VehicleModel& model : vehicles) {
+        // A user's library may hold any text: none of it may drive the terminal.
+        out += "    " + visibleText(model.name) + "  " + vehicleGroupsCell(model) + "（" + visibleText(model.status);
+        if (!model.sources.empty()) out += "，来源 " + visibleText(model.sources);
+        out += "）\n";
+    }
 }
 
 }  // namespace
@@ -55,6 +68,7 @@ std::string describeAxleLoads(const AxleLoadSurvey& survey) {
     }
     out += "  Ns = " + formatNumber(survey.conversion.Ns) + " 次/日，初期标准轴载取 " +
            initialAxleLoadsText(survey.conversion.Ns) + " 次/日\n";
+    appendVehicleSources(out, survey.vehicles);
     return out;
 }
 
@@ -66,6 +80,10 @@ void appendAxleLoadsJson(std::string& out, const AxleLoadSurvey& survey) {
         if (i > 0) out += ',';
         out += "{\"vehicle\":";
         appendJsonString(out, row.vehicle);
+        if (!survey.models[i].empty()) {
+            out += ",\"model\":";
+            appendJsonString(out, survey.models[i]);
+        }
         out += ",\"axleType\":";
         appendJsonString(out, findAxleType(row.axleType)->name);
         out += ",\"loadKN\":";

@@ -10,8 +10,9 @@ namespace korvane::cli {
 // standard axles, then Ns and the initialAxleLoads it gives.
 std::string describeAxleLoads(const AxleLoadSurvey& survey);
 
-// {"rows": [{"vehicle", "axleType", "loadKN", "delta" (null where it has no
-// value), "dailyCount", "standardAxles"}], "Ns": TEXT, "initialAxleLoads": TEXT}
+// {"rows": [{"vehicle", "model" (only for a group of a survey row by vehicle),
+// "axleType", "loadKN", "delta" (null where it has no value), "dailyCount",
+// "standardAxles"}], "Ns": TEXT, "initialAxleLoads": TEXT}
 void appendAxleLoadsJson(std::string& out, const AxleLoadSurvey& survey);
 
 // Puts "axleLoads" as the first member of the JSON object `json`.

@@ -16,6 +16,7 @@
 #include "datafile/DesignDataFile.h"
 #include "input/InMemoryDesignControls.h"
 #include "report/DocumentWriter.h"
+#include "report/InstalledData.h"
 #include "report/ReportFolder.h"
 #include "text/Utf8Text.h"
 
@@ -42,7 +43,8 @@ constexpr const char* usage = R"(用法：korvane-check [选项]
   FILE.hd1            从设计数据文件取输入，而不是从初始值开始
   --axle-loads FILE.csv
                       由轴载表（车型,轴型,轴载(kN),日作用次数）换算初期标准轴载，
-                      --set 仍在其后生效
+                      --set 仍在其后生效；只填车型和日作用次数的行（或表头为
+                      车型,日作用次数 的表）按车型库展开为该车型的轴组
   --set FIELD=VALUE   设置一个输入项（可重复），FIELD 为输入项名称，
                       如 slabThickness、highwayGrade、steelFibre（0、1 或 2）
   --json              以一个 JSON 对象输出输入和结果
@@ -255,7 +257,10 @@ int check(int argc, char** argv) {
         if (options.dataFile) readDesignDataFile(*options.dataFile, controls);
         std::optional<AxleLoadSurvey> survey;
         if (options.axleLoads) {
-            survey = loadAxleLoadSurvey(*options.axleLoads);
+            survey = loadAxleLoadSurvey(*options.axleLoads, [] {
+                const VehicleLibraryPaths paths = vehicleLibraryPaths();
+                return loadVehicleLibrary(paths.shipped, paths.user);
+            });
             applyFieldSetting(controls, "initialAxleLoads", initialAxleLoadsText(survey->conversion.Ns));
         }
         for (const std::string& assignment : options.assignments) applyFieldAssignment(controls, assignment);

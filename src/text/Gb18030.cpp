@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -83,17 +84,17 @@ void appendFourBytes(std::string& out, std::uint32_t index) {
     out += static_cast<char>(0x30 + index % 10);
 }
 
-std::optional<char32_t> fourByteCharacter(std::uint32_t index) {
+char32_t fourByteCharacter(std::uint32_t index) {
     if (index >= firstSupplementaryIndex && index - firstSupplementaryIndex <= lastCodePoint - 0x10000) {
         return 0x10000 + (index - firstSupplementaryIndex);
     }
-    if (index >= bmpFourByteCodeCount) return std::nullopt;
+    if (index >= bmpFourByteCodeCount) return noGb18030Character;
     const auto after =
         std::upper_bound(fourByteRanges.begin(), fourByteRanges.end(), index,
                          [](std::uint32_t i, const FourByteRange& range) { return i < range.firstIndex; });
-    if (after == fourByteRanges.begin()) return std::nullopt;
+    if (after == fourByteRanges.begin()) return noGb18030Character;
     const FourByteRange& range = *(after - 1);
-    if (index - range.firstIndex >= range.count) return std::nullopt;
+    if (index - range.firstIndex >= range.count) return noGb18030Character;
     return range.firstCharacter + (index - range.firstIndex);
 }
 
@@ -123,27 +124,27 @@ bool appendGb18030(std::string& out, char32_t cp) {
     return true;
 }
 
-std::optional<char32_t> nextGb18030Character(std::string_view bytes, std::size_t& i) {
+char32_t nextGb18030Character(std::string_view bytes, std::size_t& i) {
     const auto at = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
     const unsigned char lead = at(i);
     if (lead < 0x80) {
         ++i;
         return lead;
     }
-    if (!isLead(lead) || i + 1 >= bytes.size()) return std::nullopt;
+    if (!isLead(lead) || i + 1 >= bytes.size()) return noGb18030Character;
     const unsigned char second = at(i + 1);
     if (isFourByteDigit(second)) {
-        if (i + 3 >= bytes.size() || !isLead(at(i + 2)) || !isFourByteDigit(at(i + 3))) return std::nullopt;
+        if (i + 3 >= bytes.size() || !isLead(at(i + 2)) || !isFourByteDigit(at(i + 3))) return noGb18030Character;
         const std::uint32_t index =
             (lead - 0x81) * 12600u + (second - 0x30) * 1260u + (at(i + 2) - 0x81) * 10u + (at(i + 3) - 0x30);
-        const std::optional<char32_t> cp = fourByteCharacter(index);
-        if (cp) i += 4;
+        const char32_t cp = fourByteCharacter(index);
+        if (cp != noGb18030Character) i += 4;
         return cp;
     }
-    if (second < 0x40 || second == 0x7F || second == 0xFF) return std::nullopt;
+    if (second < 0x40 || second == 0x7F || second == 0xFF) return noGb18030Character;
     const std::size_t offset = second < 0x7F ? second - 0x40 : second - 0x41;
     const char32_t cp = twoByteCharacters[(lead - firstLead) * trailsPerLead + offset];
-    if (cp == 0) return std::nullopt;
+    if (cp == 0) return noGb18030Character;
     i += 2;
     return cp;
 }

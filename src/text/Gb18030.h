@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,9 +14,13 @@ namespace korvane {
 // has since received a code of its own.
 bool appendGb18030(std::string& out, char32_t cp);
 
-// Decodes the character at bytes[i] and moves i behind it. Empty, leaving i
-// as it is, when no complete code starts there.
-std::optional<char32_t> nextGb18030Character(std::string_view bytes, std::size_t& i);
+// What nextGb18030Character gives where no complete code starts: no code point.
+inline constexpr char32_t noGb18030Character = 0xFFFFFFFF;
+
+// Decodes the character at bytes[i] and moves i behind it; leaves i as it is
+// and gives noGb18030Character when no complete code starts there. (A plain
+// value: an optional return costs the decoding of a table a third of its time.)
+char32_t nextGb18030Character(std::string_view bytes, std::size_t& i);
 
 // The one or two bytes of `cp` in code page 936 (GBK, with the euro sign as
 // 0x80); empty when the code page lacks it.

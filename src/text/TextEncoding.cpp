@@ -3,6 +3,8 @@
 #include "text/Gb18030.h"
 #include "text/Utf8Text.h"
 
+#include <algorithm>
+
 namespace korvane {
 namespace {
 
@@ -40,6 +42,13 @@ std::optional<std::string> utf8FromGb18030(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() * 3 / 2);
     for (std::size_t i = 0; i < bytes.size();) {
+        // Runs of ASCII, most of a table's bytes, are copied whole.
+        const std::size_t asciiEnd =
+            std::find_if(bytes.begin() + i, bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) -
+            bytes.begin();
+        out.append(bytes.data() + i, asciiEnd - i);
+        i = asciiEnd;
+        if (i == bytes.size()) break;
         // A lone 0x80 is code page 936's euro sign; GB18030 itself has no
         // such code. As a trail byte it belongs to its two-byte character.
         if (bytes[i] == '\x80') {
@@ -47,9 +56,9 @@ std::optional<std::string> utf8FromGb18030(std::string_view bytes) {
             ++i;
             continue;
         }
-        const std::optional<char32_t> cp = nextGb18030Character(bytes, i);
-        if (!cp) return std::nullopt;
-        appendUtf8(out, *cp);
+        const char32_t cp = nextGb18030Character(bytes, i);
+        if (cp == noGb18030Character) return std::nullopt;
+        appendUtf8(out, cp);
     }
     return out;
 }

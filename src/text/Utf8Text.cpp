@@ -47,10 +47,12 @@ void appendUtf8(std::string& out, char32_t cp) {
         out += static_cast<char>(cp);
         return;
     }
-    const int trailing = cp < 0x800 ? 1 : cp < 0x10000 ? 2 : 3;
     constexpr unsigned char leadBits[] = {0, 0xC0, 0xE0, 0xF0};
-    out += static_cast<char>(leadBits[trailing] | (cp >> (6 * trailing)));
-    for (int k = trailing - 1; k >= 0; --k) out += static_cast<char>(0x80 | ((cp >> (6 * k)) & 0x3F));
+    const int trailing = cp < 0x800 ? 1 : cp < 0x10000 ? 2 : 3;
+    char bytes[4];
+    bytes[0] = static_cast<char>(leadBits[trailing] | (cp >> (6 * trailing)));
+    for (int k = 1; k <= trailing; ++k) bytes[k] = static_cast<char>(0x80 | ((cp >> (6 * (trailing - k))) & 0x3F));
+    out.append(bytes, trailing + 1);
 }
 
 std::size_t characterCount(std::string_view text) {

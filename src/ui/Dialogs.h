@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datafile/VehicleLibrary.h"
 #include "text/MessageSink.h"
 
 #include <optional>
@@ -15,6 +16,12 @@ struct FileDialogRequest {
     std::string startPath;  // the path the dialog opens on; empty the first time
 };
 
+// A model picked for the survey and how many of it pass a day, as typed.
+struct VehicleChoice {
+    std::string model;
+    std::string dailyCount;
+};
+
 // Every dialog the window shows, so that window tests can answer them from a
 // script. A path of nullopt is a cancel.
 class Dialogs : public MessageSink {
@@ -26,6 +33,11 @@ public:
     // Hands a file (a path) or a URL (with its scheme) to the desktop's default
     // application; false when the desktop could not start one.
     virtual bool openExternally(const std::string& target) = 0;
+    // A model of `library` and its 辆/日; nullopt is a cancel.
+    virtual std::optional<VehicleChoice> chooseVehicle(const VehicleLibrary& library) = 0;
+    // Whether the model's rear axles, whose spacing the sources do not state,
+    // stand close together or far apart; nullopt is a cancel.
+    virtual std::optional<RearAxleSpacing> chooseRearAxleSpacing(const VehicleModel& model) = 0;
 };
 
 }  // namespace korvane

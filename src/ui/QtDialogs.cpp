@@ -1,8 +1,11 @@
 #include "ui/QtDialogs.h"
 
+#include "ui/VehiclePicker.h"
+
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 #include <QUrl>
 
@@ -69,6 +72,25 @@ bool QtDialogs::openExternally(const std::string& target) {
     // a colon in a folder name stays a file.
     const bool isUrl = text.contains(QStringLiteral("://"));
     return QDesktopServices::openUrl(isUrl ? QUrl(text) : QUrl::fromLocalFile(text));
+}
+
+std::optional<VehicleChoice> QtDialogs::chooseVehicle(const VehicleLibrary& library) {
+    VehiclePicker picker(library, parent_);
+    if (picker.exec() != QDialog::Accepted) return std::nullopt;
+    return picker.choice();
+}
+
+std::optional<RearAxleSpacing> QtDialogs::chooseRearAxleSpacing(const VehicleModel& model) {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("后轴间距"),
+                    QString::fromStdString(rearAxleSpacingQuestion(model)), QMessageBox::Cancel, parent_);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* close = box.addButton(QStringLiteral("小于 3 m"), QMessageBox::AcceptRole);
+    QPushButton* apart = box.addButton(QStringLiteral("3 m 及以上"), QMessageBox::AcceptRole);
+    box.setDefaultButton(close);
+    box.exec();
+    if (box.clickedButton() == close) return RearAxleSpacing::close;
+    if (box.clickedButton() == apart) return RearAxleSpacing::apart;
+    return std::nullopt;
 }
 
 }  // namespace korvane

@@ -18,9 +18,9 @@ using support::utf32;
 std::optional<std::string> decodeAll(const std::string& bytes) {
     std::string out;
     for (std::size_t i = 0; i < bytes.size();) {
-        const std::optional<char32_t> cp = nextGb18030Character(bytes, i);
-        if (!cp) return std::nullopt;
-        out += utf32(*cp);
+        const char32_t cp = nextGb18030Character(bytes, i);
+        if (cp == noGb18030Character) return std::nullopt;
+        out += utf32(cp);
     }
     return out;
 }
@@ -82,7 +82,7 @@ TEST(Gb18030, DecodesEveryTwoAndFourByteSequenceAsGlibcDoes) {
 TEST(Gb18030, DecodingStopsAtACutOffCode) {
     for (const std::string bytes : {"\x81", "\x81\x30", "\x81\x30\x81", "\x90\x30\x81"}) {
         std::size_t i = 0;
-        EXPECT_EQ(nextGb18030Character(bytes, i), std::nullopt) << hex(bytes);
+        EXPECT_EQ(nextGb18030Character(bytes, i), noGb18030Character) << hex(bytes);
         EXPECT_EQ(i, 0u);
     }
 }

@@ -14,11 +14,12 @@ namespace korvane {
 // so that a stray dialog fails the test instead of blocking it.
 class ScriptedDialogs : public Dialogs {
 public:
-    enum class Kind { message, save, open, external };
+    enum class Kind { message, save, open, external, vehicle, spacing };
 
     struct Shown {
         Kind kind;
-        std::string text;  // a message's text, or what was opened externally
+        std::string text;  // a message's text, what was opened externally, the models offered (one a line)
+                           // or the model whose spacing was asked
         std::string title;
         std::string filter;  // a file dialog's
         std::string startPath;
@@ -30,6 +31,17 @@ public:
     // `opened`: whether the desktop could start an application.
     void expectExternal(bool opened) {
         script_.push_back({Kind::external, opened ? std::optional<std::string>("") : std::nullopt});
+    }
+
+    void expectVehicle(std::optional<VehicleChoice> answer) {
+        Step step{Kind::vehicle, std::nullopt};
+        step.vehicle = std::move(answer);
+        script_.push_back(std::move(step));
+    }
+    void expectSpacing(std::optional<RearAxleSpacing> answer) {
+        Step step{Kind::spacing, std::nullopt};
+        step.spacing = answer;
+        script_.push_back(std::move(step));
     }
 
     void showMessage(const std::string& text, const std::string& title) override {
@@ -45,6 +57,17 @@ public:
         return answer(Kind::external, {Kind::external, target, {}, {}, {}}).has_value();
     }
 
+    std::optional<VehicleChoice> chooseVehicle(const VehicleLibrary& library) override {
+        std::string names;
+        for (const VehicleModel& model : library.models()) names += model.name + '\n';
+        if (!next(Kind::vehicle, {Kind::vehicle, names, {}, {}, {}})) return std::nullopt;
+        return take().vehicle;
+    }
+    std::optional<RearAxleSpacing> chooseRearAxleSpacing(const VehicleModel& model) override {
+        if (!next(Kind::spacing, {Kind::spacing, model.name, {}, {}, {}})) return std::nullopt;
+        return take().spacing;
+    }
+
     const std::vector<Shown>& shown() const { return shown_; }
     const std::vector<Shown>& unexpected() const { return unexpected_; }
     std::size_t pending() const { return script_.size(); }
@@ -58,17 +81,27 @@ private:
     struct Step {
         Kind kind;
         std::optional<std::string> path;
+        std::optional<VehicleChoice> vehicle = std::nullopt;
+        std::optional<RearAxleSpacing> spacing = std::nullopt;
     };
 
-    std::optional<std::string> answer(Kind kind, Shown shown) {
+    // Whether the script expects this dialog now; records it either way.
+    bool next(Kind kind, Shown shown) {
         if (script_.empty() || script_.front().kind != kind) {
             unexpected_.push_back(std::move(shown));
-            return std::nullopt;
+            return false;
         }
         shown_.push_back(std::move(shown));
-        std::optional<std::string> path = std::move(script_.front().path);
+        return true;
+    }
+    Step take() {
+        Step step = std::move(script_.front());
         script_.pop_front();
-        return path;
+        return step;
+    }
+    std::optional<std::string> answer(Kind kind, Shown shown) {
+        if (!next(kind, std::move(shown))) return std::nullopt;
+        return take().path;
     }
 
     std::deque<Step> script_;
