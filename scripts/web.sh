@@ -5,14 +5,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-bash scripts/install-deps.sh build-essential cmake "${web_packages[@]}"
+bash scripts/install-deps.sh build-essential cmake libfast-float-dev libfmt-dev "${web_packages[@]}"
 
 # Debian's emscripten runs its JavaScript tools with whatever node is on PATH
 # and needs the modules Debian keeps for its own node (acorn and others).
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
-emcmake cmake -S web/module -B build-wasm -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-wasm -j "$(nproc)"
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build-web -j "$(nproc)" --target korvane-module
 
 # The page's tools, exactly as the lockfile names them; again only when it changed.
 if ! cmp -s web/package-lock.json web/node_modules/.korvane-lock 2>/dev/null; then
@@ -21,5 +21,5 @@ if ! cmp -s web/package-lock.json web/node_modules/.korvane-lock 2>/dev/null; th
 fi
 (cd web && npx tsc --noEmit -p .)
 mkdir -p build/web
-node web/build.mjs build-wasm/korvane-module.js build/web/korvane.html
+node web/build.mjs build-web/web/module/korvane-module.js build/web/korvane.html
 echo "The page: build/web/korvane.html ($(stat -c %s build/web/korvane.html) bytes)"
