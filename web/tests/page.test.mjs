@@ -132,6 +132,8 @@ test("100 random designs show exactly the checker's result fields", () =>
       const shown = await shownResult(page);
       if (expected[i].result) {
         assert.deepEqual(shown, expected[i].result, `design ${i}`);
+        const warnings = await page.$$eval('[data-field="warnings"] li', (items) => items.map((li) => li.textContent));
+        assert.deepEqual(warnings, expected[i].warnings?.map((w) => w.message) ?? ["无"], `design ${i}`);
       } else {
         assert.equal(shown.thicknessAdequate, false, `design ${i}`);
         assert.ok(Object.values(shown).every((v) => v === "—" || v === false), `design ${i}`);
