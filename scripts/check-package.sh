@@ -22,6 +22,7 @@ share=$root/usr/share
 desktop-file-validate "$share/applications/org.korvane.Korvane.desktop"
 appstreamcli validate --no-net "$share/metainfo/org.korvane.Korvane.metainfo.xml"
 xmllint --noout "$share/mime/packages/org.korvane.Korvane.xml"
+cmp "$share/korvane/web/korvane.html" build/web/korvane.html
 
 # The type knows a design file by its name in any case, and by its header
 # line when the name has no extension.

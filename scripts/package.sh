@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Builds the Debian package korvane_<version>_<arch>.deb in build/ and prints
-# its path.
+# Builds the Debian package korvane_<version>_<arch>.deb in build/, with the
+# browser page in it, and prints its path.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 bash scripts/install-deps.sh "${build_packages[@]}" "${package_packages[@]}"
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+bash scripts/web.sh >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DKORVANE_WEB_PAGE="$PWD/build/web/korvane.html" >/dev/null
 cmake --build build -j "$(nproc)" --target korvane korvane-check korvane_desktop_files >/dev/null
 (cd build && cpack -G DEB >/dev/null)
 ls build/korvane_*.deb

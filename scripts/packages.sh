@@ -20,3 +20,8 @@ package_packages=(dpkg-dev lintian desktop-file-utils appstream libxml2-utils sh
 build_packages+=(libfast-float-dev libfmt-dev)
 # The core's build for the browser, checked in node.
 test_packages+=(emscripten nodejs)
+# The browser page: the engine compiled to WebAssembly, its build tools, and
+# the browser its tests run in. npm comes from Debian only where no npm is on
+# PATH, since a node installed some other way brings its own.
+web_packages=(emscripten nodejs chromium)
+command -v npm >/dev/null || web_packages+=(npm)

@@ -2,7 +2,8 @@
 # Starts the window under Xvfb and saves screenshots as PNGs: the main window
 # alone (default build/korvane.png), then the whole screen with the results
 # view open beside it (…-results.png), the axle-load dialog (…-axle.png) and
-# its vehicle picker (…-vehicles.png).
+# its vehicle picker (…-vehicles.png); then the browser page at 1366×768
+# (…-page.png).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -82,4 +83,6 @@ cmake --build build -j "$(nproc)" --target korvane >/dev/null
 mkdir -p "$(dirname "$out")"
 
 xvfb-run -a -s "-screen 0 1600x900x24 -dpi 96" bash scripts/screenshot.sh --inside "$out"
-echo "Screenshots: $out ${out%.png}-results.png ${out%.png}-axle.png ${out%.png}-vehicles.png"
+bash scripts/web.sh >/dev/null
+node web/screenshot.mjs "${out%.png}-page.png"
+echo "Screenshots: $out ${out%.png}-results.png ${out%.png}-axle.png ${out%.png}-vehicles.png ${out%.png}-page.png"

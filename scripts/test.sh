@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the plain Release build, then the whole suite
-# again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds and runs every test: the plain Release build, the browser page in
+# chromium against its checker, then the whole suite again under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 bash scripts/install-deps.sh "${build_packages[@]}" "${test_packages[@]}" "${run_packages[@]}" "${cjk_font_packages[@]}" \
-  "${package_packages[@]}"
+  "${package_packages[@]}" "${web_packages[@]}"
 
 bash scripts/comma-locale.sh
 bash scripts/check-format.sh
@@ -22,6 +23,9 @@ cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 # The core alone with clang and with emscripten, checked against this build.
 bash scripts/core-builds.sh >/dev/null
+
+bash scripts/web.sh
+KORVANE_CHECK=$PWD/build/src/cli/korvane-check node --test web/tests/
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON >/dev/null
 cmake --build build-sanitize -j "$jobs"

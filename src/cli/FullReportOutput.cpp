@@ -1,5 +1,6 @@
 #include "cli/FullReportOutput.h"
 
+#include "calc/BxReadings.h"
 #include "calc/CalculateDesign.h"
 #include "calc/CalculationError.h"
 #include "cli/OutputPath.h"
@@ -18,8 +19,12 @@ bool writeFullReportFor(const FullReportRequest& request, const DesignInput& inp
     source.input = input;
     if (design) {
         try {
-            source.design = designSlabThickness(input, ThicknessRange(design->from, design->to, design->step));
+            const BxReadings readings = design->bxReadings ? BxReadings::parse(*design->bxReadings) : BxReadings{};
+            source.design =
+                designSlabThickness(input, ThicknessRange(design->from, design->to, design->step), readings);
         } catch (const ThicknessRangeError&) {
+            return false;
+        } catch (const BxReadingError&) {
             return false;
         }
         if (source.design->thinnestAdequate) {

@@ -314,24 +314,25 @@ private:
         heading("板厚设计");
         if (design.rows.empty()) return;
         paragraph("其余输入不变，板块厚度从 " + design.rows.front().slabThickness + " m 至 " +
-                  design.rows.back().slabThickness +
-                  " m 逐个验算；温度应力系数各厚度均取 B_{x} = " + in_.tempStressCoefficient + "。");
-        SheetTable table{
-            {"板厚 h (m)", "σ_{pr} (MPa)", "σ_{tr} (MPa)", "γ_{r}(σ_{pr}+σ_{tr}) (MPa)", "f_{r} (MPa)", "结论"},
-            {},
-            {1.4, 1.4, 1.4, 2.2, 1.2, 2.4},
-            {true, true, true, true, true, false}};
+                  design.rows.back().slabThickness + " m 逐个验算；" + bxAssumption(design));
+        SheetTable table{{"板厚 h (m)", "L/r", "B_{x}", "σ_{pr} (MPa)", "σ_{tr} (MPa)", "γ_{r}(σ_{pr}+σ_{tr}) (MPa)",
+                          "f_{r} (MPa)", "结论"},
+                         {},
+                         {1.0, 1.1, 1.2, 1.2, 1.2, 1.8, 1.2, 2.7},
+                         {true, true, true, true, true, true, true, false}};
         for (const ThicknessRow& row : design.rows) {
             if (const ThicknessCheck* check = row.check()) {
-                table.rows.push_back({row.slabThickness, number(check->sigmaPr), number(check->sigmaTr),
-                                      number(check->combinedStress), number(check->fr), verdictText(row)});
+                table.rows.push_back({row.slabThickness, lOverRText(*check), row.bx.text, number(check->sigmaPr),
+                                      number(check->sigmaTr), number(check->combinedStress), number(check->fr),
+                                      verdictText(row)});
             } else {
-                table.rows.push_back({row.slabThickness, "—", "—", "—", "—", "计算失败"});
+                table.rows.push_back({row.slabThickness, "—", row.bx.text, "—", "—", "—", "—", "计算失败"});
             }
         }
         report_.blocks.push_back(std::move(table));
         if (design.thinnestAdequate) {
-            paragraph("最薄的满足要求的板厚为 " + design.rows[*design.thinnestAdequate].slabThickness + " m。");
+            paragraph("最薄的满足要求的板厚为 " + design.rows[*design.thinnestAdequate].slabThickness + " m。" +
+                      bxCheckRequest(design));
         } else {
             paragraph("所验算的厚度中没有满足要求的板厚。");
         }

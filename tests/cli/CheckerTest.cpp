@@ -394,6 +394,8 @@ TEST_F(Checker, FullReportByTheNamesExtensionWithTheCover) {
     EXPECT_EQ(readFile(pdf).rfind("%PDF-", 0), 0u);
     EXPECT_EQ(run({"--design", "--full-report", word}).status, 0);
     EXPECT_EQ(readFile(word).rfind("{\\rtf1", 0), 0u);
+    EXPECT_EQ(run({"--design", "--bx", "0.20:0.78,0.30:0.45", "--full-report", word}).status, 0);
+    EXPECT_NE(readFile(word).find("0.747"), std::string::npos) << "the design's rows keep the Bx of the readings";
     EXPECT_EQ(run({"--full-report", "-"}).out.rfind("%PDF-", 0), 0u);
 
     const CheckerRun unknown = run({"--full-report", (dir_ / "report.txt").string()});

@@ -1,8 +1,10 @@
 #include "calc/CalculateDesign.h"
 #include "calc/Numbers.h"
+#include "calc/ThicknessDesign.h"
 #include "report/FullReportContent.h"
 #include "report/FullReportRtf.h"
 #include "report/InlineMarkup.h"
+#include "report/ThicknessTable.h"
 #include "support/DesignCases.h"
 #include "support/FormulaEvaluation.h"
 
@@ -173,8 +175,30 @@ TEST(FullReportContent, DesignSectionHasTheTableAndTheChart) {
     EXPECT_EQ(table->rows[0][0], "0.20");
     ASSERT_NE(chart, nullptr);
     EXPECT_TRUE(chart->svg.starts_with("<svg") || chart->svg.find("<svg") != std::string::npos);
-    EXPECT_NE(allText(report).find("最薄的满足要求的板厚为 0.23 m。"), std::string::npos);
-    EXPECT_NE(allText(report).find("B_{x} = 0.71"), std::string::npos);
+    // Without readings every row keeps the trial Bx, and the thinnest adequate
+    // one, not the trial thickness, asks for a reading.
+    EXPECT_EQ(table->rows[0][2], "0.71");
+    EXPECT_NE(allText(report).find("Bx 沿用试算厚度的值 0.71，未随板厚变化。"), std::string::npos);
+    EXPECT_NE(allText(report).find("最薄的满足要求的板厚为 0.23 m。请按图 B.2.2 查取该厚度的 Bx 后复核。"),
+              std::string::npos);
+}
+
+TEST(FullReportContent, DesignRowsShowTheBxTheyWereComputedWith) {
+    const DesignInput input = startupDesignInput();
+    const ThicknessDesign design =
+        designSlabThickness(input, ThicknessRange("0.20", "0.26", "0.01"), BxReadings::parse("0.20:0.78,0.30:0.45"));
+    const FullReport report = reportFor(input, design);
+    const SheetTable* table = nullptr;
+    for (const SheetBlock& block : report.blocks) {
+        if (const auto* t = std::get_if<SheetTable>(&block); t && t->header.front() == "板厚 h (m)") table = t;
+    }
+    ASSERT_NE(table, nullptr);
+    for (std::size_t i = 0; i < design.rows.size(); ++i) {
+        EXPECT_EQ(table->rows[i][1], lOverRText(*design.rows[i].check())) << i;
+        EXPECT_EQ(table->rows[i][2], design.rows[i].bx.text) << i;
+    }
+    EXPECT_EQ(table->rows[1][2], "0.747");
+    EXPECT_EQ(allText(report).find("沿用试算厚度"), std::string::npos);
 }
 
 TEST(FullReportContent, DefaultNameFollowsTheDesignFile) {

@@ -1,0 +1,89 @@
+// The live check of the current inputs: every result value as the checker
+// renders it, the verdict and its margin, the error and the warnings.
+import type { Check, Engine } from "./engine";
+import { group } from "./dom";
+
+// The values an engineer reads first, in the order of the check.
+const keyValues = ["trafficClass", "Ne", "Et", "r", "sigmaPs", "sigmaPr", "sigmaTm", "sigmaTr", "combinedStress", "fr"];
+const verdictKey = "thicknessAdequate";
+
+export class CheckView {
+  readonly element: HTMLElement;
+  private readonly values = new Map<string, HTMLElement>();
+  private readonly verdict: HTMLElement;
+  private readonly margin: HTMLElement;
+  private readonly error: HTMLElement;
+  private readonly warnings: HTMLElement;
+
+  constructor(engine: Engine) {
+    const section = group("check-view", "当前输入的校核");
+    const grid = document.createElement("dl");
+    grid.className = "values";
+    const ordered = [
+      ...keyValues.map((k) => engine.resultFields.find((f) => f.key === k)!),
+      ...engine.resultFields.filter((f) => !keyValues.includes(f.key) && f.key !== verdictKey),
+    ];
+    for (const f of ordered) {
+      const item = document.createElement("div");
+      if (keyValues.includes(f.key)) item.className = "key";
+      const term = document.createElement("dt");
+      term.textContent = f.meaning;
+      const value = document.createElement("dd");
+      const number = document.createElement("span");
+      number.dataset.field = f.key;
+      value.append(number, f.unit ? ` ${f.unit}` : "");
+      item.append(term, value);
+      grid.append(item);
+      this.values.set(f.key, number);
+    }
+    this.verdict = document.createElement("p");
+    this.verdict.className = "verdict";
+    this.verdict.dataset.field = verdictKey;
+    this.margin = document.createElement("p");
+    this.margin.dataset.field = "margin";
+    this.error = document.createElement("p");
+    this.error.className = "error";
+    this.error.dataset.field = "error";
+    const warningsHeading = document.createElement("h3");
+    warningsHeading.textContent = "合理性提示";
+    this.warnings = document.createElement("ul");
+    this.warnings.className = "warnings";
+    this.warnings.dataset.field = "warnings";
+    const verdictLine = document.createElement("div");
+    verdictLine.className = "verdict-line";
+    verdictLine.append(this.verdict, this.margin);
+    section.append(verdictLine, this.error, grid, warningsHeading, this.warnings);
+    this.element = section;
+  }
+
+  show(check: Check): void {
+    const result = check.result;
+    if (!result) {
+      for (const value of this.values.values()) value.textContent = "—";
+      this.verdict.textContent = "计算错误";
+      this.verdict.dataset.value = "";
+      this.verdict.className = "verdict failed";
+      this.margin.textContent = "";
+      this.error.textContent = check.error!.boxText.replaceAll("\r", "\n");
+      this.warnings.replaceChildren(line("无（计算未完成）"));
+      return;
+    }
+    for (const [key, value] of this.values) value.textContent = String(result[key]);
+    const adequate = result[verdictKey] === true;
+    let verdict = adequate ? "结论：满足" : "结论：不满足";
+    if (check.outsideMethod) verdict += "（超出适用范围）";
+    this.verdict.textContent = verdict;
+    this.verdict.dataset.value = String(adequate);
+    this.verdict.className = `verdict ${check.outsideMethod ? "outside" : adequate ? "adequate" : "inadequate"}`;
+    this.margin.textContent = `富余 fr − γr(σpr+σtr) = ${check.margin} MPa`;
+    this.error.textContent = "";
+    const warnings = check.warnings!;
+    this.warnings.replaceChildren(...(warnings.length ? warnings.map((w) => line(w.message)) : [line("无")]));
+  }
+}
+
+function line(text: string): HTMLElement {
+  const item = document.createElement("li");
+  item.textContent = text;
+  return item;
+}

@@ -1,0 +1,191 @@
+// The one typed door to the engine. UI modules see these types and calls
+// only; the embind module behind them is loaded here and nowhere else.
+
+export type DesignInput = Record<string, string | number>;
+
+export interface FieldInfo {
+  key: string;
+  kind: "text" | "choice" | "checkState";
+  caption: string;
+  unit: string;
+  startupValue: string;
+  choices: string[];
+}
+
+export interface ControlInfo {
+  name: string;
+  kind: "frame" | "label" | "textBox" | "dropDown" | "checkBox" | "button" | "creditLabel";
+  caption: string;
+  frame: string;
+  left: number;
+  top: number;
+  width: number;
+  height: number;
+  tabIndex: number;
+  command?: "calculate" | "save" | "open" | "about";
+  field?: FieldInfo;
+}
+
+export interface FormTable {
+  controls: ControlInfo[];
+  clientWidth: number;
+  clientHeight: number;
+}
+
+export interface ResultFieldInfo {
+  key: string;
+  meaning: string;
+  unit: string;
+}
+
+export interface MessageBox {
+  boxText: string;
+  boxTitle: string;
+}
+
+export interface CalculationFault extends MessageBox {
+  kind: string;
+  stage: string;
+  message: string;
+}
+
+export interface Warning {
+  subject: string;
+  message: string;
+  alwaysWarns: boolean;
+}
+
+export interface Check {
+  result?: Record<string, string | boolean>;
+  margin?: string;
+  outsideMethod?: boolean;
+  warnings?: Warning[];
+  error?: CalculationFault;
+}
+
+export interface DesignRow {
+  slabThickness: string;
+  sigmaPr?: string;
+  sigmaTr?: string;
+  combinedStress?: string;
+  fr?: string;
+  thicknessAdequate?: boolean;
+  verdict?: string;
+  outsideMethod?: boolean;
+  error?: string;
+}
+
+export interface Design {
+  rangeError?: string;
+  rows?: DesignRow[];
+  thinnestAdequate?: number | null;
+  chart?: string;
+  csv?: Uint8Array;
+}
+
+export interface SurveyRow {
+  vehicle: string;
+  axleType: string;
+  load: string;
+  dailyCount: string;
+}
+
+export interface SurveyConversion {
+  rows: ({ delta: string | null; standardAxles: string } | null)[];
+  faults: { row: number; column: keyof SurveyRow; message: string }[];
+  Ns?: string;
+  initialAxleLoads?: string;
+}
+
+export interface Report extends MessageBox {
+  bytes?: Uint8Array;
+  fileName?: string;
+  error?: CalculationFault;
+}
+
+export interface FileResult extends Partial<MessageBox> {
+  bytes?: Uint8Array;
+  input?: DesignInput;
+  detail?: string;
+}
+
+interface RawModule {
+  formTable(): FormTable;
+  resultFieldTable(): ResultFieldInfo[];
+  check(input: DesignInput): Check;
+  design(input: DesignInput, from: string, to: string, step: string): Design;
+  axleTypeTable(): string[];
+  surveyColumns(): string[];
+  convertSurvey(rows: SurveyRow[]): SurveyConversion;
+  readSurvey(bytes: Uint8Array): { rows?: SurveyRow[]; error?: string };
+  writeSurvey(rows: SurveyRow[], gbk: boolean): Uint8Array | null;
+  writeDataFile(input: DesignInput): FileResult;
+  readDataFile(bytes: Uint8Array): FileResult;
+  report(input: DesignInput): Report;
+  about(): MessageBox;
+  timeCalculateDesign(input: DesignInput, runs: number): number;
+}
+
+declare global {
+  // The emscripten glue, placed before the page's script.
+  function createKorvaneModule(): Promise<RawModule>;
+}
+
+export class Engine {
+  readonly form: FormTable;
+  readonly resultFields: ResultFieldInfo[];
+  readonly axleTypes: string[];
+  readonly surveyColumns: string[];
+
+  private constructor(private readonly raw: RawModule) {
+    this.form = raw.formTable();
+    this.resultFields = raw.resultFieldTable();
+    this.axleTypes = raw.axleTypeTable();
+    this.surveyColumns = raw.surveyColumns();
+  }
+
+  static async load(): Promise<Engine> {
+    return new Engine(await createKorvaneModule());
+  }
+
+  fields(): FieldInfo[] {
+    return this.form.controls.filter((c) => c.field && c.kind !== "label").map((c) => c.field!);
+  }
+
+  startupInput(): DesignInput {
+    const input: DesignInput = {};
+    for (const f of this.fields()) input[f.key] = f.kind === "checkState" ? Number(f.startupValue) : f.startupValue;
+    return input;
+  }
+
+  check(input: DesignInput): Check {
+    return this.raw.check(input);
+  }
+  design(input: DesignInput, from: string, to: string, step: string): Design {
+    return this.raw.design(input, from, to, step);
+  }
+  convertSurvey(rows: SurveyRow[]): SurveyConversion {
+    return this.raw.convertSurvey(rows);
+  }
+  readSurvey(bytes: Uint8Array): { rows?: SurveyRow[]; error?: string } {
+    return this.raw.readSurvey(bytes);
+  }
+  writeSurvey(rows: SurveyRow[], gbk: boolean): Uint8Array | null {
+    return this.raw.writeSurvey(rows, gbk);
+  }
+  writeDataFile(input: DesignInput): FileResult {
+    return this.raw.writeDataFile(input);
+  }
+  readDataFile(bytes: Uint8Array): FileResult {
+    return this.raw.readDataFile(bytes);
+  }
+  report(input: DesignInput): Report {
+    return this.raw.report(input);
+  }
+  about(): MessageBox {
+    return this.raw.about();
+  }
+  timeCalculateDesign(input: DesignInput, runs: number): number {
+    return this.raw.timeCalculateDesign(input, runs);
+  }
+}

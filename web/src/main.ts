@@ -1,0 +1,82 @@
+// The page: the form on the left with the survey under it, the live check and
+// the thickness design on the right, all fed by one engine.
+import { CheckView } from "./checkView";
+import { DesignView } from "./designView";
+import { Engine } from "./engine";
+import { DesignForm } from "./form";
+import { download, pickFile, saveFile, showMessage } from "./files";
+import { SurveyView } from "./surveyView";
+
+async function start(): Promise<void> {
+  const engine = await Engine.load();
+  const form = new DesignForm(engine);
+  const check = new CheckView(engine);
+  const design = new DesignView(engine, () => form.input(), (thickness) => form.setInput({ slabThickness: thickness }));
+  const survey = new SurveyView(engine, (value) => form.setInput({ initialAxleLoads: value }));
+
+  const refresh = () => {
+    check.show(engine.check(form.input()));
+    design.refresh();
+  };
+  form.onChange(refresh);
+
+  let lastDataFile = "设计.hd1";
+  const commands: Record<string, () => Promise<void>> = {
+    async calculate() {
+      const report = engine.report(form.input());
+      if (report.error) return showMessage(report.error);
+      download(report.bytes!, report.fileName!, "application/msword");
+      await showMessage(report);
+    },
+    async save() {
+      const file = engine.writeDataFile(form.input());
+      if (!file.bytes) return showMessage(file as Required<typeof file>);
+      const saved = await saveFile({
+        bytes: file.bytes,
+        suggestedName: lastDataFile,
+        description: "路面厚度计算",
+        extension: ".hd1",
+        type: "application/octet-stream",
+      });
+      if (saved) lastDataFile = saved;
+    },
+    async open() {
+      const picked = await pickFile(".hd1");
+      if (!picked) return;
+      const file = engine.readDataFile(picked.bytes);
+      if (!file.input) return showMessage(file as Required<typeof file>);
+      form.setInput(file.input);
+      lastDataFile = picked.name;
+    },
+    async about() {
+      await showMessage(engine.about());
+    },
+  };
+  for (const [name, button] of form.commandButtons) button.addEventListener("click", () => commands[name]());
+
+  // The window's shortcuts that a browser lets a page take.
+  const shortcuts: Record<string, string> = { F5: "calculate", "Ctrl+s": "save", "Ctrl+o": "open" };
+  document.addEventListener("keydown", (e) => {
+    if (document.querySelector("dialog[open]")) return;
+    const key = (e.ctrlKey ? "Ctrl+" : "") + (e.key.length === 1 ? e.key.toLowerCase() : e.key);
+    const command = shortcuts[key];
+    if (!command) return;
+    e.preventDefault();
+    commands[command]();
+  });
+
+  const left = document.createElement("div");
+  left.className = "left";
+  left.append(form.element, survey.element);
+  const right = document.createElement("div");
+  right.className = "right";
+  right.append(check.element, design.element);
+  document.getElementById("app")!.replaceChildren(left, right);
+  refresh();
+  document.body.dataset.ready = String(performance.now());
+}
+
+start().catch((e) => {
+  document.getElementById("app")!.textContent = `程序未能启动：${e}`;
+  throw e;
+});

@@ -1,0 +1,156 @@
+// The traffic survey: axle groups typed or read from a CSV table, each with
+// its δi and standard axles, and Ns, which 采用 puts into the form.
+import type { Engine, SurveyConversion, SurveyRow } from "./engine";
+import { pickFile, saveFile, showMessage } from "./files";
+import { button, group } from "./dom";
+
+const textColumns: (keyof SurveyRow)[] = ["vehicle", "axleType", "load", "dailyCount"];
+
+export class SurveyView {
+  readonly element: HTMLElement;
+  private readonly body: HTMLTableSectionElement;
+  private readonly total: HTMLElement;
+  private readonly adopt: HTMLButtonElement;
+  private readonly encoding: HTMLSelectElement;
+  private current: HTMLTableRowElement | null = null;
+  private initialAxleLoads: string | null = null;
+
+  constructor(
+    private readonly engine: Engine,
+    adoptAxleLoads: (value: string) => void,
+  ) {
+    const section = group("survey-view", "轴载换算");
+    const note = document.createElement("p");
+    note.className = "note";
+    note.textContent =
+      "各级轴载换算为 100 kN 标准轴载：Ns = Σ δi·Ni·(Pi/100)^16，δi 为轴-轮型系数，Pi 为轴载（kN），Ni 为日作用次数。";
+    const table = document.createElement("table");
+    table.className = "survey-table";
+    const head = table.createTHead().insertRow();
+    for (const c of [...engine.surveyColumns, "δi", "标准轴载(次/日)"]) {
+      head.append(Object.assign(document.createElement("th"), { textContent: c }));
+    }
+    this.body = table.createTBody();
+    this.body.addEventListener("input", () => this.convert());
+    this.body.addEventListener("focusin", (e) => (this.current = (e.target as HTMLElement).closest("tr")));
+    const scroller = document.createElement("div");
+    scroller.className = "table-scroller";
+    scroller.append(table);
+    this.total = document.createElement("p");
+    this.total.dataset.field = "Ns";
+
+    const buttons = document.createElement("div");
+    buttons.className = "buttons";
+    button(buttons, "addAxleRow", "添加行", () => {
+      this.addRow({ vehicle: "", axleType: engine.axleTypes[1], load: "", dailyCount: "" });
+      this.convert();
+    });
+    button(buttons, "removeAxleRow", "删除行", () => {
+      this.current?.remove();
+      this.current = null;
+      this.convert();
+    });
+    button(buttons, "openAxleTable", "打开…", () => this.open());
+    button(buttons, "saveAxleTable", "保存…", () => this.save());
+    this.encoding = document.createElement("select");
+    this.encoding.name = "axleTableEncoding";
+    this.encoding.add(new Option("UTF-8", "utf-8"));
+    this.encoding.add(new Option("GBK", "gbk"));
+    buttons.append(this.encoding);
+    this.adopt = button(buttons, "adoptAxleLoads", "采用", () => {
+      if (this.initialAxleLoads) adoptAxleLoads(this.initialAxleLoads);
+    });
+    section.append(note, scroller, this.total, buttons);
+    this.element = section;
+    this.convert();
+  }
+
+  rows(): SurveyRow[] {
+    return [...this.body.rows].map((tr) => {
+      const cell = (key: keyof SurveyRow) =>
+        (tr.querySelector(`[name="${key}"]`) as HTMLInputElement | HTMLSelectElement).value;
+      return { vehicle: cell("vehicle"), axleType: cell("axleType"), load: cell("load"), dailyCount: cell("dailyCount") };
+    });
+  }
+
+  private addRow(row: SurveyRow): void {
+    const tr = this.body.insertRow();
+    for (const key of textColumns) {
+      let input: HTMLInputElement | HTMLSelectElement;
+      if (key === "axleType") {
+        input = document.createElement("select");
+        const select = input;
+        for (const type of this.engine.axleTypes) select.add(new Option(type, type));
+        // A file may name a type by its short name; keep what it says.
+        if (!this.engine.axleTypes.includes(row.axleType)) select.add(new Option(row.axleType, row.axleType));
+      } else {
+        input = document.createElement("input");
+        input.type = "text";
+        input.autocomplete = "off";
+      }
+      input.name = key;
+      input.value = row[key];
+      input.setAttribute("aria-label", this.engine.surveyColumns[textColumns.indexOf(key)]);
+      tr.insertCell().append(input);
+    }
+    tr.insertCell().className = "number";
+    tr.insertCell().className = "number";
+  }
+
+  private convert(): void {
+    const rows = this.rows();
+    const conversion: SurveyConversion = this.engine.convertSurvey(rows);
+    [...this.body.rows].forEach((tr, i) => {
+      const result = conversion.rows[i];
+      tr.cells[4].textContent = result?.delta ?? "—";
+      tr.cells[5].textContent = result?.standardAxles ?? "";
+      for (const input of tr.querySelectorAll<HTMLElement>("[name]")) {
+        input.classList.remove("bad");
+        input.title = "";
+      }
+    });
+    for (const fault of conversion.faults) {
+      const input = this.body.rows[fault.row].querySelector<HTMLElement>(`[name="${fault.column}"]`)!;
+      input.classList.add("bad");
+      input.title = input.title ? `${input.title}\n${fault.message}` : fault.message;
+    }
+    this.initialAxleLoads = rows.length && conversion.Ns !== undefined ? conversion.initialAxleLoads! : null;
+    if (this.initialAxleLoads) {
+      this.total.textContent = `Ns = ${conversion.Ns} 次/日，初期标准轴载取 ${this.initialAxleLoads} 次/日`;
+    } else if (!rows.length) {
+      this.total.textContent = "Ns：表中还没有轴载";
+    } else {
+      this.total.textContent = `Ns：有 ${conversion.faults.length} 个单元格有误（已标出，提示中有说明）`;
+    }
+    this.adopt.disabled = !this.initialAxleLoads;
+  }
+
+  private async open(): Promise<void> {
+    const file = await pickFile(".csv");
+    if (!file) return;
+    const table = this.engine.readSurvey(file.bytes);
+    if (table.error !== undefined) {
+      await showMessage({ boxText: table.error, boxTitle: "打开轴载换算表" });
+      return;
+    }
+    this.body.replaceChildren();
+    for (const row of table.rows!) this.addRow(row);
+    this.convert();
+  }
+
+  private async save(): Promise<void> {
+    const gbk = this.encoding.value === "gbk";
+    const bytes = this.engine.writeSurvey(this.rows(), gbk);
+    if (!bytes) {
+      await showMessage({ boxText: "表中有 GBK 不能表示的字符", boxTitle: "保存轴载换算表" });
+      return;
+    }
+    await saveFile({
+      bytes,
+      suggestedName: "轴载换算表.csv",
+      description: "轴载换算表",
+      extension: ".csv",
+      type: "text/csv",
+    });
+  }
+}

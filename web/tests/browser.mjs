@@ -1,0 +1,62 @@
+// Debian's chromium under puppeteer-core, headless and quiet: a fresh
+// profile each time, and no request of its own to any server.
+import puppeteer from "puppeteer-core";
+import { mkdtemp, rm } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { pathToFileURL } from "node:url";
+
+export const pageFile = process.env.KORVANE_PAGE ?? new URL("../../build/web/korvane.html", import.meta.url).pathname;
+export const pageUrl = pathToFileURL(pageFile).href;
+
+export async function launchBrowser() {
+  const profile = await mkdtemp(join(tmpdir(), "korvane-chromium-"));
+  const args = [
+    "--headless",
+    "--disable-gpu",
+    "--disable-quic",
+    "--no-first-run",
+    "--disable-background-networking",
+    "--disable-component-update",
+    "--disable-sync",
+    `--user-data-dir=${profile}`,
+  ];
+  // Chromium's sandbox cannot start as root.
+  if (process.getuid?.() === 0) args.push("--no-sandbox");
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
+    args,
+    defaultViewport: { width: 1366, height: 768 },
+  });
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    await rm(profile, { recursive: true, force: true, maxRetries: 5 });
+  };
+  return browser;
+}
+
+// Opens the page and records every console error and every request that
+// would leave it; resolves once the page says it is ready.
+export async function openPage(browser, { viewport } = {}) {
+  const page = await browser.newPage();
+  if (viewport) await page.setViewport(viewport);
+  const problems = [];
+  page.on("console", (m) => {
+    if (m.type() === "error") problems.push(`console: ${m.text()}`);
+  });
+  page.on("pageerror", (e) => problems.push(`page error: ${e.message}`));
+  await page.setRequestInterception(true);
+  page.on("request", (request) => {
+    const url = request.url();
+    if (url === pageUrl || url.startsWith("data:") || url.startsWith("blob:")) {
+      request.continue();
+    } else {
+      problems.push(`request: ${url}`);
+      request.abort();
+    }
+  });
+  await page.goto(pageUrl);
+  await page.waitForSelector("body[data-ready]");
+  return { page, problems };
+}

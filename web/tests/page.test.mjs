@@ -1,0 +1,295 @@
+// The page in Debian's chromium, against the checker: the same fields, the
+// same numbers, the same file bytes, the window's messages.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { readFile } from "node:fs/promises";
+import { after, before, describe, test } from "node:test";
+import { launchBrowser, openPage } from "./browser.mjs";
+import { checkerJson, runChecker, setOptions } from "./checker.mjs";
+import {
+  downloads,
+  fillForm,
+  formInput,
+  pickFileFor,
+  savedFiles,
+  scratchFile,
+  shownResult,
+  stubSavePicker,
+  takeMessage,
+  typeInto,
+} from "./pageDriver.mjs";
+
+const survey = new URL("../../examples/mixed-traffic-survey.csv", import.meta.url).pathname;
+
+let browser;
+before(async () => (browser = await launchBrowser()));
+after(() => browser.close());
+
+// A fresh page per test; each test ends with no console error and no request
+// that left the page.
+async function withPage(run) {
+  const { page, problems } = await openPage(browser);
+  try {
+    await run(page);
+  } finally {
+    await page.close();
+  }
+  assert.deepEqual(problems, []);
+}
+
+function checkerResult(input) {
+  const answer = checkerJson([...setOptions(input), "--json"]);
+  return answer.result ?? answer;
+}
+
+describe("the form", () => {
+  test("follows the window's tab order, labels every input and starts from the start-up design", () =>
+    withPage(async (page) => {
+      const order = [];
+      await page.focus('[name="naturalZone"]');
+      for (let i = 0; i < 22; ++i) {
+        order.push(await page.evaluate(() => document.activeElement.name || document.activeElement.dataset.command));
+        await page.keyboard.press("Tab");
+      }
+      // The fibre inputs are disabled and so skipped, as in the window.
+      assert.deepEqual(order, [
+        "naturalZone", "highwayGrade", "subgradeSoil", "pavementWidth", "initialAxleLoads",
+        "slabThickness", "baseThickness", "cushionThickness", "slabWidth", "slabLength", "calculate",
+        "growthRate", "subgradeModulus", "baseModulus", "cushionModulus", "baseMaterialKind",
+        "longitudinalJoint", "steelFibre", "tempStressCoefficient", "save", "open", "about",
+      ]);
+      const unlabelled = await page.evaluate(() =>
+        [...document.querySelectorAll(".design-form [name]")].filter((e) => e.labels.length !== 1).map((e) => e.name),
+      );
+      assert.deepEqual(unlabelled, []);
+      assert.deepEqual(await formInput(page), checkerJson(["--json"]).input);
+    }));
+
+  test("钢纤维混凝土计算 enables its three inputs", () =>
+    withPage(async (page) => {
+      const disabled = () =>
+        page.$$eval('[name^="fibre"]', (inputs) => inputs.map((i) => i.disabled));
+      assert.deepEqual(await disabled(), [true, true, true]);
+      await page.click('[name="steelFibre"]');
+      assert.deepEqual(await disabled(), [false, false, false]);
+    }));
+
+  test("typing updates the live check and the design", () =>
+    withPage(async (page) => {
+      await typeInto(page, '[name="slabThickness"]', "0.26");
+      const input = await formInput(page);
+      assert.equal(input.slabThickness, "0.26");
+      assert.deepEqual(await shownResult(page), checkerResult(input));
+      await typeInto(page, '[name="baseModulus"]', "x");
+      const [verdict, error] = await page.$$eval('[data-field="thicknessAdequate"], [data-field="error"]', (e) =>
+        e.map((x) => x.textContent),
+      );
+      assert.equal(verdict, "计算错误");
+      assert.match(error, new RegExp(checkerJson([...setOptions(await formInput(page)), "--json"]).error.message));
+    }));
+});
+
+// A small seeded generator, so that a failure can be replayed.
+function random(seed) {
+  return () => {
+    seed = (seed + 0x6d2b79f5) | 0;
+    let t = Math.imul(seed ^ (seed >>> 15), 1 | seed);
+    t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+}
+
+test("100 random designs show exactly the checker's result fields", () =>
+  withPage(async (page) => {
+    const next = random(20);
+    const choices = await page.$$eval(".design-form select", (lists) =>
+      Object.fromEntries(lists.map((l) => [l.name, [...l.options].map((o) => o.value)])),
+    );
+    const number = (low, high, decimals) => (low + next() * (high - low)).toFixed(decimals);
+    const ranges = {
+      pavementWidth: [7, 24, 1], initialAxleLoads: [50, 30000, 0], growthRate: [1, 12, 1],
+      slabThickness: [0.14, 0.42, 3], baseThickness: [0.1, 0.4, 2], cushionThickness: [0, 0.3, 2],
+      slabWidth: [3, 5, 2], slabLength: [3.5, 6, 2], subgradeModulus: [15, 90, 0], baseModulus: [200, 3500, 0],
+      cushionModulus: [80, 1200, 0], tempStressCoefficient: [0.3, 1, 2], fibreVolumeFraction: [0.5, 2, 2],
+      fibreLength: [25, 60, 0], fibreDiameter: [0.4, 1, 2],
+    };
+    const designs = [];
+    for (let i = 0; i < 100; ++i) {
+      const input = { steelFibre: next() < 0.3 ? 1 : 0 };
+      for (const [key, items] of Object.entries(choices)) input[key] = items[Math.floor(next() * items.length)];
+      for (const [key, [low, high, decimals]] of Object.entries(ranges)) input[key] = number(low, high, decimals);
+      // Now and then a text that no stage can read.
+      if (next() < 0.1) input[Object.keys(ranges)[Math.floor(next() * 15)]] = next() < 0.5 ? "" : "1.2.3";
+      designs.push(input);
+    }
+    const expected = runChecker(["--batch"], designs.map((d) => JSON.stringify(d)).join("\n") + "\n")
+      .toString("utf8")
+      .trim()
+      .split("\n")
+      .map((line) => JSON.parse(line));
+    for (const [i, design] of designs.entries()) {
+      await fillForm(page, design);
+      const shown = await shownResult(page);
+      if (expected[i].result) {
+        assert.deepEqual(shown, expected[i].result, `design ${i}`);
+        const warnings = await page.$$eval('[data-field="warnings"] li', (items) => items.map((li) => li.textContent));
+        assert.deepEqual(warnings, expected[i].warnings?.map((w) => w.message) ?? ["无"], `design ${i}`);
+      } else {
+        assert.equal(shown.thicknessAdequate, false, `design ${i}`);
+        assert.ok(Object.values(shown).every((v) => v === "—" || v === false), `design ${i}`);
+      }
+    }
+  }));
+
+describe("the commands", () => {
+  const design = { slabThickness: "0.245", highwayGrade: "高速公路", steelFibre: 1, fibreVolumeFraction: "1.2", fibreLength: "40", fibreDiameter: "0.6" };
+
+  test("计算 downloads the checker's 计算书.Doc and says where it lies; F5 does the same", () =>
+    withPage(async (page) => {
+      const files = await downloads(page);
+      try {
+        await fillForm(page, design);
+        const report = await files.next(() => page.click('[data-command="calculate"]'));
+        const expected = await scratchFile("计算书.Doc", "");
+        runChecker([...setOptions(await formInput(page)), "--report", expected]);
+        assert.equal(report.name, "计算书.Doc");
+        assert.ok(report.bytes.equals(await readFile(expected)));
+        assert.deepEqual(await takeMessage(page), {
+          title: "计算完毕",
+          text: "程序计算书生成完毕！计算书位于计算书.Doc\n请打开查看计算结果",
+        });
+        await page.keyboard.press("F5");
+        assert.equal((await takeMessage(page)).title, "计算完毕");
+        await fillForm(page, { subgradeModulus: "0" });
+        await page.click('[data-command="calculate"]');
+        assert.equal((await takeMessage(page)).title, "计算错误");
+      } finally {
+        await files.remove();
+      }
+    }));
+
+  test("保存 writes the checker's .hd1 through the saving dialog, or as a download without one", () =>
+    withPage(async (page) => {
+      const files = await downloads(page);
+      try {
+        await fillForm(page, design);
+        const expected = await scratchFile("design.hd1", "");
+        runChecker([...setOptions(await formInput(page)), "--write-data-file", expected]);
+        const bytes = await readFile(expected);
+        await stubSavePicker(page, "桥头.hd1");
+        await page.click('[data-command="save"]');
+        await page.waitForFunction(() => window.savedFiles.length === 1);
+        const [saved] = await savedFiles(page);
+        assert.ok(saved.bytes.equals(bytes));
+        assert.equal(saved.options.suggestedName, "设计.hd1");
+        await page.evaluate(() => (window.showSaveFilePicker = undefined));
+        const downloaded = await files.next(() => page.keyboard.down("Control").then(() => page.keyboard.press("s")));
+        await page.keyboard.up("Control");
+        assert.equal(downloaded.name, "桥头.hd1");
+        assert.ok(downloaded.bytes.equals(bytes));
+      } finally {
+        await files.remove();
+      }
+    }));
+
+  test("打开 reads GBK and UTF-8 files whole and refuses a bad one with the window's message", () =>
+    withPage(async (page) => {
+      const gbkPath = await scratchFile("gbk.hd1", "");
+      runChecker([...setOptions(design), "--set", "naturalZone=Ⅳ区", "--write-data-file", gbkPath]);
+      const gbk = await readFile(gbkPath);
+      const utf8 = Buffer.from(new TextDecoder("gb18030").decode(gbk));
+      const expected = checkerJson([gbkPath, "--json"]).input;
+      for (const bytes of [gbk, utf8]) {
+        await fillForm(page, checkerJson(["--json"]).input);
+        await pickFileFor(page, '[data-command="open"]', await scratchFile("design.hd1", bytes));
+        await page.waitForFunction(() => document.querySelector('[name="naturalZone"]').value === "Ⅳ区");
+        assert.deepEqual(await formInput(page), expected);
+        assert.deepEqual(await shownResult(page), checkerResult(expected));
+      }
+      // A file cut short changes nothing.
+      const before = await formInput(page);
+      await fillForm(page, { slabThickness: "0.3" });
+      const cut = gbk.subarray(0, gbk.length - 20);
+      await pickFileFor(page, '[data-command="open"]', await scratchFile("cut.hd1", cut));
+      assert.deepEqual(await takeMessage(page), {
+        title: "错误！",
+        text: "数据文件可能存在错误，请将数据文件发给软件作者解决。",
+      });
+      assert.deepEqual(await formInput(page), { ...before, slabThickness: "0.3" });
+    }));
+
+  test("关于 shows the window's About box, from Enter on the focused button", () =>
+    withPage(async (page) => {
+      await page.focus('[data-command="about"]');
+      await page.keyboard.press("Enter");
+      const about = await takeMessage(page);
+      assert.equal(about.title, "关于Korvane");
+      assert.match(about.text, /^ +关于Korvane   JTG D40-2002   V0\.9\n/);
+    }));
+});
+
+describe("the workbench", () => {
+  test("the design table is the checker's --design, and 采用此厚度 fills the form", () =>
+    withPage(async (page) => {
+      await fillForm(page, { initialAxleLoads: "9000" });
+      await typeInto(page, '[name="designFrom"]', "0.2");
+      await typeInto(page, '[name="designTo"]', "0.3");
+      await typeInto(page, '[name="designStep"]', "0.005");
+      const expected = checkerJson([
+        ...setOptions(await formInput(page)), "--design", "--from", "0.2", "--to", "0.3", "--step", "0.005", "--json",
+      ]).design;
+      const rows = await page.$$eval(".design-table tbody tr", (trs) =>
+        trs.map((tr) => [tr.dataset.thickness, ...[...tr.cells].slice(1, 5).map((c) => c.textContent)]),
+      );
+      assert.deepEqual(
+        rows,
+        expected.rows.map((r) => [r.slabThickness, r.result.sigmaPr, r.result.sigmaTr, r.result.combinedStress, r.result.fr]),
+      );
+      const thinnest = await page.$eval("tr.thinnest", (tr) => tr.dataset.thickness);
+      assert.equal(thinnest, expected.thinnestAdequate);
+      assert.ok(await page.$('[data-field="designChart"] svg'));
+      await page.click(`tr[data-thickness="${thinnest}"]`);
+      await page.click('[name="adoptThickness"]');
+      assert.equal((await formInput(page)).slabThickness, thinnest);
+      await typeInto(page, '[name="designStep"]', "0");
+      assert.notEqual(await page.$eval('[data-field="rangeError"]', (e) => e.textContent), "");
+    }));
+
+  test("a survey read in UTF-8 or GBK converts as --axle-loads, saves in both, and 采用 fills Ns in", async () => {
+    const expected = checkerJson(["--axle-loads", survey, "--json"]).axleLoads;
+    const utf8 = await readFile(survey);
+    // As a Chinese spreadsheet saves it: GBK, without the byte order mark.
+    const gbk = execFileSync("iconv", ["-f", "UTF-8", "-t", "GB18030"], { input: utf8.subarray(3) });
+    for (const bytes of [utf8, gbk]) {
+      await withPage(async (page) => {
+        await pickFileFor(page, '[name="openAxleTable"]', await scratchFile("survey.csv", bytes));
+        await page.waitForSelector(".survey-table tbody tr");
+        const rows = await page.$$eval(".survey-table tbody tr", (trs) =>
+          trs.map((tr) =>
+            [...tr.querySelectorAll("[name]")].map((e) => e.value).concat([tr.cells[4].textContent, tr.cells[5].textContent]),
+          ),
+        );
+        assert.deepEqual(
+          rows,
+          expected.rows.map((r) => [r.vehicle, r.axleType, r.loadKN, r.dailyCount, r.delta ?? "—", r.standardAxles]),
+        );
+        assert.equal(
+          await page.$eval('[data-field="Ns"]', (e) => e.textContent),
+          `Ns = ${expected.Ns} 次/日，初期标准轴载取 ${expected.initialAxleLoads} 次/日`,
+        );
+        await stubSavePicker(page, "轴载换算表.csv");
+        await page.click('[name="saveAxleTable"]');
+        await page.waitForFunction(() => window.savedFiles.length === 1);
+        await page.select('[name="axleTableEncoding"]', "gbk");
+        await page.click('[name="saveAxleTable"]');
+        await page.waitForFunction(() => window.savedFiles.length === 2);
+        const [savedUtf8, savedGbk] = await savedFiles(page);
+        // The example is written as the table writer writes it.
+        assert.ok(savedUtf8.bytes.equals(utf8));
+        assert.equal(new TextDecoder("gb18030").decode(savedGbk.bytes), savedUtf8.bytes.subarray(3).toString("utf8"));
+        await page.click('[name="adoptAxleLoads"]');
+        assert.equal((await formInput(page)).initialAxleLoads, expected.initialAxleLoads);
+      });
+    }
+  });
+});

@@ -1,0 +1,120 @@
+// What a test does to the page as a user would: type, click, pick a file,
+// and take what the page saves or downloads.
+import { mkdtemp, readdir, readFile, rm, writeFile } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+
+export async function typeInto(page, selector, text) {
+  await page.click(selector, { clickCount: 3 });
+  await page.keyboard.press("Backspace");
+  await page.keyboard.type(text);
+}
+
+// Sets each value as the user's last keystroke would leave it, and lets the
+// page hear the same input events.
+export async function fillForm(page, input) {
+  await page.evaluate((values) => {
+    for (const [key, value] of Object.entries(values)) {
+      const element = document.querySelector(`.design-form [name="${key}"]`);
+      if (element.type === "checkbox") {
+        element.indeterminate = value === 2;
+        element.checked = value === 1;
+        element.dispatchEvent(new Event("change", { bubbles: true }));
+      } else {
+        element.value = String(value);
+        element.dispatchEvent(new Event(element.tagName === "SELECT" ? "change" : "input", { bubbles: true }));
+      }
+    }
+  }, input);
+}
+
+export function formInput(page) {
+  return page.evaluate(() => {
+    const input = {};
+    for (const element of document.querySelectorAll(".design-form [name]")) {
+      input[element.name] =
+        element.type === "checkbox" ? (element.indeterminate ? 2 : element.checked ? 1 : 0) : element.value;
+    }
+    return input;
+  });
+}
+
+// Every result value the live view shows, keyed as the checker's --json.
+export function shownResult(page) {
+  return page.evaluate(() => {
+    const result = {};
+    for (const element of document.querySelectorAll(".check-view [data-field]")) {
+      const key = element.dataset.field;
+      if (["margin", "error", "warnings"].includes(key)) continue;
+      result[key] = key === "thicknessAdequate" ? element.dataset.value === "true" : element.textContent;
+    }
+    return result;
+  });
+}
+
+// The message box's title and text, once it is open; then closes it.
+export async function takeMessage(page) {
+  const box = await page.waitForSelector("dialog.message-box[open]");
+  const message = await box.evaluate((d) => ({ title: d.dataset.title, text: d.querySelector("p").textContent }));
+  await page.click("dialog.message-box[open] button");
+  await page.waitForSelector("dialog.message-box", { hidden: true });
+  return message;
+}
+
+export async function pickFileFor(page, selector, path) {
+  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click(selector)]);
+  await chooser.accept([path]);
+}
+
+// Lets downloads land in a scratch folder and hands back the next one.
+export async function downloads(page) {
+  const folder = await mkdtemp(join(tmpdir(), "korvane-downloads-"));
+  const cdp = await page.createCDPSession();
+  await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder });
+  return {
+    folder,
+    async next(run) {
+      const before = new Set(await readdir(folder));
+      await run();
+      for (let i = 0; i < 200; ++i) {
+        const done = (await readdir(folder)).filter((f) => !before.has(f) && !f.endsWith(".crdownload"));
+        if (done.length) return { name: done[0], bytes: await readFile(join(folder, done[0])) };
+        await new Promise((r) => setTimeout(r, 25));
+      }
+      throw new Error("no download");
+    },
+    remove: () => rm(folder, { recursive: true, force: true }),
+  };
+}
+
+// Stands in for the browser's file-saving dialog and keeps what is written.
+export async function stubSavePicker(page, name) {
+  await page.evaluate((name) => {
+    window.savedFiles = [];
+    window.showSaveFilePicker = async (options) => ({
+      name,
+      async createWritable() {
+        const chunks = [];
+        return {
+          async write(data) {
+            chunks.push(...new Uint8Array(data instanceof Blob ? await data.arrayBuffer() : data));
+          },
+          async close() {
+            window.savedFiles.push({ options, bytes: chunks });
+          },
+        };
+      },
+    });
+  }, name);
+}
+
+export async function savedFiles(page) {
+  return (await page.evaluate(() => window.savedFiles)).map((f) => ({ ...f, bytes: Buffer.from(f.bytes) }));
+}
+
+export async function scratchFile(name, bytes) {
+  const folder = await mkdtemp(join(tmpdir(), "korvane-file-"));
+  const path = join(folder, name);
+  await writeFile(path, bytes);
+  return path;
+}
