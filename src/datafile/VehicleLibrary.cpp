@@ -6,15 +6,13 @@
 #include "datafile/OutputFileSave.h"
 #include "fileio/CsvField.h"
 #include "fileio/FileReplacement.h"
+#include "fileio/RegularFileRead.h"
 #include "fileio/SystemErrorReason.h"
 #include "text/Utf8Text.h"
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 namespace korvane {
@@ -134,18 +132,21 @@ std::size_t editDistance(std::string_view a, std::string_view b) {
     return row[y.size()];
 }
 
+// A library is a few kilobytes; the cap keeps a wrong file from being read whole.
+constexpr std::size_t vehicleLibraryByteLimit = 4u << 20;
+
 std::string readLibraryFile(const std::string& path) {
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (fs::exists(status) && !fs::is_regular_file(status)) {
-        throw VehicleLibraryError("无法读取车型库“" + path + "”：它不是一个普通文件");
+    const auto failRead = [&](const std::string& reason) -> std::string {
+        throw VehicleLibraryError("无法读取车型库“" + visibleText(path) + "”：" + reason);
+    };
+    try {
+        RegularFile file(path, "车型库");
+        std::optional<std::string> bytes = file.readAll(vehicleLibraryByteLimit);
+        if (!bytes) return failRead("文件大于车型库 " + std::to_string(vehicleLibraryByteLimit >> 20) + " MiB 的上限");
+        return *std::move(bytes);
+    } catch (const FileReadError& error) {
+        return failRead(error.what());
     }
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw VehicleLibraryError("无法读取车型库“" + path + "”：" + systemErrorReason(errno, FileAccess::read));
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) throw VehicleLibraryError("无法读取车型库“" + path + "”");
-    return bytes;
 }
 
 }  // namespace

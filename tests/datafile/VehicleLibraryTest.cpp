@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <set>
 #include <string>
@@ -210,6 +212,11 @@ TEST(VehicleLibrary, UserLibraryAddsModelsAndReplacesOnesOfTheSameName) {
     EXPECT_THROW(loadVehicleLibrary((dir / "missing.csv").string(), ""), VehicleLibraryError);
     fs::create_directories(dir / "folder.csv");
     EXPECT_THROW(loadVehicleLibrary(shippedLibrary.string(), (dir / "folder.csv").string()), VehicleLibraryError);
+    // A FIFO would wait for a writer for ever, and a device would never end.
+    ASSERT_EQ(mkfifo((dir / "pipe.csv").c_str(), 0600), 0);
+    for (const std::string& special : {(dir / "pipe.csv").string(), std::string("/dev/zero")}) {
+        EXPECT_THROW(loadVehicleLibrary(shippedLibrary.string(), special), VehicleLibraryError) << special;
+    }
 }
 
 VehicleLibrary shipped() { return readVehicleLibrary(shippedLibrary.string(), false); }
