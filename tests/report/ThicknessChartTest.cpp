@@ -53,6 +53,16 @@ TEST(ThicknessTable, SpreadsheetRowsWithBomCrLfAndQuotedMessages) {
               "0.22,3.292,1.134,4.9,5,满足\r\n");
 }
 
+// The exported chart of two fixed designs, byte for byte: a drawing an
+// engineer has filed must come out the same from the same design.
+TEST(ThicknessChart, WritesTheSameBytesForTheSameDesign) {
+    const std::pair<const char*, ThicknessDesign> cases[] = {
+        {"small.svg", smallDesign()}, {"startup.svg", designSlabThickness(startupDesignInput())}};
+    for (const auto& [file, design] : cases) {
+        EXPECT_EQ(renderThicknessChart(design), support::readFile(fs::path(KORVANE_CHARTS) / file)) << file;
+    }
+}
+
 TEST(ThicknessChart, DrawsTheCurveTheStrengthAndTheThinnestAdequate) {
     const std::string text = renderThicknessChart(smallDesign());
     EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", 0), 0u);
