@@ -59,12 +59,12 @@ TEST(ThicknessChart, WritesTheSameBytesForTheSameDesign) {
     const std::pair<const char*, ThicknessDesign> cases[] = {
         {"small.svg", smallDesign()}, {"startup.svg", designSlabThickness(startupDesignInput())}};
     for (const auto& [file, design] : cases) {
-        EXPECT_EQ(renderThicknessChart(design), support::readFile(fs::path(KORVANE_CHARTS) / file)) << file;
+        EXPECT_EQ(renderThicknessChart(design, ""), support::readFile(fs::path(KORVANE_CHARTS) / file)) << file;
     }
 }
 
 TEST(ThicknessChart, DrawsTheCurveTheStrengthAndTheThinnestAdequate) {
-    const std::string text = renderThicknessChart(smallDesign());
+    const std::string text = renderThicknessChart(smallDesign(), "");
     EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", 0), 0u);
     const support::XmlDocument svg = parsedSvg(text);
     ASSERT_EQ(svg.select("/svg:svg").size(), 1u);
@@ -98,7 +98,7 @@ TEST(ThicknessChart, ACurveBreaksAtAFailedRunAndTicksAreRound) {
             design.rows.push_back({h, 0.16 + i * 0.01, ThicknessCheck{0, 0, 6.0f - 0.2f * i, 5.0f, false}});
         }
     }
-    const support::XmlDocument svg = parsedSvg(renderThicknessChart(design));
+    const support::XmlDocument svg = parsedSvg(renderThicknessChart(design, ""));
     EXPECT_EQ(svg.select("//svg:polyline").size(), 2u);
     EXPECT_TRUE(hasText(svg, "板块厚度 0.16 m 至 0.22 m 范围内没有满足要求的厚度"));
     for (const char* tick : {"0.16", "0.18", "0.22", "4.8", "6.0"}) EXPECT_TRUE(hasText(svg, tick)) << tick;
@@ -107,7 +107,7 @@ TEST(ThicknessChart, ACurveBreaksAtAFailedRunAndTicksAreRound) {
 TEST(ThicknessChart, HostileThicknessTextsStayText) {
     ThicknessDesign design = smallDesign();
     design.rows[0].slabThickness = "<script>&\"'";
-    const support::XmlDocument svg = parsedSvg(renderThicknessChart(design));
+    const support::XmlDocument svg = parsedSvg(renderThicknessChart(design, ""));
     EXPECT_TRUE(svg.select("//svg:script").empty());
     EXPECT_TRUE(hasText(svg, "计算失败、未绘出的厚度（1 个）：<script>&\"' m"));
 }
@@ -122,8 +122,8 @@ TEST(ThicknessChart, SavesReplaceTheOldFileWholeAndAFailedOneChangesNothing) {
     const support::ScratchFolder dir("korvane-chart");
     const fs::path chart = dir / "chart.svg";
     support::writeFile(chart, std::string(100000, 'x'));  // longer than the new chart
-    writeThicknessChart(chart.string(), smallDesign());
-    EXPECT_EQ(support::readFile(chart), renderThicknessChart(smallDesign()));
+    writeThicknessChart(chart.string(), smallDesign(), "");
+    EXPECT_EQ(support::readFile(chart), renderThicknessChart(smallDesign(), ""));
 
     const fs::path blocked = dir / "blocked.csv";
     fs::create_directories(blocked / "inside");

@@ -1,0 +1,133 @@
+#include "report/ChartSvg.h"
+
+#include <charconv>
+
+namespace korvane {
+namespace {
+
+// Numbers with a point whatever the C locale says: a window runs under the
+// user's locale, and printf would write a decimal comma there. The buffer
+// holds the largest double in full, so to_chars cannot run out.
+std::string coordinate(double v) {
+    char buffer[400];
+    return {buffer, std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 2).ptr};
+}
+
+// Widths, dashes and angles, in the fewest digits that read back the same.
+std::string shortest(double v) {
+    char buffer[32];
+    return {buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr};
+}
+
+void appendStroke(std::string& out, const ChartStroke& stroke) {
+    out += "stroke=\"" + stroke.colour + "\" stroke-width=\"" + shortest(stroke.width) + "\"";
+    if (stroke.dashes.empty()) return;
+    out += " stroke-dasharray=\"";
+    for (std::size_t i = 0; i < stroke.dashes.size(); ++i) {
+        if (i) out += ' ';
+        out += shortest(stroke.dashes[i]);
+    }
+    out += '"';
+}
+
+// Names with a blank in quotes; generic families such as sans-serif bare.
+std::string fontFamilyList(const std::vector<std::string>& families) {
+    std::string list;
+    for (const std::string& family : families) {
+        if (!list.empty()) list += ", ";
+        list += family.find(' ') == std::string::npos ? family : "'" + family + "'";
+    }
+    return list;
+}
+
+class SvgWriter {
+public:
+    explicit SvgWriter(std::string& out) : out_(out) {}
+
+    void operator()(const ChartLine& line) {
+        out_ += "<line x1=\"" + coordinate(line.x1) + "\" y1=\"" + coordinate(line.y1) + "\" x2=\"" +
+                coordinate(line.x2) + "\" y2=\"" + coordinate(line.y2) + "\" ";
+        appendStroke(out_, line.stroke);
+        out_ += "/>\n";
+    }
+    void operator()(const ChartFrame& frame) {
+        out_ += "<rect x=\"" + coordinate(frame.x) + "\" y=\"" + coordinate(frame.y) + "\" width=\"" +
+                coordinate(frame.width) + "\" height=\"" + coordinate(frame.height) + "\" fill=\"none\" ";
+        appendStroke(out_, frame.stroke);
+        out_ += "/>\n";
+    }
+    void operator()(const ChartPolyline& polyline) {
+        out_ += "<polyline points=\"";
+        for (const ChartPoint& point : polyline.points) out_ += coordinate(point.x) + "," + coordinate(point.y) + " ";
+        out_.back() = '"';
+        out_ += " fill=\"none\" ";
+        appendStroke(out_, polyline.stroke);
+        out_ += "/>\n";
+    }
+    void operator()(const ChartMarker& marker) {
+        out_ += "<circle cx=\"" + coordinate(marker.x) + "\" cy=\"" + coordinate(marker.y) + "\" r=\"" +
+                coordinate(marker.radius) + "\" fill=\"" + marker.fill.value_or("none") + "\"";
+        if (marker.stroke) {
+            out_ += ' ';
+            appendStroke(out_, *marker.stroke);
+        }
+        out_ += "/>\n";
+    }
+    void operator()(const ChartLabel& label) {
+        out_ += "<text";
+        if (label.rotation != 0) {
+            out_ += " transform=\"translate(" + shortest(label.x) + "," + coordinate(label.y) + ") rotate(" +
+                    shortest(label.rotation) + ")\"";
+        } else {
+            out_ += " x=\"" + coordinate(label.x) + "\" y=\"" + coordinate(label.y) + "\"";
+        }
+        if (label.anchor) {
+            constexpr const char* anchors[] = {"start", "middle", "end"};
+            out_ += std::string(" text-anchor=\"") + anchors[static_cast<int>(*label.anchor)] + "\"";
+        }
+        if (label.size) out_ += " font-size=\"" + shortest(*label.size) + "\"";
+        if (label.colour) out_ += " fill=\"" + *label.colour + "\"";
+        if (label.bold) out_ += " font-weight=\"bold\"";
+        out_ += '>';
+        appendXmlText(out_, label.text);
+        out_ += "</text>\n";
+    }
+
+private:
+    std::string& out_;
+};
+
+}  // namespace
+
+void appendXmlText(std::string& out, std::string_view text) {
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&apos;"; break;
+        default: out += c;
+        }
+    }
+}
+
+std::string renderChartSvg(const ChartModel& chart) {
+    const ChartPage& page = chart.page;
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    const std::string width = coordinate(page.width), height = coordinate(page.height);
+    out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + width + "\" height=\"" + height +
+           "\" viewBox=\"0 0 " + width + " " + height + "\" font-family=\"";
+    // Family names are the program's own and hold no markup; the quotes
+    // around them stay as they are for the reader of the file.
+    out += fontFamilyList(page.fontFamilies);
+    out += "\" font-size=\"" + shortest(page.fontSize) + "\" fill=\"" + page.textColour + "\">\n<title>";
+    appendXmlText(out, page.title);
+    out += "</title>\n<rect width=\"100%\" height=\"100%\" fill=\"" + page.background + "\"/>\n";
+    SvgWriter writer(out);
+    for (const ChartShape& shape : chart.shapes) std::visit(writer, shape);
+    out += "</svg>\n";
+    return out;
+}
+
+}  // namespace korvane
