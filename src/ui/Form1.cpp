@@ -3,6 +3,7 @@
 #include "ui/AxleLoadDialog.h"
 #include "ui/CommandButton.h"
 #include "ui/FormLayout.h"
+#include "ui/QtText.h"
 #include "ui/ResultsView.h"
 
 #include <QAbstractItemView>
@@ -57,8 +58,6 @@ const FieldInfo* fieldOfControl(const ControlLayout& c) {
     }
     return nullptr;
 }
-
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 struct CommandInfo {
     FormCommand command;

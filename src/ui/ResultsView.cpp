@@ -10,8 +10,9 @@
 #include "report/ThicknessChart.h"
 #include "report/ThicknessTable.h"
 #include "ui/CommandButton.h"
+#include "ui/DesignChart.h"
 #include "ui/QtDialogs.h"
-#include "ui/SvgChart.h"
+#include "ui/QtText.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -27,8 +28,6 @@
 
 namespace korvane {
 namespace {
-
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The values an engineer reads first, in the order of the check.
 constexpr std::array<std::string_view, 10> keyValues{
@@ -205,7 +204,7 @@ void ResultsView::createDesignPanel(QWidget* panel) {
     connect(table_, &QTableWidget::itemSelectionChanged, this, [this] { updateButtons(); });
     inner->addWidget(table_, 2);
 
-    chart_ = new SvgChart(group);
+    chart_ = new DesignChart(group);
     chart_->setObjectName(QStringLiteral("designChart"));
     inner->addWidget(chart_, 3);
 
@@ -297,7 +296,7 @@ void ResultsView::refreshDesign() {
         designSummary_->clear();
     }
     fillTable();
-    chart_->setSvg(rangeValid_ ? renderThicknessChart(design_) : std::string());
+    chart_->setDesign(design_, input_.slabThickness);
     chart_->setVisible(rangeValid_);
     updateButtons();
 }
@@ -430,7 +429,10 @@ void ResultsView::exportTable() {
 }
 
 void ResultsView::exportChart() {
-    exportDesign("导出板厚设计图", "SVG 图(*.svg)|*.svg", lastChartPath_, writeThicknessChart);
+    exportDesign("导出板厚设计图", "SVG 图(*.svg)|*.svg", lastChartPath_,
+                 [this](const std::string& path, const ThicknessDesign& design) {
+                     writeThicknessChart(path, design, input_.slabThickness);
+                 });
 }
 
 }  // namespace korvane

@@ -17,7 +17,7 @@ class QTableWidget;
 
 namespace korvane {
 
-class SvgChart;
+class DesignChart;
 
 // 计算结果与板厚设计: a window beside the main one that follows its inputs.
 // It shows the check of the inputs as they stand and the design over a range
@@ -72,7 +72,7 @@ private:
     QLabel* rangeError_ = nullptr;
     QLabel* designSummary_ = nullptr;
     QTableWidget* table_ = nullptr;
-    SvgChart* chart_ = nullptr;
+    DesignChart* chart_ = nullptr;
     QPushButton* adopt_ = nullptr;
     QPushButton* exportTable_ = nullptr;
     QPushButton* exportChart_ = nullptr;

@@ -14,13 +14,14 @@
 #include "datafile/DesignDataFile.h"
 #include "input/DesignFields.h"
 #include "report/ThicknessChart.h"
+#include "report/ThicknessChartModel.h"
 #include "report/ThicknessTable.h"
 #include "ui/AxleLoadDialog.h"
 #include "ui/ChineseTranslations.h"
+#include "ui/DesignChart.h"
 #include "ui/Form1.h"
 #include "ui/QtDialogs.h"
 #include "ui/ResultsView.h"
-#include "ui/SvgChart.h"
 
 #include <QAction>
 #include <QApplication>
@@ -76,6 +77,11 @@ private:
     }
     QString viewText(const char* name) const { return find<QLabel>(form->resultsView(), name)->text(); }
     QTableWidget* designTable() const { return find<QTableWidget>(form->resultsView(), "designTable"); }
+    // The chart the view shows: the design's, on a page of the widget's size.
+    void compareChart(const ThicknessDesign& design, std::string_view trialThickness) const {
+        const ChartModel& shown = find<DesignChart>(form->resultsView(), "designChart")->model();
+        QCOMPARE(shown, thicknessChartModel(design, trialThickness, {shown.page.width, shown.page.height, false}));
+    }
 
     // Types into a text box as a user does, replacing what it held.
     void retype(const char* name, const QString& text) {
@@ -365,7 +371,7 @@ private slots:
         form->command(FormCommand::open)->trigger();
         compareKeyValues(view, input);
         QCOMPARE(view->design().rows.size(), std::size_t{25});
-        QCOMPARE(find<SvgChart>(view, "designChart")->svg(), renderThicknessChart(designSlabThickness(input)));
+        compareChart(designSlabThickness(input), "0.26");
     }
 
     void liveViewWritesNothing() {
@@ -375,7 +381,7 @@ private slots:
     }
 
     void designTableMarksItsRows() {
-        ResultsView* view = openResults();
+        openResults();
         const ThicknessDesign expected = designSlabThickness(startupDesignInput());
         QTableWidget* table = designTable();
         QCOMPARE(table->rowCount(), 25);
@@ -390,7 +396,7 @@ private slots:
                                                 : row.adequate() ? QStringLiteral("满足")
                                                                  : QStringLiteral("不满足"));
         }
-        QCOMPARE(find<SvgChart>(view, "designChart")->svg(), renderThicknessChart(expected));
+        compareChart(expected, "0.22");
     }
 
     // Slivers of a slab: r and σps round to 0 and σtr turns negative, the
@@ -463,7 +469,7 @@ private slots:
         dialogs.expectSave(svg);
         QTest::mouseClick(find<QPushButton>(view, "exportChart"), Qt::LeftButton);
         QCOMPARE(readFile(csv), formatThicknessTableCsv(expected));
-        QCOMPARE(readFile(svg), renderThicknessChart(expected));
+        QCOMPARE(readFile(svg), renderThicknessChart(expected, "0.22"));
         QCOMPARE(dialogs.shown()[0].title, std::string("导出板厚设计表格"));
         QCOMPARE(dialogs.shown()[0].filter, std::string("CSV 表格(*.csv)|*.csv"));
         QCOMPARE(dialogs.shown()[1].title, std::string("导出板厚设计图"));
@@ -491,7 +497,7 @@ private slots:
     void exportsUnderACommaLocale() {
         const DesignInput input = startupDesignInput();
         const ThicknessDesign expected = designSlabThickness(input);
-        const std::string plainChart = renderThicknessChart(expected);
+        const std::string plainChart = renderThicknessChart(expected, input.slabThickness);
         const std::string plainTable = formatThicknessTableCsv(expected);
         korvane::support::CommaLocale locale;
         ResultsView* view = openResults();
@@ -505,7 +511,7 @@ private slots:
         form->calculate();
         QCOMPARE(readFile(path("design.csv")), plainTable);
         QCOMPARE(readFile(path("design.svg")), plainChart);
-        QCOMPARE(find<SvgChart>(view, "designChart")->svg(), plainChart);
+        compareChart(expected, input.slabThickness);
         QVERIFY(readFile(path("design.hd1")).find("0.22") != std::string::npos);
         const std::string report = readFile(reportFile());
         QVERIFY(report.find("5.001") != std::string::npos);
