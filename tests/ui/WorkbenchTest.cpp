@@ -374,6 +374,22 @@ private slots:
         compareChart(designSlabThickness(input), "0.26");
     }
 
+    // Laid out a unit to a pixel on the widget as the view opens, so that
+    // its smallest text is as large on screen as in the model.
+    void chartIsLegibleAsTheViewOpens() {
+        openResults();
+        auto* chart = find<DesignChart>(form->resultsView(), "designChart");
+        const ChartModel& shown = chart->model();
+        QCOMPARE(QSizeF(shown.page.width, shown.page.height), QSizeF(chart->size()));
+        double smallest = shown.page.fontSize;
+        for (const ChartShape& shape : shown.shapes) {
+            if (const auto* label = std::get_if<ChartLabel>(&shape))
+                smallest = std::min(smallest, label->size.value_or(shown.page.fontSize));
+        }
+        QCOMPARE_GE(smallest, 11.0);
+        QVERIFY(!shown.shapes.empty());
+    }
+
     void liveViewWritesNothing() {
         openResults();
         retype("Txtjiegou(0)", "0.3");
