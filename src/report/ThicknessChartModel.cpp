@@ -15,6 +15,7 @@ constexpr double rightMargin = 30;
 // note of failed runs.
 constexpr double belowPlot = 146;
 constexpr double legendRowHeight = 20;
+constexpr double noteHeight = 26;
 
 const char* const stressColour = "#1f4e9c";
 const char* const strengthColour = "#c0392b";
@@ -165,7 +166,10 @@ public:
                        13,
                        inkColour};
         legend_ = placeLegend(legendEntries(), right_, model_.page.fontSize);
-        bottom_ = page.height - belowPlot - legendRowHeight * legend_.back().row;
+        // The printed page keeps its layout whatever the design; the window's
+        // gives the plot the room of a note it does not show.
+        const double unusedNote = !page.headings && rows_.failed.empty() ? noteHeight : 0;
+        bottom_ = page.height - belowPlot - legendRowHeight * legend_.back().row + unusedNote;
     }
 
     ChartModel build(std::string_view trialThickness, bool headings) {
@@ -269,9 +273,12 @@ private:
                .text = "板块厚度 h (m)",
                .anchor = TextAnchor::middle,
                .size = 15});
+        // Along a short plot the symbol alone; the legend names it.
+        const std::string yTitle = "综合应力 γr(σpr+σtr) (MPa)";
+        const bool fits = estimatedEms(yTitle) * 15 <= bottom_ - top_;
         label({.x = 30,
                .y = (top_ + bottom_) / 2,
-               .text = "综合应力 γr(σpr+σtr) (MPa)",
+               .text = fits ? yTitle : "γr(σpr+σtr) (MPa)",
                .anchor = TextAnchor::middle,
                .size = 15,
                .rotation = -90});
@@ -392,7 +399,7 @@ private:
         if (rows_.failed.size() > listedFailures) note += " 等";
         note += " m";
         label({.x = plotLeft,
-               .y = firstRow + legendRowHeight * legend_.back().row + 26,
+               .y = firstRow + legendRowHeight * legend_.back().row + noteHeight,
                .text = note,
                .size = 12,
                .colour = "#8a4b00"});
