@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <string_view>
 
 namespace korvane {
@@ -76,7 +77,22 @@ constexpr std::array<MethodLimit, 3> methodLimits{{
      [](const DesignResult& r) { return "温度疲劳应力 σtr 为负值（" + formatNumber(r.sigmaTr) + " MPa）"; }},
 }};
 
+PlausibleRange rangeOf(const InputRange& range) { return {range.low, range.high, range.unit}; }
+
 }  // namespace
+
+std::string PlausibleRange::text() const {
+    return "常用范围 " + formatNumber(low) + "～" + withUnit(formatNumber(high), unit);
+}
+
+PlausibleRange plausibleRange(std::string_view subject) {
+    const auto found = std::find_if(inputRanges.begin(), inputRanges.end(),
+                                    [&](const InputRange& range) { return range.subject == subject; });
+    if (found == inputRanges.end() || found->applies != Applies::always) {
+        throw std::logic_error("no fixed plausible range for " + std::string(subject));
+    }
+    return rangeOf(*found);
+}
 
 std::vector<PlausibilityWarning> plausibilityWarnings(const DesignInput& input, const DesignResult& result) {
     std::vector<PlausibilityWarning> warnings;
@@ -89,11 +105,11 @@ std::vector<PlausibilityWarning> plausibilityWarnings(const DesignInput& input, 
             if (divisor == 0) continue;  // the calculation itself refuses it
             value /= divisor;
         }
-        if (value >= range.low && value <= range.high) continue;
+        const PlausibleRange plausible = rangeOf(range);
+        if (plausible.contains(value)) continue;
         warnings.push_back({std::string(range.subject),
-                            std::string(range.quantity) + " " + withUnit(formatNumber(value), range.unit) +
-                                " 不在常用范围 " + formatNumber(range.low) + "～" +
-                                withUnit(formatNumber(range.high), range.unit) + " 内",
+                            std::string(range.quantity) + " " + withUnit(formatNumber(value), range.unit) + " 不在" +
+                                plausible.text() + " 内",
                             false});
     }
     for (const MethodLimit& limit : methodLimits) {

@@ -4,6 +4,7 @@
 #include "input/DesignInput.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvane {
@@ -16,6 +17,22 @@ struct PlausibilityWarning {
     std::string message;  // short, in Chinese
     bool alwaysWarns = false;  // the result itself is outside the method: see isOutsideMethod
 };
+
+// Where an input lies in designs the method was calibrated on; bounds are
+// inclusive.
+struct PlausibleRange {
+    double low = 0;
+    double high = 0;
+    std::string_view unit;
+
+    bool contains(double value) const { return value >= low && value <= high; }
+    // "常用范围 0.12～0.5 m"
+    std::string text() const;
+};
+
+// The range of an input field whose range does not depend on the other
+// inputs, such as "slabThickness" or "tempStressCoefficient".
+PlausibleRange plausibleRange(std::string_view subject);
 
 // In the order of the input fields, then of the result fields.
 std::vector<PlausibilityWarning> plausibilityWarnings(const DesignInput& input, const DesignResult& result);

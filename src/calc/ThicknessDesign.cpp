@@ -10,66 +10,26 @@
 namespace korvane {
 namespace {
 
-// Nine decimals and nine whole digits keep every product below 10^18.
-constexpr int maxDecimals = 9;
-constexpr int maxWholeDigits = 9;
-
-// 10^n as an integer; a double holds every power of ten up to 10^22 exactly.
-std::int64_t integerPowerOfTen(int n) { return static_cast<std::int64_t>(powerOfTen(n)); }
-
-// A plain decimal, exactly: value = units · 10^-decimals.
-struct Decimal {
-    std::int64_t units = 0;
-    int decimals = 0;
-};
-
-Decimal parseDecimal(std::string_view text, std::string_view what) {
-    text = trimBlanks(text);
-    const auto refuse = [&](std::string_view why) {
-        throw ThicknessRangeError(std::string(what) + "“" + visibleText(text) + "”" + std::string(why));
-    };
-    Decimal d;
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    int whole = 0;
-    bool digits = false;
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '.' && !point) {
-            point = true;
-        } else if (c >= '0' && c <= '9') {
-            digits = true;
-            if (point) {
-                if (++d.decimals > maxDecimals) refuse("的小数位数过多（最多 9 位）");
-            } else if (d.units != 0 || c != '0') {
-                if (++whole > maxWholeDigits) refuse("过大");
-            }
-            d.units = d.units * 10 + (c - '0');
-        } else {
-            break;
-        }
+PlainDecimal parseDecimal(std::string_view text, std::string_view what) {
+    const PlainDecimalReading reading = readPlainDecimal(text);
+    if (!reading.value) {
+        throw ThicknessRangeError(std::string(what) + "“" + visibleText(trimBlanks(text)) + "”" + reading.problem);
     }
-    if (!digits || i != text.size()) refuse("不是一个数");
-    if (negative) d.units = -d.units;
-    return d;
+    return *reading.value;
 }
-
-std::int64_t atDecimals(const Decimal& d, int decimals) { return d.units * integerPowerOfTen(decimals - d.decimals); }
 
 }  // namespace
 
 ThicknessRange::ThicknessRange() : ThicknessRange(defaultFrom, defaultTo, defaultStep) {}
 
 ThicknessRange::ThicknessRange(std::string_view fromText, std::string_view toText, std::string_view stepText) {
-    const Decimal from = parseDecimal(fromText, "起始厚度");
-    const Decimal to = parseDecimal(toText, "终止厚度");
-    const Decimal step = parseDecimal(stepText, "厚度步长");
+    const PlainDecimal from = parseDecimal(fromText, "起始厚度");
+    const PlainDecimal to = parseDecimal(toText, "终止厚度");
+    const PlainDecimal step = parseDecimal(stepText, "厚度步长");
     if (step.units <= 0) throw ThicknessRangeError("厚度步长必须大于 0");
     if (from.units <= 0) throw ThicknessRangeError("起始厚度必须大于 0");
     // The thicknesses carry the step's decimals, so the first one must have no more.
-    Decimal first = from;
+    PlainDecimal first = from;
     while (first.decimals > step.decimals && first.units % 10 == 0) {
         first.units /= 10;
         --first.decimals;
@@ -79,45 +39,64 @@ ThicknessRange::ThicknessRange(std::string_view fromText, std::string_view toTex
                                   visibleText(stepText) + "，厚度无法落在步长的网格上");
     }
     const int common = std::max({first.decimals, to.decimals, step.decimals});
-    const std::int64_t span = atDecimals(to, common) - atDecimals(first, common);
+    const std::int64_t span = to.unitsAt(common) - first.unitsAt(common);
     if (span < 0) throw ThicknessRangeError("厚度范围为空：起始厚度大于终止厚度");
-    const std::int64_t count = span / atDecimals(step, common) + 1;
+    const std::int64_t count = span / step.unitsAt(common) + 1;
     if (count > static_cast<std::int64_t>(maxCount)) {
         throw ThicknessRangeError("厚度个数" + std::to_string(count) + "超过上限 " + std::to_string(maxCount) +
                                   "，请缩小范围或加大步长");
     }
     decimals_ = step.decimals;
-    first_ = atDecimals(first, decimals_);
+    first_ = first.unitsAt(decimals_);
     step_ = step.units;
     count_ = static_cast<std::size_t>(count);
 }
 
-std::string ThicknessRange::thicknessText(std::size_t i) const {
-    const std::int64_t units = first_ + static_cast<std::int64_t>(i) * step_;
-    std::string text = std::to_string(units);
-    if (decimals_ == 0) return text;
-    if (text.size() <= static_cast<std::size_t>(decimals_)) text.insert(0, decimals_ + 1 - text.size(), '0');
-    text.insert(text.size() - decimals_, 1, '.');
-    return text;
+PlainDecimal ThicknessRange::exactThickness(std::size_t i) const {
+    return {first_ + static_cast<std::int64_t>(i) * step_, decimals_};
 }
+
+std::string ThicknessRange::thicknessText(std::size_t i) const { return exactThickness(i).text(); }
 
 double ThicknessRange::thickness(std::size_t i) const {
-    return static_cast<double>(first_ + static_cast<std::int64_t>(i) * step_) / powerOfTen(decimals_);
+    return static_cast<double>(exactThickness(i).units) / powerOfTen(decimals_);
 }
 
-ThicknessDesign designSlabThickness(const DesignInput& input, const ThicknessRange& range) {
+namespace {
+
+std::optional<double> lengthOverRadius(const DesignInput& input, float r) {
+    if (r == 0) return std::nullopt;
+    // The length is read as the form's other inputs are, leniently.
+    return roundHalfEven(parseNumberPrefix(input.slabLength) / static_cast<double>(r), 2);
+}
+
+}  // namespace
+
+ThicknessDesign designSlabThickness(const DesignInput& input, const ThicknessRange& range,
+                                    const BxReadings& bxReadings) {
     ThicknessDesign design;
+    design.bxReadings = bxReadings;
     design.rows.reserve(range.count());
+    // The trial thickness as the single check reads it, so that 0.220 is the row 0.22.
+    const double trialThickness = parseNumberPrefix(input.slabThickness);
     DesignInput trial = input;
     for (std::size_t i = 0; i < range.count(); ++i) {
         ThicknessRow& row = design.rows.emplace_back();
         row.slabThickness = range.thicknessText(i);
         row.thickness = range.thickness(i);
+        row.bx = bxReadings.at(range.exactThickness(i), input.tempStressCoefficient);
+        row.trialThickness = row.thickness == trialThickness;
         trial.slabThickness = row.slabThickness;
+        trial.tempStressCoefficient = row.bx.text;
         try {
             const DesignResult result = calculateDesign(trial);
-            row.outcome = ThicknessCheck{result.sigmaPr, result.sigmaTr, result.combinedStress, result.fr,
-                                         result.thicknessAdequate};
+            row.outcome = ThicknessCheck{result.sigmaPr,
+                                         result.sigmaTr,
+                                         result.combinedStress,
+                                         result.fr,
+                                         result.thicknessAdequate,
+                                         result.r,
+                                         lengthOverRadius(trial, result.r)};
             row.outsideMethod = isOutsideMethod(result);
         } catch (const CalculationError& error) {
             row.outcome = error;
@@ -130,6 +109,7 @@ ThicknessDesign designSlabThickness(const DesignInput& input, const ThicknessRan
 DesignInput designInputFor(const DesignInput& input, const ThicknessRow& row) {
     DesignInput trial = input;
     trial.slabThickness = row.slabThickness;
+    trial.tempStressCoefficient = row.bx.text;
     return trial;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "calc/BxReadings.h"
 #include "calc/CalculationError.h"
+#include "calc/PlainDecimal.h"
 #include "input/DesignInput.h"
 
 #include <cstddef>
@@ -40,6 +42,7 @@ public:
     ThicknessRange();
 
     std::size_t count() const { return count_; }
+    PlainDecimal exactThickness(std::size_t i) const;
     // The i-th thickness rendered with as many decimals as the step has.
     std::string thicknessText(std::size_t i) const;
     double thickness(std::size_t i) const;
@@ -58,6 +61,10 @@ struct ThicknessCheck {
     float combinedStress = 0;
     float fr = 0;
     bool thicknessAdequate = false;
+    float r = 0;  // m
+    // The slab length over r, the abscissa of the Bx chart, to two decimals;
+    // none when r is 0.
+    std::optional<double> lOverR;
 };
 
 struct ThicknessRow {
@@ -67,23 +74,33 @@ struct ThicknessRow {
     // The run succeeded but its result lies outside the method (isOutsideMethod):
     // whatever the verdict says, the row is not an adequate design.
     bool outsideMethod = false;
+    BxChoice bx{};                // the temperature stress coefficient the run was given
+    bool trialThickness = false;  // the thickness of the input the design started from
 
     const ThicknessCheck* check() const { return std::get_if<ThicknessCheck>(&outcome); }
     const CalculationError* error() const { return std::get_if<CalculationError>(&outcome); }
     bool adequate() const { return check() && check()->thicknessAdequate && !outsideMethod; }
+    // Its Bx was not read for its thickness: the trial thickness's value, or
+    // the nearest reading beyond the readings.
+    bool bxAssumed() const {
+        return bx.source == BxSource::nearest || (bx.source == BxSource::trial && !trialThickness);
+    }
 };
 
 struct ThicknessDesign {
     std::vector<ThicknessRow> rows;               // thinnest first
     std::optional<std::size_t> thinnestAdequate;  // index into rows
+    BxReadings bxReadings;                        // empty: every row takes the input's Bx
 };
 
 // Runs calculateDesign on `input` with slabThickness set to each thickness of
-// the range, and names the thinnest adequate one: its verdict is adequate and
-// its result lies within the method.
-ThicknessDesign designSlabThickness(const DesignInput& input, const ThicknessRange& range = {});
+// the range and tempStressCoefficient to the Bx the readings give for it, and
+// names the thinnest adequate one: its verdict is adequate and its result
+// lies within the method.
+ThicknessDesign designSlabThickness(const DesignInput& input, const ThicknessRange& range = {},
+                                    const BxReadings& bxReadings = {});
 
-// `input` with the slab thickness of `row`: the design the row stands for.
+// `input` with the slab thickness and Bx of `row`: the design the row stands for.
 DesignInput designInputFor(const DesignInput& input, const ThicknessRow& row);
 
 }  // namespace korvane

@@ -19,8 +19,10 @@
 namespace korvane::cli {
 namespace {
 
-constexpr std::array<std::string_view, 6> columnTitles{"板块厚度 h (m)",    "σpr (MPa)", "σtr (MPa)",
-                                                       "γr(σpr+σtr) (MPa)", "fr (MPa)",  "结论"};
+constexpr std::array<std::string_view, 8> columnTitles{"板块厚度 h (m)",    "L/r",      "Bx",  "σpr (MPa)", "σtr (MPa)",
+                                                       "γr(σpr+σtr) (MPa)", "fr (MPa)", "结论"};
+// A failed run's message starts in this column and runs across the rest.
+constexpr std::size_t failureColumn = 3;
 
 std::string rangeText(const ThicknessDesign& design) {
     return "板块厚度 " + design.rows.front().slabThickness + " m 至 " + design.rows.back().slabThickness + " m";
@@ -30,7 +32,7 @@ bool everyRowFailed(const ThicknessDesign& design) {
     return std::none_of(design.rows.begin(), design.rows.end(), [](const ThicknessRow& r) { return r.check(); });
 }
 
-std::string conclusion(const ThicknessDesign& design) {
+std::string outcome(const ThicknessDesign& design) {
     if (everyRowFailed(design)) {
         const ThicknessRow& first = design.rows.front();
         return "计算失败：" + rangeText(design) + " 的每个厚度都未能算出结果。第一个错误（" + first.slabThickness +
@@ -46,9 +48,16 @@ std::string conclusion(const ThicknessDesign& design) {
         return rangeText(design) + " 范围内没有满足要求的厚度" + (notes.empty() ? "" : "（" + notes + "）") + "。";
     }
     const ThicknessRow& row = design.rows[*design.thinnestAdequate];
-    return "最薄的满足要求的板块厚度：" + row.slabThickness +
-           " m（γr(σpr+σtr) = " + formatNumber(row.check()->combinedStress) +
-           " MPa ≤ fr = " + formatNumber(row.check()->fr) + " MPa）";
+    std::string text = "最薄的满足要求的板块厚度：" + row.slabThickness +
+                       " m（γr(σpr+σtr) = " + formatNumber(row.check()->combinedStress) +
+                       " MPa ≤ fr = " + formatNumber(row.check()->fr) + " MPa）";
+    const std::string request = bxCheckRequest(design);
+    return request.empty() ? text : text + "。" + request;
+}
+
+// The outcome, then what it took Bx to be.
+std::string conclusion(const ThicknessDesign& design) {
+    return outcome(design) + '\n' + visibleText(bxAssumption(design));
 }
 
 // Reports a failed save; true when the file was written.
@@ -67,36 +76,49 @@ bool save(std::string_view what, const std::string& path, std::string_view conte
 }  // namespace
 
 std::string describeDesign(const ThicknessDesign& design, const std::string& step) {
-    std::vector<std::array<std::string, 6>> cells;
-    cells.reserve(design.rows.size());
+    struct Line {
+        std::array<std::string, columnTitles.size()> cells;
+        std::size_t count = columnTitles.size();  // a failure's message is the last cell
+    };
+    std::vector<Line> lines;
+    lines.reserve(design.rows.size() + 1);
+    Line& titles = lines.emplace_back();
+    std::copy(columnTitles.begin(), columnTitles.end(), titles.cells.begin());
     for (const ThicknessRow& row : design.rows) {
+        Line& line = lines.emplace_back();
+        const std::string bx = visibleText(row.bx.text);
         if (const ThicknessCheck* c = row.check()) {
-            cells.push_back({row.slabThickness, formatNumber(c->sigmaPr), formatNumber(c->sigmaTr),
-                             formatNumber(c->combinedStress), formatNumber(c->fr), verdictText(row)});
+            line.cells = {row.slabThickness,
+                          lOverRText(*c),
+                          bx,
+                          formatNumber(c->sigmaPr),
+                          formatNumber(c->sigmaTr),
+                          formatNumber(c->combinedStress),
+                          formatNumber(c->fr),
+                          visibleText(verdictText(row))};
         } else {
-            cells.push_back({row.slabThickness, "计算失败：" + visibleText(row.error()->what())});
+            line.cells[0] = row.slabThickness;
+            line.cells[2] = bx;
+            line.cells[failureColumn] = visibleText(failureText(row));
+            line.count = failureColumn + 1;
         }
     }
-    std::array<std::size_t, 6> widths{};
-    for (std::size_t k = 0; k < widths.size(); ++k) widths[k] = displayWidth(columnTitles[k]);
-    for (const auto& line : cells) {
-        if (line[2].empty()) continue;  // a failure message runs across the columns
-        for (std::size_t k = 0; k < widths.size(); ++k) widths[k] = std::max(widths[k], displayWidth(line[k]));
+    std::array<std::size_t, columnTitles.size()> widths{};
+    for (const Line& line : lines) {
+        // A failure's message runs across the columns from where it starts.
+        const std::size_t measured = line.count == columnTitles.size() ? line.count : failureColumn;
+        for (std::size_t k = 0; k < measured; ++k) widths[k] = std::max(widths[k], displayWidth(line.cells[k]));
     }
     std::string out = "板厚设计：" + rangeText(design) + "，步长 " + step + " m，共 " +
                       std::to_string(design.rows.size()) + " 个厚度\n";
-    const auto appendLine = [&](auto&& texts) {
+    for (const Line& line : lines) {
         out += "  ";
-        for (std::size_t k = 0; k < widths.size(); ++k) {
-            const std::string_view text = texts[k];
-            out += text;
-            if (k + 1 == widths.size() || texts[k + 1].empty()) break;
-            out.append(widths[k] - displayWidth(text) + 2, ' ');
+        for (std::size_t k = 0; k < line.count; ++k) {
+            out += line.cells[k];
+            if (k + 1 < line.count) out.append(widths[k] - displayWidth(line.cells[k]) + 2, ' ');
         }
         out += '\n';
-    };
-    appendLine(columnTitles);
-    for (const auto& line : cells) appendLine(line);
+    }
     out += '\n' + conclusion(design) + '\n';
     return out;
 }
@@ -111,13 +133,32 @@ void appendDesignJson(std::string& out, const DesignRequest& request, const Desi
     appendJsonString(out, request.to);
     out += ",\"step\":";
     appendJsonString(out, request.step);
-    out += ",\"rows\":[";
+    out += ",\"bxReadings\":[";
+    const std::vector<BxReadingText> readings = design.bxReadings.texts();
+    for (std::size_t i = 0; i < readings.size(); ++i) {
+        out += i ? ",{\"slabThickness\":" : "{\"slabThickness\":";
+        appendJsonString(out, readings[i].slabThickness);
+        out += ",\"tempStressCoefficient\":";
+        appendJsonString(out, readings[i].tempStressCoefficient);
+        out += '}';
+    }
+    out += "],\"rows\":[";
     for (std::size_t i = 0; i < design.rows.size(); ++i) {
         const ThicknessRow& row = design.rows[i];
         if (i) out += ',';
         out += "{\"slabThickness\":";
         appendJsonString(out, row.slabThickness);
+        out += ",\"tempStressCoefficient\":";
+        appendJsonString(out, row.bx.text);
+        out += ",\"bxSource\":";
+        appendJsonString(out, bxSourceName(row.bx.source));
         if (const ThicknessCheck* c = row.check()) {
+            out += ",\"lOverR\":";
+            if (c->lOverR) {
+                appendJsonString(out, lOverRText(*c));
+            } else {
+                out += "null";
+            }
             out += ",\"result\":{\"sigmaPr\":";
             appendJsonString(out, formatNumber(c->sigmaPr));
             out += ",\"sigmaTr\":";
@@ -153,7 +194,14 @@ int runDesign(const DesignRequest& request, const DesignInput& input, std::ostre
         err << "korvane-check：" << visibleText(error.what()) << '\n';
         return exitError;
     }
-    const ThicknessDesign design = designSlabThickness(input, *range);
+    BxReadings bxReadings;
+    try {
+        if (request.bxReadings) bxReadings = BxReadings::parse(*request.bxReadings);
+    } catch (const BxReadingError& error) {
+        err << "korvane-check：" << visibleText(error.what()) << '\n';
+        return exitError;
+    }
+    const ThicknessDesign design = designSlabThickness(input, *range, bxReadings);
 
     // What the saves say goes beside the table, or to the error stream when
     // the standard output is JSON.

@@ -14,6 +14,7 @@ struct DesignRequest {
     std::string from{ThicknessRange::defaultFrom};
     std::string to{ThicknessRange::defaultTo};
     std::string step{ThicknessRange::defaultStep};
+    std::optional<std::string> bxReadings;  // "H:BX,H:BX", as --bx takes them
     std::optional<std::string> csvPath;
     std::optional<std::string> chartPath;
     bool json = false;
@@ -30,9 +31,10 @@ int runDesign(const DesignRequest& request, const DesignInput& input, std::ostre
 // The table for a person, and the thinnest adequate thickness.
 std::string describeDesign(const ThicknessDesign& design, const std::string& step);
 
-// {"input": {...}, "design": {"from", "to", "step", "rows": [{"slabThickness": TEXT,
-// "result": {...}[, "outsideMethod": true]} or {"slabThickness": TEXT, "error": {...}}],
-// "thinnestAdequate": TEXT or null}}
+// {"input": {...}, "design": {"from", "to", "step", "bxReadings": [{"slabThickness",
+// "tempStressCoefficient"}, ...], "rows": [{"slabThickness": TEXT, "tempStressCoefficient": TEXT,
+// "bxSource": "trial", "reading", "interpolated" or "nearest", then "lOverR": TEXT or null,
+// "result": {...}[, "outsideMethod": true]; or "error": {...}}], "thinnestAdequate": TEXT or null}}
 void appendDesignJson(std::string& out, const DesignRequest& request, const DesignInput& input,
                       const ThicknessDesign& design);
 

@@ -57,6 +57,9 @@ constexpr const char* usage = R"(用法：korvane-check [选项]
                       与 --report 同用时为该厚度写出计算书
   --from H --to H --step H
                       设计的厚度范围（m），默认 0.16 至 0.40，步长 0.01
+  --bx H:BX[,H:BX…]   设计中按图 B.2.2 查得的温度应力系数读数（厚度 m:Bx），如
+                      0.20:0.78,0.30:0.45；读数之间按厚度线性插值，读数以外取最近的
+                      读数（外推）；没有读数时各厚度沿用试算厚度的 Bx
   --csv PATH          把设计表保存为 CSV 文件（UTF-8，可用 Excel 打开）；PATH 为 - 时写到标准输出
   --chart PATH.svg    把综合应力随板块厚度的变化画成 SVG 图；PATH 为 - 时写到标准输出
   --help              显示本说明
@@ -127,6 +130,11 @@ Options parseOptions(int argc, char** argv) {
             options.writeDataFile = value();
         } else if (arg == "--design") {
             options.design = true;
+        } else if (arg == "--bx") {
+            std::optional<std::string>& readings = options.designRequest.bxReadings;
+            const std::string more = value();
+            readings = readings ? *readings + "," + more : more;
+            options.designOptionGiven = true;
         } else if (arg == "--from" || arg == "--to" || arg == "--step" || arg == "--csv" || arg == "--chart") {
             DesignRequest& d = options.designRequest;
             std::string& target = arg == "--from"   ? d.from
@@ -143,7 +151,7 @@ Options parseOptions(int argc, char** argv) {
         }
     }
     if (options.designOptionGiven && !options.design)
-        throw UsageError("--from、--to、--step、--csv 和 --chart 只用于 --design");
+        throw UsageError("--from、--to、--step、--bx、--csv 和 --chart 只用于 --design");
     if (options.design && options.batch) throw UsageError("--design 不能与 --batch 同用");
     if (options.axleLoads && options.batch) throw UsageError("--axle-loads 不能与 --batch 同用");
     int toStandardOutput = 0;

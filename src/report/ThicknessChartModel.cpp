@@ -1,6 +1,7 @@
 #include "report/ThicknessChartModel.h"
 
 #include "calc/Numbers.h"
+#include "report/ThicknessTable.h"
 
 #include <algorithm>
 #include <charconv>
@@ -24,6 +25,7 @@ const char* const trialColour = "#7d3c98";
 const char* const gridColour = "#e3e3e3";
 const char* const inkColour = "#222";
 const char* const white = "#ffffff";
+const char* const noteColour = "#8a4b00";
 constexpr std::size_t listedFailures = 8;
 
 const ChartStroke stressStroke{stressColour, 2.2, {}};
@@ -156,7 +158,7 @@ std::optional<double> trialValue(std::string_view text) {
 class ChartBuilder {
 public:
     ChartBuilder(const ThicknessDesign& design, const ThicknessChartPage& page)
-        : design_(design), rows_(design), right_(page.width - rightMargin), top_(page.headings ? 84 : 24) {
+        : design_(design), rows_(design), right_(page.width - rightMargin), top_(page.headings ? 84 : 30) {
         model_.page = {page.width,
                        page.height,
                        "水泥混凝土路面板厚设计：综合应力与板块厚度",
@@ -175,6 +177,7 @@ public:
     ChartModel build(std::string_view trialThickness, bool headings) {
         placeAxes();
         if (headings) addHeadings();
+        addBxAssumption(headings ? 77 : 17);
         addGrid();
         addTrial(trialThickness);
         addCurves();
@@ -251,6 +254,19 @@ private:
                       " m 范围内没有满足要求的厚度";
         }
         label({.x = middle, .y = 60, .text = summary, .anchor = TextAnchor::middle, .size = 14});
+    }
+
+    // Bx is read for a thickness: a curve whose Bx was not says so above it.
+    void addBxAssumption(double y) {
+        const bool assumed = std::any_of(design_.rows.begin(), design_.rows.end(),
+                                         [](const ThicknessRow& row) { return row.bxAssumed(); });
+        ChartLabel line{.x = model_.page.width / 2,
+                        .y = y,
+                        .text = bxAssumption(design_) + bxCheckRequest(design_),
+                        .anchor = TextAnchor::middle,
+                        .size = 12};
+        if (assumed) line.colour = noteColour;
+        label(std::move(line));
     }
 
     // Grid lines, ticks and their labels, the plot's frame and the axis titles.
@@ -402,7 +418,7 @@ private:
                .y = firstRow + legendRowHeight * legend_.back().row + noteHeight,
                .text = note,
                .size = 12,
-               .colour = "#8a4b00"});
+               .colour = noteColour});
     }
 
     const ThicknessDesign& design_;

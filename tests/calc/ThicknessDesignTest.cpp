@@ -143,6 +143,61 @@ TEST(DesignSlabThickness, ARowChecksTheInputWithOnlyItsThicknessChanged) {
         << "the trial thickness 0.5 must not reach the row";
 }
 
+// Each row is the single check at its thickness with the Bx the readings
+// give it: the same calculation, bit for bit, not a formula of its own.
+TEST(DesignSlabThickness, ARowWithReadingsIsTheCheckAtItsThicknessAndBx) {
+    const DesignInput input =
+        designWith({{"highwayGrade", "一级公路"}, {"pavementWidth", "7"}, {"initialAxleLoads", "3500"}});
+    const ThicknessDesign design =
+        designSlabThickness(input, ThicknessRange("0.16", "0.40", "0.01"), BxReadings::parse("0.20:0.78,0.30:0.45"));
+    for (const ThicknessRow& row : design.rows) {
+        DesignInput alone = input;
+        alone.slabThickness = row.slabThickness;
+        alone.tempStressCoefficient = row.bx.text;
+        const DesignResult expected = calculateDesign(alone);
+        ASSERT_NE(row.check(), nullptr) << row.slabThickness;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(row.check()->combinedStress),
+                  std::bit_cast<std::uint32_t>(expected.combinedStress))
+            << row.slabThickness;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(row.check()->sigmaTr), std::bit_cast<std::uint32_t>(expected.sigmaTr));
+        EXPECT_EQ(designInputFor(input, row), alone);
+        EXPECT_EQ(row.bxAssumed(), row.bx.source == BxSource::nearest) << row.slabThickness;
+    }
+    EXPECT_EQ(design.rows[4].bx.source, BxSource::reading);
+    EXPECT_EQ(design.rows[9].bx.text, "0.615");
+    // With Bx falling as the slab thickens, the design finds a thickness that
+    // the trial Bx of 0.71 at every thickness missed.
+    ASSERT_TRUE(design.thinnestAdequate);
+    EXPECT_EQ(design.rows[*design.thinnestAdequate].slabThickness, "0.26");
+    EXPECT_FALSE(designSlabThickness(input).thinnestAdequate);
+}
+
+TEST(DesignSlabThickness, WithoutReadingsEveryRowButTheTrialThicknessIsMarked) {
+    const ThicknessDesign design =
+        designSlabThickness(designWith({{"slabThickness", "0.220"}}), ThicknessRange("0.20", "0.24", "0.01"));
+    for (const ThicknessRow& row : design.rows) {
+        EXPECT_EQ(row.bx.text, "0.71");
+        EXPECT_EQ(row.bx.source, BxSource::trial);
+        EXPECT_EQ(row.trialThickness, row.slabThickness == "0.22") << row.slabThickness;
+        EXPECT_EQ(row.bxAssumed(), row.slabThickness != "0.22") << row.slabThickness;
+    }
+}
+
+// L/r is the slab length over the r of each thickness: 5 m over 0.677 m at
+// 0.22 m, as the single check computes r.
+TEST(DesignSlabThickness, EachRowCarriesTheLengthOverItsStiffnessRadius) {
+    const ThicknessDesign design = designSlabThickness(startupDesignInput(), ThicknessRange("0.16", "0.40", "0.06"));
+    ASSERT_EQ(design.rows[1].slabThickness, "0.22");
+    EXPECT_EQ(formatNumber(design.rows[1].check()->r), "0.677");
+    EXPECT_EQ(formatNumber(*design.rows[1].check()->lOverR), "7.39");
+    EXPECT_GT(*design.rows[0].check()->lOverR, *design.rows[4].check()->lOverR) << "r grows with h";
+
+    const ThicknessDesign sliver =
+        designSlabThickness(startupDesignInput(), ThicknessRange("0.0001", "0.0001", "0.0001"));
+    EXPECT_EQ(sliver.rows[0].check()->r, 0.0f);
+    EXPECT_FALSE(sliver.rows[0].check()->lOverR) << "no L/r for an r of 0";
+}
+
 TEST(DesignSlabThickness, FailedRunsAreRowsWithTheirError) {
     // A warping stress that rounds to 0 at the thinnest slabs divides by zero
     // in the temperature stage; thicker slabs go through.

@@ -114,8 +114,8 @@ TEST_F(Checker, TheDesignMarksRowsOutsideTheMethodAndNeverNamesThem) {
     const CheckerRun table = run(args);
     EXPECT_EQ(table.status, 1) << "0.0001 m passes the check but is no design";
     EXPECT_TRUE(contains(table.out,
-                         "  0.0001          0          -0.205     -0.232             5         "
-                         "满足（超出设计方法的适用范围）\n"))
+                         "  0.0001                0.71  0          -0.205     -0.232             5         "
+                         "满足（超出设计方法的适用范围），Bx 沿用试算厚度的值\n"))
         << table.out;
 
     std::vector<std::string> jsonArgs = args;
@@ -123,6 +123,7 @@ TEST_F(Checker, TheDesignMarksRowsOutsideTheMethodAndNeverNamesThem) {
     const json design = json::parse(run(jsonArgs).out)["design"];
     EXPECT_EQ(design["rows"][0]["outsideMethod"], true);
     EXPECT_EQ(design["rows"][0]["result"]["thicknessAdequate"], true);
+    EXPECT_TRUE(design["rows"][0]["lOverR"].is_null()) << "r is 0";
     EXPECT_TRUE(design["thinnestAdequate"].is_null());
     EXPECT_FALSE(json::parse(run({"--design", "--json"}).out)["design"]["rows"][0].contains("outsideMethod"));
 }

@@ -154,11 +154,74 @@ TEST_F(Checker, DesignNamesTheThinnestAdequateThicknessAndShows022Failing) {
     const CheckerRun r = run({"--design"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("共 25 个厚度"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("  0.22            3.292      1.134      5.001              5         不满足\n"),
+    EXPECT_NE(r.out.find("  0.22            7.39   0.71  3.292      1.134      5.001              5         不满足\n"),
               std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("最薄的满足要求的板块厚度：0.23 m（γr(σpr+σtr) = 4.867 MPa ≤ fr = 5 MPa）"), std::string::npos)
+    // Only the trial thickness has a Bx read for it: the others say so, and
+    // so does the conclusion.
+    EXPECT_NE(r.out.find("  0.23            7.07   0.71  3.091      1.216      4.867              5         "
+                         "满足，Bx 沿用试算厚度的值\n"),
+              std::string::npos)
         << r.out;
+    EXPECT_NE(r.out.find("\n最薄的满足要求的板块厚度：0.23 m（γr(σpr+σtr) = 4.867 MPa ≤ fr = 5 MPa）。"
+                         "请按图 B.2.2 查取该厚度的 Bx 后复核。\nBx 沿用试算厚度的值 0.71，未随板厚变化。\n"),
+              std::string::npos)
+        << r.out;
+}
+
+// The engineer's readings give each row its Bx; a row is then the single
+// check at its thickness with that Bx, and says where its Bx came from.
+TEST_F(Checker, DesignRowsTakeBxFromTheReadingsAndEqualTheSingleCheck) {
+    const std::vector<std::string> road = {"--set", "highwayGrade=一级公路", "--set", "pavementWidth=7",
+                                           "--set", "initialAxleLoads=3500"};
+    std::vector<std::string> args = road;
+    args.insert(args.end(), {"--design", "--json", "--bx", "0.20:0.78", "--bx", "0.30:0.45"});
+    const CheckerRun r = run(args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    const json design = json::parse(r.out)["design"];
+    EXPECT_EQ(design["bxReadings"], json::parse(R"([{"slabThickness":"0.20","tempStressCoefficient":"0.78"},
+                                                    {"slabThickness":"0.30","tempStressCoefficient":"0.45"}])"));
+    EXPECT_EQ(design["thinnestAdequate"], "0.26");
+    const struct {
+        std::size_t row;
+        const char* bx;
+        const char* source;
+    } expected[] = {
+        {0, "0.78", "nearest"}, {4, "0.78", "reading"}, {10, "0.582", "interpolated"}, {24, "0.45", "nearest"}};
+    for (const auto& e : expected) {
+        const json& row = design["rows"][e.row];
+        EXPECT_EQ(row["tempStressCoefficient"], e.bx) << e.row;
+        EXPECT_EQ(row["bxSource"], e.source) << e.row;
+        std::vector<std::string> alone = road;
+        alone.insert(alone.end(), {"--json", "--set", "slabThickness=" + row["slabThickness"].get<std::string>(),
+                                   "--set", std::string("tempStressCoefficient=") + e.bx});
+        const json check = json::parse(run(alone).out)["result"];
+        for (const char* field : {"sigmaPr", "sigmaTr", "combinedStress", "fr", "thicknessAdequate"}) {
+            EXPECT_EQ(row["result"][field], check[field]) << e.row << " " << field;
+        }
+    }
+    EXPECT_EQ(design["rows"][6]["lOverR"], "7.39");
+
+    args.erase(args.begin() + static_cast<std::ptrdiff_t>(road.size()) + 1);  // the table, not JSON
+    const CheckerRun table = run(args);
+    EXPECT_NE(
+        table.out.find("  0.26            6.25   0.582  2.813      1.079      4.787              5         满足\n"),
+        std::string::npos)
+        << table.out;
+    EXPECT_NE(table.out.find("不满足，Bx 外推，取 h = 0.20 m 的读数\n"), std::string::npos) << table.out;
+    EXPECT_NE(table.out.find(
+                  "\nBx 按 2 个读数（h = 0.20 m 至 0.30 m）随板厚线性插值，读数以外的厚度取最近的读数（外推）。\n"),
+              std::string::npos)
+        << table.out;
+
+    std::vector<std::string> trial = road;
+    trial.insert(trial.end(), {"--design", "--json"});
+    const json without = json::parse(run(trial).out)["design"];
+    EXPECT_TRUE(without["thinnestAdequate"].is_null()) << "the trial Bx at every thickness finds none";
+    for (const json& row : without["rows"]) {
+        EXPECT_EQ(row["bxSource"], "trial");
+        EXPECT_EQ(row["tempStressCoefficient"], "0.71");
+    }
 }
 
 TEST_F(Checker, ADesignRowAgreesWithCheckingItsThicknessAlone) {
@@ -197,6 +260,10 @@ TEST_F(Checker, DesignRefusesBadRangesAndStrayOptionsWithStatus2) {
         {"--csv", (dir_ / "t.csv").string()},
         {"--design", "--batch"},
         {"--design", "--from"},
+        {"--design", "--bx", "0.20:1.5"},
+        {"--design", "--bx", "0.20:0.78,0.2:0.7"},
+        {"--design", "--bx", "0.20"},
+        {"--bx", "0.20:0.78"},
     };
     for (const auto& args : refused) {
         std::string command;
@@ -214,7 +281,7 @@ TEST_F(Checker, DesignSavesTableChartAndTheReportOfTheThinnestAdequate) {
     const CheckerRun r = run({"--design", "--csv", csv.string(), "--chart", svg.string(), "--report", doc.string()});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(readFile(csv).rfind("\xEF\xBB\xBF板块厚度 h (m),", 0), 0u);
-    EXPECT_NE(readFile(csv).find("\r\n0.22,3.292,1.134,5.001,5,不满足\r\n"), std::string::npos);
+    EXPECT_NE(readFile(csv).find("\r\n0.22,7.39,0.71,3.292,1.134,5.001,5,不满足\r\n"), std::string::npos);
     EXPECT_NE(readFile(svg).find("最薄满足要求厚度 h = 0.23 m"), std::string::npos);
     EXPECT_NE(readFile(doc).find("0.23m"), std::string::npos) << "the report is for 0.23, not the trial 0.22";
     EXPECT_EQ(readFile(doc).find("0.22m"), std::string::npos);
@@ -320,7 +387,7 @@ TEST_F(Checker, SavesWriteToStandardOutputAndDevicesAndOpenOnlyFiles) {
     const CheckerRun csv = run({"--design", "--to", "0.23", "--csv", "-"});
     EXPECT_EQ(csv.status, 0);
     EXPECT_EQ(csv.out.rfind("\xEF\xBB\xBF板块厚度 h (m),", 0), 0u) << "standard output holds the table alone";
-    EXPECT_NE(csv.out.find("\r\n0.23,3.091,1.216,4.867,5,满足\r\n"), std::string::npos);
+    EXPECT_NE(csv.out.find("\r\n0.23,7.07,0.71,3.091,1.216,4.867,5,满足，Bx 沿用试算厚度的值\r\n"), std::string::npos);
     EXPECT_NE(csv.err.find("最薄的满足要求的板块厚度：0.23 m"), std::string::npos) << "the checker's text moves aside";
 
     const CheckerRun chart = run({"--design", "--chart", "/dev/null"});

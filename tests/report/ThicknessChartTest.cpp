@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,14 +21,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Three rows by hand: a failed run, an inadequate one, the thinnest adequate.
+ThicknessCheck checked(float combinedStress, bool adequate, std::optional<double> lOverR = 7.39) {
+    return {3.292f, 1.134f, combinedStress, 5.0f, adequate, 0.677f, lOverR};
+}
+
+// Three rows by hand, all with the trial Bx: a failed run, an inadequate one,
+// the thinnest adequate at the trial thickness.
 ThicknessDesign smallDesign() {
+    const BxChoice trialBx{"0.71", BxSource::trial, {}, {}};
     ThicknessDesign design;
     design.rows.push_back(
         {"0.20", 0.20,
-         CalculationError(CalculationError::Kind::divisionByZero, "checkCombinedStress", "除数为零, \"kt\"")});
-    design.rows.push_back({"0.21", 0.21, ThicknessCheck{3.511f, 1.054f, 5.158f, 5.0f, false}});
-    design.rows.push_back({"0.22", 0.22, ThicknessCheck{3.292f, 1.134f, 4.9f, 5.0f, true}});
+         CalculationError(CalculationError::Kind::divisionByZero, "checkCombinedStress", "除数为零, \"kt\""), false,
+         trialBx});
+    design.rows.push_back({"0.21", 0.21, checked(5.158f, false, std::nullopt), false, trialBx});
+    design.rows.push_back({"0.22", 0.22, checked(4.9f, true), false, trialBx, true});
     design.thinnestAdequate = 2;
     return design;
 }
@@ -43,14 +51,14 @@ bool hasText(const support::XmlDocument& svg, const std::string& text) {
     return false;
 }
 
-TEST(ThicknessTable, SpreadsheetRowsWithBomCrLfAndQuotedMessages) {
+TEST(ThicknessTable, SpreadsheetRowsWithBomCrLfQuotedMessagesAndBxMarks) {
     EXPECT_EQ(formatThicknessTableCsv(smallDesign()),
               "\xEF\xBB\xBF"
-              "板块厚度 h (m),荷载疲劳应力 σpr (MPa),温度疲劳应力 σtr (MPa),综合应力 γr(σpr+σtr) (MPa),"
-              "弯拉强度标准值 fr (MPa),结论\r\n"
-              "0.20,,,,,\"计算失败：除数为零, \"\"kt\"\"\"\r\n"
-              "0.21,3.511,1.054,5.158,5,不满足\r\n"
-              "0.22,3.292,1.134,4.9,5,满足\r\n");
+              "板块厚度 h (m),板长与相对刚度半径之比 L/r,温度应力系数 Bx,荷载疲劳应力 σpr (MPa),"
+              "温度疲劳应力 σtr (MPa),综合应力 γr(σpr+σtr) (MPa),弯拉强度标准值 fr (MPa),结论\r\n"
+              "0.20,,0.71,,,,,\"计算失败：除数为零, \"\"kt\"\"，Bx 沿用试算厚度的值\"\r\n"
+              "0.21,,0.71,3.292,1.134,5.158,5,不满足，Bx 沿用试算厚度的值\r\n"
+              "0.22,7.39,0.71,3.292,1.134,4.9,5,满足\r\n");
 }
 
 // The exported chart of two fixed designs, byte for byte: a drawing an
@@ -74,8 +82,9 @@ TEST(ThicknessChart, DrawsTheCurveTheStrengthAndTheThinnestAdequate) {
     ASSERT_EQ(page.size(), 1u);
     EXPECT_EQ(support::XmlDocument::attribute(page[0], "fill"), "#ffffff") << "white page for print";
     EXPECT_TRUE(svg.select("//svg:script | //svg:foreignObject").empty());
-    for (const char* label : {"板块厚度 h (m)", "综合应力 γr(σpr+σtr) (MPa)", "最薄满足要求厚度 h = 0.22 m",
-                              "fr = 5 MPa", "计算失败、未绘出的厚度（1 个）：0.20 m"}) {
+    for (const char* label :
+         {"板块厚度 h (m)", "综合应力 γr(σpr+σtr) (MPa)", "最薄满足要求厚度 h = 0.22 m", "fr = 5 MPa",
+          "计算失败、未绘出的厚度（1 个）：0.20 m", "Bx 沿用试算厚度的值 0.71，未随板厚变化。"}) {
         EXPECT_TRUE(hasText(svg, label)) << label;
     }
     // One curve through the two runs that went through; the failed one is left out.
@@ -95,13 +104,35 @@ TEST(ThicknessChart, ACurveBreaksAtAFailedRunAndTicksAreRound) {
             design.rows.push_back(
                 {h, 0.16 + i * 0.01, CalculationError(CalculationError::Kind::overflow, "x", "溢出")});
         } else {
-            design.rows.push_back({h, 0.16 + i * 0.01, ThicknessCheck{0, 0, 6.0f - 0.2f * i, 5.0f, false}});
+            design.rows.push_back({h, 0.16 + i * 0.01, checked(6.0f - 0.2f * i, false)});
         }
     }
     const support::XmlDocument svg = parsedSvg(renderThicknessChart(design, ""));
     EXPECT_EQ(svg.select("//svg:polyline").size(), 2u);
     EXPECT_TRUE(hasText(svg, "板块厚度 0.16 m 至 0.22 m 范围内没有满足要求的厚度"));
     for (const char* tick : {"0.16", "0.18", "0.22", "4.8", "6.0"}) EXPECT_TRUE(hasText(svg, tick)) << tick;
+}
+
+// The subtitle asks for a Bx of the thinnest adequate thickness itself
+// whenever it has none, whatever the source it stands in for.
+TEST(ThicknessChart, SubtitleStatesTheBxAssumptionAndAsksForAReading) {
+    ThicknessDesign design = smallDesign();
+    design.rows[2].trialThickness = false;
+    const std::string request = "请按图 B.2.2 查取该厚度的 Bx 后复核。";
+    EXPECT_TRUE(
+        hasText(parsedSvg(renderThicknessChart(design, "")), "Bx 沿用试算厚度的值 0.71，未随板厚变化。" + request));
+
+    design.bxReadings = BxReadings::parse("0.25:0.6,0.30:0.5");
+    for (ThicknessRow& row : design.rows) row.bx = {"0.6", BxSource::nearest, "0.25", "0.25"};
+    EXPECT_EQ(verdictText(design.rows[2]), "满足，Bx 外推，取 h = 0.25 m 的读数");
+    EXPECT_TRUE(hasText(
+        parsedSvg(renderThicknessChart(design, "")),
+        "Bx 按 2 个读数（h = 0.25 m 至 0.30 m）随板厚线性插值，读数以外的厚度取最近的读数（外推）。" + request));
+
+    design.rows[2].bx = {"0.6", BxSource::reading, "0.25", "0.25"};
+    EXPECT_TRUE(hasText(parsedSvg(renderThicknessChart(design, "")),
+                        "Bx 按 2 个读数（h = 0.25 m 至 0.30 m）随板厚线性插值，读数以外的厚度取最近的读数（外推）。"))
+        << "rows 0.20 and 0.21 still lie outside the readings";
 }
 
 TEST(ThicknessChart, HostileThicknessTextsStayText) {

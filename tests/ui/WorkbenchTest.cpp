@@ -408,9 +408,7 @@ private slots:
             QCOMPARE(table->item(r, 3)->text(), qs(formatNumber(row.check()->combinedStress)));
             const bool thinnest = expected.thinnestAdequate == static_cast<std::size_t>(r);
             QCOMPARE(table->item(r, 0)->font().bold(), thinnest);
-            QCOMPARE(table->item(r, 5)->text(), thinnest         ? QStringLiteral("满足（最薄）")
-                                                : row.adequate() ? QStringLiteral("满足")
-                                                                 : QStringLiteral("不满足"));
+            QCOMPARE(table->item(r, 5)->text(), thinnest ? QStringLiteral("满足（最薄）") : qs(verdictText(row)));
         }
         compareChart(expected, "0.22");
     }
