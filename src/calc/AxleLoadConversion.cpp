@@ -4,6 +4,7 @@
 
 #include "calc/CalculationError.h"
 #include "calc/Numbers.h"
+#include "text/Utf8Text.h"
 
 #include <cmath>
 
@@ -22,7 +23,7 @@ void addFault(std::vector<AxleLoadFault>& faults, AxleLoadFault::Kind kind, std:
 }
 
 std::string shownCell(AxleLoadColumn column, std::string_view text) {
-    return "“" + std::string(axleLoadColumnCaption(column)) + "”的值“" + std::string(text) + "”";
+    return "“" + std::string(axleLoadColumnCaption(column)) + "”的值“" + visibleText(text) + "”";
 }
 
 // A typed load or count: one number, not negative.
@@ -106,7 +107,8 @@ std::optional<AxleGroupResult> convertRow(const AxleGroupText& text, std::size_t
     const AxleTypeInfo* type = findAxleType(text.axleType);
     if (!type) {
         addFault(faults, AxleLoadFault::Kind::unknownAxleType, row, AxleLoadColumn::axleType,
-                 "“轴型”的值“" + text.axleType + "”不是可用的轴型，应为" + std::string(axleTypeList()) + "之一");
+                 "“轴型”的值“" + visibleText(text.axleType) + "”不是可用的轴型，应为" + std::string(axleTypeList()) +
+                     "之一");
     }
     const std::optional<double> load = readNumberCell(AxleLoadColumn::load, text.load, row, faults);
     const std::optional<double> count = readNumberCell(AxleLoadColumn::dailyCount, text.dailyCount, row, faults);

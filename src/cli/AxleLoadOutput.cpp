@@ -3,10 +3,11 @@
 #include "calc/Numbers.h"
 #include "cli/CheckerJson.h"
 #include "cli/CheckerText.h"
+#include "text/Utf8Text.h"
 
 #include <algorithm>
 #include <array>
-#include <vector>
+#include <ostream>
 
 namespace korvane::cli {
 namespace {
@@ -14,48 +15,52 @@ namespace {
 constexpr std::size_t columnCount = 6;
 using Cells = std::array<std::string, columnCount>;
 
-// Loads and counts as typed; the type by its full name, whichever form was read.
-std::vector<Cells> tableCells(const AxleLoadSurvey& survey) {
-    std::vector<Cells> cells;
-    cells.push_back({"车型", "轴型", "轴载(kN)", "δi", "日作用次数", "标准轴载(次/日)"});
-    for (std::size_t i = 0; i < survey.table.rows.size(); ++i) {
-        const AxleGroupText& row = survey.table.rows[i];
-        const AxleGroupResult& result = survey.conversion.rows[i];
-        cells.push_back({row.vehicle, std::string(findAxleType(row.axleType)->name), row.load,
-                         result.delta ? formatNumber(*result.delta) : "—", row.dailyCount,
-                         formatNumber(result.standardAxles)});
+const Cells headings{"车型", "轴型", "轴载(kN)", "δi", "日作用次数", "标准轴载(次/日)"};
+
+// Loads and counts as typed, escaped as every text from a file on the
+// terminal; the type by its full name, whichever form was read.
+Cells rowCells(const AxleLoadSurvey& survey, std::size_t i) {
+    const AxleGroupText& row = survey.table.rows[i];
+    const AxleGroupResult& result = survey.conversion.rows[i];
+    return {visibleText(row.vehicle),    std::string(findAxleType(row.axleType)->name),
+            visibleText(row.load),       result.delta ? formatNumber(*result.delta) : "—",
+            visibleText(row.dailyCount), formatNumber(result.standardAxles)};
+}
+
+// Texts left, numbers right, as in a spreadsheet.
+void writeRow(std::ostream& out, const Cells& row, const std::array<std::size_t, columnCount>& widths) {
+    std::string line = " ";
+    for (std::size_t c = 0; c < columnCount; ++c) {
+        line += ' ';
+        const std::size_t pad = widths[c] - displayWidth(row[c]);
+        if (c < 2) {
+            line += row[c];
+            if (c + 1 < columnCount) line.append(pad, ' ');
+        } else {
+            line.append(pad, ' ');
+            line += row[c];
+        }
     }
-    return cells;
+    line += '\n';
+    out << line;
 }
 
 }  // namespace
 
-std::string describeAxleLoads(const AxleLoadSurvey& survey) {
-    const std::vector<Cells> cells = tableCells(survey);
+// Row by row in two passes, widths then lines: a survey of 100,000 rows
+// never stands in memory a second time as text.
+void writeAxleLoads(std::ostream& out, const AxleLoadSurvey& survey) {
     std::array<std::size_t, columnCount> widths{};
-    for (const Cells& row : cells) {
+    const auto widen = [&](const Cells& row) {
         for (std::size_t c = 0; c < columnCount; ++c) widths[c] = std::max(widths[c], displayWidth(row[c]));
-    }
-    std::string out = "轴载换算 Ns = Σ δi·Ni·(Pi/100)^16\n";
-    for (const Cells& row : cells) {
-        out += ' ';
-        for (std::size_t c = 0; c < columnCount; ++c) {
-            out += ' ';
-            // Texts left, numbers right, as in a spreadsheet.
-            const std::size_t pad = widths[c] - displayWidth(row[c]);
-            if (c < 2) {
-                out += row[c];
-                if (c + 1 < columnCount) out.append(pad, ' ');
-            } else {
-                out.append(pad, ' ');
-                out += row[c];
-            }
-        }
-        out += '\n';
-    }
-    out += "  Ns = " + formatNumber(survey.conversion.Ns) + " 次/日，初期标准轴载取 " +
-           initialAxleLoadsText(survey.conversion.Ns) + " 次/日\n";
-    return out;
+    };
+    widen(headings);
+    for (std::size_t i = 0; i < survey.table.rows.size(); ++i) widen(rowCells(survey, i));
+    out << "轴载换算 Ns = Σ δi·Ni·(Pi/100)^16\n";
+    writeRow(out, headings, widths);
+    for (std::size_t i = 0; i < survey.table.rows.size(); ++i) writeRow(out, rowCells(survey, i), widths);
+    out << "  Ns = " + formatNumber(survey.conversion.Ns) + " 次/日，初期标准轴载取 " +
+               initialAxleLoadsText(survey.conversion.Ns) + " 次/日\n";
 }
 
 void appendAxleLoadsJson(std::string& out, const AxleLoadSurvey& survey) {

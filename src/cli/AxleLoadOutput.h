@@ -2,13 +2,14 @@
 
 #include "datafile/AxleLoadTable.h"
 
+#include <ostream>
 #include <string>
 
 namespace korvane::cli {
 
 // The conversion of --axle-loads for a person: each group with its δi and
 // standard axles, then Ns and the initialAxleLoads it gives.
-std::string describeAxleLoads(const AxleLoadSurvey& survey);
+void writeAxleLoads(std::ostream& out, const AxleLoadSurvey& survey);
 
 // {"rows": [{"vehicle", "axleType", "loadKN", "delta" (null where it has no
 // value), "dailyCount", "standardAxles"}], "Ns": TEXT, "initialAxleLoads": TEXT}

@@ -5,6 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
+#include <limits>
+
 namespace korvane::cli {
 namespace {
 
@@ -32,9 +35,18 @@ public:
         if (depth_ == 0) return notAnObject();
         return apply([&] { applyFieldSetting(controls_, name_, value); });
     }
-    bool number_integer(number_integer_t value) override { return checkState(value); }
+    bool number_integer(number_integer_t value) override {
+        return checkState([&] { applyCheckState(controls_, value); });
+    }
     bool number_unsigned(number_unsigned_t value) override {
-        return checkState(static_cast<long long>(std::min<number_unsigned_t>(value, 1u << 30)));
+        return checkState([&] {
+            // Beyond long long the value is refused as the text it was given as.
+            if (value <= static_cast<number_unsigned_t>(std::numeric_limits<long long>::max())) {
+                applyCheckState(controls_, static_cast<long long>(value));
+            } else {
+                applyFieldSetting(controls_, name_, std::to_string(value));
+            }
+        });
     }
     bool number_float(number_float_t, const string_t&) override { return wrongValue(); }
     bool boolean(bool) override { return wrongValue(); }
@@ -57,10 +69,11 @@ private:
             return false;
         }
     }
-    bool checkState(long long value) {
+    template <class SetState>
+    bool checkState(SetState&& setState) {
         if (depth_ == 0) return notAnObject();
         if (name_ != "steelFibre") return wrongValue();
-        return apply([&] { applyCheckState(controls_, value); });
+        return apply(setState);
     }
     bool wrongValue() {
         if (depth_ == 0) return notAnObject();
@@ -89,6 +102,35 @@ std::string applyBatchLine(std::string_view line, DesignInputControls& controls)
     BatchLineReader reader(controls);
     nlohmann::json::sax_parse(line, &reader);
     return reader.problem();
+}
+
+BatchLineRead readBatchLine(std::istream& in, std::string& line) {
+    line.clear();
+    bool tooLong = false;
+    bool readAny = false;
+    std::array<char, 65536> buffer;
+    for (;;) {
+        in.getline(buffer.data(), buffer.size());
+        const auto extracted = static_cast<std::size_t>(in.gcount());
+        readAny = readAny || extracted > 0;
+        const bool bufferFull = in.fail() && !in.eof() && !in.bad();
+        const bool ended = !in.fail() || in.eof();  // at a line end (extracted with it) or the input's end
+        const std::size_t stored = ended && !in.eof() ? extracted - 1 : extracted;
+        // A line past the cap is skipped to its end without keeping it.
+        if (!tooLong && line.size() + stored > batchLineLimit) {
+            tooLong = true;
+            line.clear();
+            line.shrink_to_fit();
+        }
+        if (!tooLong) line.append(buffer.data(), stored);
+        if (bufferFull) {
+            in.clear();
+            continue;
+        }
+        if (in.bad() || !readAny) return BatchLineRead::end;
+        if (in.eof()) in.clear(std::ios::eofbit);
+        return tooLong ? BatchLineRead::tooLong : BatchLineRead::line;
+    }
 }
 
 }  // namespace korvane::cli

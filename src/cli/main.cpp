@@ -14,6 +14,8 @@
 #include "cli/ReportOutput.h"
 #include "cli/StandardStreams.h"
 #include "datafile/DesignDataFile.h"
+#include "datafile/OutputFileSave.h"
+#include "fileio/FileReplacement.h"
 #include "input/InMemoryDesignControls.h"
 #include "report/DocumentWriter.h"
 #include "report/ReportFolder.h"
@@ -24,6 +26,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -152,7 +155,12 @@ Options parseOptions(int argc, char** argv) {
     }
     if (options.designOptionGiven && !options.design)
         throw UsageError("--from、--to、--step、--bx、--csv 和 --chart 只用于 --design");
-    if (options.design && options.batch) throw UsageError("--design 不能与 --batch 同用");
+    if (options.batch) {
+        // Each of these is for one design; a batch has many.
+        if (options.design) throw UsageError("--design 不能与 --batch 同用");
+        if (options.report) throw UsageError("--report 不能与 --batch 同用");
+        if (options.writeDataFile) throw UsageError("--write-data-file 不能与 --batch 同用");
+    }
     if (options.axleLoads && options.batch) throw UsageError("--axle-loads 不能与 --batch 同用");
     int toStandardOutput = 0;
     for (const std::optional<std::string>& path : {options.report ? std::optional(options.reportPath) : std::nullopt,
@@ -180,10 +188,13 @@ int runBatch(const InMemoryDesignControls& base) {
     bool allValid = true;
     std::string line;
     std::string out;
-    while (std::getline(std::cin, line)) {
+    for (BatchLineRead read; (read = readBatchLine(std::cin, line)) != BatchLineRead::end;) {
         out.clear();
         InMemoryDesignControls controls = base;
-        const std::string problem = applyBatchLine(line, controls);
+        const std::string problem =
+            read == BatchLineRead::tooLong
+                ? "这一行超过了 " + std::to_string(batchLineLimit >> 20) + " MiB 的长度上限，不是一个设计的输入"
+                : applyBatchLine(line, controls);
         if (problem.empty()) {
             appendCheckJson(out, readDesignInput(controls));
         } else {
@@ -207,7 +218,10 @@ int runCheck(const Options& options, const DesignInput& input, const std::option
         if (options.report) writeReportFor(input, options.reportPath, std::cerr);
         return exitCode(outcome);
     }
-    if (survey) shown << describeAxleLoads(*survey) << '\n';
+    if (survey) {
+        writeAxleLoads(shown, *survey);
+        shown << '\n';
+    }
     shown << describeInputs(input) << '\n';
     try {
         const DesignResult result = calculateDesign(input);
@@ -227,17 +241,15 @@ int runCheck(const Options& options, const DesignInput& input, const std::option
 // beside the data file that the run read or wrote when it is installed.
 std::string defaultCheckerReportPath(const Options& options) {
     const std::string lastDataFile = options.writeDataFile ? *options.writeDataFile : options.dataFile.value_or("");
-    const char* home = std::getenv("HOME");
-    const char* configHome = std::getenv("XDG_CONFIG_HOME");
-    const std::string documents = home && *home ? xdgDocumentsFolder(home, configHome ? configHome : "") : "";
-    return defaultReportPath(lastDataFile, documents);
+    return defaultReportPath(lastDataFile, userDocumentsFolder());
 }
 
 int runDesignWith(const Options& options, const DesignInput& input, const std::optional<AxleLoadSurvey>& survey,
                   std::ostream& shown) {
     if (!survey) return runDesign(options.designRequest, input, shown, std::cerr);
     if (!options.json) {
-        shown << describeAxleLoads(*survey) << '\n';
+        writeAxleLoads(shown, *survey);
+        shown << '\n';
         return runDesign(options.designRequest, input, shown, std::cerr);
     }
     std::ostringstream json;
@@ -269,7 +281,14 @@ int check(int argc, char** argv) {
         for (const std::string& assignment : options.assignments) applyFieldAssignment(controls, assignment);
         if (options.batch) return runBatch(controls);
         const DesignInput input = readDesignInput(controls);
-        if (options.writeDataFile) writeDesignDataFile(*options.writeDataFile, input);
+        if (options.writeDataFile) {
+            try {
+                refuseInputOfThisRun(*options.writeDataFile);
+            } catch (const FileSaveError& error) {
+                throw DataFileError(DataFileError::Kind::save, error.what());
+            }
+            writeDesignDataFile(*options.writeDataFile, input);
+        }
         if (options.report && options.reportPath.empty()) options.reportPath = defaultCheckerReportPath(options);
         options.designRequest.reportPath = options.reportPath;
         // A file on standard output keeps it to itself.
@@ -288,6 +307,12 @@ int check(int argc, char** argv) {
     } catch (const UsageError& error) {
         std::cerr << "korvane-check：" << visibleText(error.what()) << '\n';
         return exitError;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "korvane-check：内存不足，未能完成\n";
+        return exitError;
+    } catch (const std::exception& error) {
+        std::cerr << "korvane-check：意外的错误，未能完成：" << visibleText(error.what()) << '\n';
+        return exitError;
     }
 }
 
@@ -297,5 +322,6 @@ int main(int argc, char** argv) {
     // A file-size limit then fails the save with its reason instead of killing
     // the checker half-way.
     std::signal(SIGXFSZ, SIG_IGN);
+    removeTemporaryFilesOnInterrupt();
     return finishOutput(check(argc, argv));
 }

@@ -6,15 +6,11 @@
 
 #include "datafile/OutputFileSave.h"
 #include "fileio/CsvField.h"
+#include "fileio/RegularFileRead.h"
 #include "text/TextEncoding.h"
 #include "text/Utf8Text.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-#include <algorithm>
 #include <array>
-#include <cerrno>
-#include <system_error>
 
 namespace korvane {
 namespace {
@@ -48,16 +44,19 @@ bool isValidUtf8(std::string_view text) {
 }
 
 // UTF-8 as saved by most programs, else the GBK of a Chinese Windows
-// spreadsheet, read as GB18030.
-std::string decodeTable(std::string_view bytes) {
+// spreadsheet, read as GB18030 into `decoded`. UTF-8 is read where it lies:
+// a copy would double the memory a large survey takes.
+std::string_view decodeTable(std::string_view bytes, std::string& decoded) {
     if (bytes.starts_with(byteOrderMark)) {
         bytes.remove_prefix(byteOrderMark.size());
         if (!isValidUtf8(bytes)) fail(0, std::nullopt, "文件以 UTF-8 的字节顺序标记开头，但含有不是 UTF-8 文字的字节");
-        return std::string(bytes);
+        return bytes;
     }
-    if (isValidUtf8(bytes)) return std::string(bytes);
-    if (std::optional<std::string> text = utf8FromGb18030(bytes)) return *std::move(text);
-    fail(0, std::nullopt, "文件既不是 UTF-8 也不是 GB18030（GBK）编码的文字");
+    if (isValidUtf8(bytes)) return bytes;
+    std::optional<std::string> text = utf8FromGb18030(bytes);
+    if (!text) fail(0, std::nullopt, "文件既不是 UTF-8 也不是 GB18030（GBK）编码的文字");
+    decoded = *std::move(text);
+    return decoded;
 }
 
 struct Record {
@@ -112,7 +111,8 @@ private:
                 }
                 break;
             }
-            if (c == '\n') ++line_;
+            // A bare CR ends a line as it does outside quotes.
+            if (c == '\n' || (c == '\r' && (i_ >= text_.size() || text_[i_] != '\n'))) ++line_;
             field += c;
         }
         if (i_ < text_.size() && !endsUnquotedField(text_[i_])) {
@@ -171,40 +171,6 @@ std::array<std::size_t, columnCount> readHeader(const Record& header) {
     return positions;
 }
 
-std::string readReason(int error) {
-    switch (error) {
-    case ENOENT: return "文件不存在";
-    case EACCES:
-    case EPERM: return "没有读取权限";
-    case EISDIR: return "这是一个文件夹";
-    default: return std::generic_category().message(error);
-    }
-}
-
-[[noreturn]] void failRead(const std::string& path, int error) {
-    fail(0, std::nullopt, "无法读取轴载表“" + path + "”：" + readReason(error));
-}
-
-std::string readWholeFile(const std::string& path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) failRead(path, errno);
-    struct Closer {
-        int fd;
-        ~Closer() { close(fd); }
-    } closer{fd};
-    std::string bytes;
-    std::array<char, 65536> buffer;
-    for (;;) {
-        const ssize_t n = read(fd, buffer.data(), buffer.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            failRead(path, errno);
-        }
-        if (n == 0) return bytes;
-        bytes.append(buffer.data(), static_cast<std::size_t>(n));
-    }
-}
-
 std::string joinMessages(const std::vector<Problem>& problems) {
     std::string out;
     for (const Problem& problem : problems) {
@@ -220,7 +186,8 @@ AxleLoadTableError::AxleLoadTableError(std::vector<Problem> problems)
     : std::runtime_error(joinMessages(problems)), problems_(std::move(problems)) {}
 
 AxleLoadTableFile parseAxleLoadTable(std::string_view bytes) {
-    const std::string text = decodeTable(bytes);
+    std::string decoded;
+    const std::string_view text = decodeTable(bytes, decoded);
     RecordReader reader(text);
     Record record;
     if (!reader.next(record)) fail(1, std::nullopt, "轴载表是空的，第1行应为表头" + std::string(axleLoadTableHeader));
@@ -228,10 +195,11 @@ AxleLoadTableFile parseAxleLoadTable(std::string_view bytes) {
     const std::size_t headerWidth = record.fieldCount;
 
     AxleLoadTableFile table;
-    const auto lineEnds = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-    table.rows.reserve(lineEnds);
-    table.lines.reserve(lineEnds);
     while (reader.next(record)) {
+        if (table.rows.size() == axleLoadTableRowLimit) {
+            fail(record.line, std::nullopt,
+                 lineLabel(record.line) + "：轴载表超过了 " + std::to_string(axleLoadTableRowLimit) + " 行的上限");
+        }
         for (std::size_t field = headerWidth; field < record.fieldCount; ++field) {
             if (!trimBlanks(record.fields[field]).empty()) {
                 fail(record.line, std::nullopt,
@@ -250,11 +218,26 @@ AxleLoadTableFile parseAxleLoadTable(std::string_view bytes) {
     return table;
 }
 
-AxleLoadTableFile readAxleLoadTable(const std::string& path) { return parseAxleLoadTable(readWholeFile(path)); }
+AxleLoadTableFile readAxleLoadTable(const std::string& path) {
+    const auto failRead = [&](const std::string& reason) {
+        fail(0, std::nullopt, "无法读取轴载表“" + visibleText(path) + "”：" + reason);
+    };
+    try {
+        RegularFile file(path, "轴载表");
+        std::optional<std::string> bytes = file.readAll(axleLoadTableByteLimit);
+        if (!bytes) failRead("文件大于轴载表 " + std::to_string(axleLoadTableByteLimit >> 20) + " MiB 的上限");
+        AxleLoadTableFile table = parseAxleLoadTable(*bytes);
+        keepAsInput(file);
+        return table;
+    } catch (const FileReadError& error) {
+        failRead(error.what());
+    }
+    return {};
+}
 
 AxleLoadSurvey loadAxleLoadSurvey(const std::string& path) {
     AxleLoadTableFile table = readAxleLoadTable(path);
-    if (table.rows.empty()) fail(0, std::nullopt, "轴载表“" + path + "”中没有轴载数据");
+    if (table.rows.empty()) fail(0, std::nullopt, "轴载表“" + visibleText(path) + "”中没有轴载数据");
     AxleLoadTableConversion converted = convertAxleLoadTable(table.rows);
     if (!converted.Ns) {
         std::vector<Problem> problems;
@@ -287,7 +270,7 @@ std::string formatAxleLoadTable(std::span<const AxleGroupText> rows) {
 }
 
 void writeAxleLoadTable(const std::string& path, std::span<const AxleGroupText> rows) {
-    saveOutputFile(path, formatAxleLoadTable(rows));
+    saveAxleLoadTableFile(path, formatAxleLoadTable(rows));
 }
 
 }  // namespace korvane

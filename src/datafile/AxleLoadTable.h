@@ -19,6 +19,11 @@ namespace korvane {
 // dailyCount are also read, in any column order.
 inline constexpr std::string_view axleLoadTableHeader = "车型,轴型,轴载(kN),日作用次数";
 
+// The most a survey may hold: far above any count station's table, and small
+// enough that the table and its conversion stay well within memory.
+inline constexpr std::size_t axleLoadTableByteLimit = std::size_t{16} << 20;
+inline constexpr std::size_t axleLoadTableRowLimit = 100000;
+
 // A table that could not be read or whose cells are bad. what() names the
 // line (from 1, the header's being 1) and, where one is to blame, the column.
 class AxleLoadTableError : public std::runtime_error {
@@ -42,12 +47,15 @@ struct AxleLoadTableFile {
 };
 
 // Reads UTF-8 with or without a byte order mark, or GB18030 as a Chinese
-// Windows spreadsheet saves it; RFC 4180 quoting; blank lines skipped.
-// Cells are not checked. Throws AxleLoadTableError.
+// Windows spreadsheet saves it; RFC 4180 quoting; blank lines skipped; at
+// most axleLoadTableRowLimit rows. Cells are not checked. Throws
+// AxleLoadTableError.
 AxleLoadTableFile parseAxleLoadTable(std::string_view bytes);
 
-// parseAxleLoadTable on a file's bytes; a file that cannot be read is an
-// AxleLoadTableError too.
+// parseAxleLoadTable on a regular file of at most axleLoadTableByteLimit
+// bytes; a FIFO, device, socket or folder is refused before it is opened.
+// A file that cannot be read is an AxleLoadTableError too. The file read is
+// kept as an input of this run (keepAsInput).
 AxleLoadTableFile readAxleLoadTable(const std::string& path);
 
 // Reads and converts a table for a check: every bad cell, or a table without

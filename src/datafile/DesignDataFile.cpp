@@ -3,15 +3,11 @@
 #include "calc/Numbers.h"
 #include "datafile/SequentialFieldReader.h"
 #include "fileio/FileReplacement.h"
-#include "fileio/SystemErrorReason.h"
+#include "fileio/RegularFileRead.h"
 #include "text/HexDigits.h"
 #include "text/TextEncoding.h"
 #include "text/Utf8Text.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <cerrno>
 #include <cstdint>
 #include <limits>
 
@@ -153,50 +149,28 @@ std::optional<DesignInput> parseFile(std::string_view bytes, bool wholeFile) {
     throw DataFileError(DataFileError::Kind::open, "无法读取“" + path + "”：" + reason, 0, std::nullopt);
 }
 
-[[noreturn]] void failRead(const std::string& path, int error) {
-    failRead(path, systemErrorReason(error, FileAccess::read));
-}
-
-void requireRegularFile(const std::string& path, const struct stat& st) {
-    if (S_ISDIR(st.st_mode)) failRead(path, EISDIR);
-    if (!S_ISREG(st.st_mode)) failRead(path, "它是" + std::string(specialFileKind(st.st_mode)) + "，不是数据文件");
-}
-
 // Reads only as far as the 22nd value: junk after it is never read.
 DesignInput readFileValues(const std::string& path) {
-    // Only a regular file is opened: a FIFO would wait for a writer, and a
-    // device may never end or act on being opened. O_NONBLOCK keeps a FIFO
-    // swapped in after the check from blocking until fstat refuses it.
-    struct stat st;
-    if (stat(path.c_str(), &st) != 0) failRead(path, errno);
-    requireRegularFile(path, st);
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) failRead(path, errno);
-    struct Closer {
-        int fd;
-        ~Closer() { close(fd); }
-    } closer{fd};
-    if (fstat(fd, &st) != 0) failRead(path, errno);
-    requireRegularFile(path, st);
-
-    std::string bytes;
-    std::size_t chunk = 4096;
-    for (;;) {
-        const std::size_t used = bytes.size();
-        bytes.resize(used + chunk);
-        const ssize_t n = read(fd, bytes.data() + used, chunk);
-        if (n < 0) {
-            if (errno == EINTR) {
-                bytes.resize(used);
-                continue;
+    try {
+        RegularFile file(path, "数据文件");
+        std::string bytes;
+        std::size_t chunk = 4096;
+        for (;;) {
+            std::optional<DesignInput> input;
+            if (file.readSome(bytes, chunk) == 0) {
+                input = parseDesignDataFile(bytes);
+            } else {
+                input = parseDesignDataFileStart(bytes);
             }
-            failRead(path, errno);
+            if (input) {
+                keepAsInput(file);
+                return *std::move(input);
+            }
+            // Doubling keeps the re-reading of a long value linear overall.
+            chunk = bytes.size();
         }
-        bytes.resize(used + static_cast<std::size_t>(n));
-        if (n == 0) return parseDesignDataFile(bytes);
-        if (std::optional<DesignInput> input = parseDesignDataFileStart(bytes)) return *std::move(input);
-        // Doubling keeps the re-reading of a long value linear overall.
-        chunk = bytes.size();
+    } catch (const FileReadError& error) {
+        failRead(path, error.what());
     }
 }
 

@@ -6,9 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -95,6 +98,44 @@ private:
     int fd_;
 };
 
+// The temporary files of the saves under way, for a signal handler to remove.
+// A slot is claimed, filled, then published, so the handler only ever reads a
+// complete name; it removes the file with unlinkat, which a handler may call.
+// A save that finds every slot taken still runs, only without this cover.
+struct CleanupSlot {
+    enum State { free, filling, ready };
+    std::atomic<int> state{free};
+    int folder = -1;
+    char name[NAME_MAX + 1] = {};
+};
+
+std::array<CleanupSlot, 256> cleanupSlots;
+
+CleanupSlot* claimCleanup(int folder, const std::string& name) {
+    for (CleanupSlot& slot : cleanupSlots) {
+        int expected = CleanupSlot::free;
+        if (!slot.state.compare_exchange_strong(expected, CleanupSlot::filling)) continue;
+        slot.folder = folder;
+        std::memcpy(slot.name, name.c_str(), name.size() + 1);
+        slot.state.store(CleanupSlot::ready);
+        return &slot;
+    }
+    return nullptr;
+}
+
+void releaseCleanup(CleanupSlot* slot) {
+    if (slot) slot->state.store(CleanupSlot::free);
+}
+
+extern "C" void removeTemporaryFilesAndStop(int signal) {
+    for (CleanupSlot& slot : cleanupSlots) {
+        if (slot.state.load() == CleanupSlot::ready) unlinkat(slot.folder, slot.name, 0);
+    }
+    // SA_RESETHAND restored the default action: the signal ends the process
+    // with its usual status once the handler returns.
+    raise(signal);
+}
+
 // Removes the half-written file when a save fails; a completed save renamed it away.
 class TemporaryFile {
 public:
@@ -103,12 +144,19 @@ public:
         static std::atomic<unsigned> counter{0};
         for (;;) {
             name_ = temporaryName(targetName, counter++);
+            // Known to the handler before it exists, so that no moment is left
+            // in which an interrupt would leave it behind.
+            cleanup_ = claimCleanup(folder_, name_);
             // 0666 before the umask, as for any new file the user saves.
             const int fd = openat(folder_, name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd >= 0) {
                 fd_.reset(fd);
                 return;
             }
+            const int error = errno;
+            releaseCleanup(cleanup_);
+            cleanup_ = nullptr;
+            errno = error;
             if (errno == EEXIST) continue;
             name_.clear();
             if (replacing && (errno == EACCES || errno == EPERM)) {
@@ -121,6 +169,7 @@ public:
     }
     ~TemporaryFile() {
         if (!name_.empty()) unlinkat(folder_, name_.c_str(), 0);
+        releaseCleanup(cleanup_);
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -134,6 +183,7 @@ private:
     int folder_;
     std::string name_;
     FileDescriptor fd_;
+    CleanupSlot* cleanup_ = nullptr;
 };
 
 void replaceRegularFile(const std::string& target, const struct stat* old, std::string_view contents) {
@@ -194,6 +244,19 @@ void replaceFileContents(const std::string& path, std::string_view contents, con
         fail("无法写入", path, EISDIR);
     } else {
         fail("无法写入", path, "它是" + std::string(specialFileKind(st.st_mode)) + "，不能保存为文件");
+    }
+}
+
+void removeTemporaryFilesOnInterrupt() {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction action {};
+        // A signal the process was started to ignore (nohup) stays ignored.
+        if (sigaction(signal, nullptr, &action) != 0 || action.sa_handler == SIG_IGN) continue;
+        action = {};
+        action.sa_handler = removeTemporaryFilesAndStop;
+        action.sa_flags = SA_RESETHAND;
+        sigemptyset(&action.sa_mask);
+        sigaction(signal, &action, nullptr);
     }
 }
 

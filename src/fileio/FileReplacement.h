@@ -29,4 +29,9 @@ using ReplacementCheck = std::function<void(const std::string& target)>;
 // A symbolic link is followed. Throws FileSaveError.
 void replaceFileContents(const std::string& path, std::string_view contents, const ReplacementCheck& check = {});
 
+// Has SIGINT, SIGTERM and SIGHUP remove the temporary files of the saves
+// under way before they end the process as they would have. A signal that
+// the process ignores stays ignored. For a program's main, before any save.
+void removeTemporaryFilesOnInterrupt();
+
 }  // namespace korvane

@@ -1,14 +1,18 @@
 #include "report/ReportFolder.h"
 
+#include "fileio/RegularFileRead.h"
 #include "fileio/SystemErrorReason.h"
 #include "report/DocumentWriter.h"
 
+#include <pwd.h>
 #include <unistd.h>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <system_error>
+#include <vector>
 
 namespace korvane {
 
@@ -45,9 +49,24 @@ bool isInstalledCopy(const std::string& programFolder) {
 
 bool isWritableFolder(const std::string& folder) { return access(folder.c_str(), W_OK | X_OK) == 0; }
 
+namespace {
+
+// user-dirs.dirs holds a dozen short lines; anything else there (a FIFO, a
+// device, a huge file) is not the settings and is read as if absent.
+std::string readUserDirs(const std::string& path) {
+    constexpr std::size_t limit = 64 * 1024;
+    try {
+        return RegularFile(path, "设置文件").readAll(limit).value_or("");
+    } catch (const FileReadError&) {
+        return {};
+    }
+}
+
+}  // namespace
+
 std::string xdgDocumentsFolder(const std::string& home, const std::string& configHome) {
     const std::string config = configHome.empty() ? home + "/.config" : configHome;
-    std::ifstream dirs(config + "/user-dirs.dirs");
+    std::istringstream dirs(readUserDirs(config + "/user-dirs.dirs"));
     const std::string key = "XDG_DOCUMENTS_DIR=";
     std::string line;
     while (std::getline(dirs, line)) {
@@ -59,6 +78,30 @@ std::string xdgDocumentsFolder(const std::string& home, const std::string& confi
         if (value.starts_with('/')) return value;
     }
     return home + "/Documents";
+}
+
+std::string userHomeFolder() {
+    std::string home;
+    if (const char* variable = std::getenv("HOME"); variable && *variable) {
+        home = variable;
+    } else {
+        std::vector<char> buffer(16384);
+        struct passwd account;
+        struct passwd* found = nullptr;
+        if (getpwuid_r(getuid(), &account, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir) {
+            home = found->pw_dir;
+        }
+    }
+    // A documents folder straight under the root is never the user's.
+    if (home.find_first_not_of('/') == std::string::npos) return {};
+    return home;
+}
+
+std::string userDocumentsFolder() {
+    const std::string home = userHomeFolder();
+    if (home.empty()) return {};
+    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    return xdgDocumentsFolder(home, configHome ? configHome : "");
 }
 
 std::string defaultReportPath(const std::string& lastDataFile, const std::string& documentsFolder) {

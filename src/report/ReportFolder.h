@@ -35,8 +35,17 @@ bool isWritableFolder(const std::string& folder);
 
 // The XDG documents folder as xdg-user-dirs keeps it: XDG_DOCUMENTS_DIR in
 // `configHome`/user-dirs.dirs, with $HOME expanded, else `home`/Documents.
-// `configHome` empty means `home`/.config.
+// `configHome` empty means `home`/.config. The settings are read only from a
+// regular file of at most 64 KiB.
 std::string xdgDocumentsFolder(const std::string& home, const std::string& configHome);
+
+// HOME, else the home folder of the user's account; empty when neither names
+// a folder other than the root.
+std::string userHomeFolder();
+
+// xdgDocumentsFolder in userHomeFolder(), with XDG_CONFIG_HOME; empty when
+// there is no home folder, which defaultReportPath then refuses.
+std::string userDocumentsFolder();
 
 // The report's path by the rule of chooseReportFolder, from the facts this
 // process can see. `lastDataFile` is a path (empty: none this run). Creates

@@ -48,6 +48,7 @@ struct Axis {
     double high = 1;
     double tick = 1;
     int decimals = 0;
+    bool compact = false;  // labels as 1.5E+09, as the program writes numbers elsewhere
 
     Axis(double minimum, double maximum, double targetTicks, double finestTick = 0) {
         if (!(maximum > minimum)) {
@@ -63,13 +64,35 @@ struct Axis {
         // Small slack so that a bound that is a tick multiple stays the bound.
         low = std::floor(minimum / tick + 1e-9) * tick;
         high = std::ceil(maximum / tick - 1e-9) * tick;
+        // Fixed decimals of a million or of a ten-thousandth outgrow the room
+        // between ticks, and at the ends the page.
+        const double magnitude = std::max(std::abs(low), std::abs(high));
+        compact = magnitude >= 1e6 || (magnitude > 0 && magnitude < 1e-3);
     }
 
     double at(double v, double from, double to) const { return from + (v - low) / (high - low) * (to - from); }
 
     std::string label(double v) const {
+        if (compact && v != 0) return compactLabel(v);
         std::string text = fixedDecimals(v, decimals);
         return text == "-0" ? "0" : text;
+    }
+
+    // As many digits as tell this tick from the next, at most six.
+    std::string compactLabel(double v) const {
+        int exponent = static_cast<int>(std::floor(std::log10(std::abs(v))));
+        const int digits = std::clamp(exponent - static_cast<int>(std::floor(std::log10(tick) + 1e-9)), 0, 6);
+        std::string mantissa = fixedDecimals(v / std::pow(10.0, exponent), digits);
+        if (mantissa.starts_with("10") || mantissa.starts_with("-10")) {
+            ++exponent;
+            mantissa = fixedDecimals(v / std::pow(10.0, exponent), digits);
+        }
+        if (mantissa.find('.') != std::string::npos) {
+            mantissa.erase(mantissa.find_last_not_of('0') + 1);
+            if (mantissa.back() == '.') mantissa.pop_back();
+        }
+        const std::string digitsOfExponent = std::to_string(std::abs(exponent));
+        return mantissa + (exponent < 0 ? "E-" : "E+") + (digitsOfExponent.size() < 2 ? "0" : "") + digitsOfExponent;
     }
 
     int tickCount() const { return static_cast<int>(std::lround((high - low) / tick)); }
@@ -269,19 +292,45 @@ private:
         label(std::move(line));
     }
 
+    // The font size at which the longest tick label fits `room` units: the
+    // page's unless that is too large. A tick label is ASCII, and a digit,
+    // sign, point or E of the sans-serif fonts named is at most 0.6 em wide.
+    std::optional<double> tickLabelSize(const ChartAxis& axis, double room) const {
+        constexpr double characterWidth = 0.6;
+        std::size_t longest = 0;
+        for (const ChartTick& tick : axis.ticks) longest = std::max(longest, tick.label.size());
+        const double wanted = static_cast<double>(longest) * characterWidth * model_.page.fontSize;
+        if (wanted <= room) return std::nullopt;
+        return std::round(model_.page.fontSize * room / wanted * 100) / 100;
+    }
+
     // Grid lines, ticks and their labels, the plot's frame and the axis titles.
     void addGrid() {
+        // A thickness label stays between its neighbours' and within the page;
+        // a stress label between the page's edge and its tick.
+        const double tickSpacing = (right_ - plotLeft) / std::max<std::size_t>(1, model_.x.ticks.size() - 1);
+        const std::optional<double> xSize =
+            tickLabelSize(model_.x, std::min(tickSpacing - 4, 2 * (model_.page.width - right_ - 2)));
+        const std::optional<double> ySize = tickLabelSize(model_.y, plotLeft - 9 - 4);
         const ChartStroke grid{gridColour, 1, {}};
         const ChartStroke ink{inkColour, 1, {}};
         for (const ChartTick& tick : model_.x.ticks) {
             line(tick.position, top_, tick.position, bottom_, grid);
             line(tick.position, bottom_, tick.position, bottom_ + 5, ink);
-            label({.x = tick.position, .y = bottom_ + 20, .text = tick.label, .anchor = TextAnchor::middle});
+            label({.x = tick.position,
+                   .y = bottom_ + 20,
+                   .text = tick.label,
+                   .anchor = TextAnchor::middle,
+                   .size = xSize});
         }
         for (const ChartTick& tick : model_.y.ticks) {
             line(plotLeft, tick.position, right_, tick.position, grid);
             line(plotLeft - 5, tick.position, plotLeft, tick.position, ink);
-            label({.x = plotLeft - 9, .y = tick.position + 4.5, .text = tick.label, .anchor = TextAnchor::end});
+            label({.x = plotLeft - 9,
+                   .y = tick.position + 4.5,
+                   .text = tick.label,
+                   .anchor = TextAnchor::end,
+                   .size = ySize});
         }
         add(ChartFrame{plotLeft, top_, right_ - plotLeft, bottom_ - top_, {inkColour, 1.2, {}}});
         label({.x = (plotLeft + right_) / 2,

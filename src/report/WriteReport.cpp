@@ -1,9 +1,12 @@
 #include "report/WriteReport.h"
 
+#include "text/Utf8Text.h"
+
 namespace korvane {
 
 Message completionMessage(const std::string& path) {
-    return {"程序计算书生成完毕！计算书位于" + path + "\r" + "请打开查看计算结果", "计算完毕"};
+    // The CR is the message's own line break; one in the path is shown as an escape.
+    return {"程序计算书生成完毕！计算书位于" + visibleText(path) + "\r" + "请打开查看计算结果", "计算完毕"};
 }
 
 void writeReport(const ReportDocument& report, DocumentWriter& writer, MessageSink& messages, const std::string& path) {

@@ -5,6 +5,7 @@
 #include "datafile/AxleLoadTable.h"
 #include "fileio/FileReplacement.h"
 #include "ui/CommandButton.h"
+#include "ui/GuardedCommand.h"
 #include "ui/QtText.h"
 
 #include <QComboBox>
@@ -92,7 +93,7 @@ AxleLoadDialog::AxleLoadDialog(DesignInputControls& controls, Dialogs& dialogs, 
     table_->horizontalHeader()->setSectionResizeMode(axleType, QHeaderView::Fixed);
     table_->setColumnWidth(axleType, typeWidth + 48);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 10);
-    connect(table_, &QTableWidget::itemChanged, this, [this] { convert(); });
+    connect(table_, &QTableWidget::itemChanged, this, [this] { runGuarded(dialogs_, [this] { convert(); }); });
     layout->addWidget(table_, 1);
 
     total_ = new QLabel(this);
@@ -104,7 +105,7 @@ AxleLoadDialog::AxleLoadDialog(DesignInputControls& controls, Dialogs& dialogs, 
     auto button = [&](const char* name, const char* caption, auto run) {
         auto* b = new CommandButton(QString::fromUtf8(caption), this);
         b->setObjectName(QString::fromUtf8(name));
-        connect(b, &QPushButton::clicked, this, run);
+        connect(b, &QPushButton::clicked, this, [this, run] { runGuarded(dialogs_, run); });
         buttons->addWidget(b);
         return b;
     };

@@ -3,6 +3,7 @@
 #include "ui/AxleLoadDialog.h"
 #include "ui/CommandButton.h"
 #include "ui/FormLayout.h"
+#include "ui/GuardedCommand.h"
 #include "ui/QtText.h"
 #include "ui/ResultsView.h"
 
@@ -99,14 +100,21 @@ void Form1::createCommands() {
         if (!info.shortcut.empty()) action->setShortcut(QKeySequence(qs(info.shortcut)));
         commands_[static_cast<std::size_t>(info.command)] = action;
     }
-    connect(command(FormCommand::calculate), &QAction::triggered, this, [this] { calculate(); });
-    connect(command(FormCommand::save), &QAction::triggered, this, [this] { save(); });
-    connect(command(FormCommand::open), &QAction::triggered, this, [this] { open(); });
-    connect(command(FormCommand::openReport), &QAction::triggered, this, [this] { openReport(); });
+    connect(command(FormCommand::calculate), &QAction::triggered, this,
+            [this] { runGuarded(dialogs_, [this] { calculate(); }); });
+    connect(command(FormCommand::save), &QAction::triggered, this,
+            [this] { runGuarded(dialogs_, [this] { save(); }); });
+    connect(command(FormCommand::open), &QAction::triggered, this,
+            [this] { runGuarded(dialogs_, [this] { open(); }); });
+    connect(command(FormCommand::openReport), &QAction::triggered, this,
+            [this] { runGuarded(dialogs_, [this] { openReport(); }); });
     connect(command(FormCommand::exit), &QAction::triggered, this, [this] { close(); });
-    connect(command(FormCommand::resultsView), &QAction::triggered, this, [this] { showResultsView(); });
-    connect(command(FormCommand::axleLoads), &QAction::triggered, this, [this] { showAxleLoads(); });
-    connect(command(FormCommand::about), &QAction::triggered, this, [this] { showAbout(); });
+    connect(command(FormCommand::resultsView), &QAction::triggered, this,
+            [this] { runGuarded(dialogs_, [this] { showResultsView(); }); });
+    connect(command(FormCommand::axleLoads), &QAction::triggered, this,
+            [this] { runGuarded(dialogs_, [this] { showAxleLoads(); }); });
+    connect(command(FormCommand::about), &QAction::triggered, this,
+            [this] { runGuarded(dialogs_, [this] { showAbout(); }); });
     // Until a calculation of this run has written one, there is no report to open.
     command(FormCommand::openReport)->setEnabled(false);
 }
@@ -201,7 +209,7 @@ void Form1::createControls() {
             auto* box = new QLineEdit(qs(field->startupValue), container);
             box->setMaxLength(std::numeric_limits<int>::max());
             box->setCursorPosition(0);
-            connect(box, &QLineEdit::textChanged, this, [this] { inputsChanged(); });
+            connect(box, &QLineEdit::textChanged, this, [this] { runGuarded(dialogs_, [this] { inputsChanged(); }); });
             inputs_[static_cast<std::size_t>(field->field)] = box;
             widget = box;
             break;
@@ -213,7 +221,8 @@ void Form1::createControls() {
             // open list is as wide as they need, and the tip names the choice.
             list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0) + 2 * list->view()->frameWidth());
             connect(list, &QComboBox::currentTextChanged, list, &QWidget::setToolTip);
-            connect(list, &QComboBox::currentTextChanged, this, [this] { inputsChanged(); });
+            connect(list, &QComboBox::currentTextChanged, this,
+                    [this] { runGuarded(dialogs_, [this] { inputsChanged(); }); });
             inputs_[static_cast<std::size_t>(field->field)] = list;
             widget = list;
             break;

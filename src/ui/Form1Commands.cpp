@@ -17,8 +17,6 @@
 
 #include <QAction>
 
-#include <QStandardPaths>
-
 #include <optional>
 
 namespace korvane {
@@ -44,8 +42,8 @@ void Form1::calculate() {
     const ReportDocument report = buildReport(input, *result);
     RtfDocumentWriter writer;
     try {
-        const std::string documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
-        const std::string path = reportFile_.empty() ? defaultReportPath(lastDataFile_, documents) : reportFile_;
+        const std::string path =
+            reportFile_.empty() ? defaultReportPath(lastDataFile_, userDocumentsFolder()) : reportFile_;
         writeReport(report, writer, dialogs_, path);
         lastReport_ = path;
         command(FormCommand::openReport)->setEnabled(true);

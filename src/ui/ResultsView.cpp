@@ -11,6 +11,7 @@
 #include "report/ThicknessTable.h"
 #include "ui/CommandButton.h"
 #include "ui/DesignChart.h"
+#include "ui/GuardedCommand.h"
 #include "ui/QtDialogs.h"
 #include "ui/QtText.h"
 
@@ -163,7 +164,7 @@ void ResultsView::createDesignPanel(QWidget* panel) {
         auto* box = new QLineEdit(qs(text), group);
         box->setObjectName(QString::fromUtf8(name));
         box->setFixedWidth(64);
-        connect(box, &QLineEdit::textChanged, this, [this] { refreshDesign(); });
+        connect(box, &QLineEdit::textChanged, this, [this] { runGuarded(dialogs_, [this] { refreshDesign(); }); });
         return box;
     };
     range->addWidget(new QLabel(QStringLiteral("板块厚度 自"), group));
@@ -215,9 +216,9 @@ void ResultsView::createDesignPanel(QWidget* panel) {
     exportTable_->setObjectName(QStringLiteral("exportTable"));
     exportChart_ = new CommandButton(QStringLiteral("导出图…"), group);
     exportChart_->setObjectName(QStringLiteral("exportChart"));
-    connect(adopt_, &QPushButton::clicked, this, [this] { adoptThickness(); });
-    connect(exportTable_, &QPushButton::clicked, this, [this] { exportTable(); });
-    connect(exportChart_, &QPushButton::clicked, this, [this] { exportChart(); });
+    connect(adopt_, &QPushButton::clicked, this, [this] { runGuarded(dialogs_, [this] { adoptThickness(); }); });
+    connect(exportTable_, &QPushButton::clicked, this, [this] { runGuarded(dialogs_, [this] { exportTable(); }); });
+    connect(exportChart_, &QPushButton::clicked, this, [this] { runGuarded(dialogs_, [this] { exportChart(); }); });
     buttons->addWidget(adopt_);
     buttons->addStretch(1);
     buttons->addWidget(exportTable_);

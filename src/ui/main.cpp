@@ -1,3 +1,5 @@
+#include "fileio/FileReplacement.h"
+#include "text/Utf8Text.h"
 #include "ui/RunKorvane.h"
 #include "ui/StartupArguments.h"
 
@@ -6,7 +8,9 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <exception>
 #include <iostream>
+#include <new>
 
 #include <csignal>
 
@@ -24,10 +28,19 @@ int main(int argc, char* argv[]) {
     // A file-size limit then fails the save with its message instead of
     // killing the window with the user's work.
     std::signal(SIGXFSZ, SIG_IGN);
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    // Lets the desktop match the window with its menu entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.korvane.Korvane"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("korvane")));
-    return korvane::runKorvane(arguments.dataFile);
+    korvane::removeTemporaryFilesOnInterrupt();
+    try {
+        int qtArgc = 1;
+        QApplication app(qtArgc, argv);
+        // Lets the desktop match the window with its menu entry and icon.
+        QGuiApplication::setDesktopFileName(QStringLiteral("org.korvane.Korvane"));
+        QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("korvane")));
+        return korvane::runKorvane(arguments.dataFile);
+    } catch (const std::bad_alloc&) {
+        // Each command guards itself; this is the start and the end of the run.
+        std::cerr << "korvane：内存不足，程序无法继续\n";
+    } catch (const std::exception& error) {
+        std::cerr << "korvane：意外的错误，程序无法继续：" << korvane::visibleText(error.what()) << '\n';
+    }
+    return 2;
 }

@@ -84,6 +84,11 @@ TEST(AxleLoadTable, QuotingAndBlankLinesKeepTheFileLines) {
     EXPECT_EQ(table.rows[0].load, "160");
     EXPECT_EQ(table.lines, (std::vector<std::size_t>{4, 7})) << "a line break inside quotes is a line of the file";
     EXPECT_EQ(table.rows[1].load, "x") << "cells are read, not checked";
+
+    // Bare CR line ends, as an old Mac spreadsheet saves, around a quoted cell over three lines.
+    const AxleLoadTableFile cr =
+        parseAxleLoadTable("车型,轴型,轴载(kN),日作用次数\r\"a\rb\r\nc\",单轴-单轮,1,1\r\r交通SH361,三轴双轮,x,90\r");
+    EXPECT_EQ(cr.lines, (std::vector<std::size_t>{2, 6}));
 }
 
 TEST(AxleLoadTable, FaultsOfTheFileNameItsLineAndColumn) {

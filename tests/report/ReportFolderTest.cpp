@@ -3,9 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <optional>
 
 namespace korvane {
 namespace {
@@ -73,6 +79,64 @@ TEST_F(ReportFolderOnDisk, DocumentsFolderAsXdgUserDirsKeepsIt) {
 
     std::ofstream(root_ / "cfg/user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"relative\"\n";
     EXPECT_EQ(xdgDocumentsFolder(home, (root_ / "cfg").string()), home + "/Documents") << "only absolute paths count";
+}
+
+// A FIFO would block the read until a writer came, a device or a huge file
+// would never end: each is read as no setting at all, and at once.
+TEST_F(ReportFolderOnDisk, UserDirsIsReadOnlyAsASmallRegularFile) {
+    const std::string home = root_.string();
+    const std::string setting = "XDG_DOCUMENTS_DIR=\"/srv/报告\"\n";
+    const auto prepare = [&](const char* name) { return fs::create_directories(root_ / name), root_ / name; };
+    ASSERT_EQ(mkfifo((prepare("fifo") / "user-dirs.dirs").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", prepare("device") / "user-dirs.dirs");
+    std::ofstream(prepare("huge") / "user-dirs.dirs") << setting;
+    fs::resize_file(root_ / "huge/user-dirs.dirs", 1 << 20);
+    std::ofstream(prepare("small") / "user-dirs.dirs") << setting;
+
+    for (const auto& [config, expected] : {std::pair{"fifo", home + "/Documents"},
+                                           {"device", home + "/Documents"},
+                                           {"huge", home + "/Documents"},
+                                           {"small", std::string("/srv/报告")}}) {
+        auto found = std::async(std::launch::async,
+                                [&, config = config] { return xdgDocumentsFolder(home, (root_ / config).string()); });
+        if (found.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            ADD_FAILURE() << config << " blocks the read";
+            // A writer lets the reader go, so the test can end.
+            std::ofstream(root_ / config / "user-dirs.dirs") << setting;
+        }
+        EXPECT_EQ(found.get(), expected) << config;
+    }
+}
+
+class WithoutHome : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (const char* home = std::getenv("HOME")) saved_ = home;
+    }
+    void TearDown() override {
+        if (saved_) {
+            setenv("HOME", saved_->c_str(), 1);
+        } else {
+            unsetenv("HOME");
+        }
+    }
+    std::optional<std::string> saved_;
+};
+
+TEST_F(WithoutHome, TheAccountsHomeFolderStandsInAndNeverTheRoot) {
+    const struct passwd* account = getpwuid(getuid());
+    ASSERT_NE(account, nullptr);
+    const std::string accountHome = account->pw_dir;
+    const std::string expected = accountHome.find_first_not_of('/') == std::string::npos ? "" : accountHome;
+    unsetenv("HOME");
+    EXPECT_EQ(userHomeFolder(), expected) << "HOME unset";
+    setenv("HOME", "", 1);
+    EXPECT_EQ(userHomeFolder(), expected) << "HOME empty";
+    setenv("HOME", "/", 1);
+    EXPECT_EQ(userHomeFolder(), "") << "no documents folder straight under the root";
+    EXPECT_EQ(userDocumentsFolder(), "");
+    setenv("HOME", "/home/工程师", 1);
+    EXPECT_EQ(userHomeFolder(), "/home/工程师");
 }
 
 }  // namespace

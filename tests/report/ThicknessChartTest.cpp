@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -133,6 +134,56 @@ TEST(ThicknessChart, SubtitleStatesTheBxAssumptionAndAsksForAReading) {
     EXPECT_TRUE(hasText(parsedSvg(renderThicknessChart(design, "")),
                         "Bx 按 2 个读数（h = 0.25 m 至 0.30 m）随板厚线性插值，读数以外的厚度取最近的读数（外推）。"))
         << "rows 0.20 and 0.21 still lie outside the readings";
+}
+
+// A design over `count` thicknesses from `from` by `step`, written with
+// `decimals`, with stresses about `stress` and a strength of `stress` too.
+ThicknessDesign sweep(double from, double step, int count, float stress, int decimals = 2) {
+    ThicknessDesign design;
+    for (int i = 0; i < count; ++i) {
+        const double h = from + i * step;
+        char text[64];
+        std::snprintf(text, sizeof text, "%.*f", decimals, h);
+        design.rows.push_back({text, h, ThicknessCheck{0, 0, stress * (1 + 0.01f * i), stress, false}});
+    }
+    return design;
+}
+
+// Tick labels by the widest a digit, sign, point or E is in the chart's fonts
+// (0.6 em): a thickness label within the page and clear of the next, a
+// stress label between the page's left edge and its tick.
+TEST(ThicknessChart, TickLabelsStayOnThePageForAbsurdRanges) {
+    const struct {
+        const char* name;
+        ThicknessDesign design;
+        const char* label;  // one that must be there
+    } cases[] = {
+        {"the usual range", sweep(0.16, 0.01, 25, 4.5f), "0.16"},
+        {"thicknesses up to a billion metres", sweep(1, 100000, 10000, 4.5f, 0), "1E+09"},
+        {"stresses of 1e30", sweep(0.16, 0.01, 25, 1e30f), "1E+30"},
+        {"stresses of a billionth", sweep(0.16, 0.01, 25, 1e-9f), "1E-09"},
+        {"a step of a tenth of a micrometre", sweep(0.16, 0.0000001, 200, 4.5f, 7), "0.160000"},
+    };
+    constexpr double pageWidth = 880;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const support::XmlDocument svg = parsedSvg(renderThicknessChart(c.design, ""));
+        EXPECT_TRUE(hasText(svg, c.label));
+        double previousRight = -1;
+        for (xmlNodePtr node : svg.select("//svg:text[@y='494.00'] | //svg:text[@x='87.00']")) {
+            const std::string size = support::XmlDocument::attribute(node, "font-size");
+            const double width = 0.6 * (size.empty() ? 13 : std::stod(size)) *
+                                 static_cast<double>(support::XmlDocument::text(node).size());
+            const double x = std::stod(support::XmlDocument::attribute(node, "x"));
+            if (support::XmlDocument::attribute(node, "text-anchor") == "end") {
+                EXPECT_GE(x - width, 0) << support::XmlDocument::text(node);
+                continue;
+            }
+            EXPECT_GE(x - width / 2, previousRight) << support::XmlDocument::text(node);
+            EXPECT_LE(x + width / 2, pageWidth) << support::XmlDocument::text(node);
+            previousRight = x + width / 2;
+        }
+    }
 }
 
 TEST(ThicknessChart, HostileThicknessTextsStayText) {

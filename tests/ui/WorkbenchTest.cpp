@@ -38,6 +38,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -45,6 +50,10 @@
 using namespace korvane;
 using korvane::support::qs;
 using korvane::support::readFile;
+
+namespace {
+constexpr const char* memoryChildVariable = "KORVANE_TEST_OUT_OF_MEMORY_SURVEY";
+}
 
 class WorkbenchTest : public QObject, korvane::support::FormUnderTest {
     Q_OBJECT
@@ -611,6 +620,116 @@ private slots:
         dialogs.expectMessage();
         dialog->openTable();
         QCOMPARE(dialogs.shown().back().title, std::string("打开轴载换算表"));
+        QCOMPARE(dialog->rows(), survey());
+    }
+
+    // Each refused at once with a message; the table stays as it was.
+    void axleTableOpensOnlyASmallRegularFile_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a FIFO would freeze the window") << "pipe.csv"
+                                                        << "命名管道（FIFO）";
+        QTest::newRow("a device never ends") << "/dev/zero"
+                                             << "它是设备";
+        QTest::newRow("beyond the size cap") << "huge.csv"
+                                             << "16 MiB";
+    }
+    void axleTableOpensOnlyASmallRegularFile() {
+        QFETCH(QString, file);
+        QFETCH(QString, reason);
+        QCOMPARE(mkfifo(path("pipe.csv").c_str(), 0600), 0);
+        std::ofstream(path("huge.csv")) << axleLoadTableHeader;
+        std::filesystem::resize_file(path("huge.csv"), std::uintmax_t{1} << 30);
+        form->showAxleLoads();
+        AxleLoadDialog* dialog = form->axleLoadDialog();
+        dialog->setRows(survey());
+        dialogs.expectOpen(file.startsWith('/') ? file.toStdString() : path(file.toUtf8().constData()));
+        dialogs.expectMessage();
+        find<QPushButton>(dialog, "openAxleTable")->click();
+        QVERIFY2(dialogs.shown().back().text.find(reason.toStdString()) != std::string::npos,
+                 dialogs.shown().back().text.c_str());
+        QCOMPARE(dialog->rows(), survey());
+    }
+
+    // The opened survey is an input of the run: an export must not replace
+    // it, though the dialog's own save does.
+    void exportsNeverReplaceTheOpenedSurvey() {
+        const std::string file = path("survey.csv");
+        writeAxleLoadTable(file, survey());
+        const std::string saved = readFile(file);
+        form->showAxleLoads();
+        AxleLoadDialog* dialog = form->axleLoadDialog();
+        dialogs.expectOpen(file);
+        find<QPushButton>(dialog, "openAxleTable")->click();
+        ResultsView* view = openResults();
+        dialogs.expectSave(file);
+        dialogs.expectMessage();
+        QTest::mouseClick(find<QPushButton>(view, "exportTable"), Qt::LeftButton);
+        QVERIFY2(dialogs.shown().back().text.find("本次读入的轴载表") != std::string::npos,
+                 dialogs.shown().back().text.c_str());
+        QCOMPARE(readFile(file), saved);
+        dialogs.expectSave(file);
+        find<QPushButton>(dialog, "saveAxleTable")->click();
+        QCOMPARE(readFile(file), saved);
+    }
+
+    // A cell's NUL and ESC are shown as escapes, and the message goes on past them.
+    void cellMessagesShowControlCharacters() {
+        form->showAxleLoads();
+        AxleLoadDialog* dialog = form->axleLoadDialog();
+        std::vector<AxleGroupText> rows = survey();
+        rows[0].load = std::string("1\0\x1b", 3) + "00";
+        dialog->setRows(rows);
+        const QString tip = find<QTableWidget>(dialog, "axleTable")->item(0, 2)->toolTip();
+        QVERIFY2(tip.contains(QStringLiteral("“1\\0\\x1b00”不是一个有效的数值")), qPrintable(tip));
+    }
+
+    // A survey within the caps that an address-space limit cannot hold, in a
+    // child process of this test program that runs only
+    // outOfMemoryInTheChild: the command says so and the window keeps its inputs.
+    void aCommandOutOfMemoryKeepsTheInputs() {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("AddressSanitizer reserves more address space than any limit allows");
+#endif
+        const std::string file = path("long.csv");
+        {
+            std::ofstream out(file);
+            out << axleLoadTableHeader << '\n';
+            for (int i = 0; i < 100000; ++i) out << std::string(120, 'V') << i << ",单轴-双轮组,100,1\n";
+        }
+        const pid_t child = fork();
+        if (child == 0) {
+            setenv(memoryChildVariable, file.c_str(), 1);
+            execl("/proc/self/exe", "ui_workbench_tests", "outOfMemoryInTheChild", nullptr);
+            _exit(99);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        QVERIFY2(WIFEXITED(status), "the window must not abort");
+        QCOMPARE(WEXITSTATUS(status), 0);
+    }
+
+    void outOfMemoryInTheChild() {
+        const char* file = std::getenv(memoryChildVariable);
+        if (!file) QSKIP("runs only as the child of aCommandOutOfMemoryKeepsTheInputs");
+        form->showAxleLoads();
+        AxleLoadDialog* dialog = form->axleLoadDialog();
+        dialog->setRows(survey());
+        form->setText(DesignField::slabThickness, "0.31");
+        dialogs.expectOpen(file);
+        dialogs.expectMessage();
+        std::ifstream status("/proc/self/status");
+        long long kib = 0;
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("VmSize:")) kib = std::stoll(line.substr(7));
+        }
+        const rlim_t limit = static_cast<rlim_t>(kib + 16 * 1024) * 1024;
+        const rlimit rl{limit, limit};
+        QCOMPARE(setrlimit(RLIMIT_AS, &rl), 0);
+        find<QPushButton>(dialog, "openAxleTable")->click();
+        QVERIFY(!dialogs.shown().empty());
+        QVERIFY2(dialogs.shown().back().text.starts_with("内存不足"), dialogs.shown().back().text.c_str());
+        QCOMPARE(form->text(DesignField::slabThickness), std::string("0.31"));
         QCOMPARE(dialog->rows(), survey());
     }
 };
