@@ -31,6 +31,10 @@ public:
         QStringList families;
         for (const std::string& family : page.fontFamilies) families << qs(family);
         baseFont_.setFamilies(families);
+        // The chart's texts are Chinese, Latin and Greek with no ligatures or
+        // joining: laying glyphs out by their advances draws them as shaping
+        // would, at a fraction of its cost on each repaint.
+        baseFont_.setStyleStrategy(QFont::PreferNoShaping);
     }
 
     void operator()(const ChartLine& line) {
