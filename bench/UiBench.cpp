@@ -128,6 +128,24 @@ void BM_ChartFirstDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_ChartFirstDraw)->Unit(benchmark::kMillisecond);
 
+// The chart's share of a keystroke: the model of a new design laid out and
+// painted over the last one, in the widget as it stands.
+void BM_ChartRepaint(benchmark::State& state) {
+    DesignInput input = startupDesignInput();
+    const ThicknessDesign designs[] = {designSlabThickness(input),
+                                       (input.initialAxleLoads = "21005", designSlabThickness(input))};
+    DesignChart chart;
+    chart.resize(600, 340);
+    QImage page(chart.size(), QImage::Format_ARGB32_Premultiplied);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        chart.setDesign(designs[next++ % 2], "0.22");
+        chart.render(&page);
+        benchmark::DoNotOptimize(page.constBits());
+    }
+}
+BENCHMARK(BM_ChartRepaint)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
