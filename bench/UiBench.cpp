@@ -131,9 +131,9 @@ BENCHMARK(BM_ChartFirstDraw)->Unit(benchmark::kMillisecond);
 // The chart's share of a keystroke: the model of a new design laid out and
 // painted over the last one, in the widget as it stands.
 void BM_ChartRepaint(benchmark::State& state) {
-    DesignInput input = startupDesignInput();
-    const ThicknessDesign designs[] = {designSlabThickness(input),
-                                       (input.initialAxleLoads = "21005", designSlabThickness(input))};
+    DesignInput other = startupDesignInput();
+    other.initialAxleLoads = "21005";
+    const ThicknessDesign designs[] = {designSlabThickness(startupDesignInput()), designSlabThickness(other)};
     DesignChart chart;
     chart.resize(600, 340);
     QImage page(chart.size(), QImage::Format_ARGB32_Premultiplied);
