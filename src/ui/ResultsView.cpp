@@ -21,9 +21,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -48,15 +50,18 @@ std::pair<std::string_view, std::string_view> meaningAndSymbol(std::string_view 
     return {meaning.substr(0, blank), meaning.substr(blank + 1)};
 }
 
-constexpr std::string_view designColumns[] = {"板块厚度 h (m)",    "σpr (MPa)", "σtr (MPa)",
-                                              "γr(σpr+σtr) (MPa)", "fr (MPa)",  "结论"};
-constexpr int verdictColumn = 5;
+constexpr std::string_view designColumns[] = {"板块厚度 h (m)",    "L/r",      "Bx",  "σpr (MPa)", "σtr (MPa)",
+                                              "γr(σpr+σtr) (MPa)", "fr (MPa)", "结论"};
+constexpr int lOverRColumn = 1;
+constexpr int bxColumn = 2;
+constexpr int verdictColumn = 7;
 
 const QColor adequateColour(0x1e, 0x84, 0x49);
 const QColor inadequateColour(0xc0, 0x39, 0x2b);
 const QColor thinnestBackground(0xd5, 0xf5, 0xe3);
 const QColor outsideBackground(0xfd, 0xeb, 0xd0);
 const QColor failedBackground(0xf2, 0xf2, 0xf2);
+const QColor assumedBxColour(0xa0, 0x40, 0x00);
 
 // A label whose text changes on every keystroke: of a fixed size, so that a
 // new text repaints it without laying out the whole window again, and plain,
@@ -78,6 +83,27 @@ QLabel* wrappedLabel(QWidget* parent) {
     return label;
 }
 
+QString cellText(const QTableWidget* table, int row, int column) {
+    const QTableWidgetItem* item = table->item(row, column);
+    return item ? item->text().trimmed() : QString();
+}
+
+// Where a row's Bx came from, for its tool tip.
+QString bxTip(const ThicknessRow& row) {
+    const BxChoice& bx = row.bx;
+    switch (bx.source) {
+    case BxSource::trial:
+        return row.trialThickness
+                   ? QStringLiteral("Bx 取自温度应力系数，为试算厚度的值")
+                   : QStringLiteral("Bx 沿用试算厚度的值，未按此厚度查取：请按图 B.2.2 由 L/r 和 h 查取");
+    case BxSource::reading: return qs("h = " + bx.lowerReading + " m 的读数");
+    case BxSource::interpolated:
+        return qs("由 h = " + bx.lowerReading + " m 与 " + bx.upperReading + " m 的读数按厚度线性插值");
+    case BxSource::nearest: return qs("外推：此厚度在读数以外，取最近的 h = " + bx.lowerReading + " m 的读数");
+    }
+    return {};
+}
+
 }  // namespace
 
 ResultsView::ResultsView(DesignInputControls& controls, Dialogs& dialogs, QWidget* parent)
@@ -94,7 +120,9 @@ ResultsView::ResultsView(DesignInputControls& controls, Dialogs& dialogs, QWidge
     resize(1080, 680);
 }
 
-ResultsView::~ResultsView() = default;
+// Closing the window commits a reading still being typed; by the time the
+// base class closes it, this view's members are gone.
+ResultsView::~ResultsView() { disconnect(bxReadings_, nullptr, this, nullptr); }
 
 void ResultsView::createCheckPanel(QWidget* panel) {
     auto* column = new QVBoxLayout(panel);
@@ -178,16 +206,52 @@ void ResultsView::createDesignPanel(QWidget* panel) {
     range->addWidget(step_);
     range->addWidget(new QLabel(QStringLiteral("m"), group));
     range->addStretch(1);
-    inner->addLayout(range);
+    // The range and what the design says on the left, the Bx readings beside them.
+    auto* top = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addLayout(range);
 
     rangeError_ = wrappedLabel(group);
     rangeError_->setObjectName(QStringLiteral("rangeError"));
     rangeError_->setStyleSheet(QStringLiteral("color: #c0392b"));
     rangeError_->hide();
-    inner->addWidget(rangeError_);
-    designSummary_ = liveLabel(group, 600, group->font(), Qt::AlignLeft);
+    left->addWidget(rangeError_);
+    bxProblem_ = wrappedLabel(group);
+    bxProblem_->setObjectName(QStringLiteral("bxProblem"));
+    bxProblem_->hide();
+    left->addWidget(bxProblem_);
+    designSummary_ = liveLabel(group, 440, group->font(), Qt::AlignLeft);
     designSummary_->setObjectName(QStringLiteral("designSummary"));
-    inner->addWidget(designSummary_);
+    left->addWidget(designSummary_);
+    bxSummary_ = wrappedLabel(group);
+    bxSummary_->setObjectName(QStringLiteral("bxSummary"));
+    left->addWidget(bxSummary_);
+    left->addStretch(1);
+    top->addLayout(left, 1);
+
+    auto* readings = new QVBoxLayout;
+    readings->addWidget(new QLabel(QStringLiteral("Bx 读数（图 B.2.2）"), group));
+    bxReadings_ = new QTableWidget(1, 2, group);
+    bxReadings_->setObjectName(QStringLiteral("bxReadings"));
+    bxReadings_->setHorizontalHeaderLabels({QStringLiteral("h (m)"), QStringLiteral("Bx")});
+    bxReadings_->verticalHeader()->hide();
+    bxReadings_->verticalHeader()->setDefaultSectionSize(bxReadings_->fontMetrics().height() + 6);
+    bxReadings_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    bxReadings_->setToolTip(
+        QStringLiteral("按图 B.2.2 由 L/r 和 h 查得的 Bx，每行一个厚度；"
+                       "其间的厚度按 h 线性插值，以外的厚度取最近的读数"));
+    bxReadings_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                                 QAbstractItemView::EditKeyPressed);
+    bxReadings_->setFixedSize(170, 132);
+    connect(bxReadings_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) { bxReadingEdited(item); });
+    // Delete empties the selected cells, as in a spreadsheet.
+    auto* clear = new QShortcut(QKeySequence::Delete, bxReadings_, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(clear, &QShortcut::activated, this, [this] {
+        for (QTableWidgetItem* item : bxReadings_->selectedItems()) item->setText(QString());
+    });
+    readings->addWidget(bxReadings_);
+    top->addLayout(readings);
+    inner->addLayout(top);
 
     table_ = new QTableWidget(0, static_cast<int>(std::size(designColumns)), group);
     table_->setObjectName(QStringLiteral("designTable"));
@@ -271,18 +335,56 @@ void ResultsView::refreshCheck(const DesignInput& input) {
     warnings_->setText(lines.isEmpty() ? QStringLiteral("无") : lines.join(QLatin1Char('\n')));
 }
 
+// The complete rows of the readings table; a row with one cell filled is
+// left out and named, a bad reading refuses them all.
+std::optional<BxReadings> ResultsView::readBxReadings() {
+    std::vector<BxReadingText> texts;
+    QStringList unfinished;
+    for (int r = 0; r < bxReadings_->rowCount(); ++r) {
+        const QString h = cellText(bxReadings_, r, 0), bx = cellText(bxReadings_, r, 1);
+        if (h.isEmpty() && bx.isEmpty()) continue;
+        if (h.isEmpty() || bx.isEmpty()) {
+            unfinished << QString::number(r + 1);
+            continue;
+        }
+        texts.push_back({h.toStdString(), bx.toStdString()});
+    }
+    try {
+        BxReadings readings(texts);
+        bxProblem_->setVisible(!unfinished.isEmpty());
+        bxProblem_->setStyleSheet(QStringLiteral("color: #a04000"));
+        bxProblem_->setText(QStringLiteral("Bx 读数表第 ") + unfinished.join(QStringLiteral("、")) +
+                            QStringLiteral(" 行未填完，未采用"));
+        return readings;
+    } catch (const BxReadingError& error) {
+        bxProblem_->setStyleSheet(QStringLiteral("color: #c0392b"));
+        bxProblem_->setText(qs(error.what()));
+        bxProblem_->show();
+        return std::nullopt;
+    }
+}
+
+void ResultsView::bxReadingEdited(QTableWidgetItem* item) {
+    // A row to type the next reading into is always there.
+    if (item->row() == bxReadings_->rowCount() - 1 && !item->text().trimmed().isEmpty()) {
+        bxReadings_->insertRow(bxReadings_->rowCount());
+    }
+    refreshDesign();
+}
+
 void ResultsView::refreshDesign() {
     std::optional<ThicknessRange> range;
     try {
         range.emplace(from_->text().toStdString(), to_->text().toStdString(), step_->text().toStdString());
+        rangeError_->hide();
     } catch (const ThicknessRangeError& error) {
         rangeError_->setText(QString::fromStdString(error.what()));
         rangeError_->show();
     }
-    rangeValid_ = range.has_value();
-    if (rangeValid_) {
-        rangeError_->hide();
-        design_ = designSlabThickness(input_, *range);
+    const std::optional<BxReadings> readings = readBxReadings();
+    designShown_ = range && readings;
+    if (designShown_) {
+        design_ = designSlabThickness(input_, *range, *readings);
     } else {
         design_ = {};
     }
@@ -296,18 +398,25 @@ void ResultsView::refreshDesign() {
     } else {
         designSummary_->clear();
     }
+    const bool assumed =
+        std::any_of(design_.rows.begin(), design_.rows.end(), [](const ThicknessRow& row) { return row.bxAssumed(); });
+    bxSummary_->setText(qs(bxAssumption(design_) + bxCheckRequest(design_)));
+    bxSummary_->setStyleSheet(assumed ? QStringLiteral("color: #a04000") : QString());
     fillTable();
     chart_->setDesign(design_, input_.slabThickness);
-    chart_->setVisible(rangeValid_);
+    chart_->setVisible(designShown_);
     updateButtons();
 }
 
 // What one row of the design table shows.
 struct ResultsView::TableRow {
-    std::array<QString, 6> cells;
+    std::array<QString, std::size(designColumns)> cells;
     QString tip;
+    QString lOverRTip;
+    QString bxTip;
     QColor background;
     QColor verdictColour;
+    QColor bxColour;
     bool thinnest = false;
 
     bool operator==(const TableRow&) const = default;
@@ -319,12 +428,21 @@ void ResultsView::fillTable() {
         const ThicknessRow& row = design_.rows[i];
         TableRow& shown = rows[i];
         shown.cells[0] = qs(row.slabThickness);
+        shown.cells[bxColumn] = qs(row.bx.text);
+        shown.bxTip = bxTip(row);
+        if (row.bxAssumed()) shown.bxColour = assumedBxColour;
         shown.thinnest = design_.thinnestAdequate == i;
         if (const ThicknessCheck* check = row.check()) {
-            shown.cells[1] = qs(formatNumber(check->sigmaPr));
-            shown.cells[2] = qs(formatNumber(check->sigmaTr));
-            shown.cells[3] = qs(formatNumber(check->combinedStress));
-            shown.cells[4] = qs(formatNumber(check->fr));
+            shown.cells[lOverRColumn] = qs(lOverRText(*check));
+            shown.lOverRTip =
+                check->lOverR
+                    ? qs("L/r = 板块长度 " + formatNumber(parseNumberPrefix(input_.slabLength)) +
+                         " m ÷ 相对刚度半径 r " + formatNumber(check->r) + " m；按图 B.2.2 由 L/r 和 h 查取 Bx")
+                    : QStringLiteral("r 为 0，没有 L/r");
+            shown.cells[3] = qs(formatNumber(check->sigmaPr));
+            shown.cells[4] = qs(formatNumber(check->sigmaTr));
+            shown.cells[5] = qs(formatNumber(check->combinedStress));
+            shown.cells[6] = qs(formatNumber(check->fr));
             shown.cells[verdictColumn] = qs(verdictText(row));
             if (row.outsideMethod) {
                 shown.tip = QStringLiteral("此厚度的计算结果超出设计方法的适用范围，结论不可信");
@@ -333,13 +451,14 @@ void ResultsView::fillTable() {
                 shown.verdictColour = check->thicknessAdequate ? adequateColour : inadequateColour;
             }
             if (shown.thinnest) {
-                shown.cells[verdictColumn] = QStringLiteral("满足（最薄）");
+                const std::string note = bxNote(row);
+                shown.cells[verdictColumn] = qs("满足（最薄）" + (note.empty() ? "" : "，" + note));
                 shown.tip = QStringLiteral("最薄的满足要求的板块厚度");
                 shown.background = thinnestBackground;
             }
         } else {
             shown.cells[verdictColumn] = QStringLiteral("计算失败");
-            shown.tip = qs("计算失败：" + std::string(row.error()->what()));
+            shown.tip = qs(failureText(row));
             shown.background = failedBackground;
         }
     }
@@ -372,10 +491,13 @@ void ResultsView::fillTable() {
             }
             // Only what changed: each change is a signal the view answers.
             const QBrush background = shown.background.isValid() ? QBrush(shown.background) : QBrush();
-            const QBrush foreground =
-                c == verdictColumn && shown.verdictColour.isValid() ? QBrush(shown.verdictColour) : QBrush();
+            const QColor colour = c == verdictColumn ? shown.verdictColour : c == bxColumn ? shown.bxColour : QColor();
+            const QBrush foreground = colour.isValid() ? QBrush(colour) : QBrush();
+            const QString& tip = c == lOverRColumn && !shown.lOverRTip.isEmpty() ? shown.lOverRTip
+                                 : c == bxColumn                                 ? shown.bxTip
+                                                                                 : shown.tip;
             if (item->text() != shown.cells[c]) item->setText(shown.cells[c]);
-            if (item->toolTip() != shown.tip) item->setToolTip(shown.tip);
+            if (item->toolTip() != tip) item->setToolTip(tip);
             if (item->background() != background) item->setBackground(background);
             if (item->foreground() != foreground) item->setForeground(foreground);
             if (item->font().bold() != shown.thinnest) item->setFont(shown.thinnest ? bold : plain);
@@ -401,16 +523,46 @@ const ThicknessRow* ResultsView::rowToAdopt() const {
 
 void ResultsView::updateButtons() {
     adopt_->setEnabled(rowToAdopt() != nullptr);
-    exportTable_->setEnabled(rangeValid_);
-    exportChart_->setEnabled(rangeValid_);
+    exportTable_->setEnabled(designShown_);
+    exportChart_->setEnabled(designShown_);
 }
 
 void ResultsView::adoptThickness() {
     const ThicknessRow* row = rowToAdopt();
     if (!row) return;
-    // A copy: the change runs the view again, which rebuilds the rows.
-    const std::string thickness = row->slabThickness;
-    setDesignInputField(controls_, DesignField::slabThickness, thickness);
+    // Copies: each change runs the view again, which rebuilds the rows.
+    const ThicknessRow adopted = *row;
+    setDesignInputField(controls_, DesignField::slabThickness, adopted.slabThickness);
+    if (adopted.bx.source == BxSource::reading || adopted.bx.source == BxSource::interpolated) {
+        setDesignInputField(controls_, DesignField::tempStressCoefficient, adopted.bx.text);
+        return;
+    }
+    if (!adopted.bxAssumed()) return;
+    const std::string h = adopted.slabThickness;
+    std::string text = "板块厚度已设为 " + h + " m。\n\n";
+    text += adopted.bx.source == BxSource::nearest ? "此厚度在 Bx 读数以外，Bx " + adopted.bx.text +
+                                                         " 取自 h = " + adopted.bx.lowerReading + " m 的读数（外推）"
+                                                   : "此厚度的 Bx " + adopted.bx.text + " 沿用试算厚度的值";
+    text += "，温度应力系数未改。\n";
+    const ThicknessCheck* check = adopted.check();
+    if (check && check->lOverR) text += "此厚度的 L/r = " + lOverRText(*check) + "。";
+    text += "请按图 B.2.2 由 L/r 和 h = " + h +
+            " m 查取 Bx，填入 Bx 读数表中为此厚度添加的一行；"
+            "再按采用此厚度，温度应力系数即取该读数。";
+    dialogs_.showMessage(text, "采用此厚度");
+    askForBxReading(h);
+}
+
+// A row of the readings table for `thickness`, its Bx cell open for typing.
+void ResultsView::askForBxReading(const std::string& thickness) {
+    const int row = bxReadings_->rowCount() - 1;  // always empty
+    auto* h = new QTableWidgetItem(qs(thickness));
+    bxReadings_->setItem(row, 0, h);
+    auto* bx = new QTableWidgetItem;
+    bxReadings_->setItem(row, 1, bx);
+    bxReadings_->setCurrentItem(bx);
+    bxReadings_->setFocus();
+    bxReadings_->editItem(bx);
 }
 
 template <class Write>

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class QTableWidgetItem;
 
 namespace korvane {
 
@@ -32,7 +34,9 @@ public:
     void refresh();
 
     // Sets the slab thickness to the selected row, or to the thinnest adequate
-    // one when no row is selected.
+    // one when no row is selected, and Bx with it when the row's Bx was read
+    // or interpolated for its thickness. A row whose Bx was not asks for a
+    // reading: the readings table gets a row for its thickness.
     void adoptThickness();
     void exportTable();
     void exportChart();
@@ -46,6 +50,9 @@ private:
     void createDesignPanel(QWidget* panel);
     void refreshCheck(const DesignInput& input);
     void refreshDesign();
+    std::optional<BxReadings> readBxReadings();
+    void bxReadingEdited(QTableWidgetItem* item);
+    void askForBxReading(const std::string& thickness);
     void fillTable();
     void updateButtons();
     const ThicknessRow* rowToAdopt() const;
@@ -56,7 +63,7 @@ private:
     Dialogs& dialogs_;
     DesignInput input_;
     ThicknessDesign design_;
-    bool rangeValid_ = false;
+    bool designShown_ = false;  // the range and the readings are valid
     std::string lastTablePath_;
     std::string lastChartPath_;
     std::vector<TableRow> shownRows_;
@@ -70,7 +77,10 @@ private:
     QLineEdit* to_ = nullptr;
     QLineEdit* step_ = nullptr;
     QLabel* rangeError_ = nullptr;
+    QTableWidget* bxReadings_ = nullptr;
+    QLabel* bxProblem_ = nullptr;
     QLabel* designSummary_ = nullptr;
+    QLabel* bxSummary_ = nullptr;
     QTableWidget* table_ = nullptr;
     DesignChart* chart_ = nullptr;
     QPushButton* adopt_ = nullptr;

@@ -53,7 +53,13 @@ using korvane::support::readFile;
 
 namespace {
 constexpr const char* memoryChildVariable = "KORVANE_TEST_OUT_OF_MEMORY_SURVEY";
+
+QString cellText(const QTableWidget* table, int row, int column) {
+    const QTableWidgetItem* item = table->item(row, column);
+    return item ? item->text() : QString();
 }
+
+}  // namespace
 
 class WorkbenchTest : public QObject, korvane::support::FormUnderTest {
     Q_OBJECT
@@ -90,6 +96,33 @@ private:
     void compareChart(const ThicknessDesign& design, std::string_view trialThickness) const {
         const ChartModel& shown = find<DesignChart>(form->resultsView(), "designChart")->model();
         QCOMPARE(shown, thicknessChartModel(design, trialThickness, {shown.page.width, shown.page.height, false}));
+    }
+    QTableWidget* bxTable() const { return find<QTableWidget>(form->resultsView(), "bxReadings"); }
+    QPushButton* adoptButton() const { return find<QPushButton>(form->resultsView(), "adoptThickness"); }
+
+    // The editor a cell of the table has open, if any: the view's focus is in it.
+    static QLineEdit* openEditor(QTableWidget* table) {
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        return editor && editor->parent() == table->viewport() ? editor : nullptr;
+    }
+
+    // Types into the cell's editor as a user does, then Enter; opens the
+    // editor with F2 unless the cell has it open already.
+    void typeIntoCell(QTableWidget* table, int row, int column, const QString& text) {
+        if (!openEditor(table) || table->currentRow() != row || table->currentColumn() != column) {
+            table->setCurrentCell(row, column);
+            QTest::keyClick(table, Qt::Key_F2);
+        }
+        QLineEdit* editor = openEditor(table);
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();  // the delegate commits the text from the event loop
+    }
+    void typeReading(int row, const char* h, const char* bx) {
+        typeIntoCell(bxTable(), row, 0, QString::fromUtf8(h));
+        typeIntoCell(bxTable(), row, 1, QString::fromUtf8(bx));
     }
 
     // Types into a text box as a user does, replacing what it held.
@@ -414,11 +447,25 @@ private slots:
         for (int r = 0; r < table->rowCount(); ++r) {
             const ThicknessRow& row = expected.rows[static_cast<std::size_t>(r)];
             QCOMPARE(table->item(r, 0)->text(), qs(row.slabThickness));
-            QCOMPARE(table->item(r, 3)->text(), qs(formatNumber(row.check()->combinedStress)));
+            QCOMPARE(table->item(r, 1)->text(), qs(formatNumber(*row.check()->lOverR)));
+            QCOMPARE(table->item(r, 2)->text(), QStringLiteral("0.71"));
+            QCOMPARE(table->item(r, 5)->text(), qs(formatNumber(row.check()->combinedStress)));
             const bool thinnest = expected.thinnestAdequate == static_cast<std::size_t>(r);
             QCOMPARE(table->item(r, 0)->font().bold(), thinnest);
-            QCOMPARE(table->item(r, 5)->text(), thinnest ? QStringLiteral("满足（最薄）") : qs(verdictText(row)));
+            // Every thickness but the trial one is marked, in words and in the Bx cell's colour.
+            const QString mark = row.slabThickness == "0.22" ? QString() : QStringLiteral("，Bx 沿用试算厚度的值");
+            QCOMPARE(table->item(r, 7)->text(), (thinnest         ? QStringLiteral("满足（最薄）")
+                                                 : row.adequate() ? QStringLiteral("满足")
+                                                                  : QStringLiteral("不满足")) +
+                                                    mark);
+            QCOMPARE(table->item(r, 2)->foreground().style() != Qt::NoBrush, !mark.isEmpty());
+            QVERIFY(table->item(r, 2)->toolTip().contains(QStringLiteral("试算厚度")));
         }
+        QCOMPARE(table->item(6, 1)->text(), QStringLiteral("7.39"));
+        QCOMPARE(table->item(6, 1)->toolTip(),
+                 QStringLiteral("L/r = 板块长度 5 m ÷ 相对刚度半径 r 0.677 m；按图 B.2.2 由 L/r 和 h 查取 Bx"));
+        QCOMPARE(viewText("bxSummary"),
+                 QStringLiteral("Bx 沿用试算厚度的值 0.71，未随板厚变化。请按图 B.2.2 查取该厚度的 Bx 后复核。"));
         compareChart(expected, "0.22");
     }
 
@@ -434,9 +481,9 @@ private slots:
         for (int r = 0; r < 4; ++r) {
             const ThicknessRow& row = view->design().rows[static_cast<std::size_t>(r)];
             QVERIFY(row.outsideMethod);
-            QCOMPARE(designTable()->item(r, 5)->text(), qs(verdictText(row)));
-            QVERIFY(designTable()->item(r, 5)->text().contains(QStringLiteral("超出设计方法的适用范围")));
-            QVERIFY(!designTable()->item(r, 5)->toolTip().isEmpty());
+            QCOMPARE(designTable()->item(r, 7)->text(), qs(verdictText(row)));
+            QVERIFY(designTable()->item(r, 7)->text().contains(QStringLiteral("超出设计方法的适用范围")));
+            QVERIFY(!designTable()->item(r, 7)->toolTip().isEmpty());
         }
         QVERIFY(!find<QPushButton>(view, "adoptThickness")->isEnabled());
 
@@ -464,21 +511,92 @@ private slots:
         QCOMPARE(designTable()->rowCount(), 13);
     }
 
-    void adoptTakesTheThinnestAdequateOrTheSelection() {
+    // The thinnest adequate 0.23 m has the trial Bx: adopting it sets the
+    // thickness, shows its L/r and opens a reading for it; adopting it again
+    // once read sets Bx too.
+    void adoptAsksForAReadingWhereBxWasNotRead() {
         ResultsView* view = openResults();
-        const ThicknessDesign expected = designSlabThickness(startupDesignInput());
-        const std::string thinnest = expected.rows[*expected.thinnestAdequate].slabThickness;
-        QTest::mouseClick(find<QPushButton>(view, "adoptThickness"), Qt::LeftButton);
-        QCOMPARE(form->text(DesignField::slabThickness), thinnest);
-        compareKeyValues(view, readDesignInput(*form));
-        QCOMPARE(viewText("verdict"), QStringLiteral("结论：满足"));
+        showActive(view);
+        dialogs.expectMessage();
+        QTest::mouseClick(adoptButton(), Qt::LeftButton);
+        QCOMPARE(form->text(DesignField::slabThickness), std::string("0.23"));
+        QCOMPARE(form->text(DesignField::tempStressCoefficient), std::string("0.71"));
+        QCOMPARE(dialogs.shown().back().title, std::string("采用此厚度"));
+        const std::string& asked = dialogs.shown().back().text;
+        QVERIFY2(asked.find("此厚度的 Bx 0.71 沿用试算厚度的值") != std::string::npos, asked.c_str());
+        QVERIFY2(asked.find("此厚度的 L/r = 7.07。请按图 B.2.2") != std::string::npos, asked.c_str());
+        QCOMPARE(cellText(bxTable(), 0, 0), QStringLiteral("0.23"));
+        QVERIFY(openEditor(bxTable()));
+        QCOMPARE(bxTable()->currentColumn(), 1);
+        QCOMPARE(viewText("bxProblem"), QStringLiteral("Bx 读数表第 1 行未填完，未采用"));
 
+        typeIntoCell(bxTable(), 0, 1, QStringLiteral("0.68"));
+        QVERIFY(!find<QLabel>(view, "bxProblem")->isVisibleTo(view));
+        const ThicknessRow& read = view->design().rows[7];
+        QCOMPARE(read.bx.source, BxSource::reading);
+        QCOMPARE(designTable()->item(7, 2)->text(), QStringLiteral("0.68"));
+        designTable()->selectRow(7);
+        QTest::mouseClick(adoptButton(), Qt::LeftButton);
+        QCOMPARE(form->text(DesignField::slabThickness), std::string("0.23"));
+        QCOMPARE(form->text(DesignField::tempStressCoefficient), std::string("0.68"));
+        compareKeyValues(view, readDesignInput(*form));
+
+        // 0.26 m lies beyond the one reading: its Bx is extrapolated and not adopted.
         designTable()->selectRow(10);
         QCOMPARE(designTable()->item(10, 0)->text(), QStringLiteral("0.26"));
-        QTest::mouseClick(find<QPushButton>(view, "adoptThickness"), Qt::LeftButton);
+        QCOMPARE(designTable()->item(10, 7)->text(), QStringLiteral("满足，Bx 外推，取 h = 0.23 m 的读数"));
+        dialogs.expectMessage();
+        QTest::mouseClick(adoptButton(), Qt::LeftButton);
         QCOMPARE(form->text(DesignField::slabThickness), std::string("0.26"));
+        QCOMPARE(form->text(DesignField::tempStressCoefficient), std::string("0.68"));
+        QVERIFY(dialogs.shown().back().text.find("取自 h = 0.23 m 的读数（外推）") != std::string::npos);
+        QCOMPARE(cellText(bxTable(), 1, 0), QStringLiteral("0.26"));
         // The selection stays on its thickness after the view followed.
         QCOMPARE(designTable()->selectedItems().front()->row(), 10);
+    }
+
+    // Readings typed into the table: each row is the single check with the
+    // Bx they give it, an interpolated one is adopted with the thickness, and
+    // a bad reading holds the design back until it is mended.
+    void bxReadingsTypedIntoTheTableDriveTheDesign() {
+        ResultsView* view = openResults();
+        showActive(view);
+        typeReading(0, "0.20", "0.78");
+        typeReading(1, "0.30", "0.45");
+        QCOMPARE(bxTable()->rowCount(), 3);
+        const ThicknessDesign expected =
+            designSlabThickness(startupDesignInput(), ThicknessRange(), BxReadings::parse("0.20:0.78,0.30:0.45"));
+        QCOMPARE(view->design().rows.size(), expected.rows.size());
+        for (std::size_t i = 0; i < expected.rows.size(); ++i) {
+            const int r = static_cast<int>(i);
+            QCOMPARE(designTable()->item(r, 2)->text(), qs(expected.rows[i].bx.text));
+            QCOMPARE(designTable()->item(r, 5)->text(), qs(formatNumber(expected.rows[i].check()->combinedStress)));
+            QCOMPARE(designTable()->item(r, 7)->text(), i == *expected.thinnestAdequate
+                                                            ? QStringLiteral("满足（最薄）")
+                                                            : qs(verdictText(expected.rows[i])));
+        }
+        QCOMPARE(designTable()->item(9, 2)->toolTip(), QStringLiteral("由 h = 0.20 m 与 0.30 m 的读数按厚度线性插值"));
+        compareChart(expected, "0.22");
+
+        const ThicknessRow& thinnest = expected.rows[*expected.thinnestAdequate];
+        QCOMPARE(thinnest.bx.source, BxSource::interpolated);
+        QTest::mouseClick(adoptButton(), Qt::LeftButton);
+        QCOMPARE(form->text(DesignField::slabThickness), thinnest.slabThickness);
+        QCOMPARE(form->text(DesignField::tempStressCoefficient), thinnest.bx.text);
+        compareKeyValues(view, designInputFor(startupDesignInput(), thinnest));
+
+        typeIntoCell(bxTable(), 1, 0, QStringLiteral("0.2"));
+        QCOMPARE(viewText("bxProblem"),
+                 QStringLiteral("厚度 0.2 m 有两个 Bx 读数（0.78 和 0.45），每个厚度只能有一个"));
+        QCOMPARE(designTable()->rowCount(), 0);
+        for (const char* name : {"adoptThickness", "exportTable", "exportChart"}) {
+            QVERIFY2(!find<QPushButton>(view, name)->isEnabled(), name);
+        }
+        bxTable()->setCurrentCell(1, 0);
+        QTest::keyClick(bxTable(), Qt::Key_Delete);
+        QCOMPARE(viewText("bxProblem"), QStringLiteral("Bx 读数表第 2 行未填完，未采用"));
+        QCOMPARE(designTable()->rowCount(), 25);
+        QCOMPARE(view->design().rows[0].bx.text, std::string("0.78"));
     }
 
     void exportsGoThroughTheDialogs() {
