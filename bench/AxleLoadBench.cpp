@@ -6,6 +6,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -49,5 +54,27 @@ void BM_DecodeGbkSurvey(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(utf8FromGb18030(gbk));
 }
 BENCHMARK(BM_DecodeGbkSurvey)->Unit(benchmark::kMillisecond);
+
+// A survey file of about 10 MB, read from disk and converted as the checker's
+// --axle-loads does. peakRssMiB is the process's peak resident memory, the
+// survey text the benchmark made included: it must stay a small multiple of
+// the file.
+void BM_LoadTenMegabyteSurvey(benchmark::State& state) {
+    char path[] = "/tmp/korvane-survey-bench-XXXXXX";
+    const int fd = mkstemp(path);
+    close(fd);
+    // The row cap holds: 100,000 rows of longer cells make the 10 MB.
+    std::vector<AxleGroupText> rows = parseAxleLoadTable(surveyCsv(100000)).rows;
+    for (AxleGroupText& row : rows) row.vehicle += std::string(60, 'V');
+    const std::string file = formatAxleLoadTable(rows);
+    std::ofstream(path, std::ios::binary) << file;
+    for (auto _ : state) benchmark::DoNotOptimize(loadAxleLoadSurvey(path).conversion.Ns);
+    std::remove(path);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["fileMB"] = static_cast<double>(file.size()) / 1e6;
+    state.counters["peakRssMiB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+}
+BENCHMARK(BM_LoadTenMegabyteSurvey)->Unit(benchmark::kMillisecond);
 
 }  // namespace

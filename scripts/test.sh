@@ -22,7 +22,7 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON >/dev/null
 cmake --build build-sanitize -j "$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
-bash scripts/fuzz-datafile.sh 60
+bash scripts/fuzz.sh 60
 
 # Release and the unoptimised sanitized build must agree on every bit.
 bash scripts/compare-builds.sh build build-sanitize

@@ -63,42 +63,46 @@ void writeAxleLoads(std::ostream& out, const AxleLoadSurvey& survey) {
                initialAxleLoadsText(survey.conversion.Ns) + " 次/日\n";
 }
 
-void appendAxleLoadsJson(std::string& out, const AxleLoadSurvey& survey) {
-    out += "{\"rows\":[";
+// Row by row, as the table: the JSON of 100,000 rows is tens of MB.
+void writeAxleLoadsJson(std::ostream& out, const AxleLoadSurvey& survey) {
+    out << "{\"rows\":[";
+    std::string text;
     for (std::size_t i = 0; i < survey.table.rows.size(); ++i) {
         const AxleGroupText& row = survey.table.rows[i];
         const AxleGroupResult& result = survey.conversion.rows[i];
-        if (i > 0) out += ',';
-        out += "{\"vehicle\":";
-        appendJsonString(out, row.vehicle);
-        out += ",\"axleType\":";
-        appendJsonString(out, findAxleType(row.axleType)->name);
-        out += ",\"loadKN\":";
-        appendJsonString(out, row.load);
-        out += ",\"delta\":";
+        text.clear();
+        if (i > 0) text += ',';
+        text += "{\"vehicle\":";
+        appendJsonString(text, row.vehicle);
+        text += ",\"axleType\":";
+        appendJsonString(text, findAxleType(row.axleType)->name);
+        text += ",\"loadKN\":";
+        appendJsonString(text, row.load);
+        text += ",\"delta\":";
         if (result.delta) {
-            appendJsonString(out, formatNumber(*result.delta));
+            appendJsonString(text, formatNumber(*result.delta));
         } else {
-            out += "null";
+            text += "null";
         }
-        out += ",\"dailyCount\":";
-        appendJsonString(out, row.dailyCount);
-        out += ",\"standardAxles\":";
-        appendJsonString(out, formatNumber(result.standardAxles));
-        out += '}';
+        text += ",\"dailyCount\":";
+        appendJsonString(text, row.dailyCount);
+        text += ",\"standardAxles\":";
+        appendJsonString(text, formatNumber(result.standardAxles));
+        text += '}';
+        out << text;
     }
-    out += "],\"Ns\":";
-    appendJsonString(out, formatNumber(survey.conversion.Ns));
-    out += ",\"initialAxleLoads\":";
-    appendJsonString(out, initialAxleLoadsText(survey.conversion.Ns));
-    out += '}';
+    text = "],\"Ns\":";
+    appendJsonString(text, formatNumber(survey.conversion.Ns));
+    text += ",\"initialAxleLoads\":";
+    appendJsonString(text, initialAxleLoadsText(survey.conversion.Ns));
+    text += '}';
+    out << text;
 }
 
-void insertAxleLoadsJson(std::string& json, const AxleLoadSurvey& survey) {
-    std::string member = "\"axleLoads\":";
-    appendAxleLoadsJson(member, survey);
-    member += ',';
-    json.insert(1, member);
+void writeJsonWithAxleLoads(std::ostream& out, std::string_view json, const AxleLoadSurvey& survey) {
+    out << "{\"axleLoads\":";
+    writeAxleLoadsJson(out, survey);
+    out << ',' << json.substr(1);
 }
 
 }  // namespace korvane::cli

@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace korvane::cli {
 
@@ -13,9 +14,9 @@ void writeAxleLoads(std::ostream& out, const AxleLoadSurvey& survey);
 
 // {"rows": [{"vehicle", "axleType", "loadKN", "delta" (null where it has no
 // value), "dailyCount", "standardAxles"}], "Ns": TEXT, "initialAxleLoads": TEXT}
-void appendAxleLoadsJson(std::string& out, const AxleLoadSurvey& survey);
+void writeAxleLoadsJson(std::ostream& out, const AxleLoadSurvey& survey);
 
-// Puts "axleLoads" as the first member of the JSON object `json`.
-void insertAxleLoadsJson(std::string& json, const AxleLoadSurvey& survey);
+// The JSON object `json` with "axleLoads" as its first member.
+void writeJsonWithAxleLoads(std::ostream& out, std::string_view json, const AxleLoadSurvey& survey);
 
 }  // namespace korvane::cli

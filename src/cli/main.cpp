@@ -45,17 +45,19 @@ constexpr const char* usage = R"(用法：korvane-check [选项]
   FILE.hd1            从设计数据文件取输入，而不是从初始值开始
   --axle-loads FILE.csv
                       由轴载表（车型,轴型,轴载(kN),日作用次数）换算初期标准轴载，
-                      --set 仍在其后生效
+                      --set 仍在其后生效；只读普通文件，最大 16 MiB、100000 行
   --set FIELD=VALUE   设置一个输入项（可重复），FIELD 为输入项名称，
                       如 slabThickness、highwayGrade、steelFibre（0、1 或 2）
   --json              以一个 JSON 对象输出输入和结果
-  --batch             从标准输入逐行读取 JSON 对象，每行输出一行 JSON 结果
+  --batch             从标准输入逐行读取 JSON 对象，每行输出一行 JSON 结果；
+                      超过 1 MiB 的一行得到一个输入错误
   --report [PATH]     写出计算书，写到 PATH；没有 PATH 时写成“计算书.Doc”：
                       在程序自己的文件夹里运行时写在程序旁边，安装后（或程序旁边
                       不可写时）写在所用数据文件的文件夹里，否则写在文档文件夹里；
                       PATH 为 - 时写到标准输出
   --write-data-file PATH
-                      把最终的输入保存为设计数据文件
+                      把最终的输入保存为设计数据文件；任何输出都不会覆盖
+                      本次读入的轴载表或数据文件
   --design            板厚设计：逐个厚度验算，给出最薄的满足要求的板块厚度；
                       与 --report 同用时为该厚度写出计算书
   --from H --to H --step H
@@ -213,8 +215,12 @@ int runCheck(const Options& options, const DesignInput& input, const std::option
     if (options.json) {
         std::string out;
         const CheckOutcome outcome = appendCheckJson(out, input);
-        if (survey) insertAxleLoadsJson(out, *survey);
-        shown << out << '\n';
+        if (survey) {
+            writeJsonWithAxleLoads(shown, out, *survey);
+        } else {
+            shown << out;
+        }
+        shown << '\n';
         if (options.report) writeReportFor(input, options.reportPath, std::cerr);
         return exitCode(outcome);
     }
@@ -255,8 +261,11 @@ int runDesignWith(const Options& options, const DesignInput& input, const std::o
     std::ostringstream json;
     const int status = runDesign(options.designRequest, input, json, std::cerr);
     std::string out = json.str();
-    if (out.starts_with('{')) insertAxleLoadsJson(out, *survey);
-    shown << out;
+    if (out.starts_with('{')) {
+        writeJsonWithAxleLoads(shown, out, *survey);
+    } else {
+        shown << out;
+    }
     return status;
 }
 

@@ -100,21 +100,21 @@ void Form1::createCommands() {
         if (!info.shortcut.empty()) action->setShortcut(QKeySequence(qs(info.shortcut)));
         commands_[static_cast<std::size_t>(info.command)] = action;
     }
-    connect(command(FormCommand::calculate), &QAction::triggered, this,
-            [this] { runGuarded(dialogs_, [this] { calculate(); }); });
-    connect(command(FormCommand::save), &QAction::triggered, this,
-            [this] { runGuarded(dialogs_, [this] { save(); }); });
-    connect(command(FormCommand::open), &QAction::triggered, this,
-            [this] { runGuarded(dialogs_, [this] { open(); }); });
-    connect(command(FormCommand::openReport), &QAction::triggered, this,
-            [this] { runGuarded(dialogs_, [this] { openReport(); }); });
+    using Run = void (Form1::*)();
+    const std::pair<FormCommand, Run> runs[] = {
+        {FormCommand::calculate, &Form1::calculate},
+        {FormCommand::save, &Form1::save},
+        {FormCommand::open, &Form1::open},
+        {FormCommand::openReport, &Form1::openReport},
+        {FormCommand::resultsView, &Form1::showResultsView},
+        {FormCommand::axleLoads, &Form1::showAxleLoads},
+        {FormCommand::about, &Form1::showAbout},
+    };
+    for (const auto& [which, run] : runs) {
+        connect(command(which), &QAction::triggered, this,
+                [this, run = run] { runGuarded(dialogs_, [this, run] { (this->*run)(); }); });
+    }
     connect(command(FormCommand::exit), &QAction::triggered, this, [this] { close(); });
-    connect(command(FormCommand::resultsView), &QAction::triggered, this,
-            [this] { runGuarded(dialogs_, [this] { showResultsView(); }); });
-    connect(command(FormCommand::axleLoads), &QAction::triggered, this,
-            [this] { runGuarded(dialogs_, [this] { showAxleLoads(); }); });
-    connect(command(FormCommand::about), &QAction::triggered, this,
-            [this] { runGuarded(dialogs_, [this] { showAbout(); }); });
     // Until a calculation of this run has written one, there is no report to open.
     command(FormCommand::openReport)->setEnabled(false);
 }

@@ -133,7 +133,8 @@ TEST_F(Checker, AnInterruptedSaveLeavesNothingBehind) {
         0, std::chrono::duration_cast<std::chrono::microseconds>(duration).count() * 6 / 5);
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         int interrupted = 0;
-        for (int run = 0; run < 30; ++run) {
+        // The sanitized checker runs ten times slower: fewer runs keep the suite short.
+        for (int run = 0; run < (addressSanitizer ? 8 : 30); ++run) {
             fs::remove_all(work);
             const pid_t child = start();
             std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
