@@ -12,11 +12,20 @@ namespace {
 
 constexpr double plotLeft = 96;
 constexpr double rightMargin = 30;
-// Below the plot: tick labels, the axis title, a row of legend per line, the
-// note of failed runs.
-constexpr double belowPlot = 146;
 constexpr double legendRowHeight = 20;
 constexpr double noteHeight = 26;
+
+// Under the plot, from its bottom edge: the baselines of the tick labels, the
+// axis title and the legend's first row, and the room they take with the
+// note of failed runs. The window's is tighter than the printed page's.
+struct PlotFoot {
+    double tickLabels;
+    double axisTitle;
+    double legend;
+    double height;
+};
+constexpr PlotFoot printedFoot{20, 48, 84, 146};
+constexpr PlotFoot windowFoot{18, 40, 64, 122};
 
 const char* const stressColour = "#1f4e9c";
 const char* const strengthColour = "#c0392b";
@@ -181,7 +190,11 @@ std::optional<double> trialValue(std::string_view text) {
 class ChartBuilder {
 public:
     ChartBuilder(const ThicknessDesign& design, const ThicknessChartPage& page)
-        : design_(design), rows_(design), right_(page.width - rightMargin), top_(page.headings ? 84 : 30) {
+        : design_(design),
+          rows_(design),
+          foot_(page.printed ? printedFoot : windowFoot),
+          right_(page.width - rightMargin),
+          top_(page.printed ? 84 : 12) {
         model_.page = {page.width,
                        page.height,
                        "水泥混凝土路面板厚设计：综合应力与板块厚度",
@@ -193,14 +206,13 @@ public:
         legend_ = placeLegend(legendEntries(), right_, model_.page.fontSize);
         // The printed page keeps its layout whatever the design; the window's
         // gives the plot the room of a note it does not show.
-        const double unusedNote = !page.headings && rows_.failed.empty() ? noteHeight : 0;
-        bottom_ = page.height - belowPlot - legendRowHeight * legend_.back().row + unusedNote;
+        const double unusedNote = !page.printed && rows_.failed.empty() ? noteHeight : 0;
+        bottom_ = page.height - foot_.height - legendRowHeight * legend_.back().row + unusedNote;
     }
 
-    ChartModel build(std::string_view trialThickness, bool headings) {
+    ChartModel build(std::string_view trialThickness, bool printed) {
         placeAxes();
-        if (headings) addHeadings();
-        addBxAssumption(headings ? 77 : 17);
+        if (printed) addHeadings();
         addGrid();
         addTrial(trialThickness);
         addCurves();
@@ -277,6 +289,7 @@ private:
                       " m 范围内没有满足要求的厚度";
         }
         label({.x = middle, .y = 60, .text = summary, .anchor = TextAnchor::middle, .size = 14});
+        addBxAssumption(77);
     }
 
     // Bx is read for a thickness: a curve whose Bx was not says so above it.
@@ -318,7 +331,7 @@ private:
             line(tick.position, top_, tick.position, bottom_, grid);
             line(tick.position, bottom_, tick.position, bottom_ + 5, ink);
             label({.x = tick.position,
-                   .y = bottom_ + 20,
+                   .y = bottom_ + foot_.tickLabels,
                    .text = tick.label,
                    .anchor = TextAnchor::middle,
                    .size = xSize});
@@ -334,7 +347,7 @@ private:
         }
         add(ChartFrame{plotLeft, top_, right_ - plotLeft, bottom_ - top_, {inkColour, 1.2, {}}});
         label({.x = (plotLeft + right_) / 2,
-               .y = bottom_ + 48,
+               .y = bottom_ + foot_.axisTitle,
                .text = "板块厚度 h (m)",
                .anchor = TextAnchor::middle,
                .size = 15});
@@ -397,10 +410,6 @@ private:
         }
     }
 
-    // A mark's label stands on the side of its line away from the plot's
-    // nearer edge.
-    bool labelLeftOf(double x) const { return x > (plotLeft + right_) / 2; }
-
     void addThinnest() {
         if (!design_.thinnestAdequate) return;
         const ThicknessRow& row = design_.rows[*design_.thinnestAdequate];
@@ -408,7 +417,9 @@ private:
         const double y = py(row.check()->combinedStress);
         line(x, bottom_, x, top_, thinnestStroke);
         add(ChartMarker{x, y, 6.5, std::nullopt, ChartStroke{thinnestColour, 2.2, {}}});
-        const bool left = labelLeftOf(x);
+        // Its labels stand on the side of the line away from the plot's
+        // nearer edge.
+        const bool left = x > (plotLeft + right_) / 2;
         const TextAnchor anchor = left ? TextAnchor::end : TextAnchor::start;
         const double labelX = x + (left ? -8 : 8);
         label({.x = labelX,
@@ -425,7 +436,9 @@ private:
     }
 
     // Under the curves; labelled at the foot of the plot, clear of the
-    // thinnest adequate thickness's labels at its head when the two coincide.
+    // thinnest adequate thickness's labels at its head when the two coincide,
+    // and to the left of its line where it fits: the stress falls with the
+    // thickness, so left of where it crosses fr the curve runs high.
     void addTrial(std::string_view text) {
         if (design_.rows.empty()) return;
         const std::optional<double> h = trialValue(text);
@@ -433,13 +446,14 @@ private:
         if (!h || *h < x_->low - slack || *h > x_->high + slack) return;
         const double x = px(*h);
         line(x, bottom_, x, top_, trialStroke);
-        const bool left = labelLeftOf(x);
         std::string shown(text);
         shown.erase(0, shown.find_first_not_of(" \t"));
         shown.erase(shown.find_last_not_of(" \t") + 1);
+        const std::string caption = "试算厚度 h = " + shown + " m";
+        const bool left = x - 6 - estimatedEms(caption) * model_.page.fontSize >= plotLeft;
         label({.x = x + (left ? -6 : 6),
                .y = bottom_ - 8,
-               .text = "试算厚度 h = " + shown + " m",
+               .text = caption,
                .anchor = left ? TextAnchor::end : TextAnchor::start,
                .colour = trialColour,
                .bold = true});
@@ -448,7 +462,7 @@ private:
     // Below the axis title, where no curve can reach it; then the thicknesses
     // whose run failed.
     void addLegend() {
-        const double firstRow = bottom_ + 84;
+        const double firstRow = bottom_ + foot_.legend;
         for (const PlacedEntry& placed : legend_) {
             const double y = firstRow + legendRowHeight * placed.row;
             line(placed.x, y - 4, placed.x + 32, y - 4, placed.entry->stroke);
@@ -472,6 +486,7 @@ private:
 
     const ThicknessDesign& design_;
     const ChartRows rows_;
+    const PlotFoot foot_;
     const double right_;
     const double top_;
     double bottom_ = 0;
@@ -485,7 +500,7 @@ private:
 
 ChartModel thicknessChartModel(const ThicknessDesign& design, std::string_view trialThickness,
                                const ThicknessChartPage& page) {
-    return ChartBuilder(design, page).build(trialThickness, page.headings);
+    return ChartBuilder(design, page).build(trialThickness, page.printed);
 }
 
 }  // namespace korvane

@@ -7,13 +7,14 @@
 
 namespace korvane {
 
-// The page a design chart is laid out on, in page units. With headings, the
-// chart's title and a line summing up the design stand above the plot; a
-// window that shows both in its own controls leaves them out.
+// The page a design chart is laid out on, in page units. A printed page has
+// the chart's title, a line summing up the design and the Bx assumption above
+// the plot; a window shows these in its own controls, and its page leaves them
+// out and sets the axis title and legend closer under the plot.
 struct ThicknessChartPage {
     double width = 880;
     double height = 620;
-    bool headings = true;
+    bool printed = true;
 };
 
 // The printed chart: A4 landscape with margins, in SVG user units (1/96 in).

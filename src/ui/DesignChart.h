@@ -12,8 +12,8 @@ namespace korvane {
 
 // The design chart in the window: the model laid out on a page of the
 // widget's own size, a unit to a pixel, so that its texts keep their sizes
-// however large the widget is. The window shows the chart's headings in its
-// own controls, so the page has none.
+// however large the widget is. The window shows the chart's headings and its
+// Bx assumption in its own controls, so the page has none.
 class DesignChart : public QWidget {
 public:
     explicit DesignChart(QWidget* parent = nullptr);

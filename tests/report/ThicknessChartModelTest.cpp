@@ -105,7 +105,7 @@ TEST(ThicknessChartModel, MarksTheThinnestAndTheTrialThickness) {
 TEST(ThicknessChartModel, FitsANarrowPage) {
     for (const ThicknessChartPage& page : {printedThicknessChart, ThicknessChartPage{440, 280, false}}) {
         const ChartModel chart = thicknessChartModel(startupDesign(), "0.22", page);
-        EXPECT_EQ(labelStarting(chart, "水泥混凝土") != nullptr, page.headings);
+        EXPECT_EQ(labelStarting(chart, "水泥混凝土") != nullptr, page.printed);
         for (const ChartLine& line : shapesOf<ChartLine>(chart)) {
             for (double x : {line.x1, line.x2}) EXPECT_TRUE(x >= 0 && x <= page.width) << x;
             for (double y : {line.y1, line.y2}) EXPECT_TRUE(y >= 0 && y <= page.height) << y;
@@ -117,8 +117,8 @@ TEST(ThicknessChartModel, FitsANarrowPage) {
         const ChartLabel* stress = labelStarting(chart, "综合应力 γr(σpr+σtr)（");
         const ChartLabel* strength = labelStarting(chart, "弯拉强度标准值");
         ASSERT_TRUE(stress && strength);
-        EXPECT_EQ(strength->y > stress->y, !page.headings);
-        EXPECT_EQ(strength->x == stress->x, !page.headings);
+        EXPECT_EQ(strength->y > stress->y, !page.printed);
+        EXPECT_EQ(strength->x == stress->x, !page.printed);
     }
 }
 
@@ -126,7 +126,7 @@ TEST(ThicknessChartModel, FitsANarrowPage) {
 TEST(ThicknessChartModel, TheTrialMarkIsTheOnlyChangeToTheFile) {
     std::string svg = renderThicknessChart(startupDesign(), "0.22");
     for (const char* mark : {"<line x1=\"284.50\" y1=\"474.00\" x2=\"284.50\" y2=\"84.00\" stroke=\"#7d3c98\"",
-                             "<text x=\"290.50\" y=\"466.00\" text-anchor=\"start\" fill=\"#7d3c98\""}) {
+                             "<text x=\"278.50\" y=\"466.00\" text-anchor=\"end\" fill=\"#7d3c98\""}) {
         const std::size_t at = svg.find(mark);
         ASSERT_NE(at, std::string::npos) << mark;
         svg.erase(at, svg.find('\n', at) + 1 - at);
