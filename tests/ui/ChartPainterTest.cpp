@@ -9,6 +9,7 @@
 #include "ui/ChartPainter.h"
 #include "ui/DesignChart.h"
 
+#include <QFontDatabase>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTest>
@@ -89,8 +90,13 @@ private slots:
     void paintersPlaceEveryShapeAlike() {
         QFETCH(ChartModel, chart);
         QFETCH(double, scale);
-        // Qt SVG takes a font list for one family's name: give both one family.
-        chart.page.fontFamilies = {"Noto Sans CJK SC"};
+        // Qt SVG takes a font list for one family's name: give both painters
+        // the family the window's painter picks from the list.
+        const auto installed =
+            std::find_if(chart.page.fontFamilies.begin(), chart.page.fontFamilies.end(),
+                         [](const std::string& family) { return QFontDatabase::hasFamily(support::qs(family)); });
+        QVERIFY(installed != chart.page.fontFamilies.end());
+        chart.page.fontFamilies = {*installed};
         ChartModel alone = chart;
         for (std::size_t i = 0; i < chart.shapes.size(); ++i) {
             alone.shapes = {chart.shapes[i]};
