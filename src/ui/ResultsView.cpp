@@ -117,7 +117,7 @@ ResultsView::ResultsView(DesignInputControls& controls, Dialogs& dialogs, QWidge
     createDesignPanel(designPanel);
     layout->addWidget(checkPanel, 0);
     layout->addWidget(designPanel, 1);
-    resize(1080, 680);
+    resize(1140, 700);
 }
 
 // Closing the window commits a reading still being typed; by the time the
@@ -456,6 +456,8 @@ void ResultsView::fillTable() {
                 shown.tip = QStringLiteral("最薄的满足要求的板块厚度");
                 shown.background = thinnestBackground;
             }
+            // A mark cut short by the column's width reads in full over it.
+            if (row.bxAssumed()) shown.tip += (shown.tip.isEmpty() ? QString() : QStringLiteral("\n")) + shown.bxTip;
         } else {
             shown.cells[verdictColumn] = QStringLiteral("计算失败");
             shown.tip = qs(failureText(row));
@@ -504,7 +506,12 @@ void ResultsView::fillTable() {
         }
         if (shown.cells[0] == selected) selectedRow = r;
     }
-    if (first && !shownRows_.empty()) table_->resizeColumnsToContents();
+    if (first && !shownRows_.empty()) {
+        table_->resizeColumnsToContents();
+        // Room for an interpolated Bx, which the first design may not have shown.
+        const int bxWidth = table_->fontMetrics().horizontalAdvance(QStringLiteral("0.000")) + 16;
+        table_->setColumnWidth(bxColumn, std::max(table_->columnWidth(bxColumn), bxWidth));
+    }
     if (selectedRow >= 0) table_->selectRow(selectedRow);
     table_->setUpdatesEnabled(true);
     if (design_.thinnestAdequate && selectedRow < 0) {
