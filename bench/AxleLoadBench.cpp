@@ -1,6 +1,9 @@
 // A traffic survey of 10,000 axle groups, from the CSV bytes to Ns: the
-// parse of the table and the conversion, in UTF-8 and in GBK.
+// parse of the table and the conversion, in UTF-8 and in GBK; and a survey of
+// 10,000 rows by vehicle expanded through the shipped library.
 #include "datafile/AxleLoadTable.h"
+
+#include "datafile/VehicleSurvey.h"
 
 #include "text/TextEncoding.h"
 
@@ -48,7 +51,7 @@ void BM_ConvertSurveyGbk(benchmark::State& state) {
 }
 BENCHMARK(BM_ConvertSurveyGbk)->Unit(benchmark::kMillisecond);
 
-// The GB18030 reading alone: iconv by itself took twice the whole budget.
+// The GB18030 reading alone, which through iconv took twice the whole budget.
 void BM_DecodeGbkSurvey(benchmark::State& state) {
     const std::string gbk = *gb18030FromUtf8(surveyCsv(10000).substr(3));
     for (auto _ : state) benchmark::DoNotOptimize(utf8FromGb18030(gbk));
@@ -76,5 +79,23 @@ void BM_LoadTenMegabyteSurvey(benchmark::State& state) {
     state.counters["peakRssMiB"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 BENCHMARK(BM_LoadTenMegabyteSurvey)->Unit(benchmark::kMillisecond);
+
+// The shipped library read from its bytes, and 10,000 rows by vehicle
+// expanded into their groups and converted.
+void BM_ConvertSurveyByVehicle(benchmark::State& state) {
+    const VehicleLibrary library = readVehicleLibrary(KORVANE_VEHICLE_LIBRARY, false);
+    std::vector<AxleGroupText> rows;
+    for (std::size_t i = 0; i < 10000; ++i) {
+        const VehicleModel& model = library.models()[i % library.models().size()];
+        if (!model.unspaced) rows.push_back({model.name, "", "", std::to_string(10 + i % 900)});
+    }
+    const std::string bytes = formatAxleLoadTable(rows);
+    for (auto _ : state) {
+        const VehicleSurveyRows expanded = expandVehicleRows(
+            parseAxleLoadTable(bytes), [] { return readVehicleLibrary(KORVANE_VEHICLE_LIBRARY, false); });
+        benchmark::DoNotOptimize(convertAxleLoadTable(expanded.table.rows).Ns);
+    }
+}
+BENCHMARK(BM_ConvertSurveyByVehicle)->Unit(benchmark::kMillisecond);
 
 }  // namespace

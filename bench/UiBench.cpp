@@ -30,6 +30,9 @@ public:
     std::optional<std::string> savePath(const FileDialogRequest&) override { return std::nullopt; }
     std::optional<std::string> openPath(const FileDialogRequest&) override { return std::nullopt; }
     bool openExternally(const std::string&) override { return false; }
+    std::optional<VehicleChoice> chooseVehicle(const VehicleLibrary&) override { return std::nullopt; }
+    std::optional<RearAxleSpacing> chooseRearAxleSpacing(const VehicleModel&) override { return std::nullopt; }
+    std::optional<CoverBlock> editCover(const CoverBlock&) override { return std::nullopt; }
     int messages = 0;
 };
 

@@ -52,6 +52,17 @@ HOME=$home XDG_CONFIG_HOME= "$root/usr/bin/korvane-check" --set slabThickness=0.
 [ ! -e "$root/usr/bin/计算书.Doc" ]
 grep -q "$home/Documents/计算书.Doc" "$scratch/check.out"
 
+# The installed checker finds its vehicle library for the installed example
+# survey by vehicle, and the user's library over it.
+survey=$share/doc/korvane/examples/vehicle-traffic-survey.csv
+HOME=$home XDG_DATA_HOME= "$root/usr/bin/korvane-check" --axle-loads "$survey" >"$scratch/vehicles.out" || true
+grep -q '初期标准轴载取 1325 次/日' "$scratch/vehicles.out" || { echo "No Ns from the installed library:" >&2; cat "$scratch/vehicles.out" >&2; exit 1; }
+mkdir -p "$home/.local/share/korvane"
+printf '车型,轴组,来源,状态\n解放CA10B,单轴-单轮 19.40 + 单轴-双轮组 100,,自定义\n' >"$home/.local/share/korvane/vehicles.csv"
+HOME=$home XDG_DATA_HOME= "$root/usr/bin/korvane-check" --axle-loads "$survey" >"$scratch/vehicles.out" || true
+grep -q '初期标准轴载取 1645 次/日' "$scratch/vehicles.out" || { echo "The user's library was not read:" >&2; cat "$scratch/vehicles.out" >&2; exit 1; }
+rm -r "$home/.local"
+
 # The window starts offscreen with a data file and stays up.
 QT_QPA_PLATFORM=offscreen HOME=$home "$root/usr/bin/korvane" "$scratch/files/设计.hd1" &
 window=$!

@@ -1,12 +1,22 @@
 # The Debian packages the build, the tests and the program need.
 build_packages=(build-essential cmake g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev qt6-base-dev qt6-svg-dev
   librsvg2-bin scdoc)
+# The complete report's PDF and the chart's pictures: cairo, pango and librsvg.
+build_packages+=(pkg-config libcairo2-dev libpango1.0-dev librsvg2-dev)
 test_packages=(clang libclang-rt-14-dev libreoffice-writer-nogui locales libxml2-dev clang-format-14)
+# pdftotext, pdffonts and pdfinfo read the complete report back.
+test_packages+=(poppler-utils)
 # A metric stand-in for Times New Roman (the credit label).
 run_packages=(fonts-liberation2)
 # Qt's own texts (dialog buttons and labels) in Simplified Chinese.
 run_packages+=(qt6-translations-l10n)
+# The complete report's PDF is set in Noto Serif and Sans CJK and embeds them.
+run_packages+=(fonts-noto-cjk)
 # The Chinese captions need a CJK font; this one comes when the machine has none.
 cjk_font_packages=(fonts-wqy-microhei)
 # Building and checking the Debian package.
 package_packages=(dpkg-dev lintian desktop-file-utils appstream libxml2-utils shared-mime-info libglib2.0-bin man-db)
+# Reading and writing doubles in every build of the core, the browser's included.
+build_packages+=(libfast-float-dev libfmt-dev)
+# The core's build for the browser, checked in node.
+test_packages+=(emscripten nodejs)

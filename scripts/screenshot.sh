@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the window under Xvfb and saves screenshots as PNGs: the main window
 # alone (default build/korvane.png), then the whole screen with the results
-# view open beside it (…-results.png) and the axle-load dialog (…-axle.png).
+# view open beside it (…-results.png), the axle-load dialog (…-axle.png) and
+# its vehicle picker (…-vehicles.png).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -56,6 +57,16 @@ capture() {
   xdotool mousemove --window "$axle" 60 62 click 1  # off the bad row, so its mark shows
   sleep 0.5
   import -window "$axle" "$base-axle.png"
+
+  # 按车型添加: the library filtered as typed, with a count.
+  xdotool mousemove --window "$axle" 222 397 click 1
+  local picker
+  picker=$(window_id "按车型添加") || { echo "The vehicle picker did not appear." >&2; return 1; }
+  xdotool type --delay 20 "jn"
+  xdotool key Return
+  xdotool type --delay 20 "260"
+  sleep 0.5
+  import -window "$picker" "$base-vehicles.png"
 }
 if [ "${1:-}" = --inside ]; then
   capture "$2"
@@ -71,4 +82,4 @@ cmake --build build -j "$(nproc)" --target korvane >/dev/null
 mkdir -p "$(dirname "$out")"
 
 xvfb-run -a -s "-screen 0 1600x900x24 -dpi 96" bash scripts/screenshot.sh --inside "$out"
-echo "Screenshots: $out ${out%.png}-results.png ${out%.png}-axle.png"
+echo "Screenshots: $out ${out%.png}-results.png ${out%.png}-axle.png ${out%.png}-vehicles.png"

@@ -9,15 +9,19 @@ bash scripts/install-deps.sh "${build_packages[@]}" "${test_packages[@]}" "${run
 
 bash scripts/comma-locale.sh
 bash scripts/check-format.sh
+bash scripts/check-layers.sh
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan-font-stack.supp:print_suppressions=0
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+# The core alone with clang and with emscripten, checked against this build.
+bash scripts/core-builds.sh >/dev/null
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON >/dev/null
 cmake --build build-sanitize -j "$jobs"

@@ -9,8 +9,9 @@
 
 namespace korvane {
 
-// Runs the five stages in order on a fresh result. Throws CalculationError at
-// the first fault; never returns a partial result.
+// Runs the steps of the method in order on a fresh result, from the grade
+// parameters to the combined stress check. Throws CalculationError at the
+// first fault; never returns a partial result.
 DesignResult calculateDesign(const DesignInput& input);
 
 // One failing point of the pipeline, for telling the user where a run stopped.

@@ -6,12 +6,15 @@
 
 namespace korvane {
 
+// γr(σpr + σtr)
+Checked combinedStress(Checked gammaR, Checked sigmaPr, Checked sigmaTr) { return gammaR * (sigmaPr + sigmaTr); }
+
 void checkCombinedStress(DesignResult& result) {
-    ArithmeticFaults fp("checkCombinedStress");
-    fp.computing("综合应力 γr(σpr+σtr)");
-    const double sum = fp.add(static_cast<double>(result.sigmaTr), static_cast<double>(result.sigmaPr));
-    const double product = fp.mul(sum, static_cast<double>(result.gammaR));
-    result.combinedStress = fp.narrow(roundHalfEven(fp.narrow(product), 3));
+    ArithmeticFaults faults("checkCombinedStress");
+    faults.computing("综合应力 γr(σpr+σtr)");
+    // Rounded from the product narrowed to single.
+    const float product = faults.single(combinedStress(result.gammaR, result.sigmaPr, result.sigmaTr));
+    result.combinedStress = faults.single(roundHalfEven(product, 3));
     // Equality passes: the stress may reach the strength.
     result.thicknessAdequate = result.combinedStress <= result.fr;
 }

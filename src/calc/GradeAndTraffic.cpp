@@ -68,16 +68,17 @@ void deriveGradeParameters(const DesignInput& input, DesignResult& result) {
     result.gammaR = row.gammaR;
 }
 
+// Formula A.2.2: Ne = Ns·[(1+gr)^t − 1]·365·η/gr, with gr in percent.
+Checked cumulativeAxleLoads(Checked Ns, Checked gr, Checked t, Checked eta) {
+    return Ns * (pow(1 + gr / 100, t) - 1) * 365 * eta / (gr / 100);
+}
+
 void analyseTraffic(const DesignInput& input, DesignResult& result) {
-    ArithmeticFaults fp("analyseTraffic");
-    fp.computing("累计标准轴载作用次数 Ne");
-    // Ne = Ns·[(1+gr)^t − 1]·365·η/gr, with gr entered in percent.
+    ArithmeticFaults faults("analyseTraffic");
+    faults.computing("累计标准轴载作用次数 Ne");
     const double gr = parseNumberPrefix(input.growthRate);
-    const double base = fp.add(fp.div(gr, 100.0), 1.0);
-    const double g = fp.sub(fp.pow(base, static_cast<double>(result.designPeriod)), 1.0);
-    const double ns = parseNumberPrefix(input.initialAxleLoads);
-    const double numerator = fp.mul(fp.mul(fp.mul(ns, g), 365.0), static_cast<double>(result.eta));
-    result.Ne = fp.narrow(fp.div(numerator, fp.div(gr, 100.0)));
+    const double Ns = parseNumberPrefix(input.initialAxleLoads);
+    result.Ne = faults.single(cumulativeAxleLoads(Ns, gr, result.designPeriod, result.eta));
 
     for (const TrafficRow& row : trafficTable) {
         if (result.Ne > row.above) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/Checked.h"
 #include "calc/DesignResult.h"
 #include "input/DesignInput.h"
 
@@ -8,5 +9,9 @@ namespace korvane {
 void deriveGradeParameters(const DesignInput& input, DesignResult& result);
 void analyseTraffic(const DesignInput& input, DesignResult& result);
 void selectConcreteProperties(const DesignInput& input, DesignResult& result);
+
+// Formula A.2.2: the cumulative standard axle loads over t years, from Ns a
+// day in the first year, growing by gr percent a year, spread by η.
+Checked cumulativeAxleLoads(Checked Ns, Checked gr, Checked t, Checked eta);
 
 }  // namespace korvane

@@ -24,13 +24,24 @@ constexpr double plainConcreteFatigueExponent = 0.057;
 
 }  // namespace
 
-void computeLoadFatigueStress(const DesignInput& input, DesignResult& result) {
-    ArithmeticFaults fp("computeLoadFatigueStress");
+// Formula B.1.3-1: σps = 0.077·r^0.60·h^−2
+Checked loadStress(Checked r, Checked h) { return 0.077 * pow(r, 0.6) * pow(h, -2); }
 
-    fp.computing("荷载应力 σps");
+// n = 0.053 − 0.017·ρf·lf/df
+Checked steelFibreFatigueExponent(Checked rhoF, Checked lF, Checked dF) { return 0.053 - rhoF * 0.017 * lF / dF; }
+
+// kf = Ne^n
+Checked loadFatigueCoefficient(Checked Ne, Checked n) { return pow(Ne, n); }
+
+// Formula B.1.2: σpr = kr·kf·kc·σps
+Checked loadFatigueStress(Checked kr, Checked kf, Checked kc, Checked sigmaPs) { return kr * kf * kc * sigmaPs; }
+
+void computeLoadFatigueStress(const DesignInput& input, DesignResult& result) {
+    ArithmeticFaults faults("computeLoadFatigueStress");
+
+    faults.computing("荷载应力 σps");
     const double h = parseNumberPrefix(input.slabThickness);
-    const double x = fp.mul(fp.pow(static_cast<double>(result.r), 0.6), 0.077);
-    result.sigmaPs = fp.narrow(roundHalfEven(fp.mul(fp.pow(h, -2.0), x), 3));
+    result.sigmaPs = faults.single(roundHalfEven(faults.value(loadStress(result.r, h)), 3));
 
     if (input.longitudinalJoint == tiedPlainJoint) {
         result.kr = input.baseMaterialKind == rigidBase ? krTiedPlainOnRigidBase : krTiedPlainOnOtherBase;
@@ -39,23 +50,22 @@ void computeLoadFatigueStress(const DesignInput& input, DesignResult& result) {
     }
 
     if (isSteelFibreSelected(input.steelFibre)) {
-        fp.computing("钢纤维混凝土的疲劳指数 n");
+        faults.computing("钢纤维混凝土的疲劳指数 n");
         const double rhoF = parseNumberPrefix(input.fibreVolumeFraction);
         const double lF = parseNumberPrefix(input.fibreLength);
         const double dF = parseNumberPrefix(input.fibreDiameter);
-        result.fatigueExponent = fp.sub(0.053, fp.div(fp.mul(fp.mul(rhoF, 0.017), lF), dF));
+        result.fatigueExponent = faults.value(steelFibreFatigueExponent(rhoF, lF, dF));
     } else {
         result.fatigueExponent = plainConcreteFatigueExponent;
     }
 
-    fp.computing("疲劳应力系数 kf");
-    result.kf = fp.narrow(fp.pow(static_cast<double>(result.Ne), result.fatigueExponent));
+    faults.computing("疲劳应力系数 kf");
+    result.kf = faults.single(loadFatigueCoefficient(result.Ne, result.fatigueExponent));
 
-    fp.computing("荷载疲劳应力 σpr");
-    const double product = fp.mul(
-        fp.mul(fp.mul(static_cast<double>(result.kr), static_cast<double>(result.kf)), static_cast<double>(result.kc)),
-        static_cast<double>(result.sigmaPs));
-    result.sigmaPr = fp.narrow(roundHalfEven(fp.narrow(product), 3));
+    // Rounded from the product narrowed to single.
+    faults.computing("荷载疲劳应力 σpr");
+    const float product = faults.single(loadFatigueStress(result.kr, result.kf, result.kc, result.sigmaPs));
+    result.sigmaPr = faults.single(roundHalfEven(product, 3));
 }
 
 }  // namespace korvane

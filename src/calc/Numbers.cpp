@@ -1,13 +1,11 @@
 #include "calc/Numbers.h"
 
 #include "calc/CalculationError.h"
+#include "calc/DecimalText.h"
 #include "text/Utf8Text.h"
 
-#include <locale.h>
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -42,25 +40,12 @@ std::size_t numberLength(std::string_view s) {
     return i;
 }
 
-// The decimal point is always a point, whatever locale the program runs in.
-locale_t cLocale() {
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
-    return locale;
-}
-
 // Converts a text that numberLength() accepted whole, correctly rounded.
 // Beyond a double it gives ±infinity, as strtod does.
 double convertNumber(std::string_view number) {
     const bool negative = number.front() == '-';
     if (number.front() == '+' || negative) number.remove_prefix(1);
-    double value = 0;
-    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (ec == std::errc::result_out_of_range) {
-        // Rare enough to take the locale-bound C library, which tells
-        // overflow from underflow.
-        const std::string text(number);
-        value = strtod_l(text.c_str(), nullptr, cLocale());
-    }
+    const double value = readDecimal(number);
     return negative ? -value : value;
 }
 
@@ -80,9 +65,9 @@ DecimalDigits splitScientific(std::string_view s) {
     d.negative = s.front() == '-';
     if (d.negative) s.remove_prefix(1);
     const std::size_t ePos = s.find('e');
-    const char* exponentText = s.data() + ePos + 1;
-    if (*exponentText == '+') ++exponentText;
-    std::from_chars(exponentText, s.data() + s.size(), d.exponent);
+    const bool negativeExponent = s[ePos + 1] == '-';
+    for (char c : s.substr(ePos + 2)) d.exponent = d.exponent * 10 + (c - '0');
+    if (negativeExponent) d.exponent = -d.exponent;
     for (char c : s.substr(0, ePos)) {
         if (c != '.' && d.count < d.digits.size()) d.digits[d.count++] = c;
     }
@@ -98,9 +83,7 @@ DecimalDigits splitScientific(std::string_view s) {
 // is finer. Everything else is rounded in full, which costs far more.
 template <class T>
 DecimalDigits roundToSignificant(T value, int significant) {
-    std::array<char, 64> buf;
-    const auto shortest = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific);
-    DecimalDigits d = splitScientific({buf.data(), static_cast<std::size_t>(shortest.ptr - buf.data())});
+    DecimalDigits d = splitScientific(shortestScientific(value).view());
     if (d.count <= static_cast<std::size_t>(significant) && !(d.count == 1 && d.digits[0] == '1')) {
         const T magnitude = std::fabs(value);
         const double gap = static_cast<double>(std::nextafter(magnitude, std::numeric_limits<T>::infinity())) -
@@ -109,9 +92,7 @@ DecimalDigits roundToSignificant(T value, int significant) {
         if (grid > gap) return d;
     }
     // Rounds the exact binary value, ties to even.
-    const auto rounded = std::to_chars(buf.data(), buf.data() + buf.size(), static_cast<double>(value),
-                                       std::chars_format::scientific, significant - 1);
-    return splitScientific({buf.data(), static_cast<std::size_t>(rounded.ptr - buf.data())});
+    return splitScientific(roundedScientific(static_cast<double>(value), significant - 1).view());
 }
 
 // E notation starts at 10^significant, so that every fixed rendering shows

@@ -32,38 +32,44 @@ constexpr std::array<ZoneRow, 6> zoneTable{{
 }};
 
 // Thermal expansion coefficient αc of concrete, 1/℃.
-constexpr double thermalExpansion = 1e-5;
+constexpr double alphaC = 1e-5;
 
 }  // namespace
 
+// Formula B.2.2: σtm = αc·Ec·h·Tg·Bx/2
+Checked warpingStress(Checked Ec, Checked h, Checked Tg, Checked Bx) { return alphaC * Ec * h * Tg * Bx / 2; }
+
+// Formula B.2.3: kt = fr/σtm·[a·(σtm/fr)^c − b], with fr/σtm taken as a single.
+Checked temperatureFatigueCoefficient(Checked fr, Checked sigmaTm, Checked a, Checked b, Checked c) {
+    return narrow(fr / sigmaTm) * (a * pow(sigmaTm / fr, c) - b);
+}
+
+// Formula B.2.1: σtr = kt·σtm
+Checked temperatureFatigueStress(Checked kt, Checked sigmaTm) { return kt * sigmaTm; }
+
 void computeTemperatureFatigueStress(const DesignInput& input, DesignResult& result) {
-    ArithmeticFaults fp("computeTemperatureFatigueStress");
+    ArithmeticFaults faults("computeTemperatureFatigueStress");
     const ZoneRow& zone = rowForText(zoneTable, &ZoneRow::zone, input.naturalZone);
     result.Tg = zone.Tg;
     result.tempA = zone.a;
     result.tempB = zone.b;
     result.tempC = zone.c;
 
-    fp.computing("翘曲应力 σtm");
-    const double bx = parseNumberPrefix(input.tempStressCoefficient);
-    const double alphaEc = fp.mul(thermalExpansion, static_cast<double>(result.Ec));
+    faults.computing("翘曲应力 σtm");
+    const double Bx = parseNumberPrefix(input.tempStressCoefficient);
     const double h = parseNumberStrict(input.slabThickness, "computeTemperatureFatigueStress",
                                        captionWithoutColon(fieldInfo(DesignField::slabThickness).caption));
-    const double warping = fp.div(fp.mul(fp.mul(fp.mul(h, alphaEc), static_cast<double>(result.Tg)), bx), 2.0);
-    result.sigmaTm = fp.narrow(roundHalfEven(warping, 3));
+    result.sigmaTm = faults.single(roundHalfEven(faults.value(warpingStress(result.Ec, h, result.Tg, Bx)), 3));
 
-    fp.computing("温度疲劳应力系数 kt");
-    const double fr = result.fr;
-    const double sigmaTm = result.sigmaTm;
-    const float q = fp.narrow(fp.div(fr, sigmaTm));
-    const double s = fp.div(sigmaTm, fr);
-    const double p = fp.pow(s, static_cast<double>(result.tempC));
-    const double kt = fp.mul(static_cast<double>(q), fp.sub(fp.mul(result.tempA, p), result.tempB));
-    result.kt = fp.narrow(roundHalfEven(kt, 3));
+    faults.computing("温度疲劳应力系数 kt");
+    const Checked kt =
+        temperatureFatigueCoefficient(result.fr, result.sigmaTm, result.tempA, result.tempB, result.tempC);
+    result.kt = faults.single(roundHalfEven(faults.value(kt), 3));
 
-    fp.computing("温度疲劳应力 σtr");
-    const double product = fp.mul(static_cast<double>(result.sigmaTm), static_cast<double>(result.kt));
-    result.sigmaTr = fp.narrow(roundHalfEven(fp.narrow(product), 3));
+    // Rounded from the product narrowed to single.
+    faults.computing("温度疲劳应力 σtr");
+    const float product = faults.single(temperatureFatigueStress(result.kt, result.sigmaTm));
+    result.sigmaTr = faults.single(roundHalfEven(product, 3));
 }
 
 }  // namespace korvane

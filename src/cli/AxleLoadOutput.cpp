@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace korvane::cli {
 namespace {
@@ -45,6 +47,18 @@ void writeRow(std::ostream& out, const Cells& row, const std::array<std::size_t,
     out << line;
 }
 
+// Where the groups of a survey by vehicle came from, for the engineer who signs.
+void appendVehicleSources(std::string& out, const std::vector<VehicleModel>& vehicles) {
+    if (vehicles.empty()) return;
+    out += "  车型的轴组取自车型库：\n";
+    for (const VehicleModel& model : vehicles) {
+        // A user's library may hold any text: none of it may drive the terminal.
+        out += "    " + visibleText(model.name) + "  " + vehicleGroupsCell(model) + "（" + visibleText(model.status);
+        if (!model.sources.empty()) out += "，来源 " + visibleText(model.sources);
+        out += "）\n";
+    }
+}
+
 }  // namespace
 
 // Row by row in two passes, widths then lines: a survey of 100,000 rows
@@ -59,8 +73,10 @@ void writeAxleLoads(std::ostream& out, const AxleLoadSurvey& survey) {
     out << "轴载换算 Ns = Σ δi·Ni·(Pi/100)^16\n";
     writeRow(out, headings, widths);
     for (std::size_t i = 0; i < survey.table.rows.size(); ++i) writeRow(out, rowCells(survey, i), widths);
-    out << "  Ns = " + formatNumber(survey.conversion.Ns) + " 次/日，初期标准轴载取 " +
-               initialAxleLoadsText(survey.conversion.Ns) + " 次/日\n";
+    std::string end = "  Ns = " + formatNumber(survey.conversion.Ns) + " 次/日，初期标准轴载取 " +
+                      initialAxleLoadsText(survey.conversion.Ns) + " 次/日\n";
+    appendVehicleSources(end, survey.vehicles);
+    out << end;
 }
 
 // Row by row, as the table: the JSON of 100,000 rows is tens of MB.
@@ -74,6 +90,10 @@ void writeAxleLoadsJson(std::ostream& out, const AxleLoadSurvey& survey) {
         if (i > 0) text += ',';
         text += "{\"vehicle\":";
         appendJsonString(text, row.vehicle);
+        if (!survey.models[i].empty()) {
+            text += ",\"model\":";
+            appendJsonString(text, survey.models[i]);
+        }
         text += ",\"axleType\":";
         appendJsonString(text, findAxleType(row.axleType)->name);
         text += ",\"loadKN\":";

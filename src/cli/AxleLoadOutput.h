@@ -12,8 +12,9 @@ namespace korvane::cli {
 // standard axles, then Ns and the initialAxleLoads it gives.
 void writeAxleLoads(std::ostream& out, const AxleLoadSurvey& survey);
 
-// {"rows": [{"vehicle", "axleType", "loadKN", "delta" (null where it has no
-// value), "dailyCount", "standardAxles"}], "Ns": TEXT, "initialAxleLoads": TEXT}
+// {"rows": [{"vehicle", "model" (only for a group of a survey row by vehicle),
+// "axleType", "loadKN", "delta" (null where it has no value), "dailyCount",
+// "standardAxles"}], "Ns": TEXT, "initialAxleLoads": TEXT}
 void writeAxleLoadsJson(std::ostream& out, const AxleLoadSurvey& survey);
 
 // The JSON object `json` with "axleLoads" as its first member.

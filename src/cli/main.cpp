@@ -10,6 +10,7 @@
 #include "cli/DesignCommand.h"
 #include "cli/ExitStatus.h"
 #include "cli/FieldSettings.h"
+#include "cli/FullReportOutput.h"
 #include "cli/OutputPath.h"
 #include "cli/ReportOutput.h"
 #include "cli/StandardStreams.h"
@@ -17,7 +18,9 @@
 #include "datafile/OutputFileSave.h"
 #include "fileio/FileReplacement.h"
 #include "input/InMemoryDesignControls.h"
+#include "pdf/FullReportFile.h"
 #include "report/DocumentWriter.h"
+#include "report/InstalledData.h"
 #include "report/ReportFolder.h"
 #include "text/Utf8Text.h"
 
@@ -45,7 +48,9 @@ constexpr const char* usage = R"(用法：korvane-check [选项]
   FILE.hd1            从设计数据文件取输入，而不是从初始值开始
   --axle-loads FILE.csv
                       由轴载表（车型,轴型,轴载(kN),日作用次数）换算初期标准轴载，
-                      --set 仍在其后生效；只读普通文件，最大 16 MiB、100000 行
+                      --set 仍在其后生效；只填车型和日作用次数的行（或表头为
+                      车型,日作用次数 的表）按车型库展开为该车型的轴组；
+                      只读普通文件，最大 16 MiB、100000 行
   --set FIELD=VALUE   设置一个输入项（可重复），FIELD 为输入项名称，
                       如 slabThickness、highwayGrade、steelFibre（0、1 或 2）
   --json              以一个 JSON 对象输出输入和结果
@@ -55,6 +60,11 @@ constexpr const char* usage = R"(用法：korvane-check [选项]
                       在程序自己的文件夹里运行时写在程序旁边，安装后（或程序旁边
                       不可写时）写在所用数据文件的文件夹里，否则写在文档文件夹里；
                       PATH 为 - 时写到标准输出
+  --full-report PATH  写出完整计算书：PATH 以 .pdf 结尾时为 PDF，以 .doc 或 .rtf 结尾时为
+                      Word 文档（RTF）；与 --design 同用时为最薄的满足要求的板厚写出，
+                      并附板厚设计表和图；PATH 为 - 时以 PDF 写到标准输出
+  --project TEXT --section TEXT --designer TEXT --checker TEXT --reviewer TEXT --date TEXT
+                      完整计算书封面的项目名称、路段/桩号、设计、复核、审核和日期
   --write-data-file PATH
                       把最终的输入保存为设计数据文件；任何输出都不会覆盖
                       本次读入的轴载表或数据文件
@@ -87,6 +97,8 @@ struct Options {
     std::optional<std::string> writeDataFile;
     std::optional<std::string> axleLoads;
     bool report = false;
+    std::optional<FullReportRequest> fullReport;
+    CoverBlock cover;
     std::string reportPath;  // empty: by the report-folder rule
     std::vector<std::string> assignments;
     bool json = false;
@@ -129,6 +141,18 @@ Options parseOptions(int argc, char** argv) {
         } else if (arg.starts_with("--report=")) {
             options.report = true;
             options.reportPath = arg.substr(9);
+        } else if (arg == "--full-report") {
+            options.fullReport = FullReportRequest{value(), {}};
+        } else if (arg == "--project" || arg == "--section" || arg == "--designer" || arg == "--checker" ||
+                   arg == "--reviewer" || arg == "--date") {
+            CoverBlock& c = options.cover;
+            std::string& target = arg == "--project"    ? c.project
+                                  : arg == "--section"  ? c.section
+                                  : arg == "--designer" ? c.designer
+                                  : arg == "--checker"  ? c.checker
+                                  : arg == "--reviewer" ? c.reviewer
+                                                        : c.date;
+            target = value();
         } else if (arg == "--axle-loads") {
             options.axleLoads = value();
         } else if (arg == "--write-data-file") {
@@ -164,12 +188,20 @@ Options parseOptions(int argc, char** argv) {
         if (options.writeDataFile) throw UsageError("--write-data-file 不能与 --batch 同用");
     }
     if (options.axleLoads && options.batch) throw UsageError("--axle-loads 不能与 --batch 同用");
+    if (options.fullReport && options.batch) throw UsageError("--full-report 不能与 --batch 同用");
+    if (options.fullReport) {
+        options.fullReport->cover = options.cover;
+        if (!fullReportFormat(options.fullReport->path) && !isStandardOutput(options.fullReport->path))
+            throw UsageError("--full-report 的文件名应以 .pdf、.doc 或 .rtf 结尾");
+    }
     int toStandardOutput = 0;
-    for (const std::optional<std::string>& path : {options.report ? std::optional(options.reportPath) : std::nullopt,
-                                                   options.designRequest.csvPath, options.designRequest.chartPath}) {
+    for (const std::optional<std::string>& path :
+         {options.report ? std::optional(options.reportPath) : std::nullopt, options.designRequest.csvPath,
+          options.designRequest.chartPath,
+          options.fullReport ? std::optional(options.fullReport->path) : std::nullopt}) {
         toStandardOutput += path && isStandardOutput(*path);
     }
-    if (toStandardOutput > 1) throw UsageError("--report、--csv 和 --chart 中只能有一个写到标准输出");
+    if (toStandardOutput > 1) throw UsageError("--report、--full-report、--csv 和 --chart 中只能有一个写到标准输出");
     options.fileToStandardOutput = toStandardOutput == 1;
     options.designRequest.json = options.json;
     options.designRequest.report = options.report;
@@ -284,7 +316,10 @@ int check(int argc, char** argv) {
         if (options.dataFile) readDesignDataFile(*options.dataFile, controls);
         std::optional<AxleLoadSurvey> survey;
         if (options.axleLoads) {
-            survey = loadAxleLoadSurvey(*options.axleLoads);
+            survey = loadAxleLoadSurvey(*options.axleLoads, [] {
+                const VehicleLibraryPaths paths = vehicleLibraryPaths();
+                return loadVehicleLibrary(paths.shipped, paths.user);
+            });
             applyFieldSetting(controls, "initialAxleLoads", initialAxleLoadsText(survey->conversion.Ns));
         }
         for (const std::string& assignment : options.assignments) applyFieldAssignment(controls, assignment);
@@ -302,8 +337,13 @@ int check(int argc, char** argv) {
         options.designRequest.reportPath = options.reportPath;
         // A file on standard output keeps it to itself.
         std::ostream& shown = options.fileToStandardOutput ? std::cerr : std::cout;
-        if (options.design) return runDesignWith(options, input, survey, shown);
-        return runCheck(options, input, survey, shown);
+        const int status =
+            options.design ? runDesignWith(options, input, survey, shown) : runCheck(options, input, survey, shown);
+        if (!options.fullReport) return status;
+        std::ostream& progress = options.json ? std::cerr : shown;
+        const bool written = writeFullReportFor(*options.fullReport, input, survey,
+                                                options.design ? &options.designRequest : nullptr, progress);
+        return written ? status : exitError;
     } catch (const DataFileError& error) {
         std::cerr << error.userMessage() << '\n' << terminalText(error.what()) << '\n';
         return exitError;

@@ -5,6 +5,7 @@
 #include "datafile/AxleLoadTable.h"
 
 #include "datafile/OutputFileSave.h"
+#include "datafile/VehicleSurvey.h"
 #include "fileio/CsvField.h"
 #include "fileio/RegularFileRead.h"
 #include "text/TextEncoding.h"
@@ -145,9 +146,11 @@ private:
     std::size_t line_ = 1;
 };
 
+constexpr std::size_t absentColumn = static_cast<std::size_t>(-1);
+
 // The field index of each column; columns of other names are left out.
 std::array<std::size_t, columnCount> readHeader(const Record& header) {
-    constexpr std::size_t absent = static_cast<std::size_t>(-1);
+    constexpr std::size_t absent = absentColumn;
     std::array<std::size_t, columnCount> positions;
     positions.fill(absent);
     for (std::size_t field = 0; field < header.fieldCount; ++field) {
@@ -161,8 +164,10 @@ std::array<std::size_t, columnCount> readHeader(const Record& header) {
             positions[c] = field;
         }
     }
+    // A survey by vehicle: the groups come from the library.
+    const bool byVehicle = positions[1] == absent && positions[2] == absent;
     for (std::size_t c = 0; c < columnCount; ++c) {
-        if (positions[c] == absent) {
+        if (positions[c] == absent && !(byVehicle && (c == 1 || c == 2))) {
             fail(header.line, columns[c],
                  lineLabel(header.line) + "：表头中缺少" + columnLabel(columns[c]) + "列，表头应为" +
                      std::string(axleLoadTableHeader));
@@ -207,12 +212,14 @@ AxleLoadTableFile parseAxleLoadTable(std::string_view bytes) {
             }
         }
         for (std::size_t c = 0; c < columnCount; ++c) {
-            if (positions[c] >= record.fieldCount) {
+            if (positions[c] != absentColumn && positions[c] >= record.fieldCount) {
                 fail(record.line, columns[c], lineLabel(record.line) + "缺少" + columnLabel(columns[c]) + "列的值");
             }
         }
-        const auto cell = [&](std::size_t c) -> std::string& { return record.fields[positions[c]]; };
-        table.rows.push_back({std::move(cell(0)), std::move(cell(1)), std::move(cell(2)), std::move(cell(3))});
+        const auto cell = [&](std::size_t c) {
+            return positions[c] == absentColumn ? std::string() : std::move(record.fields[positions[c]]);
+        };
+        table.rows.push_back({cell(0), cell(1), cell(2), cell(3)});
         table.lines.push_back(record.line);
     }
     return table;
@@ -235,9 +242,27 @@ AxleLoadTableFile readAxleLoadTable(const std::string& path) {
     return {};
 }
 
-AxleLoadSurvey loadAxleLoadSurvey(const std::string& path) {
+std::vector<CsvRecord> parseCsvRecords(std::string_view bytes) {
+    std::string decoded;
+    const std::string_view text = decodeTable(bytes, decoded);
+    RecordReader reader(text);
+    Record record;
+    std::vector<CsvRecord> records;
+    while (reader.next(record)) {
+        const auto fields = record.fields.begin();
+        records.push_back({record.line, {fields, fields + static_cast<std::ptrdiff_t>(record.fieldCount)}});
+    }
+    return records;
+}
+
+AxleLoadSurvey loadAxleLoadSurvey(const std::string& path, const std::function<VehicleLibrary()>& library) {
     AxleLoadTableFile table = readAxleLoadTable(path);
     if (table.rows.empty()) fail(0, std::nullopt, "轴载表“" + visibleText(path) + "”中没有轴载数据");
+    VehicleSurveyRows expanded;
+    if (hasVehicleRows(table.rows)) {
+        expanded = expandVehicleRows(table, library);
+        table = std::move(expanded.table);
+    }
     AxleLoadTableConversion converted = convertAxleLoadTable(table.rows);
     if (!converted.Ns) {
         std::vector<Problem> problems;
@@ -251,7 +276,8 @@ AxleLoadSurvey loadAxleLoadSurvey(const std::string& path) {
     conversion.rows.reserve(converted.rows.size());
     for (const auto& row : converted.rows) conversion.rows.push_back(*row);
     conversion.Ns = *converted.Ns;
-    return {std::move(table), std::move(conversion)};
+    expanded.models.resize(table.rows.size());
+    return {std::move(table), std::move(conversion), std::move(expanded.models), std::move(expanded.vehicles)};
 }
 
 std::string formatAxleLoadTable(std::span<const AxleGroupText> rows) {

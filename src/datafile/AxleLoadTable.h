@@ -4,8 +4,10 @@
 // header 车型,轴型,轴载(kN),日作用次数.
 
 #include "calc/AxleLoadConversion.h"
+#include "datafile/VehicleLibrary.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -16,7 +18,8 @@
 namespace korvane {
 
 // The header as written; the English names vehicle, axleType, loadKN and
-// dailyCount are also read, in any column order.
+// dailyCount are also read, in any column order. A survey by vehicle may
+// leave out both 轴型 and 轴载(kN).
 inline constexpr std::string_view axleLoadTableHeader = "车型,轴型,轴载(kN),日作用次数";
 
 // The most a survey may hold: far above any count station's table, and small
@@ -58,13 +61,26 @@ AxleLoadTableFile parseAxleLoadTable(std::string_view bytes);
 // kept as an input of this run (keepAsInput).
 AxleLoadTableFile readAxleLoadTable(const std::string& path);
 
+// The records of a CSV file read as the survey is (encoding, quoting, blank
+// lines skipped), each with the line it starts on, for the other tables of
+// the survey's kind. Throws AxleLoadTableError.
+struct CsvRecord {
+    std::size_t line;
+    std::vector<std::string> fields;
+};
+std::vector<CsvRecord> parseCsvRecords(std::string_view bytes);
+
 // Reads and converts a table for a check: every bad cell, or a table without
-// rows, is an AxleLoadTableError naming the file's lines.
+// rows, is an AxleLoadTableError naming the file's lines. Rows that name only
+// a vehicle and its count become the model's groups; `library` is asked for
+// only when there are such rows.
 struct AxleLoadSurvey {
     AxleLoadTableFile table;
     AxleLoadConversion conversion;
+    std::vector<std::string> models;     // per row: the model it came from; empty for a row of its own
+    std::vector<VehicleModel> vehicles;  // those models, in the order of their first row
 };
-AxleLoadSurvey loadAxleLoadSurvey(const std::string& path);
+AxleLoadSurvey loadAxleLoadSurvey(const std::string& path, const std::function<VehicleLibrary()>& library = {});
 
 // The table in UTF-8 with a byte order mark and CR LF ends, quoted where a
 // spreadsheet needs it.

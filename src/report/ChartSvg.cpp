@@ -1,17 +1,14 @@
 #include "report/ChartSvg.h"
 
+#include "calc/DecimalText.h"
+
 #include <charconv>
 
 namespace korvane {
 namespace {
 
-// Numbers with a point whatever the C locale says: a window runs under the
-// user's locale, and printf would write a decimal comma there. The buffer
-// holds the largest double in full, so to_chars cannot run out.
-std::string coordinate(double v) {
-    char buffer[400];
-    return {buffer, std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 2).ptr};
-}
+// Coordinates with two decimals and a point whatever the C locale says.
+std::string coordinate(double v) { return fixedDecimals(v, 2); }
 
 // Widths, dashes and angles, in the fewest digits that read back the same.
 std::string shortest(double v) {

@@ -1,49 +1,16 @@
 #include "report/RtfDocumentWriter.h"
 
 #include "fileio/FileReplacement.h"
+#include "text/Gb18030.h"
 #include "text/HexDigits.h"
-#include "text/IconvConverter.h"
 #include "text/Utf8Text.h"
 
 #include <array>
-#include <memory>
 
 namespace korvane {
 namespace {
 
 namespace op = documentOperation;
-
-// The code-page-936 bytes of each character of the Basic Multilingual Plane,
-// looked up once through iconv and kept: length in the low byte, then the
-// bytes. Length 0: the code page has no such character.
-class Cp936Fallbacks {
-public:
-    Cp936Fallbacks() { entries_->fill(unknown); }
-
-    std::uint32_t lookUp(char32_t cp) {
-        std::uint32_t& entry = (*entries_)[cp];
-        if (entry == unknown) entry = convert(cp);
-        return entry;
-    }
-
-private:
-    static constexpr std::uint32_t unknown = 0xFFFFFFFF;
-
-    std::uint32_t convert(char32_t cp) {
-        const char in[] = {static_cast<char>(cp & 0xFF), static_cast<char>((cp >> 8) & 0xFF), 0, 0};
-        std::string out;
-        if (!converter_.convert({in, sizeof in}, out) || out.empty() || out.size() > 2) return 0;
-        std::uint32_t entry = static_cast<std::uint32_t>(out.size());
-        for (std::size_t k = 0; k < out.size(); ++k) {
-            entry |= static_cast<std::uint32_t>(static_cast<unsigned char>(out[k])) << (8 * (k + 1));
-        }
-        return entry;
-    }
-
-    IconvConverter converter_{"CP936", "UTF-32LE"};
-    std::unique_ptr<std::array<std::uint32_t, 0x10000>> entries_ =
-        std::make_unique<std::array<std::uint32_t, 0x10000>>();
-};
 
 void appendNumber(std::string& out, long value) {
     std::array<char, 24> digits;
@@ -83,20 +50,17 @@ void appendEscapedCharacter(std::string& out, char32_t cp, int& fallbackLength) 
         out += '?';
         return;
     }
-    thread_local Cp936Fallbacks fallbacks;
-    const std::uint32_t entry = fallbacks.lookUp(cp);
-    const int length = static_cast<int>(entry & 0xFF);
-    setFallbackLength(out, length == 0 ? 1 : length, fallbackLength);
+    const std::string bytes = cp936Bytes(cp);
+    setFallbackLength(out, bytes.empty() ? 1 : static_cast<int>(bytes.size()), fallbackLength);
     appendUnicodeUnit(out, cp);
-    if (length == 0) {
+    if (bytes.empty()) {
         out += '?';
         return;
     }
-    for (int k = 1; k <= length; ++k) {
-        const unsigned byte = (entry >> (8 * k)) & 0xFF;
+    for (const char byte : bytes) {
         out += "\\'";
-        out += hexDigit(byte >> 4);
-        out += hexDigit(byte);
+        out += hexDigit(static_cast<unsigned char>(byte) >> 4);
+        out += hexDigit(static_cast<unsigned char>(byte));
     }
 }
 

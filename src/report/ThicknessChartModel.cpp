@@ -1,11 +1,13 @@
 #include "report/ThicknessChartModel.h"
 
+#include "calc/DecimalText.h"
 #include "calc/Numbers.h"
 #include "report/ThicknessTable.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace korvane {
 namespace {
@@ -41,15 +43,6 @@ const ChartStroke stressStroke{stressColour, 2.2, {}};
 const ChartStroke strengthStroke{strengthColour, 2, {8, 5}};
 const ChartStroke thinnestStroke{thinnestColour, 1.6, {4, 4}};
 const ChartStroke trialStroke{trialColour, 1.6, {}};
-
-// Fixed decimals with a point whatever the C locale says: a window runs
-// under the user's locale, and printf would write a decimal comma there.
-// The buffer holds the largest double in full, so to_chars cannot run out.
-std::string fixedDecimals(double v, int decimals) {
-    char buffer[400];
-    char* end = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, decimals).ptr;
-    return std::string(buffer, end);
-}
 
 // An axis over round numbers: 1, 2 or 5 times a power of ten per tick.
 struct Axis {

@@ -1,92 +1,31 @@
 #include "text/TextEncoding.h"
 
-#include "text/IconvConverter.h"
+#include "text/Gb18030.h"
 #include "text/Utf8Text.h"
 
 #include <algorithm>
-#include <array>
-#include <vector>
 
 namespace korvane {
 namespace {
 
-// One converter per direction and thread: opening one costs more than a whole
-// data file's conversion.
-IconvConverter& toGb18030() {
-    thread_local IconvConverter converter("GB18030", "UTF-8");
-    return converter;
-}
-
-IconvConverter& fromGb18030() {
-    thread_local IconvConverter converter("UTF-8", "GB18030");
-    return converter;
-}
-
-constexpr std::string_view euroSign = "€";
-constexpr std::size_t lookUpFrom = 16 * 1024;  // bytes
-
-// iconv's GB18030 decoder costs tens of nanoseconds a byte, which a survey
-// table of thousands of Chinese cells feels. A two-byte character, nearly
-// every character of a Chinese text, is looked up instead in a table that
-// the same decoder fills once, in about as long as iconv takes for 30 KB;
-// so short texts such as a data file's values skip it. Everything else
-// still goes through iconv.
-class TwoByteCharacters {
-public:
-    static const TwoByteCharacters& instance() {
-        static const TwoByteCharacters table;
-        return table;
-    }
-
-    // The character's UTF-8, or empty when the decoder did not take the pair.
-    std::string_view find(unsigned char lead, unsigned char trail) const {
-        if (lead < firstLead || lead > lastLead || trail < firstTrail || trail > lastTrail) return {};
-        const Entry& entry = entries_[index(lead, trail)];
-        return {entry.bytes.data(), entry.length};
-    }
-
-private:
-    static constexpr unsigned char firstLead = 0x81, lastLead = 0xFE, firstTrail = 0x40, lastTrail = 0xFE;
-    static constexpr std::size_t trailCount = lastTrail - firstTrail + 1;
-    struct Entry {
-        std::array<char, 4> bytes{};
-        unsigned char length = 0;
-    };
-
-    static std::size_t index(unsigned char lead, unsigned char trail) {
-        return (lead - firstLead) * trailCount + (trail - firstTrail);
-    }
-
-    TwoByteCharacters() : entries_((lastLead - firstLead + 1) * trailCount) {
-        IconvConverter& converter = fromGb18030();
-        std::string out;
-        for (unsigned lead = firstLead; lead <= lastLead; ++lead) {
-            for (unsigned trail = firstTrail; trail <= lastTrail; ++trail) {
-                const char pair[] = {static_cast<char>(lead), static_cast<char>(trail)};
-                out.clear();
-                if (!converter.convert({pair, 2}, out) || out.empty() || out.size() > 4) continue;
-                Entry& entry = entries_[index(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail))];
-                std::copy(out.begin(), out.end(), entry.bytes.begin());
-                entry.length = static_cast<unsigned char>(out.size());
-            }
-        }
-    }
-
-    std::vector<Entry> entries_;
-};
+constexpr char32_t euroSign = 0x20AC;
 
 }  // namespace
 
 std::optional<std::string> gb18030FromUtf8(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    // GB18030 writes the euro sign as A2 E3; code page 936 has it as 0x80.
-    for (std::size_t euro; (euro = utf8.find(euroSign)) != std::string_view::npos;
-         utf8.remove_prefix(euro + euroSign.size())) {
-        if (!toGb18030().convert(utf8.substr(0, euro), out)) return std::nullopt;
-        out += '\x80';
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t start = i;
+        const char32_t cp = nextCodePoint(utf8, i);
+        if (cp == replacementCharacter && i - start != 3) return std::nullopt;
+        // GB18030 writes the euro sign as A2 E3; code page 936 has it as 0x80.
+        if (cp == euroSign) {
+            out += '\x80';
+        } else if (!appendGb18030(out, cp)) {
+            return std::nullopt;
+        }
     }
-    if (!toGb18030().convert(utf8, out)) return std::nullopt;
     return out;
 }
 
@@ -100,42 +39,27 @@ bool isValidUtf8(std::string_view text) {
 }
 
 std::optional<std::string> utf8FromGb18030(std::string_view bytes) {
-    const TwoByteCharacters* twoByte = bytes.size() >= lookUpFrom ? &TwoByteCharacters::instance() : nullptr;
     std::string out;
     out.reserve(bytes.size() * 3 / 2);
-    // Walk the characters so that 0x80 counts only where it stands alone, not
-    // as the trail byte of a two-byte character; GB18030 itself rejects it.
-    // What the walk does not decode itself collects in a run for iconv.
-    std::size_t runStart = 0;
-    const auto flushRun = [&](std::size_t end) {
-        const bool converted = runStart >= end || fromGb18030().convert(bytes.substr(runStart, end - runStart), out);
-        runStart = end;
-        return converted;
-    };
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        std::string_view decoded;
-        std::size_t length = 1;
-        if (byte < 0x80) {
-            decoded = bytes.substr(i, 1);
-        } else if (byte == 0x80) {
-            decoded = euroSign;
-        } else if (i + 1 < bytes.size() && bytes[i + 1] >= '0' && bytes[i + 1] <= '9') {
-            length = 4;
-        } else {
-            length = 2;
-            if (twoByte && i + 1 < bytes.size())
-                decoded = twoByte->find(byte, static_cast<unsigned char>(bytes[i + 1]));
+    for (std::size_t i = 0; i < bytes.size();) {
+        // Runs of ASCII, most of a table's bytes, are copied whole.
+        const std::size_t asciiEnd =
+            std::find_if(bytes.begin() + i, bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) -
+            bytes.begin();
+        out.append(bytes.data() + i, asciiEnd - i);
+        i = asciiEnd;
+        if (i == bytes.size()) break;
+        // A lone 0x80 is code page 936's euro sign; GB18030 itself has no
+        // such code. As a trail byte it belongs to its two-byte character.
+        if (bytes[i] == '\x80') {
+            appendUtf8(out, euroSign);
+            ++i;
+            continue;
         }
-        if (!decoded.empty()) {
-            if (!flushRun(i)) return std::nullopt;
-            out += decoded;
-            runStart = i + length;
-        }
-        i += length;
+        const char32_t cp = nextGb18030Character(bytes, i);
+        if (cp == noGb18030Character) return std::nullopt;
+        appendUtf8(out, cp);
     }
-    if (!flushRun(bytes.size())) return std::nullopt;
     return out;
 }
 

@@ -42,6 +42,19 @@ char32_t nextCodePoint(std::string_view text, std::size_t& i) {
     return cp;
 }
 
+void appendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+        return;
+    }
+    constexpr unsigned char leadBits[] = {0, 0xC0, 0xE0, 0xF0};
+    const int trailing = cp < 0x800 ? 1 : cp < 0x10000 ? 2 : 3;
+    char bytes[4];
+    bytes[0] = static_cast<char>(leadBits[trailing] | (cp >> (6 * trailing)));
+    for (int k = 1; k <= trailing; ++k) bytes[k] = static_cast<char>(0x80 | ((cp >> (6 * (trailing - k))) & 0x3F));
+    out.append(bytes, trailing + 1);
+}
+
 std::size_t characterCount(std::string_view text) {
     std::size_t count = 0;
     for (std::size_t i = 0; i < text.size(); ++count) nextCodePoint(text, i);

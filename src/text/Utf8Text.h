@@ -16,6 +16,9 @@ inline constexpr char32_t replacementCharacter = 0xFFFD;
 // and skips one byte.
 char32_t nextCodePoint(std::string_view text, std::size_t& i);
 
+// Appends the UTF-8 form of a code point that is no surrogate and at most U+10FFFF.
+void appendUtf8(std::string& out, char32_t cp);
+
 std::size_t characterCount(std::string_view text);
 
 // A blank or a tab: what a value may carry around it in a file or a cell.

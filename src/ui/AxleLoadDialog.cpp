@@ -63,7 +63,7 @@ QTableWidgetItem* computedItem() {
 }  // namespace
 
 AxleLoadDialog::AxleLoadDialog(DesignInputControls& controls, Dialogs& dialogs, QWidget* parent)
-    : QDialog(parent), controls_(controls), dialogs_(dialogs) {
+    : QDialog(parent), controls_(controls), dialogs_(dialogs), vehicles_(dialogs) {
     setObjectName(QStringLiteral("axleLoadDialog"));
     setWindowTitle(QStringLiteral("轴载换算"));
     auto* layout = new QVBoxLayout(this);
@@ -111,6 +111,8 @@ AxleLoadDialog::AxleLoadDialog(DesignInputControls& controls, Dialogs& dialogs, 
     };
     button("addAxleRow", "添加行", [this] { addRow(); });
     button("removeAxleRow", "删除行", [this] { removeSelectedRow(); });
+    button("addVehicleRows", "按车型添加…", [this] { addVehicle(); });
+    button("saveVehicleModel", "存为车型", [this] { saveVehicle(); });
     buttons->addSpacing(16);
     button("openAxleTable", "打开…", [this] { openTable(); });
     button("saveAxleTable", "保存…", [this] { saveTable(); });
@@ -132,6 +134,20 @@ void AxleLoadDialog::addRow() {
     // The user types the new row's vehicle next.
     table_->setCurrentCell(table_->rowCount() - 1, vehicle);
     table_->setFocus();
+}
+
+void AxleLoadDialog::addVehicle() {
+    const std::optional<std::vector<AxleGroupText>> added = vehicles_.pick();
+    if (!added) return;
+    std::vector<AxleGroupText> all = rows();
+    all.insert(all.end(), added->begin(), added->end());
+    setRows(all);
+    table_->setCurrentCell(table_->rowCount() - 1, dailyCount);
+}
+
+void AxleLoadDialog::saveVehicle() {
+    const int row = table_->currentRow();
+    vehicles_.save(rows(), row < 0 ? rows().size() : static_cast<std::size_t>(row));
 }
 
 void AxleLoadDialog::removeSelectedRow() {
@@ -216,7 +232,7 @@ void AxleLoadDialog::openTable() {
     if (!path) return;
     lastPath_ = *path;
     try {
-        setRows(readAxleLoadTable(*path).rows);
+        if (const auto opened = vehicles_.expand(readAxleLoadTable(*path), std::string(openTitle))) setRows(*opened);
     } catch (const AxleLoadTableError& error) {
         dialogs_.showMessage(error.what(), std::string(openTitle));
     }

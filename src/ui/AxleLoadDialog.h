@@ -3,6 +3,7 @@
 #include "calc/AxleLoadConversion.h"
 #include "input/DesignInputControls.h"
 #include "ui/Dialogs.h"
+#include "ui/VehicleRows.h"
 
 #include <QDialog>
 
@@ -25,6 +26,8 @@ public:
 
     void addRow();
     void removeSelectedRow();
+    void addVehicle();
+    void saveVehicle();
     void openTable();
     void saveTable();
     void adopt();
@@ -39,6 +42,7 @@ private:
 
     DesignInputControls& controls_;
     Dialogs& dialogs_;
+    VehicleRows vehicles_;
     std::string lastPath_;
     std::optional<double> Ns_;
     bool converting_ = false;

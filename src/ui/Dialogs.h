@@ -1,5 +1,7 @@
 #pragma once
 
+#include "datafile/VehicleLibrary.h"
+#include "report/FullReport.h"
 #include "text/MessageSink.h"
 
 #include <optional>
@@ -15,6 +17,12 @@ struct FileDialogRequest {
     std::string startPath;  // the path the dialog opens on; empty the first time
 };
 
+// A model picked for the survey and how many of it pass a day, as typed.
+struct VehicleChoice {
+    std::string model;
+    std::string dailyCount;
+};
+
 // Every dialog the window shows, so that window tests can answer them from a
 // script. A path of nullopt is a cancel.
 class Dialogs : public MessageSink {
@@ -26,6 +34,14 @@ public:
     // Hands a file (a path) or a URL (with its scheme) to the desktop's default
     // application; false when the desktop could not start one.
     virtual bool openExternally(const std::string& target) = 0;
+    // A model of `library` and its 辆/日; nullopt is a cancel.
+    virtual std::optional<VehicleChoice> chooseVehicle(const VehicleLibrary& library) = 0;
+    // Whether the model's rear axles, whose spacing the sources do not state,
+    // stand close together or far apart; nullopt is a cancel.
+    virtual std::optional<RearAxleSpacing> chooseRearAxleSpacing(const VehicleModel& model) = 0;
+    // The complete report's cover block, starting from `initial`; nullopt
+    // is a cancel.
+    virtual std::optional<CoverBlock> editCover(const CoverBlock& initial) = 0;
 };
 
 }  // namespace korvane

@@ -76,6 +76,7 @@ constexpr CommandInfo commandInfos[] = {
     {FormCommand::resultsView, "resultsViewCommand", "计算结果与板厚设计…", "Ctrl+D"},
     {FormCommand::axleLoads, "axleLoadsCommand", "轴载换算…", "Ctrl+L"},
     {FormCommand::about, "aboutCommand", "关于Korvane", ""},
+    {FormCommand::fullReport, "fullReportCommand", "完整计算书…", ""},
 };
 
 }  // namespace
@@ -109,6 +110,7 @@ void Form1::createCommands() {
         {FormCommand::resultsView, &Form1::showResultsView},
         {FormCommand::axleLoads, &Form1::showAxleLoads},
         {FormCommand::about, &Form1::showAbout},
+        {FormCommand::fullReport, &Form1::writeFullReport},
     };
     for (const auto& [which, run] : runs) {
         connect(command(which), &QAction::triggered, this,
@@ -127,6 +129,7 @@ void Form1::createMenuBar() {
     file->addSeparator();
     file->addAction(command(FormCommand::calculate));
     file->addAction(command(FormCommand::openReport));
+    file->addAction(command(FormCommand::fullReport));
     file->addSeparator();
     file->addAction(command(FormCommand::exit));
     QMenu* design = menuBar_->addMenu(QStringLiteral("设计(&D)"));

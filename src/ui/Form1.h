@@ -48,6 +48,8 @@ public:
     void showAbout();
     void showResultsView();
     void showAxleLoads();
+    // 完整计算书…: the cover dialog, remembered per user, then the file dialog.
+    void writeFullReport();
 
     // Opens the data file at `path` as the open command does once its dialog
     // has answered: a file named on the command line comes in this way.

@@ -86,6 +86,11 @@ void Form1::openFile(const std::string& path) {
         lastDataFile_ = path;
     } catch (const DataFileError&) {
         failed = true;
+    } catch (...) {
+        // Out of memory, say: the views follow the inputs again before the
+        // command's guard reports it.
+        holdingChanges_ = false;
+        throw;
     }
     holdingChanges_ = false;
     if (changedWhileHeld_) inputsChanged();

@@ -1,8 +1,15 @@
 #include "ui/QtDialogs.h"
 
+#include "ui/VehiclePicker.h"
+
 #include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFormLayout>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 #include <QUrl>
 
@@ -69,6 +76,50 @@ bool QtDialogs::openExternally(const std::string& target) {
     // a colon in a folder name stays a file.
     const bool isUrl = text.contains(QStringLiteral("://"));
     return QDesktopServices::openUrl(isUrl ? QUrl(text) : QUrl::fromLocalFile(text));
+}
+
+std::optional<VehicleChoice> QtDialogs::chooseVehicle(const VehicleLibrary& library) {
+    VehiclePicker picker(library, parent_);
+    if (picker.exec() != QDialog::Accepted) return std::nullopt;
+    return picker.choice();
+}
+
+std::optional<RearAxleSpacing> QtDialogs::chooseRearAxleSpacing(const VehicleModel& model) {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("后轴间距"),
+                    QString::fromStdString(rearAxleSpacingQuestion(model)), QMessageBox::Cancel, parent_);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* close = box.addButton(QStringLiteral("小于 3 m"), QMessageBox::AcceptRole);
+    QPushButton* apart = box.addButton(QStringLiteral("3 m 及以上"), QMessageBox::AcceptRole);
+    box.setDefaultButton(close);
+    box.exec();
+    if (box.clickedButton() == close) return RearAxleSpacing::close;
+    if (box.clickedButton() == apart) return RearAxleSpacing::apart;
+    return std::nullopt;
+}
+
+std::optional<CoverBlock> QtDialogs::editCover(const CoverBlock& initial) {
+    QDialog dialog(parent_);
+    dialog.setWindowTitle(QStringLiteral("完整计算书封面"));
+    auto* form = new QFormLayout(&dialog);
+    CoverBlock cover = initial;
+    const std::vector<std::pair<std::string_view, std::string*>> fields{
+        {"项目名称", &cover.project}, {"路段/桩号", &cover.section}, {"设计", &cover.designer},
+        {"复核", &cover.checker},     {"审核", &cover.reviewer},     {"日期", &cover.date}};
+    std::vector<QLineEdit*> edits;
+    for (const auto& [caption, value] : fields) {
+        auto* edit = new QLineEdit(QString::fromStdString(*value), &dialog);
+        edit->setMinimumWidth(320);
+        form->addRow(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())) + QStringLiteral("："),
+                     edit);
+        edits.push_back(edit);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    form->addRow(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    for (std::size_t i = 0; i < fields.size(); ++i) *fields[i].second = edits[i]->text().toStdString();
+    return cover;
 }
 
 }  // namespace korvane

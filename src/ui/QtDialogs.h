@@ -18,6 +18,9 @@ public:
     std::optional<std::string> savePath(const FileDialogRequest& request) override;
     std::optional<std::string> openPath(const FileDialogRequest& request) override;
     bool openExternally(const std::string& target) override;
+    std::optional<VehicleChoice> chooseVehicle(const VehicleLibrary& library) override;
+    std::optional<RearAxleSpacing> chooseRearAxleSpacing(const VehicleModel& model) override;
+    std::optional<CoverBlock> editCover(const CoverBlock& initial) override;
 
 private:
     QWidget* parent_;

@@ -29,6 +29,15 @@ std::string decimal(int whole, int thousandths) {
     return std::to_string(whole) + "." + std::to_string(1000 + thousandths).substr(1);
 }
 
+// A decimal from `from` to below `from + count` with a random fraction. The
+// two draws are separate statements, so that every compiler feeds the sweep
+// the same inputs; the fraction comes first, as the sweep has always drawn it.
+std::string randomDecimal(int from, int count) {
+    const int thousandths = static_cast<int>(next() % 1000);
+    const int whole = from + static_cast<int>(next() % count);
+    return decimal(whole, thousandths);
+}
+
 void printBits(const DesignResult& result) {
     for (const ResultFieldInfo& field : resultFields()) {
         std::visit(
@@ -62,9 +71,9 @@ int main() {
         input.highwayGrade = pick(grades);
         input.baseMaterialKind = pick(bases);
         input.longitudinalJoint = pick(joints);
-        input.pavementWidth = decimal(5 + next() % 20, next() % 1000);
+        input.pavementWidth = randomDecimal(5, 20);
         input.initialAxleLoads = std::to_string(next() % 20000);
-        input.growthRate = decimal(next() % 12, next() % 1000);
+        input.growthRate = randomDecimal(0, 12);
         input.slabThickness = decimal(0, 150 + next() % 300);
         input.baseThickness = decimal(0, 100 + next() % 300);
         input.cushionThickness = decimal(0, next() % 300);

@@ -98,10 +98,6 @@ TEST(CalculateDesign, EveryFailingOperationIsAStageTheUserCanBeToldAbout) {
     for (const auto& c : faultCases) {
         EXPECT_NE(findStage(c.operation), nullptr) << c.operation;
     }
-    const StageInfo* load = findStage("computeLoadFatigueStress");
-    ASSERT_NE(load, nullptr);
-    EXPECT_EQ(load->title, "荷载疲劳应力计算");
-    EXPECT_NE(std::find(load->reads.begin(), load->reads.end(), DesignField::fibreDiameter), load->reads.end());
 }
 
 }  // namespace

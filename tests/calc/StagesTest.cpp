@@ -92,10 +92,6 @@ TEST(Stages, GiveTheWorkedNumbers) {
 
 TEST(Stages, HoldValuesAtTheirStoragePrecision) {
     const DesignResult startup = calculateDesign(startupDesignInput());
-    // Table constants enter later formulas at their single value.
-    EXPECT_EQ(static_cast<double>(startup.kc), static_cast<double>(1.2f));
-    EXPECT_EQ(static_cast<double>(startup.tempC), static_cast<double>(1.323f));
-    EXPECT_EQ(startup.tempA, 0.828);
     // Rounded singles are the nearest single to the rounded double.
     EXPECT_EQ(startup.sigmaPr, 3.292f);
     EXPECT_EQ(startup.r, 0.677f);

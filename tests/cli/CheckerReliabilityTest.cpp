@@ -91,10 +91,20 @@ TEST_F(Checker, TheSurveyIsReadOnlyFromASmallRegularFile) {
 
 TEST_F(Checker, RunningOutOfMemoryIsAMessageAndStatus2) {
     if (addressSanitizer) GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit allows";
-    // 100,000 rows of long cells within the caps, under a limit too small for them.
+    // The least address space in which the checker starts, found by halving
+    // the interval: its libraries decide it, not this test.
+    const auto limit = [](long long kib) { return "ulimit -v " + std::to_string(kib) + ";"; };
+    long long fails = 1000, starts = 16000000;
+    ASSERT_EQ(run({"--version"}, "", limit(starts)).status, 0);
+    while (starts - fails > 1000) {
+        const long long middle = (fails + starts) / 2;
+        (run({"--version"}, "", limit(middle)).status == 0 ? starts : fails) = middle;
+    }
+    // 100,000 rows of long cells within the caps, in 24 MB more than that:
+    // the file alone is 14 MB.
     const fs::path survey = dir_ / "long.csv";
     support::writeFile(survey, surveyOfRows(100000, 120));
-    const CheckerRun r = run({"--axle-loads", survey.string()}, "", "ulimit -v 40000;");
+    const CheckerRun r = run({"--axle-loads", survey.string()}, "", limit(starts + 24000));
     EXPECT_EQ(r.status, 2) << r.err;
     EXPECT_NE(r.err.find("korvane-check：内存不足，未能完成"), std::string::npos) << r.err;
 }

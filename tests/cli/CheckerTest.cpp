@@ -358,6 +358,8 @@ TEST_F(Checker, SavesNeverReplaceADataFileAndReportTakesOneAsTheDesign) {
     const std::string design = (dir_ / "mydesign").string(), upper = (dir_ / "DESIGN.HD1").string();
     ASSERT_EQ(run({"--set", "naturalZone=Ⅶ区", "--write-data-file", design}).status, 1);
     fs::copy_file(design, upper);
+    const std::string pdfNamed = (dir_ / "design.pdf").string();
+    fs::copy_file(design, pdfNamed);
     const std::string saved = readFile(design);
 
     const struct {
@@ -368,6 +370,7 @@ TEST_F(Checker, SavesNeverReplaceADataFileAndReportTakesOneAsTheDesign) {
         {"table over a data file without extension", {"--design", "--csv", design}, design},
         {"chart over an upper-case data file", {"--design", "--chart", upper}, upper},
         {"report named with =", {"--report=" + design}, design},
+        {"full report over a data file named .pdf", {"--full-report", pdfNamed}, pdfNamed},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.name);
@@ -381,6 +384,23 @@ TEST_F(Checker, SavesNeverReplaceADataFileAndReportTakesOneAsTheDesign) {
         EXPECT_EQ(r.out.rfind("{\\rtf1", 0), 0u) << "and its report on standard output";
         EXPECT_EQ(readFile(file), saved);
     }
+}
+
+TEST_F(Checker, FullReportByTheNamesExtensionWithTheCover) {
+    const std::string pdf = (dir_ / "路段 计算书.pdf").string(), word = (dir_ / "路段.DOC").string();
+    const CheckerRun r = run({"--full-report", pdf, "--project", "某公路", "--designer", "张工"});
+    EXPECT_EQ(r.status, 1) << "the check's own status: 5.001 > 5";
+    EXPECT_NE(r.out.find("完整计算书已写到 " + pdf), std::string::npos) << r.out;
+    EXPECT_EQ(readFile(pdf).rfind("%PDF-", 0), 0u);
+    EXPECT_EQ(run({"--design", "--full-report", word}).status, 0);
+    EXPECT_EQ(readFile(word).rfind("{\\rtf1", 0), 0u);
+    EXPECT_EQ(run({"--full-report", "-"}).out.rfind("%PDF-", 0), 0u);
+
+    const CheckerRun unknown = run({"--full-report", (dir_ / "report.txt").string()});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find(".pdf、.doc 或 .rtf"), std::string::npos);
+    EXPECT_EQ(run({"--set", "growthRate=0", "--full-report", pdf + "2.pdf"}).status, 2);
+    EXPECT_FALSE(fs::exists(pdf + "2.pdf")) << "no report for a failed calculation";
 }
 
 TEST_F(Checker, SavesWriteToStandardOutputAndDevicesAndOpenOnlyFiles) {

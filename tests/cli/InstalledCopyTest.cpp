@@ -51,6 +51,40 @@ protected:
     std::string home_;
 };
 
+// The shipped library lies beside the program in a build folder and in
+// share/korvane for an installed copy; the user's adds to either.
+TEST_F(Checker, ABuildFolderCopyFindsTheVehicleLibraryBesideItself) {
+    const CheckerRun r = run({"--axle-loads", std::string(KORVANE_EXAMPLES) + "/vehicle-traffic-survey.csv"}, "",
+                             "XDG_DATA_HOME=" + shellQuoted((dir_ / "nowhere").string()));
+    EXPECT_NE(r.status, 2) << r.err;
+    EXPECT_NE(r.out.find("初期标准轴载取 1325 次/日"), std::string::npos) << r.out;
+}
+
+TEST_F(InstalledChecker, ReadsTheVehicleLibraryFromShareAndTheUsersOverIt) {
+    std::ofstream(dir_ / "survey.csv") << "车型,日作用次数\n解放CA10B,320\n";
+    const std::vector<std::string> args{"--axle-loads", (dir_ / "survey.csv").string(), "--json"};
+    const std::string environment = home_ + " XDG_DATA_HOME=" + shellQuoted((dir_ / "data").string());
+    const CheckerRun missing = run(args, "", environment);
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("无法读取车型库“" + (dir_ / "root/usr/share/korvane/vehicles.csv").string()),
+              std::string::npos)
+        << missing.err;
+
+    fs::copy_file(fs::path(KORVANE_DATA) / "vehicles.csv", dir_ / "root/usr/share/korvane/vehicles.csv");
+    const CheckerRun shipped = run(args, "", environment);
+    EXPECT_NE(shipped.status, 2) << shipped.err;
+    EXPECT_NE(
+        shipped.out.find(R"({"vehicle":"解放CA10B","model":"解放CA10B","axleType":"单轴-双轮组","loadKN":"60.85")"),
+        std::string::npos)
+        << shipped.out;
+
+    fs::create_directories(dir_ / "data/korvane");
+    std::ofstream(dir_ / "data/korvane/vehicles.csv")
+        << "车型,轴组,来源,状态\n解放CA10B,单轴-单轮 20 + 单轴-双轮组 64,,自定义\n";
+    const CheckerRun own = run(args, "", environment);
+    EXPECT_NE(own.out.find(R"("axleType":"单轴-双轮组","loadKN":"64")"), std::string::npos) << own.out;
+}
+
 TEST_F(InstalledChecker, WritesIntoTheDocumentsFolderWithoutADataFile) {
     const CheckerRun r = run({"--report"}, "", home_);
     EXPECT_EQ(r.status, 1) << r.err;

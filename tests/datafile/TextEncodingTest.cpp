@@ -58,7 +58,7 @@ TEST(TextEncoding, ReadsCodePage936AndRejectsWhatNeitherHolds) {
 }
 
 TEST(TextEncoding, LongTextsDecodeAsShortOnesDo) {
-    // A long text takes two-byte characters from a table, a short one straight from iconv.
+    // Every two-byte code among one-, four-byte and euro codes, as one long text.
     std::string all;
     std::string expected;
     for (unsigned lead = 0x81; lead <= 0xFE; ++lead) {

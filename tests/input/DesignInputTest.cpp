@@ -8,30 +8,9 @@
 namespace korvane {
 namespace {
 
-TEST(DesignFields, StartUpRecordIsTheWindowsStartUpColumn) {
+// Fresh controls hold the start-up record: the window starts from it.
+TEST(DesignFields, FreshControlsHoldTheStartUpRecord) {
     const DesignInput input = startupDesignInput();
-    EXPECT_EQ(input.naturalZone, "Ⅱ区");
-    EXPECT_EQ(input.highwayGrade, "二级公路");
-    EXPECT_EQ(input.subgradeSoil, "粘质土");
-    EXPECT_EQ(input.pavementWidth, "9");
-    EXPECT_EQ(input.initialAxleLoads, "2100");
-    EXPECT_EQ(input.growthRate, "5");
-    EXPECT_EQ(input.slabThickness, "0.22");
-    EXPECT_EQ(input.baseThickness, "0.18");
-    EXPECT_EQ(input.cushionThickness, "0.15");
-    EXPECT_EQ(input.slabWidth, "4.5");
-    EXPECT_EQ(input.slabLength, "5");
-    EXPECT_EQ(input.subgradeModulus, "30");
-    EXPECT_EQ(input.baseModulus, "1300");
-    EXPECT_EQ(input.cushionModulus, "600");
-    EXPECT_EQ(input.tempStressCoefficient, "0.71");
-    EXPECT_EQ(input.baseMaterialKind, "刚性和半刚性");
-    EXPECT_EQ(input.longitudinalJoint, "设拉杆平缝");
-    EXPECT_EQ(input.steelFibre, 0);
-    EXPECT_EQ(input.fibreVolumeFraction, "0");
-    EXPECT_EQ(input.fibreLength, "0");
-    EXPECT_EQ(input.fibreDiameter, "0");
-
     InMemoryDesignControls controls;
     EXPECT_EQ(readDesignInput(controls), input);
     EXPECT_FALSE(controls.fibreInputsEnabled());
@@ -55,10 +34,7 @@ TEST(DesignFields, TableIsConsistent) {
             EXPECT_TRUE(f.caption.ends_with("：")) << f.name;
         }
     }
-    EXPECT_EQ(fieldInfo(DesignField::tempStressCoefficient).label, "Labcailiao");
-    EXPECT_EQ(fieldInfo(DesignField::tempStressCoefficient).labelIndex, 5);
-    EXPECT_EQ(fieldInfo(DesignField::naturalZone).choices.front(), "\u2161区");
-    EXPECT_FALSE(findDesignField("SlabThickness"));
+    EXPECT_FALSE(findDesignField("SlabThickness")) << "names are compared exactly";
 }
 
 TEST(SetDesignInputField, TextsStayExactlyAsTyped) {

@@ -6,29 +6,20 @@
 #include "report/ReportContent.h"
 #include "report/RtfDocumentWriter.h"
 #include "report/WriteReport.h"
+#include "support/LibreOfficeConversion.h"
 #include "support/RecordingMessageSink.h"
 #include "support/TestFiles.h"
 #include "support/XmlDocument.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <chrono>
-#include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace korvane {
 namespace {
@@ -73,53 +64,8 @@ protected:
 
     static void TearDownTestSuite() { scratch.reset(); }
 
-    // One headless run over both documents, in a fresh profile, killed as a
-    // whole process group if it hangs.
     static void convert(const std::string& filter) {
-        const fs::path profile = folder / ("profile-" + filter.substr(0, filter.find(':')));
-        const fs::path log = folder / "soffice.log";
-        std::vector<std::string> args{"soffice",
-                                      "--headless",
-                                      "--norestore",
-                                      "--nolockcheck",
-                                      "-env:UserInstallation=file://" + profile.string(),
-                                      "--convert-to",
-                                      filter,
-                                      "--outdir",
-                                      (folder / "out").string(),
-                                      (folder / "计算书.Doc").string(),
-                                      (folder / "hostile.Doc").string()};
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-        posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
-        posix_spawnattr_t attributes;
-        posix_spawnattr_init(&attributes);
-        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
-        posix_spawnattr_setpgroup(&attributes, 0);
-        pid_t pid = 0;
-        const int spawned = posix_spawnp(&pid, "soffice", &files, &attributes, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&files);
-        posix_spawnattr_destroy(&attributes);
-        ASSERT_EQ(spawned, 0) << "soffice not found: install libreoffice-writer-nogui";
-
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(240);
-        int status = 0;
-        while (::waitpid(pid, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                ::kill(-pid, SIGKILL);
-                ::waitpid(pid, &status, 0);
-                FAIL() << "soffice did not finish within 240 s:\n" << readFile(log);
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        ::kill(-pid, SIGKILL);  // whatever it left running in its group
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readFile(log);
+        support::convertWithLibreOffice(folder, filter, {folder / "计算书.Doc", folder / "hostile.Doc"});
     }
 
     // The text export starts with a byte-order mark and ends every paragraph

@@ -144,7 +144,8 @@ ThicknessDesign sweep(double from, double step, int count, float stress, int dec
         const double h = from + i * step;
         char text[64];
         std::snprintf(text, sizeof text, "%.*f", decimals, h);
-        design.rows.push_back({text, h, ThicknessCheck{0, 0, stress * (1 + 0.01f * i), stress, false}});
+        design.rows.push_back(
+            {text, h, ThicknessCheck{0, 0, stress * (1 + 0.01f * i), stress, false, 0, std::nullopt}});
     }
     return design;
 }

@@ -14,11 +14,12 @@ namespace korvane {
 // so that a stray dialog fails the test instead of blocking it.
 class ScriptedDialogs : public Dialogs {
 public:
-    enum class Kind { message, save, open, external };
+    enum class Kind { message, save, open, external, vehicle, spacing, cover };
 
     struct Shown {
         Kind kind;
-        std::string text;  // a message's text, or what was opened externally
+        std::string text;  // a message's text, what was opened externally, the models offered (one a line)
+                           // or the model whose spacing was asked
         std::string title;
         std::string filter;  // a file dialog's
         std::string startPath;
@@ -31,6 +32,33 @@ public:
     void expectExternal(bool opened) {
         script_.push_back({Kind::external, opened ? std::optional<std::string>("") : std::nullopt});
     }
+
+    void expectVehicle(std::optional<VehicleChoice> answer) {
+        Step step{Kind::vehicle, std::nullopt};
+        step.vehicle = std::move(answer);
+        script_.push_back(std::move(step));
+    }
+    void expectSpacing(std::optional<RearAxleSpacing> answer) {
+        Step step{Kind::spacing, std::nullopt};
+        step.spacing = answer;
+        script_.push_back(std::move(step));
+    }
+    // The cover dialog answers `answer` (nullopt: cancel); the block it was
+    // opened with is kept in coverShown().
+    void expectCover(std::optional<CoverBlock> answer) {
+        script_.push_back({Kind::cover, answer ? std::optional<std::string>("") : std::nullopt});
+        covers_.push_back(std::move(answer));
+    }
+    std::optional<CoverBlock> editCover(const CoverBlock& initial) override {
+        coverShown_.push_back(initial);
+        const bool expected = !script_.empty() && script_.front().kind == Kind::cover;
+        answer(Kind::cover, {Kind::cover, initial.project, {}, {}, {}});
+        if (!expected) return std::nullopt;
+        std::optional<CoverBlock> cover = std::move(covers_.front());
+        covers_.pop_front();
+        return cover;
+    }
+    const std::vector<CoverBlock>& coverShown() const { return coverShown_; }
 
     void showMessage(const std::string& text, const std::string& title) override {
         answer(Kind::message, {Kind::message, text, title, {}, {}});
@@ -45,6 +73,17 @@ public:
         return answer(Kind::external, {Kind::external, target, {}, {}, {}}).has_value();
     }
 
+    std::optional<VehicleChoice> chooseVehicle(const VehicleLibrary& library) override {
+        std::string names;
+        for (const VehicleModel& model : library.models()) names += model.name + '\n';
+        if (!next(Kind::vehicle, {Kind::vehicle, names, {}, {}, {}})) return std::nullopt;
+        return take().vehicle;
+    }
+    std::optional<RearAxleSpacing> chooseRearAxleSpacing(const VehicleModel& model) override {
+        if (!next(Kind::spacing, {Kind::spacing, model.name, {}, {}, {}})) return std::nullopt;
+        return take().spacing;
+    }
+
     const std::vector<Shown>& shown() const { return shown_; }
     const std::vector<Shown>& unexpected() const { return unexpected_; }
     std::size_t pending() const { return script_.size(); }
@@ -52,26 +91,39 @@ public:
         shown_.clear();
         unexpected_.clear();
         script_.clear();
+        covers_.clear();
     }
 
 private:
     struct Step {
         Kind kind;
         std::optional<std::string> path;
+        std::optional<VehicleChoice> vehicle = std::nullopt;
+        std::optional<RearAxleSpacing> spacing = std::nullopt;
     };
 
-    std::optional<std::string> answer(Kind kind, Shown shown) {
+    // Whether the script expects this dialog now; records it either way.
+    bool next(Kind kind, Shown shown) {
         if (script_.empty() || script_.front().kind != kind) {
             unexpected_.push_back(std::move(shown));
-            return std::nullopt;
+            return false;
         }
         shown_.push_back(std::move(shown));
-        std::optional<std::string> path = std::move(script_.front().path);
+        return true;
+    }
+    Step take() {
+        Step step = std::move(script_.front());
         script_.pop_front();
-        return path;
+        return step;
+    }
+    std::optional<std::string> answer(Kind kind, Shown shown) {
+        if (!next(kind, std::move(shown))) return std::nullopt;
+        return take().path;
     }
 
     std::deque<Step> script_;
+    std::deque<std::optional<CoverBlock>> covers_;
+    std::vector<CoverBlock> coverShown_;
     std::vector<Shown> shown_;
     std::vector<Shown> unexpected_;
 };

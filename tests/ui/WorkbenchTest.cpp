@@ -33,6 +33,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -52,6 +53,7 @@ using korvane::support::qs;
 using korvane::support::readFile;
 
 namespace {
+
 constexpr const char* memoryChildVariable = "KORVANE_TEST_OUT_OF_MEMORY_SURVEY";
 
 QString cellText(const QTableWidget* table, int row, int column) {
@@ -175,8 +177,56 @@ private slots:
             menus << menu->text() + ": " + items.join(", ");
         }
         QCOMPARE(menus,
-                 (QStringList{"文件(&F): 打开…|Ctrl+O, 保存…|Ctrl+S, 计算|F5, 打开计算书|, 退出|Ctrl+Q",
+                 (QStringList{"文件(&F): 打开…|Ctrl+O, 保存…|Ctrl+S, 计算|F5, 打开计算书|, 完整计算书…|, 退出|Ctrl+Q",
                               "设计(&D): 计算结果与板厚设计…|Ctrl+D, 轴载换算…|Ctrl+L", "帮助(&H): 关于Korvane|"}));
+    }
+
+    // 完整计算书… asks for the cover (remembered for the next time), then
+    // for the file, named after the design file, and writes PDF or Word by
+    // the name the engineer gives.
+    void fullReportFromTheMenu() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir->path());
+        const std::string design = path("路段一.hd1");
+        dialogs.expectSave(design);
+        button("Command3")->click();
+
+        const CoverBlock cover{"某公路改建工程", "K12+300～K15+000", "张工", "李工", "王工", "2026-12-22"};
+        dialogs.expectCover(cover);
+        dialogs.expectSave(path("路段一 计算书.pdf"));
+        dialogs.expectMessage();
+        action("fullReportCommand")->trigger();
+        const auto& save = dialogs.shown()[2];
+        QCOMPARE(save.title, std::string("完整计算书"));
+        QCOMPARE(save.startPath, path("路段一 计算书.pdf"));
+        QVERIFY(readFile(path("路段一 计算书.pdf")).starts_with("%PDF-"));
+        QCOMPARE(dialogs.shown().back().text, "完整计算书已写到" + path("路段一 计算书.pdf"));
+
+        // The cover comes back as entered; a name without a known extension gets .pdf.
+        dialogs.expectCover(cover);
+        dialogs.expectSave(path("word.doc"));
+        dialogs.expectMessage();
+        action("fullReportCommand")->trigger();
+        QVERIFY(dialogs.coverShown().back() == cover);
+        QVERIFY(readFile(path("word.doc")).starts_with("{\\rtf1"));
+
+        dialogs.expectCover(std::nullopt);
+        action("fullReportCommand")->trigger();
+        QCOMPARE(dialogs.pending(), std::size_t{0});
+    }
+
+    // A data file is never replaced by the report, whatever it is called.
+    void fullReportRefusesADataFile() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir->path());
+        const std::string design = path("design.pdf");
+        dialogs.expectSave(design);
+        button("Command3")->click();
+        const std::string bytes = readFile(design);
+        dialogs.expectCover(CoverBlock{});
+        dialogs.expectSave(design);
+        dialogs.expectMessage();
+        action("fullReportCommand")->trigger();
+        QCOMPARE(dialogs.shown().back().title, std::string(documentWriterErrorTitle));
+        QCOMPARE(readFile(design), bytes);
     }
 
     // A button runs its command's action; the menu item is that action.

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "cli/DesignCommand.h"
+#include "datafile/AxleLoadTable.h"
+#include "input/DesignInput.h"
+#include "report/FullReport.h"
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace korvane::cli {
+
+// What --full-report and the cover options asked for.
+struct FullReportRequest {
+    std::string path;  // "-": standard output
+    CoverBlock cover;
+};
+
+// Writes the complete report of `input`: with --design, of the thinnest
+// adequate thickness (or of the input's, when none is) with the design's
+// table and chart. A failed calculation or a bad range writes nothing and
+// returns false; the check has said why. Tells `progress` where the report
+// lies. Throws DocumentWriterError.
+bool writeFullReportFor(const FullReportRequest& request, const DesignInput& input,
+                        const std::optional<AxleLoadSurvey>& survey, const DesignRequest* design,
+                        std::ostream& progress);
+
+}  // namespace korvane::cli

@@ -1,0 +1,75 @@
+#pragma once
+
+// The vehicle library: truck and bus models with their axle groups, one model
+// per row under the header 车型,轴组,来源,状态. The shipped library cites its
+// sources by key; the engineer's own library adds to it and replaces a model
+// of the same name.
+
+#include "calc/VehicleAxleGroups.h"
+
+#include <cstddef>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvane {
+
+// The header as written; the English names vehicle, axleGroups, sources and
+// status are also read, in any column order.
+inline constexpr std::string_view vehicleLibraryHeader = "车型,轴组,来源,状态";
+
+// A library that could not be read or has a bad row; what() is Chinese and
+// names the file and the line.
+class VehicleLibraryError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class VehicleLibrary {
+public:
+    VehicleLibrary() = default;
+    explicit VehicleLibrary(std::vector<VehicleModel> models) : models_(std::move(models)) {}
+
+    const std::vector<VehicleModel>& models() const { return models_; }
+
+    // The model of exactly this name, blanks around it ignored; null if none.
+    const VehicleModel* find(std::string_view name) const;
+
+    // A model of a name already here replaces it in its place; others are
+    // added at the end.
+    void add(const VehicleModel& model);
+
+    // Up to `count` names nearest to `name` by edit distance (Latin letters
+    // in either case alike), nearest first, for an unknown model's message.
+    std::vector<std::string> closestNames(std::string_view name, std::size_t count) const;
+
+private:
+    std::vector<VehicleModel> models_;
+};
+
+// The groups cell: groups joined by "+", each "轴型 轴载"; unspaced rear
+// axles last as "2×79.00（间距不明）".
+std::string vehicleGroupsCell(const VehicleModel& model);
+
+// Reads UTF-8 or GB18030 as the survey table is read. Throws
+// VehicleLibraryError naming the line; `file` names the file in it.
+VehicleLibrary parseVehicleLibrary(std::string_view bytes, std::string_view file);
+
+// A file that does not exist is an empty library when `missingIsEmpty`.
+VehicleLibrary readVehicleLibrary(const std::string& path, bool missingIsEmpty);
+
+// The library in UTF-8 with a byte order mark and CR LF ends.
+std::string formatVehicleLibrary(std::span<const VehicleModel> models);
+
+// The shipped library at `shippedPath`, then the engineer's at `userPath`
+// (which need not exist) over it.
+VehicleLibrary loadVehicleLibrary(const std::string& shippedPath, const std::string& userPath);
+
+// Adds `model` to the library at `path`, replacing one of the same name, and
+// creates the file and its folder when they are missing. Throws
+// VehicleLibraryError for a library that cannot be read and FileSaveError.
+void saveUserVehicle(const std::string& path, const VehicleModel& model);
+
+}  // namespace korvane

@@ -1,0 +1,399 @@
+// Lays the report out page by page with pango and draws it on a cairo PDF
+// surface. Pango breaks lines; the page breaks are ours: a first pass places
+// every line, table row and chart and records how to draw it, so that the
+// footer knows the page count before the first page is drawn.
+#include "pdf/FullReportPdf.h"
+
+#include "pdf/ChartPictures.h"
+#include "report/DocumentWriter.h"
+#include "report/InlineMarkup.h"
+
+#include <cairo-pdf.h>
+#include <pango/pangocairo.h>
+
+#include <functional>
+#include <memory>
+#include <numeric>
+#include <optional>
+
+namespace korvane {
+namespace {
+
+constexpr double mm = 72.0 / 25.4;
+constexpr double pageWidth = 210 * mm;
+constexpr double pageHeight = 297 * mm;
+// 30 mm at the binding edge, 20 mm opposite, 25 mm top and bottom.
+constexpr double marginLeft = 30 * mm;
+constexpr double marginRight = 20 * mm;
+constexpr double marginTop = 25 * mm;
+constexpr double marginBottom = 25 * mm;
+constexpr double textWidth = pageWidth - marginLeft - marginRight;
+constexpr double textBottom = pageHeight - marginBottom;
+constexpr double footerBaseline = pageHeight - 14 * mm;
+
+// Song style for the text, Hei style for headings, as Chinese engineering
+// documents are set; both Noto CJK faces cover the Greek and the symbols.
+constexpr const char* bodyFont = "Noto Serif CJK SC 12";
+constexpr const char* tableFont = "Noto Serif CJK SC 10.5";
+constexpr const char* compactTableFont = "Noto Serif CJK SC 9";
+constexpr const char* headingFont = "Noto Sans CJK SC Bold 14";
+constexpr const char* tableHeadFont = "Noto Sans CJK SC Bold 10";
+constexpr const char* titleFont = "Noto Sans CJK SC Bold 20";
+constexpr const char* subtitleFont = "Noto Serif CJK SC 14";
+constexpr const char* footerFont = "Noto Serif CJK SC 9";
+constexpr double lineSpacing = 1.35;
+constexpr double cellPadding = 3;
+
+struct LayoutUnref {
+    void operator()(PangoLayout* layout) const { g_object_unref(layout); }
+};
+using Layout = std::shared_ptr<PangoLayout>;
+
+// A formula may break after an operator outside all brackets and scripts,
+// never inside a number or a bracket: a zero-width space after each such
+// + − × ÷ gives pango those places and no others.
+std::string withOperatorBreaks(std::string_view marked) {
+    std::string out;
+    int brackets = 0;
+    int braces = 0;
+    std::size_t i = 0;
+    while (i < marked.size()) {
+        const char c = marked[i];
+        brackets += (c == '(' || c == '[') - (c == ')' || c == ']');
+        braces += (c == '{') - (c == '}');
+        std::size_t length = 0;
+        for (std::string_view op : {"+", "−", "×", "÷"}) {
+            if (marked.compare(i, op.size(), op) == 0) length = op.size();
+        }
+        out.append(marked, i, length == 0 ? 1 : length);
+        if (length != 0 && brackets == 0 && braces == 0) out += "\u200B";
+        i += length == 0 ? 1 : length;
+    }
+    return out;
+}
+
+std::string markup(std::string_view marked) {
+    std::string out;
+    for (const TextRun& run : textRuns(marked)) {
+        char* escaped = g_markup_escape_text(run.text.data(), static_cast<gssize>(run.text.size()));
+        const char* open = run.script == Script::superscript ? "<sup>" : run.script == Script::subscript ? "<sub>" : "";
+        const char* close = run.script == Script::superscript ? "</sup>"
+                            : run.script == Script::subscript ? "</sub>"
+                                                              : "";
+        out += open;
+        out += escaped;
+        out += close;
+        g_free(escaped);
+    }
+    return out;
+}
+
+struct TextStyle {
+    const char* font;
+    PangoAlignment alignment = PANGO_ALIGN_LEFT;
+    double indent = 0;  // of the first line
+    bool justify = false;
+    bool formula = false;  // breaks after operators only
+};
+
+using DrawOp = std::function<void(cairo_t*)>;
+
+class PageLayout {
+public:
+    explicit PageLayout(cairo_t* cr) : cr_(cr) { newPage(); }
+
+    std::vector<std::vector<DrawOp>>& pages() { return pages_; }
+
+    Layout layout(std::string_view marked, const TextStyle& style, double width) {
+        Layout layout(pango_cairo_create_layout(cr_), LayoutUnref());
+        PangoFontDescription* font = pango_font_description_from_string(style.font);
+        pango_layout_set_font_description(layout.get(), font);
+        pango_font_description_free(font);
+        pango_layout_set_width(layout.get(), width < 0 ? -1 : static_cast<int>(width * PANGO_SCALE));
+        pango_layout_set_wrap(layout.get(), style.formula ? PANGO_WRAP_WORD : PANGO_WRAP_WORD_CHAR);
+        pango_layout_set_alignment(layout.get(), style.alignment);
+        pango_layout_set_indent(layout.get(), static_cast<int>(style.indent * PANGO_SCALE));
+        pango_layout_set_justify(layout.get(), style.justify);
+        const std::string text = markup(style.formula ? withOperatorBreaks(marked) : std::string(marked));
+        pango_layout_set_markup(layout.get(), text.data(), static_cast<int>(text.size()));
+        return layout;
+    }
+
+    static double height(const Layout& layout) {
+        int w = 0, h = 0;
+        pango_layout_get_size(layout.get(), &w, &h);
+        return static_cast<double>(h) / PANGO_SCALE;
+    }
+
+    // Places a layout line by line, breaking the page between lines. Returns
+    // the baseline of the last line.
+    double lines(const Layout& layout, double x) {
+        PangoLayoutIter* iter = pango_layout_get_iter(layout.get());
+        double lastBaseline = y_;
+        do {
+            PangoRectangle logical;
+            pango_layout_iter_get_line_extents(iter, nullptr, &logical);
+            const double lineHeight = static_cast<double>(logical.height) / PANGO_SCALE;
+            const double ascent = static_cast<double>(pango_layout_iter_get_baseline(iter) - logical.y) / PANGO_SCALE;
+            const double advance = lineHeight * lineSpacing;
+            if (y_ + lineHeight > textBottom) newPage();
+            const double lineX = x + static_cast<double>(logical.x) / PANGO_SCALE;
+            const double baseline = y_ + (advance - lineHeight) / 2 + ascent;
+            PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter);
+            add([layout, line, lineX, baseline](cairo_t* cr) {
+                cairo_move_to(cr, lineX, baseline);
+                pango_cairo_show_layout_line(cr, line);
+            });
+            lastBaseline = baseline;
+            y_ += advance;
+        } while (pango_layout_iter_next_line(iter));
+        pango_layout_iter_free(iter);
+        return lastBaseline;
+    }
+
+    void space(double points) { y_ += points; }
+    double remaining() const { return textBottom - y_; }
+    double y() const { return y_; }
+    void add(DrawOp op) { pages_.back().push_back(std::move(op)); }
+
+    void newPage() {
+        pages_.emplace_back();
+        y_ = marginTop;
+    }
+
+    // Keeps what follows together with a block of `needed` points.
+    void keep(double needed) {
+        if (remaining() < needed && y_ > marginTop) newPage();
+    }
+
+private:
+    cairo_t* cr_;
+    std::vector<std::vector<DrawOp>> pages_;
+    double y_ = marginTop;
+};
+
+void strokeRectangle(cairo_t* cr, double x, double y, double w, double h, bool shaded) {
+    if (shaded) {
+        cairo_set_source_rgb(cr, 0.92, 0.92, 0.92);
+        cairo_rectangle(cr, x, y, w, h);
+        cairo_fill(cr);
+    }
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_set_line_width(cr, 0.6);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_stroke(cr);
+}
+
+class ReportPdf {
+public:
+    explicit ReportPdf(cairo_t* cr) : page_(cr) {}
+
+    std::vector<std::vector<DrawOp>>& lay(const FullReport& report) {
+        page_.lines(page_.layout(report.title, {titleFont, PANGO_ALIGN_CENTER}, textWidth), marginLeft);
+        page_.lines(page_.layout(report.subtitle, {subtitleFont, PANGO_ALIGN_CENTER}, textWidth), marginLeft);
+        page_.space(12);
+        SheetTable cover{{}, {}, {1.2, 4}, {false, false}};
+        for (const auto& [caption, value] : coverFields(report.cover))
+            cover.rows.push_back({std::string(caption), value});
+        table(cover, true);
+        page_.space(12);
+        for (const SheetBlock& block : report.blocks) {
+            if (const auto* h = std::get_if<SheetHeading>(&block)) {
+                const Layout layout = page_.layout(h->text, {headingFont}, textWidth);
+                page_.keep(PageLayout::height(layout) * 2 + 3 * 22);
+                page_.space(8);
+                page_.lines(layout, marginLeft);
+                page_.space(2);
+            } else if (const auto* p = std::get_if<SheetParagraph>(&block)) {
+                const Layout layout = page_.layout(p->text, {bodyFont, PANGO_ALIGN_LEFT, 24, true}, textWidth);
+                // A sentence that introduces a formula stays with its first line.
+                if (p->text.ends_with("：")) page_.keep(PageLayout::height(layout) * lineSpacing + 5 * 22);
+                page_.lines(layout, marginLeft);
+            } else if (const auto* f = std::get_if<SheetFormula>(&block)) {
+                formula(*f);
+            } else if (const auto* t = std::get_if<SheetTable>(&block)) {
+                table(*t, false);
+                page_.space(6);
+            } else if (const auto* c = std::get_if<SheetChart>(&block)) {
+                chart(*c);
+            }
+        }
+        return page_.pages();
+    }
+
+private:
+    static double width(const Layout& layout) {
+        int w = 0, h = 0;
+        pango_layout_get_size(layout.get(), &w, &h);
+        return static_cast<double>(w) / PANGO_SCALE;
+    }
+
+    // One line when it fits; else the hand calculation's layout, each
+    // "= ..." on a line of its own under the first equals sign.
+    void formula(const SheetFormula& f) {
+        std::vector<std::string> parts;
+        if (!f.formula.empty()) parts.push_back(f.formula);
+        if (!f.substituted.empty()) parts.push_back(f.substituted);
+        parts.push_back(f.unit.empty() ? f.result : f.result + " " + f.unit);
+        constexpr double indent = 24;
+        Layout clause;
+        double clauseWidth = 0;
+        if (!f.clause.empty()) {
+            clause = page_.layout(f.clause, {bodyFont}, textWidth);
+            clauseWidth = width(clause) + 12;
+        }
+        const double available = textWidth - indent - clauseWidth;
+        std::string whole = f.symbol;
+        for (const std::string& part : parts) whole += " = " + part;
+        const TextStyle style{bodyFont, PANGO_ALIGN_LEFT, 0, false, true};
+        const Layout one = page_.layout(whole, style, -1);
+        double baseline = 0;
+        if (width(one) <= available) {
+            page_.keep(PageLayout::height(one) * lineSpacing);
+            baseline = page_.lines(one, marginLeft + indent);
+        } else {
+            const double hang = width(page_.layout(f.symbol + " ", {bodyFont}, -1));
+            page_.keep(PageLayout::height(one) * lineSpacing * static_cast<double>(parts.size()));
+            baseline =
+                page_.lines(page_.layout(f.symbol + " = " + parts.front(), style, available), marginLeft + indent);
+            for (std::size_t i = 1; i < parts.size(); ++i) {
+                baseline =
+                    page_.lines(page_.layout("= " + parts[i], style, available - hang), marginLeft + indent + hang);
+            }
+        }
+        if (!clause) return;
+        const int clauseBaseline = pango_layout_get_baseline(clause.get());
+        const double x = marginLeft + textWidth - (clauseWidth - 12);
+        const double top = baseline - static_cast<double>(clauseBaseline) / PANGO_SCALE;
+        page_.add([clause, x, top](cairo_t* cr) {
+            cairo_move_to(cr, x, top);
+            pango_cairo_show_layout(cr, clause.get());
+        });
+    }
+
+    struct Row {
+        std::vector<Layout> cells;
+        double height = 0;
+    };
+
+    Row row(const SheetTable& t, const std::vector<std::string>& cells, const std::vector<double>& widths, bool header,
+            bool cover) {
+        Row r;
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            const bool numeric = c < t.numericColumns.size() && t.numericColumns[c];
+            TextStyle style{header || (cover && c == 0) ? tableHeadFont
+                            : t.compact                 ? compactTableFont
+                                                        : tableFont,
+                            header    ? PANGO_ALIGN_CENTER
+                            : numeric ? PANGO_ALIGN_RIGHT
+                                      : PANGO_ALIGN_LEFT};
+            if (cover) style.font = c == 0 ? "Noto Sans CJK SC Bold 12" : bodyFont;
+            Layout layout = page_.layout(cells[c], style, widths[c] - 2 * cellPadding);
+            r.height = std::max(r.height, PageLayout::height(layout) + 2 * cellPadding + (cover ? 6 : 0));
+            r.cells.push_back(std::move(layout));
+        }
+        return r;
+    }
+
+    void placeRow(const Row& r, const std::vector<double>& widths, bool shaded) {
+        double x = marginLeft;
+        const double top = page_.y();
+        for (std::size_t c = 0; c < r.cells.size(); ++c) {
+            const Layout cell = r.cells[c];
+            const double w = widths[c], h = r.height;
+            const double textTop = top + (h - PageLayout::height(cell)) / 2;
+            page_.add([cell, x, top, w, h, textTop, shaded](cairo_t* cr) {
+                strokeRectangle(cr, x, top, w, h, shaded);
+                cairo_move_to(cr, x + cellPadding, textTop);
+                pango_cairo_show_layout(cr, cell.get());
+            });
+            x += w;
+        }
+        page_.space(r.height);
+    }
+
+    void table(const SheetTable& t, bool cover) {
+        const double total = std::accumulate(t.columnWeights.begin(), t.columnWeights.end(), 0.0);
+        std::vector<double> widths;
+        for (double weight : t.columnWeights) widths.push_back(textWidth * weight / total);
+        std::optional<Row> header;
+        if (!t.header.empty()) header = row(t, t.header, widths, true, cover);
+        bool first = true;
+        for (const std::vector<std::string>& cells : t.rows) {
+            const Row r = row(t, cells, widths, false, cover);
+            const double needed = r.height + (first && header ? header->height : 0);
+            if (page_.remaining() < needed) page_.newPage();
+            // The header opens the table and every page it continues on.
+            if (header && (first || page_.y() == marginTop)) placeRow(*header, widths, true);
+            placeRow(r, widths, false);
+            first = false;
+        }
+    }
+
+    void chart(const SheetChart& c) {
+        const double width = textWidth;
+        const double height = width * c.heightPt / c.widthPt;
+        const Layout caption = page_.layout(c.caption, {tableFont, PANGO_ALIGN_CENTER}, textWidth);
+        page_.keep(height + PageLayout::height(caption) * 2 + 6);
+        if (page_.remaining() < height + PageLayout::height(caption)) page_.newPage();
+        const double top = page_.y() + 4;
+        page_.add([&c, top, width, height](cairo_t* cr) {
+            cairo_save(cr);
+            cairo_translate(cr, marginLeft, top);
+            drawChart(cr, c, width, height);
+            cairo_restore(cr);
+        });
+        page_.space(height + 8);
+        page_.lines(caption, marginLeft);
+    }
+
+    PageLayout page_;
+};
+
+struct CairoDeleter {
+    void operator()(cairo_t* cr) const { cairo_destroy(cr); }
+    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+void checkStatus(cairo_status_t status) {
+    if (status != CAIRO_STATUS_SUCCESS) throw DocumentWriterError("PDF", cairo_status_to_string(status));
+}
+
+}  // namespace
+
+std::string formatFullReportPdf(const FullReport& report) {
+    std::string bytes;
+    std::unique_ptr<cairo_surface_t, CairoDeleter> surface(
+        cairo_pdf_surface_create_for_stream(appendBytes, &bytes, pageWidth, pageHeight));
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, report.title.c_str());
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "Korvane");
+    {
+        std::unique_ptr<cairo_t, CairoDeleter> cr(cairo_create(surface.get()));
+        ReportPdf pdf(cr.get());
+        std::vector<std::vector<DrawOp>>& pages = pdf.lay(report);
+        const int pageCount = static_cast<int>(pages.size());
+        PageLayout footers(cr.get());
+        for (int n = 0; n < pageCount; ++n) {
+            cairo_set_source_rgb(cr.get(), 0, 0, 0);
+            for (const DrawOp& op : pages[static_cast<std::size_t>(n)]) op(cr.get());
+            const Layout footer = footers.layout(pageFooterText(report.footerName, n + 1, pageCount),
+                                                 {footerFont, PANGO_ALIGN_CENTER}, textWidth);
+            cairo_set_source_rgb(cr.get(), 0, 0, 0);
+            cairo_move_to(cr.get(), marginLeft,
+                          footerBaseline - static_cast<double>(pango_layout_get_baseline(footer.get())) / PANGO_SCALE);
+            pango_cairo_show_layout(cr.get(), footer.get());
+            cairo_show_page(cr.get());
+        }
+        checkStatus(cairo_status(cr.get()));
+    }
+    cairo_surface_finish(surface.get());
+    checkStatus(cairo_surface_status(surface.get()));
+    return bytes;
+}
+
+}  // namespace korvane

@@ -1,0 +1,81 @@
+#pragma once
+
+// The complete calculation sheet as a document: a cover block, then numbered
+// sections of paragraphs, tables, formula lines and the design chart. Texts
+// carry the inline markup of InlineMarkup.h; the writers (RTF here, PDF in
+// its own layer) decide how it looks.
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace korvane {
+
+// What the engineer enters on the cover: each may be empty.
+struct CoverBlock {
+    std::string project;   // 项目名称
+    std::string section;   // 路段/桩号
+    std::string designer;  // 设计
+    std::string checker;   // 复核
+    std::string reviewer;  // 审核
+    std::string date;      // 日期
+
+    bool operator==(const CoverBlock&) const = default;
+};
+
+// The cover's captions with what was entered, in the order a cover shows them.
+std::vector<std::pair<std::string_view, std::string>> coverFields(const CoverBlock& cover);
+
+// The page footer: the file name, then "第 N 页 共 M 页".
+std::string pageFooterText(const std::string& footerName, int page, int pages);
+
+struct SheetHeading {
+    std::string text;  // with its number, e.g. "一、设计依据"
+};
+
+struct SheetParagraph {
+    std::string text;
+};
+
+// One step of a hand calculation: symbol = formula = the numbers put in =
+// result unit, with the clause it follows. The substituted numbers and the
+// result are the calculation's own values as formatNumber renders them.
+struct SheetFormula {
+    std::string symbol;       // e.g. "σ_{ps}"
+    std::string formula;      // e.g. "0.077r^{0.6}h^{−2}"
+    std::string substituted;  // e.g. "0.077×0.677^{0.6}×0.22^{−2}"; empty for a value taken from a table
+    std::string result;       // e.g. "1.259"
+    std::string unit;         // e.g. "MPa"; may be empty
+    std::string clause;       // e.g. "式(B.1.3-1)"; may be empty
+};
+
+struct SheetTable {
+    std::vector<std::string> header;
+    std::vector<std::vector<std::string>> rows;
+    std::vector<double> columnWeights;  // relative widths, one per column
+    std::vector<bool> numericColumns;   // right-aligned
+    bool compact = false;               // many long numbers: a smaller type
+};
+
+// The design chart as the core draws it; a writer that cannot draw SVG
+// takes a picture rendered from it.
+struct SheetChart {
+    std::string svg;
+    double widthPt = 0;  // the SVG's own size in points
+    double heightPt = 0;
+    std::string caption;
+};
+
+using SheetBlock = std::variant<SheetHeading, SheetParagraph, SheetFormula, SheetTable, SheetChart>;
+
+struct FullReport {
+    std::string title;
+    std::string subtitle;
+    CoverBlock cover;
+    std::string footerName;  // the file name the footer shows
+    std::vector<SheetBlock> blocks;
+};
+
+}  // namespace korvane

@@ -1,0 +1,388 @@
+// The complete calculation sheet: each stage written as a hand calculation
+// writes it, with the clause of JTG D40-2002 it follows, the formula in the
+// standard's notation, the numbers the calculation put in and its result.
+#include "report/FullReportContent.h"
+
+#include "calc/CalculationErrorMessage.h"
+#include "calc/Numbers.h"
+#include "calc/PlausibilityWarnings.h"
+#include "calc/StrengthMargin.h"
+#include "input/DesignFields.h"
+#include "report/ThicknessChart.h"
+#include "report/ThicknessTable.h"
+
+#include <array>
+#include <string_view>
+
+namespace korvane {
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr std::string_view standardName = "《公路水泥混凝土路面设计规范》(JTG D40-2002)";
+
+// formatNumber's text with its exponent written as a power of ten: a signed
+// document shows 1.120358×10^7, never 1.120358E+07.
+std::string sheetNumberText(std::string text) {
+    const std::size_t e = text.find('E');
+    if (e == std::string::npos) return text;
+    const bool negative = text[e + 1] == '-';
+    std::size_t digits = e + 2;
+    while (digits + 1 < text.size() && text[digits] == '0') ++digits;
+    return text.substr(0, e) + "×10^{" + (negative ? "−" : "") + text.substr(digits) + "}";
+}
+
+template <typename T>
+std::string number(T value) {
+    return sheetNumberText(formatNumber(value));
+}
+
+// A number as an operand of a formula: bracketed when it is negative or a
+// power of ten, so that the line reads (and evaluates) as written.
+template <typename T>
+std::string operand(T value) {
+    const std::string text = number(value);
+    if (text.starts_with('-') || text.find("×") != std::string::npos) return "(" + text + ")";
+    return text;
+}
+
+std::string operandOf(const std::string& input) { return operand(parseNumberPrefix(input)); }
+
+constexpr std::array<std::string_view, 20> chineseNumerals{
+    "一"sv,   "二"sv,   "三"sv,   "四"sv,   "五"sv,   "六"sv,   "七"sv,   "八"sv,   "九"sv,   "十"sv,
+    "十一"sv, "十二"sv, "十三"sv, "十四"sv, "十五"sv, "十六"sv, "十七"sv, "十八"sv, "十九"sv, "二十"sv};
+
+// The symbol each input goes by in the formulas, where it has one.
+std::string_view inputSymbol(DesignField field) {
+    switch (field) {
+    case DesignField::pavementWidth: return "B";
+    case DesignField::initialAxleLoads: return "N_{s}";
+    case DesignField::growthRate: return "g_{r}";
+    case DesignField::slabThickness: return "h";
+    case DesignField::baseThickness: return "h_{1}";
+    case DesignField::cushionThickness: return "h_{2}";
+    case DesignField::subgradeModulus: return "E_{0}";
+    case DesignField::baseModulus: return "E_{1}";
+    case DesignField::cushionModulus: return "E_{2}";
+    case DesignField::tempStressCoefficient: return "B_{x}";
+    case DesignField::fibreVolumeFraction: return "ρ_{f}";
+    case DesignField::fibreLength: return "l_{f}";
+    case DesignField::fibreDiameter: return "d_{f}";
+    default: return "";
+    }
+}
+
+// The caption without its colon, and without a unit the table gives apart.
+std::string inputName(const FieldInfo& field) {
+    std::string name(captionWithoutColon(field.caption));
+    const std::string unit = "(" + std::string(field.unit) + ")";
+    if (!field.unit.empty() && name.ends_with(unit)) name.resize(name.size() - unit.size());
+    return name;
+}
+
+bool gradeReadsWidth(const std::string& grade) { return grade != "高速公路" && grade != "一级公路"; }
+
+class Builder {
+public:
+    explicit Builder(const FullReportSource& source) : s_(source), in_(source.input), r_(source.result) {}
+
+    FullReport build() {
+        report_.title = "水泥混凝土路面厚度计算书";
+        report_.subtitle = steelFibre() ? "钢纤维混凝土路面" : "普通混凝土路面";
+        report_.cover = s_.cover;
+        report_.footerName = s_.footerName;
+        basis();
+        inputs();
+        traffic();
+        materials();
+        support();
+        loadStress();
+        temperatureStress();
+        combinedStress();
+        conclusion();
+        if (s_.design) thicknessDesign(*s_.design);
+        warnings();
+        return std::move(report_);
+    }
+
+private:
+    bool steelFibre() const { return isSteelFibreSelected(in_.steelFibre); }
+
+    void heading(std::string_view title) {
+        report_.blocks.push_back(SheetHeading{std::string(chineseNumerals[section_++]) + "、" + std::string(title)});
+    }
+    void paragraph(std::string text) { report_.blocks.push_back(SheetParagraph{std::move(text)}); }
+    void formula(SheetFormula f) { report_.blocks.push_back(std::move(f)); }
+
+    void basis() {
+        heading("设计依据");
+        paragraph("1. " + std::string(standardName) + "。");
+        paragraph("2. 计算程序：Korvane " + s_.version + "。");
+        paragraph(std::string("3. 计算类型：") + (steelFibre() ? "钢纤维" : "普通") + "水泥混凝土路面厚度验算。");
+    }
+
+    void inputs() {
+        heading("原始资料");
+        SheetTable table{{"项目", "符号", "数值", "单位"}, {}, {4, 1.4, 3, 1.6}, {false, false, false, false}};
+        for (DesignField field : storedFieldOrder) {
+            if (field == DesignField::steelFibre) {
+                table.rows.push_back({"计算类型", "", steelFibre() ? "钢纤维混凝土" : "普通混凝土", ""});
+                if (!steelFibre()) break;
+                continue;
+            }
+            const FieldInfo& info = fieldInfo(field);
+            table.rows.push_back(
+                {inputName(info), std::string(inputSymbol(field)), fieldText(in_, field), std::string(info.unit)});
+        }
+        report_.blocks.push_back(std::move(table));
+    }
+
+    void traffic() {
+        heading("交通分析");
+        const std::optional<TrafficSurvey>& survey = s_.survey;
+        if (survey && initialAxleLoadsText(survey->conversion.Ns) == in_.initialAxleLoads) {
+            surveyTable(*survey);
+        } else {
+            paragraph("初期设计车道日标准轴载作用次数按输入取 N_{s} = " + in_.initialAxleLoads + " 次/日。");
+        }
+        paragraph("公路等级为" + in_.highwayGrade + "，由表3.0.1（可靠度设计标准）得设计基准期 t = " +
+                  number(r_.designPeriod) + " 年，安全等级为" + r_.safetyClass + "。");
+        std::string eta = "临界荷位处的车辆轮迹横向分布系数由表A.2.2取 η = " + number(r_.eta);
+        if (gradeReadsWidth(in_.highwayGrade)) {
+            eta += std::string("（路面宽度 ") + in_.pavementWidth + (r_.eta < 0.5f ? " m > 7 m）" : " m ≤ 7 m）");
+        }
+        paragraph(eta + "；交通量年平均增长率 g_{r} = " + in_.growthRate + " %。");
+        paragraph("设计基准期内设计车道标准轴载累计作用次数按式(A.2.2)计算：");
+        const double gr = parseNumberPrefix(in_.growthRate) / 100;
+        formula({"N_{e}", "N_{s}×[(1+g_{r})^{t}−1]×365×η÷g_{r}",
+                 operandOf(in_.initialAxleLoads) + "×[(1+" + operand(gr) + ")^{" + number(r_.designPeriod) +
+                     "}−1]×365×" + operand(r_.eta) + "÷" + operand(gr),
+                 number(r_.Ne), "次", "式(A.2.2)"});
+        paragraph("由表3.0.5（交通分级），N_{e} = " + number(r_.Ne) + " 次，" + trafficBand() + "，属" +
+                  r_.trafficClass + "。");
+    }
+
+    std::string trafficBand() const {
+        const float ne = r_.Ne;
+        if (ne > 20000000.0f) return "大于 2000×10^{4}";
+        if (ne > 1000000.0f) return "在 100×10^{4} 与 2000×10^{4} 之间";
+        if (ne > 30000.0f) return "在 3×10^{4} 与 100×10^{4} 之间";
+        return "不大于 3×10^{4}";
+    }
+
+    void surveyTable(const TrafficSurvey& survey) {
+        paragraph("初期标准轴载由交通调查按 N_{s} = Σδ_{i}N_{i}(P_{i}/100)^{16} 换算为 100 kN 标准轴载：");
+        SheetTable table{{"车型", "轴型", "轴载 P_{i} (kN)", "日作用次数 N_{i}", "δ_{i}", "标准轴载 (次/日)"},
+                         {},
+                         {1.6, 1.4, 1.0, 1.1, 3.0, 3.0},
+                         {false, false, true, true, true, true},
+                         true};
+        for (std::size_t i = 0; i < survey.rows.size(); ++i) {
+            const AxleGroupText& row = survey.rows[i];
+            const AxleGroupResult& result = survey.conversion.rows[i];
+            const AxleTypeInfo* type = findAxleType(row.axleType);
+            table.rows.push_back({row.vehicle, type ? std::string(type->name) : row.axleType, row.load, row.dailyCount,
+                                  result.delta ? number(*result.delta) : "—", number(result.standardAxles)});
+        }
+        report_.blocks.push_back(std::move(table));
+        paragraph("合计 N_{s} = " + number(survey.conversion.Ns) + " 次/日，取整为 N_{s} = " + in_.initialAxleLoads +
+                  " 次/日。");
+    }
+
+    void materials() {
+        heading("路面材料参数");
+        paragraph("由表3.0.6（混凝土弯拉强度标准值），" + r_.trafficClass +
+                  "的混凝土弯拉强度标准值 f_{r} = " + number(r_.fr) +
+                  " MPa；由表F.3（水泥混凝土弯拉弹性模量经验参考值），弯拉弹性模量 E_{c} = " + number(r_.Ec) +
+                  " MPa。");
+        paragraph("路基回弹模量 E_{0} = " + in_.subgradeModulus + " MPa，基层（" + in_.baseMaterialKind +
+                  "）回弹模量 E_{1} = " + in_.baseModulus + " MPa、厚度 h_{1} = " + in_.baseThickness +
+                  " m，垫层回弹模量 E_{2} = " + in_.cushionModulus + " MPa、厚度 h_{2} = " + in_.cushionThickness +
+                  " m。");
+    }
+
+    void support() {
+        heading("基层顶面当量回弹模量与相对刚度半径");
+        paragraph("按式(B.1.5)计算基层和垫层的当量回弹模量、当量弯曲刚度和当量厚度：");
+        const std::string h1 = operandOf(in_.baseThickness), h2 = operandOf(in_.cushionThickness);
+        const std::string e0 = operandOf(in_.subgradeModulus), e1 = operandOf(in_.baseModulus),
+                          e2 = operandOf(in_.cushionModulus);
+        const std::string ex = operand(r_.Ex);
+        formula({"E_{x}", "(h_{1}^{2}E_{1}+h_{2}^{2}E_{2})÷(h_{1}^{2}+h_{2}^{2})",
+                 "(" + h1 + "^{2}×" + e1 + "+" + h2 + "^{2}×" + e2 + ")÷(" + h1 + "^{2}+" + h2 + "^{2})", number(r_.Ex),
+                 "MPa", "式(B.1.5)"});
+        formula({"D_{x}",
+                 "E_{1}h_{1}^{3}÷12+E_{2}h_{2}^{3}÷12+(h_{1}+h_{2})^{2}÷4×[1÷(E_{1}h_{1})+1÷(E_{2}h_{2})]^{−1}",
+                 e1 + "×" + h1 + "^{3}÷12+" + e2 + "×" + h2 + "^{3}÷12+(" + h1 + "+" + h2 + ")^{2}÷4×[1÷(" + e1 + "×" +
+                     h1 + ")+1÷(" + e2 + "×" + h2 + ")]^{−1}",
+                 number(r_.Dx), "MN·m", "式(B.1.5)"});
+        formula({"h_{x}", "(12D_{x}÷E_{x})^{1/3}", "(12×" + operand(r_.Dx) + "÷" + ex + ")^{1/3}", number(r_.hx), "m",
+                 "式(B.1.5)"});
+        formula({"a", "6.22×[1−1.51×(E_{x}÷E_{0})^{−0.45}]", "6.22×[1−1.51×(" + ex + "÷" + e0 + ")^{−0.45}]",
+                 number(r_.a), "", "式(B.1.5)"});
+        formula({"b", "1−1.44×(E_{x}÷E_{0})^{−0.55}", "1−1.44×(" + ex + "÷" + e0 + ")^{−0.55}", number(r_.b), "",
+                 "式(B.1.5)"});
+        paragraph("基层顶面当量回弹模量：");
+        formula(
+            {"E_{t}", "a·h_{x}^{b}·E_{0}·(E_{x}÷E_{0})^{1/3}",
+             operand(r_.a) + "×" + operand(r_.hx) + "^{" + number(r_.b) + "}×" + e0 + "×(" + ex + "÷" + e0 + ")^{1/3}",
+             number(r_.Et), "MPa", "式(B.1.5)"});
+        paragraph("混凝土面板的相对刚度半径（附录B.1.3）：");
+        formula({"r", "0.537h(E_{c}÷E_{t})^{1/3}",
+                 "0.537×" + operandOf(in_.slabThickness) + "×(" + operand(r_.Ec) + "÷" + operand(r_.Et) + ")^{1/3}",
+                 number(r_.r), "m", "附录B.1.3"});
+    }
+
+    void loadStress() {
+        heading("荷载疲劳应力");
+        const std::string h = operandOf(in_.slabThickness);
+        paragraph("标准轴载在临界荷位处产生的荷载应力按式(B.1.3-1)计算：");
+        formula({"σ_{ps}", "0.077r^{0.6}h^{−2}", "0.077×" + operand(r_.r) + "^{0.6}×" + h + "^{−2}", number(r_.sigmaPs),
+                 "MPa", "式(B.1.3-1)"});
+        std::string joint = "纵缝为" + in_.longitudinalJoint;
+        if (in_.longitudinalJoint == "设拉杆平缝") joint += "，基层为" + in_.baseMaterialKind;
+        paragraph(joint + "，接缝传荷能力的应力折减系数 k_{r} = " + number(r_.kr) + "。");
+        if (steelFibre()) {
+            paragraph("钢纤维混凝土的疲劳指数：");
+            formula({"n", "0.053−0.017ρ_{f}l_{f}÷d_{f}",
+                     "0.053−0.017×" + operandOf(in_.fibreVolumeFraction) + "×" + operandOf(in_.fibreLength) + "÷" +
+                         operandOf(in_.fibreDiameter),
+                     number(r_.fatigueExponent), "", "式(B.1.2)"});
+        } else {
+            paragraph("普通混凝土的疲劳指数 n = " + number(r_.fatigueExponent) + "。");
+        }
+        paragraph("考虑设计基准期内荷载应力累计疲劳作用的疲劳应力系数：");
+        formula({"k_{f}", "N_{e}^{n}", operand(r_.Ne) + "^{" + number(r_.fatigueExponent) + "}", number(r_.kf), "",
+                 "式(B.1.2)"});
+        paragraph("由表B.1.2，考虑偏载和动载等因素对路面疲劳损坏影响的综合系数 k_{c} = " + number(r_.kc) +
+                  "。荷载疲劳应力按式(B.1.2)计算：");
+        formula({"σ_{pr}", "k_{r}k_{f}k_{c}σ_{ps}",
+                 operand(r_.kr) + "×" + operand(r_.kf) + "×" + operand(r_.kc) + "×" + operand(r_.sigmaPs),
+                 number(r_.sigmaPr), "MPa", "式(B.1.2)"});
+    }
+
+    void temperatureStress() {
+        heading("温度疲劳应力");
+        paragraph("公路自然区划为" + in_.naturalZone + "，由表3.0.8得最大温度梯度标准值 T_{g} = " + number(r_.Tg) +
+                  " ℃/m；温度应力系数 B_{x} 由图B.2.2取 " + in_.tempStressCoefficient +
+                  "；混凝土线膨胀系数 α_{c} = 1×10^{−5} /℃。最大温度梯度时混凝土板的温度翘曲应力按式(B.2.2)计算：");
+        formula({"σ_{tm}", "α_{c}E_{c}hT_{g}B_{x}÷2",
+                 "1×10^{−5}×" + operand(r_.Ec) + "×" + operandOf(in_.slabThickness) + "×" + operand(r_.Tg) + "×" +
+                     operandOf(in_.tempStressCoefficient) + "÷2",
+                 number(r_.sigmaTm), "MPa", "式(B.2.2)"});
+        paragraph("回归系数由表B.2.3取 a = " + number(r_.tempA) + "，b = " + number(r_.tempB) +
+                  "，c = " + number(r_.tempC) + "。温度疲劳应力系数按式(B.2.3)计算：");
+        formula({"k_{t}", "f_{r}÷σ_{tm}×[a(σ_{tm}÷f_{r})^{c}−b]",
+                 operand(r_.fr) + "÷" + operand(r_.sigmaTm) + "×[" + operand(r_.tempA) + "×(" + operand(r_.sigmaTm) +
+                     "÷" + operand(r_.fr) + ")^{" + number(r_.tempC) + "}−" + operand(r_.tempB) + "]",
+                 number(r_.kt), "", "式(B.2.3)"});
+        paragraph("温度疲劳应力按式(B.2.1)计算：");
+        formula({"σ_{tr}", "k_{t}σ_{tm}", operand(r_.kt) + "×" + operand(r_.sigmaTm), number(r_.sigmaTr), "MPa",
+                 "式(B.2.1)"});
+    }
+
+    void combinedStress() {
+        heading("综合应力验算");
+        paragraph("安全等级为" + r_.safetyClass + "，由表3.0.1确定可靠度系数 γ_{r} = " + number(r_.gammaR) +
+                  "。荷载疲劳应力和温度疲劳应力的综合作用：");
+        formula({"γ_{r}(σ_{pr}+σ_{tr})", "",
+                 operand(r_.gammaR) + "×(" + operand(r_.sigmaPr) + "+" + operand(r_.sigmaTr) + ")",
+                 number(r_.combinedStress), "MPa", ""});
+    }
+
+    void conclusion() {
+        heading("结论");
+        const std::string stress = "γ_{r}(σ_{pr}+σ_{tr}) = " + number(r_.combinedStress) + " MPa";
+        const std::string strength = "f_{r} = " + number(r_.fr) + " MPa";
+        const double margin = strengthMargin(r_);
+        if (isOutsideMethod(r_)) {
+            paragraph("计算结果超出设计方法的适用范围（见合理性提示），本验算不能作为板厚的设计依据。");
+            return;
+        }
+        if (r_.thicknessAdequate) {
+            paragraph(stress + " ≤ " + strength + "，余量 " + number(margin) + " MPa。");
+            paragraph("板厚 h = " + in_.slabThickness + " m 满足设计基准期内荷载应力和温度应力综合疲劳作用的要求。");
+        } else {
+            paragraph(stress + " > " + strength + "，超出 " + number(-margin) + " MPa。");
+            paragraph(
+                "板厚 h = " + in_.slabThickness +
+                " m 不满足设计基准期内荷载应力和温度应力综合疲劳作用的要求，应加厚面板或调整路面结构后重新验算。");
+        }
+    }
+
+    void thicknessDesign(const ThicknessDesign& design) {
+        heading("板厚设计");
+        if (design.rows.empty()) return;
+        paragraph("其余输入不变，板块厚度从 " + design.rows.front().slabThickness + " m 至 " +
+                  design.rows.back().slabThickness +
+                  " m 逐个验算；温度应力系数各厚度均取 B_{x} = " + in_.tempStressCoefficient + "。");
+        SheetTable table{
+            {"板厚 h (m)", "σ_{pr} (MPa)", "σ_{tr} (MPa)", "γ_{r}(σ_{pr}+σ_{tr}) (MPa)", "f_{r} (MPa)", "结论"},
+            {},
+            {1.4, 1.4, 1.4, 2.2, 1.2, 2.4},
+            {true, true, true, true, true, false}};
+        for (const ThicknessRow& row : design.rows) {
+            if (const ThicknessCheck* check = row.check()) {
+                table.rows.push_back({row.slabThickness, number(check->sigmaPr), number(check->sigmaTr),
+                                      number(check->combinedStress), number(check->fr), verdictText(row)});
+            } else {
+                table.rows.push_back({row.slabThickness, "—", "—", "—", "—", "计算失败"});
+            }
+        }
+        report_.blocks.push_back(std::move(table));
+        if (design.thinnestAdequate) {
+            paragraph("最薄的满足要求的板厚为 " + design.rows[*design.thinnestAdequate].slabThickness + " m。");
+        } else {
+            paragraph("所验算的厚度中没有满足要求的板厚。");
+        }
+        for (const ThicknessRow& row : design.rows) {
+            if (const CalculationError* error = row.error()) {
+                paragraph("板厚 " + row.slabThickness + " m 计算失败：" +
+                          plainMessage(calculationErrorMessage(*error, designInputFor(in_, row))));
+            }
+        }
+        report_.blocks.push_back(SheetChart{renderThicknessChart(design, in_.slabThickness), thicknessChartWidth * 0.75,
+                                            thicknessChartHeight * 0.75, "图 综合应力随板块厚度的变化"});
+    }
+
+    // A message box text's line breaks as the sentence breaks of a paragraph.
+    static std::string plainMessage(std::string text) {
+        for (char& c : text) {
+            if (c == '\r') c = ' ';
+        }
+        return text;
+    }
+
+    void warnings() {
+        heading("合理性提示");
+        const std::vector<PlausibilityWarning> list = plausibilityWarnings(in_, r_);
+        if (list.empty()) {
+            paragraph("各项输入和结果均在设计方法的适用范围内。");
+            return;
+        }
+        int n = 1;
+        for (const PlausibilityWarning& warning : list) paragraph(std::to_string(n++) + ". " + warning.message);
+    }
+
+    const FullReportSource& s_;
+    const DesignInput& in_;
+    const DesignResult& r_;
+    FullReport report_;
+    std::size_t section_ = 0;
+};
+
+}  // namespace
+
+FullReport buildFullReport(const FullReportSource& source) { return Builder(source).build(); }
+
+std::string fullReportBaseName(const std::string& dataFilePath) {
+    std::string name = dataFilePath.substr(dataFilePath.find_last_of('/') + 1);
+    if (name.size() > 4) {
+        std::string ext = name.substr(name.size() - 4);
+        for (char& c : ext) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        if (ext == ".hd1") name.resize(name.size() - 4);
+    }
+    return name + " 计算书";
+}
+
+}  // namespace korvane

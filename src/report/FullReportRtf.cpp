@@ -1,0 +1,249 @@
+#include "report/FullReportRtf.h"
+
+#include "report/InlineMarkup.h"
+#include "report/RtfDocumentWriter.h"
+#include "text/HexDigits.h"
+#include "text/Utf8Text.h"
+
+#include <numeric>
+#include <utility>
+#include <vector>
+
+namespace korvane {
+namespace {
+
+// A4 in twips, and the margins of a bound engineering document: 30 mm at
+// the binding edge, 20 mm opposite, 25 mm top and bottom.
+constexpr int paperWidth = 11906;
+constexpr int paperHeight = 16838;
+constexpr int marginLeft = 1701;
+constexpr int marginRight = 1134;
+constexpr int marginTopBottom = 1417;
+constexpr int textWidth = paperWidth - marginLeft - marginRight;
+
+class RtfOut {
+public:
+    std::string out;
+
+    void raw(std::string_view text) { out += text; }
+    void number(long value) { out += std::to_string(value); }
+
+    // Runs of marked text; \uc set inside a group ends with it, so each
+    // group starts from the count in force outside.
+    void text(std::string_view marked) {
+        for (const TextRun& run : textRuns(marked)) {
+            if (run.script == Script::normal) {
+                appendRtfText(out, run.text, fallbackLength_);
+                continue;
+            }
+            out += run.script == Script::superscript ? "{\\super " : "{\\sub ";
+            int inner = fallbackLength_;
+            appendRtfText(out, run.text, inner);
+            out += '}';
+        }
+    }
+
+    // A group's \uc ends with the group: what was in force before it.
+    int fallbackLength() const { return fallbackLength_; }
+    void closeGroup(int fallbackLengthBefore) {
+        out += '}';
+        fallbackLength_ = fallbackLengthBefore;
+    }
+
+private:
+    int fallbackLength_ = 1;
+};
+
+void paragraphStart(RtfOut& rtf, std::string_view formatting) {
+    rtf.raw("\\pard\\plain\\f0\\fs24\\sl360\\slmult1");
+    rtf.raw(formatting);
+    rtf.raw(" ");
+}
+
+void tableRow(RtfOut& rtf, const std::vector<std::string>& cells, const std::vector<int>& rightEdges,
+              const std::vector<bool>& numeric, bool header, bool compact = false) {
+    rtf.raw("\\trowd\\trgaph85\\trleft0\\trqc");
+    if (header) rtf.raw("\\trhdr");
+    for (int edge : rightEdges) {
+        rtf.raw(
+            "\\clvertalc\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10"
+            "\\clbrdrr\\brdrs\\brdrw10\\cellx");
+        rtf.number(edge);
+    }
+    rtf.raw("\n");
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+        rtf.raw(compact ? "\\pard\\plain\\intbl\\f0\\fs18" : "\\pard\\plain\\intbl\\f0\\fs21");
+        rtf.raw(header ? "\\qc\\b " : (c < numeric.size() && numeric[c]) ? "\\qr " : "\\ql ");
+        rtf.text(cells[c]);
+        rtf.raw("\\cell\n");
+    }
+    rtf.raw("\\row\n");
+}
+
+void table(RtfOut& rtf, const SheetTable& t) {
+    const double total = std::accumulate(t.columnWeights.begin(), t.columnWeights.end(), 0.0);
+    std::vector<int> edges;
+    double at = 0;
+    for (double weight : t.columnWeights) {
+        at += weight;
+        edges.push_back(static_cast<int>(textWidth * at / total));
+    }
+    tableRow(rtf, t.header, edges, t.numericColumns, true, t.compact);
+    for (const std::vector<std::string>& row : t.rows) tableRow(rtf, row, edges, t.numericColumns, false, t.compact);
+    // A table must be followed by a paragraph of its own.
+    paragraphStart(rtf, "\\sa60");
+    rtf.raw("\\par\n");
+}
+
+// Word breaks the lines itself, so the width is estimated: a full-width
+// character is one em, anything else half of one, a script 0.7 of that.
+int estimatedTwips(std::string_view marked, int fontTwips) {
+    double ems = 0;
+    for (const TextRun& run : textRuns(marked)) {
+        double runEms = 0;
+        std::size_t i = 0;
+        while (i < run.text.size()) runEms += nextCodePoint(run.text, i) < 0x2E80 ? 0.55 : 1.0;
+        ems += run.script == Script::normal ? runEms : runEms * 0.7;
+    }
+    return static_cast<int>(ems * fontTwips);
+}
+
+// One line when it fits; else each "= ..." on a line of its own under the
+// first equals sign, as a hand calculation sets it.
+void formula(RtfOut& rtf, const SheetFormula& f) {
+    constexpr int indent = 480;
+    constexpr int bodyTwips = 240;
+    std::vector<std::string> parts;
+    if (!f.formula.empty()) parts.push_back(f.formula);
+    if (!f.substituted.empty()) parts.push_back(f.substituted);
+    parts.push_back(f.unit.empty() ? f.result : f.result + " " + f.unit);
+    std::string whole = f.symbol;
+    for (const std::string& part : parts) whole += " = " + part;
+    const std::string& clause = f.clause;
+    const int available = textWidth - indent - estimatedTwips(clause, bodyTwips) - 240;
+    std::vector<std::pair<int, std::string>> lines;  // left indent, text
+    if (estimatedTwips(whole, bodyTwips) <= available) {
+        lines.emplace_back(indent, whole);
+    } else {
+        const int hang = indent + estimatedTwips(f.symbol + " ", bodyTwips);
+        lines.emplace_back(indent, f.symbol + " = " + parts.front());
+        for (std::size_t i = 1; i < parts.size(); ++i) lines.emplace_back(hang, "= " + parts[i]);
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const bool last = i + 1 == lines.size();
+        paragraphStart(rtf, "\\li" + std::to_string(lines[i].first) + (last ? "" : "\\keepn") + "\\tqr\\tx" +
+                                std::to_string(textWidth));
+        rtf.text(lines[i].second);
+        if (last && !clause.empty()) {
+            rtf.raw("\\tab ");
+            rtf.text(clause);
+        }
+        rtf.raw("\\par\n");
+    }
+}
+
+void chart(RtfOut& rtf, const SheetChart& c, const ChartPicture* picture) {
+    if (picture) {
+        paragraphStart(rtf, "\\qc\\keepn");
+        const int widthTwips = textWidth;
+        const int heightTwips = static_cast<int>(textWidth * c.heightPt / c.widthPt);
+        rtf.raw("{\\pict\\pngblip\\picw");
+        rtf.number(picture->widthPx);
+        rtf.raw("\\pich");
+        rtf.number(picture->heightPx);
+        rtf.raw("\\picwgoal");
+        rtf.number(widthTwips);
+        rtf.raw("\\pichgoal");
+        rtf.number(heightTwips);
+        rtf.raw("\n");
+        std::size_t column = 0;
+        for (unsigned char byte : picture->png) {
+            rtf.out += hexDigit(byte >> 4);
+            rtf.out += hexDigit(byte & 0xF);
+            if (++column == 64) {
+                rtf.out += '\n';
+                column = 0;
+            }
+        }
+        rtf.raw("}\\par\n");
+    }
+    paragraphStart(rtf, "\\qc\\fs21");
+    rtf.text(c.caption);
+    rtf.raw("\\par\n");
+}
+
+void cover(RtfOut& rtf, const FullReport& report) {
+    paragraphStart(rtf, "\\qc\\sb240\\sa120\\f1\\fs36\\b");
+    rtf.text(report.title);
+    rtf.raw("\\par\n");
+    paragraphStart(rtf, "\\qc\\sa240\\fs28");
+    rtf.text(report.subtitle);
+    rtf.raw("\\par\n");
+    const std::vector<bool> textColumns{false, false};
+    const std::vector<int> edges{textWidth * 12 / 52, textWidth};
+    for (const auto& [caption, value] : coverFields(report.cover)) {
+        tableRow(rtf, {std::string(caption), value}, edges, textColumns, false);
+    }
+    paragraphStart(rtf, "\\sa120");
+    rtf.raw("\\par\n");
+}
+
+}  // namespace
+
+std::string formatFullReportRtf(const FullReport& report, std::span<const ChartPicture> pictures) {
+    RtfOut rtf;
+    rtf.out.reserve(65536 + (pictures.empty() ? 0 : 2 * pictures.front().png.size() + 4096));
+    // SimSun and SimHei by their English names, which every Chinese Word,
+    // WPS and LibreOffice resolve; codepage 936 for the fallback bytes.
+    rtf.raw(
+        "{\\rtf1\\ansi\\ansicpg936\\deff0\\uc1\n"
+        "{\\fonttbl{\\f0\\fnil\\fcharset134 SimSun;}{\\f1\\fnil\\fcharset134 SimHei;}}\n"
+        "\\paperw");
+    rtf.number(paperWidth);
+    rtf.raw("\\paperh");
+    rtf.number(paperHeight);
+    rtf.raw("\\margl");
+    rtf.number(marginLeft);
+    rtf.raw("\\margr");
+    rtf.number(marginRight);
+    rtf.raw("\\margt");
+    rtf.number(marginTopBottom);
+    rtf.raw("\\margb");
+    rtf.number(marginTopBottom);
+    rtf.raw("\\footery850\\widowctrl\n{\\footer\\pard\\plain\\qc\\f0\\fs18 ");
+    const int outsideFooter = rtf.fallbackLength();
+    rtf.text(report.footerName);
+    rtf.raw(report.footerName.empty() ? "" : "    ");
+    rtf.text("第 ");
+    rtf.raw("{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}");
+    rtf.text(" 页 共 ");
+    rtf.raw("{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}");
+    rtf.text(" 页");
+    rtf.raw("\\par");
+    rtf.closeGroup(outsideFooter);
+    rtf.raw("\n");
+    cover(rtf, report);
+    std::size_t chartIndex = 0;
+    for (const SheetBlock& block : report.blocks) {
+        if (const auto* h = std::get_if<SheetHeading>(&block)) {
+            paragraphStart(rtf, "\\keepn\\sb240\\sa120\\f1\\fs28\\b");
+            rtf.text(h->text);
+            rtf.raw("\\par\n");
+        } else if (const auto* p = std::get_if<SheetParagraph>(&block)) {
+            paragraphStart(rtf, "\\fi480\\qj");
+            rtf.text(p->text);
+            rtf.raw("\\par\n");
+        } else if (const auto* f = std::get_if<SheetFormula>(&block)) {
+            formula(rtf, *f);
+        } else if (const auto* t = std::get_if<SheetTable>(&block)) {
+            table(rtf, *t);
+        } else if (const auto* c = std::get_if<SheetChart>(&block)) {
+            chart(rtf, *c, chartIndex < pictures.size() ? &pictures[chartIndex] : nullptr);
+            ++chartIndex;
+        }
+    }
+    rtf.raw("}\n");
+    return std::move(rtf.out);
+}
+
+}  // namespace korvane

@@ -1,0 +1,52 @@
+#include "report/InlineMarkup.h"
+
+namespace korvane {
+namespace {
+
+void append(std::vector<TextRun>& runs, Script script, std::string_view text) {
+    if (text.empty()) return;
+    if (!runs.empty() && runs.back().script == script) {
+        runs.back().text += text;
+    } else {
+        runs.push_back({std::string(text), script});
+    }
+}
+
+// Reads from `i` up to the closing brace of this level (or the end).
+void parse(std::string_view s, std::size_t& i, Script script, std::vector<TextRun>& runs, bool nested) {
+    std::size_t start = i;
+    while (i < s.size()) {
+        const char c = s[i];
+        if (nested && c == '}') {
+            append(runs, script, s.substr(start, i - start));
+            ++i;
+            return;
+        }
+        if ((c == '^' || c == '_') && i + 1 < s.size() && s[i + 1] == '{') {
+            append(runs, script, s.substr(start, i - start));
+            i += 2;
+            parse(s, i, c == '^' ? Script::superscript : Script::subscript, runs, true);
+            start = i;
+            continue;
+        }
+        ++i;
+    }
+    append(runs, script, s.substr(start, i - start));
+}
+
+}  // namespace
+
+std::vector<TextRun> textRuns(std::string_view marked) {
+    std::vector<TextRun> runs;
+    std::size_t i = 0;
+    parse(marked, i, Script::normal, runs, false);
+    return runs;
+}
+
+std::string plainText(std::string_view marked) {
+    std::string out;
+    for (const TextRun& run : textRuns(marked)) out += run.text;
+    return out;
+}
+
+}  // namespace korvane

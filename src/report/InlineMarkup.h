@@ -1,0 +1,27 @@
+#pragma once
+
+// The report's texts mark superscripts as ^{...} and subscripts as _{...}, so
+// that one text serves the RTF and the PDF writer and stays readable in a
+// test. Braces nest inside a mark; a ^ or _ not followed by { is a character.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvane {
+
+enum class Script { normal, superscript, subscript };
+
+struct TextRun {
+    std::string text;
+    Script script = Script::normal;
+};
+
+// Consecutive runs of the same script are merged; a mark nested in another
+// takes the inner script.
+std::vector<TextRun> textRuns(std::string_view marked);
+
+// The text with the marks removed, as a reader copying it would get it.
+std::string plainText(std::string_view marked);
+
+}  // namespace korvane

@@ -1,0 +1,97 @@
+// 文件 → 完整计算书…: the complete report of the inputs as they stand, with
+// the design of the results view when it is open, as PDF or Word.
+#include "ui/Form1.h"
+
+#include "calc/CalculateDesign.h"
+#include "calc/CalculationErrorMessage.h"
+#include "pdf/FullReportFile.h"
+#include "report/FullReportContent.h"
+#include "ui/ResultsView.h"
+
+#include <KorvaneVersion.h>
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace korvane {
+namespace {
+
+constexpr std::string_view fullReportTitle = "完整计算书";
+constexpr std::string_view fullReportFilter = "PDF 或 Word 文档 (*.pdf *.doc *.rtf)|*.pdf *.doc *.rtf";
+
+// The cover is the engineer's, not the design's: kept per user between runs.
+struct CoverSetting {
+    const char* key;
+    std::string CoverBlock::*field;
+};
+constexpr CoverSetting coverSettings[] = {
+    {"project", &CoverBlock::project}, {"section", &CoverBlock::section},   {"designer", &CoverBlock::designer},
+    {"checker", &CoverBlock::checker}, {"reviewer", &CoverBlock::reviewer}, {"date", &CoverBlock::date},
+};
+
+CoverBlock rememberedCover() {
+    QSettings settings(QStringLiteral("Korvane"), QStringLiteral("Korvane"));
+    CoverBlock cover;
+    for (const CoverSetting& s : coverSettings) {
+        cover.*s.field = settings.value(QStringLiteral("fullReportCover/") + s.key).toString().toStdString();
+    }
+    if (cover.date.empty()) cover.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
+    return cover;
+}
+
+void rememberCover(const CoverBlock& cover) {
+    QSettings settings(QStringLiteral("Korvane"), QStringLiteral("Korvane"));
+    for (const CoverSetting& s : coverSettings) {
+        settings.setValue(QStringLiteral("fullReportCover/") + s.key, QString::fromStdString(cover.*s.field));
+    }
+}
+
+}  // namespace
+
+void Form1::writeFullReport() {
+    const DesignInput input = readDesignInput(*this);
+    FullReportSource source;
+    source.input = input;
+    try {
+        source.result = calculateDesign(input);
+    } catch (const CalculationError& error) {
+        dialogs_.showMessage(calculationErrorMessage(error, input), std::string(calculationErrorTitle));
+        return;
+    }
+    const std::optional<CoverBlock> cover = dialogs_.editCover(rememberedCover());
+    if (!cover) return;
+    rememberCover(*cover);
+
+    // Beside the design file, named after it; else in the documents folder.
+    QString start;
+    if (!lastDataFile_.empty()) {
+        const QFileInfo design(QString::fromStdString(lastDataFile_));
+        start = design.dir().filePath(QString::fromStdString(fullReportBaseName(lastDataFile_)) + ".pdf");
+    } else {
+        start = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                    .filePath(QStringLiteral("计算书.pdf"));
+    }
+    std::optional<std::string> path =
+        dialogs_.savePath({std::string(fullReportTitle), std::string(fullReportFilter), start.toStdString()});
+    if (!path) return;
+    if (!fullReportFormat(*path)) *path += ".pdf";
+
+    if (resultsView_ && resultsView_->isVisible() && !resultsView_->design().rows.empty()) {
+        source.design = resultsView_->design();
+    }
+    source.cover = *cover;
+    source.footerName = QFileInfo(QString::fromStdString(*path)).fileName().toStdString();
+    source.version = std::string(korvaneVersion);
+    try {
+        korvane::writeFullReport(*path, buildFullReport(source));
+    } catch (const DocumentWriterError& error) {
+        dialogs_.showMessage(documentWriterErrorMessage(error), std::string(documentWriterErrorTitle));
+        return;
+    }
+    dialogs_.showMessage("完整计算书已写到" + *path, std::string(fullReportTitle));
+}
+
+}  // namespace korvane

@@ -1,0 +1,113 @@
+#include "calc/CalculateDesign.h"
+#include "calc/ResultFields.h"
+#include "pdf/ChartPictures.h"
+#include "pdf/FullReportFile.h"
+#include "report/DocumentWriter.h"
+#include "report/FullReportContent.h"
+#include "support/FullReportCases.h"
+#include "support/LibreOfficeConversion.h"
+#include "support/TestFiles.h"
+#include "support/XmlDocument.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace korvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+FullReportSource startupSource() { return support::designedFullReportSource(); }
+
+std::string output(const std::string& command) {
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+    std::string out;
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe.get())) out.append(buffer, n);
+    return out;
+}
+
+class FullReportFile : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        scratch = std::make_unique<support::ScratchFolder>("korvane-pdf");
+        writeFullReport((scratch->path() / "report.pdf").string(), buildFullReport(startupSource()));
+        writeFullReport((scratch->path() / "report.doc").string(), buildFullReport(startupSource()));
+    }
+    static void TearDownTestSuite() { scratch.reset(); }
+    static fs::path file(const char* name) { return scratch->path() / name; }
+    static inline std::unique_ptr<support::ScratchFolder> scratch;
+};
+
+TEST_F(FullReportFile, PdfTextHoldsEveryValueOfTheCheck) {
+    const std::string text = output("pdftotext -enc UTF-8 '" + file("report.pdf").string() + "' -");
+    // pdftotext drops the blanks between Chinese characters.
+    std::string unspaced = text;
+    std::erase(unspaced, ' ');
+    const DesignResult result = startupSource().result;
+    for (const ResultFieldInfo& field : resultFields()) {
+        if (std::string_view(field.name) == "thicknessAdequate") continue;  // stated by the conclusion
+        const std::string value = renderResultField(result, field);
+        EXPECT_NE(text.find(value), std::string::npos) << field.name << " = " << value;
+    }
+    for (const char* expected : {"JTG D40-2002", "某公路改建工程", "K12+300～K15+000", "5.001 MPa > f",
+                                 "超出 0.001 MPa", "板块厚度 h (m)", "最薄的满足要求的板厚为 0.23 m。"}) {
+        EXPECT_NE(text.find(expected), std::string::npos) << expected;
+    }
+    const std::string pages = output("pdfinfo '" + file("report.pdf").string() + "'");
+    EXPECT_NE(pages.find("595.276 x 841.89 pts (A4)"), std::string::npos) << pages;
+    const std::size_t at = pages.find("Pages:");
+    ASSERT_NE(at, std::string::npos);
+    const int count = std::stoi(pages.substr(at + 6));
+    EXPECT_NE(unspaced.find("路段计算书"), std::string::npos) << "the footer's file name";
+    EXPECT_NE(unspaced.find("第1页共" + std::to_string(count) + "页"), std::string::npos);
+    EXPECT_NE(unspaced.find("第" + std::to_string(count) + "页共" + std::to_string(count) + "页"), std::string::npos);
+    EXPECT_EQ(text.find("E+0"), std::string::npos);
+}
+
+TEST_F(FullReportFile, PdfEmbedsEveryFont) {
+    std::istringstream fonts(output("pdffonts '" + file("report.pdf").string() + "'"));
+    std::string line;
+    std::getline(fonts, line);
+    std::getline(fonts, line);  // the header and its rule
+    int count = 0;
+    while (std::getline(fonts, line)) {
+        ++count;
+        EXPECT_NE(line.find(" yes yes "), std::string::npos) << "not embedded: " << line;
+    }
+    EXPECT_GE(count, 2) << "the Song body and the Hei headings";
+}
+
+// LibreOffice reads the Word form with real tables and the chart's picture.
+TEST_F(FullReportFile, WordFormOpensWithTablesAndThePicture) {
+    support::convertWithLibreOffice(scratch->path(), "fodt", {file("report.doc")});
+    const support::XmlDocument odf(support::readFile(file("out/report.fodt")),
+                                   {{"office", "urn:oasis:names:tc:opendocument:xmlns:office:1.0"},
+                                    {"table", "urn:oasis:names:tc:opendocument:xmlns:table:1.0"},
+                                    {"draw", "urn:oasis:names:tc:opendocument:xmlns:drawing:1.0"},
+                                    {"text", "urn:oasis:names:tc:opendocument:xmlns:text:1.0"}});
+    // Cover, inputs and design table.
+    EXPECT_GE(odf.select("//table:table").size(), 3u);
+    std::string cells;
+    for (const std::string& cell : odf.texts("//table:table-cell")) cells += cell + "|";
+    EXPECT_NE(cells.find("某公路改建工程"), std::string::npos) << cells.substr(0, 300);
+    EXPECT_EQ(odf.select("//draw:frame/draw:image[office:binary-data]").size(), 1u);
+}
+
+TEST(ChartPictures, PngAtItsPrintedSize) {
+    const FullReport report = buildFullReport(startupSource());
+    const std::vector<ChartPicture> pictures = chartPictures(report);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_TRUE(pictures[0].png.starts_with("\x89PNG\r\n"));
+    EXPECT_EQ(pictures[0].widthPx, 1375);  // 660 pt at 150 dpi
+    EXPECT_THROW(renderChartPicture(SheetChart{"<svg", 10, 10, ""}), DocumentWriterError);
+}
+
+}  // namespace
+}  // namespace korvane

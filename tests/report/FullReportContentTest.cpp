@@ -1,0 +1,215 @@
+#include "calc/CalculateDesign.h"
+#include "calc/Numbers.h"
+#include "report/FullReportContent.h"
+#include "report/FullReportRtf.h"
+#include "report/InlineMarkup.h"
+#include "support/DesignCases.h"
+#include "support/FormulaEvaluation.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include <string>
+#include <vector>
+
+namespace korvane {
+namespace {
+
+using support::designWith;
+using support::FormulaEvaluator;
+
+FullReport reportFor(const DesignInput& input, std::optional<ThicknessDesign> design = {}) {
+    FullReportSource source;
+    source.input = input;
+    source.result = calculateDesign(input);
+    source.design = std::move(design);
+    source.version = "0.9";
+    source.footerName = "设计 计算书.pdf";
+    return buildFullReport(source);
+}
+
+std::vector<SheetFormula> formulas(const FullReport& report) {
+    std::vector<SheetFormula> out;
+    for (const SheetBlock& block : report.blocks) {
+        if (const auto* f = std::get_if<SheetFormula>(&block)) out.push_back(*f);
+    }
+    return out;
+}
+
+std::string allText(const FullReport& report) {
+    std::string text;
+    for (const SheetBlock& block : report.blocks) {
+        if (const auto* h = std::get_if<SheetHeading>(&block)) text += h->text + "\n";
+        if (const auto* p = std::get_if<SheetParagraph>(&block)) text += p->text + "\n";
+        if (const auto* f = std::get_if<SheetFormula>(&block)) {
+            text += f->symbol + "=" + f->formula + "=" + f->substituted + "=" + f->result + f->unit + "\n";
+        }
+        if (const auto* t = std::get_if<SheetTable>(&block)) {
+            for (const auto& row : t->rows) {
+                for (const std::string& cell : row) text += cell + "|";
+            }
+        }
+    }
+    return text;
+}
+
+const std::vector<std::pair<const char*, DesignInput>>& cases() {
+    static const std::vector<std::pair<const char*, DesignInput>> all{
+        {"start-up", startupDesignInput()},
+        {"expressway, Ne from 10^7 up", designWith({{"highwayGrade", "高速公路"}})},
+        {"steel fibre",
+         designWith(
+             {{"steelFibre", "1"}, {"fibreVolumeFraction", "0.008"}, {"fibreLength", "60"}, {"fibreDiameter", "1"}})},
+        {"negative growth", designWith({{"growthRate", "-5"}})},
+        {"zone VII, light traffic", designWith({{"naturalZone", "Ⅶ区"}, {"initialAxleLoads", "5"}})},
+        {"flexible base, thick slab", designWith({{"baseMaterialKind", "柔性"}, {"slabThickness", "0.30"}})},
+        {"heavy expressway", designWith({{"highwayGrade", "高速公路"}, {"initialAxleLoads", "5000"}})},
+    };
+    return all;
+}
+
+// Each formula line, read back and evaluated from the numbers put into it,
+// gives its printed result at the printed rounding: a wrong or missing
+// substitution shows.
+TEST(FullReportContent, EveryFormulaLineEvaluatesToItsPrintedResult) {
+    for (const auto& [name, input] : cases()) {
+        SCOPED_TRACE(name);
+        const std::vector<SheetFormula> lines = formulas(reportFor(input));
+        ASSERT_GE(lines.size(), 14u);
+        for (const SheetFormula& f : lines) {
+            SCOPED_TRACE(plainText(f.symbol) + " = " + f.substituted + " = " + f.result);
+            ASSERT_FALSE(f.substituted.empty());
+            const double evaluated = FormulaEvaluator::evaluate(f.substituted);
+            const double printed = FormulaEvaluator::evaluate(f.result);
+            EXPECT_LE(std::abs(evaluated - printed), FormulaEvaluator::halfUnit(f.result) * (1 + 1e-9));
+        }
+    }
+}
+
+TEST(FullReportContent, ResultsAreTheCalculationsAsTheProgramRendersThem) {
+    const DesignInput input = startupDesignInput();
+    const DesignResult result = calculateDesign(input);
+    std::map<std::string, std::string> printed;
+    for (const SheetFormula& f : formulas(reportFor(input))) printed[plainText(f.symbol)] = f.result;
+    const std::vector<std::pair<const char*, std::string>> expected{
+        {"Ne", formatNumber(result.Ne)},
+        {"Ex", formatNumber(result.Ex)},
+        {"Dx", formatNumber(result.Dx)},
+        {"hx", formatNumber(result.hx)},
+        {"a", formatNumber(result.a)},
+        {"b", formatNumber(result.b)},
+        {"Et", formatNumber(result.Et)},
+        {"r", "0.677"},
+        {"σps", "1.259"},
+        {"kf", "2.504451"},
+        {"σpr", "3.292"},
+        {"σtm", "2.131"},
+        {"kt", "0.532"},
+        {"σtr", "1.134"},
+        {"γr(σpr+σtr)", "5.001"},
+    };
+    for (const auto& [symbol, value] : expected) EXPECT_EQ(printed[symbol], value) << symbol;
+}
+
+TEST(FullReportContent, CitesTheRightEditionAndWritesNoExponentNotation) {
+    for (const auto& [name, input] : cases()) {
+        SCOPED_TRACE(name);
+        const std::string text = allText(reportFor(input));
+        EXPECT_NE(text.find("JTG D40-2002"), std::string::npos);
+        EXPECT_EQ(text.find("2000)"), std::string::npos);
+        EXPECT_EQ(text.find("E+"), std::string::npos);
+        EXPECT_EQ(text.find("E-"), std::string::npos);
+        EXPECT_EQ(text.find("请重新确定"), std::string::npos);
+    }
+    EXPECT_NE(allText(reportFor(designWith({{"highwayGrade", "高速公路"}}))).find("1.120358×10^{7}"),
+              std::string::npos);
+}
+
+TEST(FullReportContent, ConclusionWritesTheInequalityAndTheMargin) {
+    const std::string inadequate = allText(reportFor(startupDesignInput()));
+    EXPECT_NE(inadequate.find("γ_{r}(σ_{pr}+σ_{tr}) = 5.001 MPa > f_{r} = 5 MPa，超出 0.001 MPa。"), std::string::npos);
+    EXPECT_NE(inadequate.find("不满足"), std::string::npos);
+
+    const std::string adequate = allText(reportFor(designWith({{"slabThickness", "0.24"}})));
+    const DesignResult result = calculateDesign(designWith({{"slabThickness", "0.24"}}));
+    ASSERT_TRUE(result.thicknessAdequate);
+    EXPECT_NE(adequate.find(" ≤ f_{r} = 5 MPa，余量 "), std::string::npos);
+    EXPECT_NE(adequate.find("板厚 h = 0.24 m 满足设计基准期内荷载应力和温度应力综合疲劳作用的要求。"),
+              std::string::npos);
+    EXPECT_EQ(adequate.find("不满足"), std::string::npos);
+    EXPECT_EQ(adequate.find("重新验算"), std::string::npos);
+}
+
+TEST(FullReportContent, SurveyTableOnlyWhenItGaveTheLoadsUsed) {
+    AxleLoadConversion conversion{{{1.0, 1500.0}, {std::nullopt, 0.0}}, 1500.4};
+    TrafficSurvey survey{{{"车甲", "单轴-双轮组", "100", "1500"}, {"车乙", "单轴-单轮", "0", "3"}}, conversion};
+    FullReportSource source;
+    source.input = designWith({{"initialAxleLoads", "1500"}});
+    source.result = calculateDesign(source.input);
+    source.survey = survey;
+    const std::string text = allText(buildFullReport(source));
+    EXPECT_NE(text.find("车甲|单轴-双轮组|100|1500|1|1500|"), std::string::npos);
+    EXPECT_NE(text.find("合计 N_{s} = 1500.4 次/日，取整为 N_{s} = 1500 次/日。"), std::string::npos);
+
+    source.input.initialAxleLoads = "2100";  // typed over the survey's figure
+    source.result = calculateDesign(source.input);
+    const std::string typed = allText(buildFullReport(source));
+    EXPECT_EQ(typed.find("车甲"), std::string::npos);
+    EXPECT_NE(typed.find("按输入取 N_{s} = 2100 次/日"), std::string::npos);
+}
+
+TEST(FullReportContent, DesignSectionHasTheTableAndTheChart) {
+    const DesignInput input = startupDesignInput();
+    const FullReport report = reportFor(input, designSlabThickness(input, ThicknessRange("0.20", "0.26", "0.01")));
+    const SheetTable* table = nullptr;
+    const SheetChart* chart = nullptr;
+    for (const SheetBlock& block : report.blocks) {
+        if (const auto* t = std::get_if<SheetTable>(&block); t && t->header.front() == "板厚 h (m)") table = t;
+        if (const auto* c = std::get_if<SheetChart>(&block)) chart = c;
+    }
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rows.size(), 7u);
+    EXPECT_EQ(table->rows[0][0], "0.20");
+    ASSERT_NE(chart, nullptr);
+    EXPECT_TRUE(chart->svg.starts_with("<svg") || chart->svg.find("<svg") != std::string::npos);
+    EXPECT_NE(allText(report).find("最薄的满足要求的板厚为 0.23 m。"), std::string::npos);
+    EXPECT_NE(allText(report).find("B_{x} = 0.71"), std::string::npos);
+}
+
+TEST(FullReportContent, DefaultNameFollowsTheDesignFile) {
+    EXPECT_EQ(fullReportBaseName("/home/w/路段一.hd1"), "路段一 计算书");
+    EXPECT_EQ(fullReportBaseName("设计.HD1"), "设计 计算书");
+    EXPECT_EQ(fullReportBaseName("/x/notes"), "notes 计算书");
+}
+
+TEST(InlineMarkup, SplitsScriptsAndKeepsStrayMarks) {
+    const std::vector<TextRun> runs = textRuns("σ_{ps}=0.077r^{0.6}h^{−2} a^b_c");
+    ASSERT_EQ(runs.size(), 7u);
+    EXPECT_EQ(runs[1].text, "ps");
+    EXPECT_EQ(runs[1].script, Script::subscript);
+    EXPECT_EQ(runs[3].text, "0.6");
+    EXPECT_EQ(runs[3].script, Script::superscript);
+    EXPECT_EQ(runs[6].text, " a^b_c");
+    EXPECT_EQ(plainText("E_{x}^{1/3}"), "Ex1/3");
+}
+
+// The RTF carries real tables, the footer's page fields, A4 and the picture.
+TEST(FullReportRtf, TablesFooterPaperAndPicture) {
+    const DesignInput input = startupDesignInput();
+    const FullReport report = reportFor(input, designSlabThickness(input, ThicknessRange("0.20", "0.26", "0.01")));
+    const ChartPicture picture{std::string("\x89PNG\r\n", 6), 10, 7};
+    const std::string rtf = formatFullReportRtf(report, std::span(&picture, 1));
+    EXPECT_TRUE(rtf.starts_with("{\\rtf1"));
+    EXPECT_NE(rtf.find("\\paperw11906\\paperh16838"), std::string::npos);
+    EXPECT_NE(rtf.find("\\trowd"), std::string::npos);
+    EXPECT_NE(rtf.find("{\\field{\\*\\fldinst PAGE}"), std::string::npos);
+    EXPECT_NE(rtf.find("{\\field{\\*\\fldinst NUMPAGES}"), std::string::npos);
+    EXPECT_NE(rtf.find("{\\pict\\pngblip\\picw10\\pich7"), std::string::npos);
+    EXPECT_NE(rtf.find("89504e470d0a"), std::string::npos);
+    for (unsigned char c : rtf) ASSERT_LT(c, 0x80);
+    EXPECT_EQ(formatFullReportRtf(report, {}).find("\\pict"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace korvane
