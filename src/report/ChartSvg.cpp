@@ -2,18 +2,19 @@
 
 #include "calc/DecimalText.h"
 
-#include <charconv>
-
 namespace korvane {
 namespace {
 
 // Coordinates with two decimals and a point whatever the C locale says.
 std::string coordinate(double v) { return fixedDecimals(v, 2); }
 
-// Widths, dashes and angles, in the fewest digits that read back the same.
+// Widths, dashes, angles and font sizes: to a millionth, without trailing
+// zeros, so that 2.2 reads "2.2" and 13 reads "13".
 std::string shortest(double v) {
-    char buffer[32];
-    return {buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr};
+    std::string text = fixedDecimals(v, 6);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return text == "-0" ? "0" : text;
 }
 
 void appendStroke(std::string& out, const ChartStroke& stroke) {

@@ -5,7 +5,6 @@
 #include "report/ThicknessTable.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -168,15 +167,17 @@ const std::vector<LegendEntry>& legendEntries() {
     return entries;
 }
 
-// The trial thickness as a number: a plain decimal, blanks around it allowed.
+// The trial thickness as a number: a plain decimal such as 0.22 or .3,
+// blanks around it allowed.
 std::optional<double> trialValue(std::string_view text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
     while (!text.empty() && blank(text.front())) text.remove_prefix(1);
     while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
+    const bool digits = std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
+    if (!digits || !plain || std::count(text.begin(), text.end(), '.') > 1) return std::nullopt;
+    const double value = readDecimal(text);
+    if (!std::isfinite(value)) return std::nullopt;
     return value;
 }
 

@@ -85,7 +85,8 @@ TEST(ThicknessChartModel, MarksTheThinnestAndTheTrialThickness) {
                  {"0.1", 0, ""},
                  {"", 0, ""},
                  {"0,22", 0, ""},
-                 {"abc", 0, ""}};
+                 {"abc", 0, ""},
+                 {"2.2e-1", 0, ""}};
     for (const auto& c : cases) {
         const ChartModel chart = thicknessChartModel(design, c.trial);
         const std::vector<ChartLine> lines = marks(chart);
