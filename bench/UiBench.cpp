@@ -3,12 +3,12 @@
 // results view redrawn with it.
 #include "calc/ThicknessDesign.h"
 #include "input/DesignFields.h"
-#include "report/ThicknessChart.h"
+#include "ui/DesignChart.h"
 #include "ui/Form1.h"
 #include "ui/ResultsView.h"
-#include "ui/SvgChart.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -65,12 +65,13 @@ BENCHMARK(BM_CalculateClick)->Unit(benchmark::kMicrosecond);
 // One key typed while the results view is open, up to the view painted again
 // where it changed: the check and the 25-row design always, and when the key
 // changes the design its table and its chart.
-// - slabThickness: the slab thickness, which leaves the design as it was;
-// - backAndForth: the initial axle loads between 2100 and 21005, so that the
-//   chart's texts have all been drawn before;
+// - slabThickness: the slab thickness, which leaves the design as it was
+//   and moves the chart's trial-thickness mark;
+// - backAndForth: the initial axle loads between 2100 and 21005, two designs
+//   whose texts have all been drawn before;
 // - newTraffic: axle loads never typed before, each key one more digit on a
-//   new number (set up untimed), so that the chart draws the texts that
-//   carry the design's figures anew.
+//   new number (set up untimed), so that the chart draws texts of figures
+//   it has not drawn before.
 enum class Keystroke { slabThickness, backAndForth, newTraffic };
 
 void BM_KeystrokeToLiveView(benchmark::State& state) {
@@ -115,18 +116,38 @@ BENCHMARK(BM_KeystrokeToLiveView)
     ->Arg(static_cast<int>(Keystroke::newTraffic))
     ->Unit(benchmark::kMillisecond);
 
-// A chart drawn by a new chart widget, none of its texts drawn before: the
-// results view opened, or the range of thicknesses changed.
+// A chart drawn by a new chart widget at the size the results view gives it:
+// the results view opened, or the range of thicknesses changed.
 void BM_ChartFirstDraw(benchmark::State& state) {
-    const std::string svg = renderThicknessChart(designSlabThickness(startupDesignInput()));
+    const ThicknessDesign design = designSlabThickness(startupDesignInput());
     for (auto _ : state) {
-        SvgChart chart;
-        chart.resize(440, 310);
-        chart.setSvg(svg);
-        benchmark::DoNotOptimize(chart.page().constBits());
+        DesignChart chart;
+        chart.resize(600, 340);
+        chart.setDesign(design, "0.22");
+        QImage page(chart.size(), QImage::Format_ARGB32_Premultiplied);
+        chart.render(&page);
+        benchmark::DoNotOptimize(page.constBits());
     }
 }
 BENCHMARK(BM_ChartFirstDraw)->Unit(benchmark::kMillisecond);
+
+// The chart's share of a keystroke: the model of a new design laid out and
+// painted over the last one, in the widget as it stands.
+void BM_ChartRepaint(benchmark::State& state) {
+    DesignInput other = startupDesignInput();
+    other.initialAxleLoads = "21005";
+    const ThicknessDesign designs[] = {designSlabThickness(startupDesignInput()), designSlabThickness(other)};
+    DesignChart chart;
+    chart.resize(600, 340);
+    QImage page(chart.size(), QImage::Format_ARGB32_Premultiplied);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        chart.setDesign(designs[next++ % 2], "0.22");
+        chart.render(&page);
+        benchmark::DoNotOptimize(page.constBits());
+    }
+}
+BENCHMARK(BM_ChartRepaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -94,6 +94,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const korvane::ThicknessDesign design = korvane::designSlabThickness(input);
     checkTable(korvane::formatThicknessTableCsv(design));
-    checkChart(korvane::renderThicknessChart(design));
+    checkChart(korvane::renderThicknessChart(design, input.slabThickness));
     return 0;
 }

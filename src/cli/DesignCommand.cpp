@@ -219,7 +219,7 @@ int runDesign(const DesignRequest& request, const DesignInput& input, std::ostre
         saved &= save("设计表", *request.csvPath, formatThicknessTableCsv(design), progress, err);
     }
     if (request.chartPath) {
-        saved &= save("设计图", *request.chartPath, renderThicknessChart(design), progress, err);
+        saved &= save("设计图", *request.chartPath, renderThicknessChart(design, input.slabThickness), progress, err);
     }
     if (request.report) {
         if (!design.thinnestAdequate) {

@@ -342,7 +342,7 @@ private:
                           plainMessage(calculationErrorMessage(*error, designInputFor(in_, row))));
             }
         }
-        report_.blocks.push_back(SheetChart{renderThicknessChart(design), thicknessChartWidth * 0.75,
+        report_.blocks.push_back(SheetChart{renderThicknessChart(design, in_.slabThickness), thicknessChartWidth * 0.75,
                                             thicknessChartHeight * 0.75, "图 综合应力随板块厚度的变化"});
     }
 

@@ -1,26 +1,24 @@
 #pragma once
 
 #include "calc/ThicknessDesign.h"
+#include "report/ChartSvg.h"
+#include "report/ThicknessChartModel.h"
 
 #include <string>
 #include <string_view>
 
 namespace korvane {
 
-// The chart's size in SVG user units (1/96 in).
-inline constexpr double thicknessChartWidth = 880;
-inline constexpr double thicknessChartHeight = 620;
+// The printed chart's size in SVG user units (1/96 in), for documents that
+// place it.
+inline constexpr double thicknessChartWidth = printedThicknessChart.width;
+inline constexpr double thicknessChartHeight = printedThicknessChart.height;
 
-// The combined stress against the slab thickness as a print-ready SVG: the
-// strength fr as a line, the thinnest adequate thickness marked and labelled,
-// failed runs left out of the curve and listed in a note. Plain SVG with a
-// white background and no scripts.
-std::string renderThicknessChart(const ThicknessDesign& design);
+// The design chart (thicknessChartModel on the printed page) as SVG, the
+// trial thickness as the user typed it marked on it.
+std::string renderThicknessChart(const ThicknessDesign& design, std::string_view trialThickness);
 
 // Saves the chart as saveOutputFile does; throws FileSaveError.
-void writeThicknessChart(const std::string& path, const ThicknessDesign& design);
-
-// `text` with & < > " ' escaped, for SVG text and attribute values.
-void appendXmlText(std::string& out, std::string_view text);
+void writeThicknessChart(const std::string& path, const ThicknessDesign& design, std::string_view trialThickness);
 
 }  // namespace korvane

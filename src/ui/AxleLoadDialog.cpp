@@ -6,6 +6,7 @@
 #include "fileio/FileReplacement.h"
 #include "ui/CommandButton.h"
 #include "ui/GuardedCommand.h"
+#include "ui/QtText.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -19,8 +20,6 @@
 
 namespace korvane {
 namespace {
-
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The typed columns in the file's order, then the computed ones.
 enum Column { vehicle, axleType, load, dailyCount, delta, standardAxles, columnCount };

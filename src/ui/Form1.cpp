@@ -4,6 +4,7 @@
 #include "ui/CommandButton.h"
 #include "ui/FormLayout.h"
 #include "ui/GuardedCommand.h"
+#include "ui/QtText.h"
 #include "ui/ResultsView.h"
 
 #include <QAbstractItemView>
@@ -58,8 +59,6 @@ const FieldInfo* fieldOfControl(const ControlLayout& c) {
     }
     return nullptr;
 }
-
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 struct CommandInfo {
     FormCommand command;

@@ -10,9 +10,10 @@
 #include "report/ThicknessChart.h"
 #include "report/ThicknessTable.h"
 #include "ui/CommandButton.h"
+#include "ui/DesignChart.h"
 #include "ui/GuardedCommand.h"
 #include "ui/QtDialogs.h"
-#include "ui/SvgChart.h"
+#include "ui/QtText.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -30,8 +31,6 @@
 
 namespace korvane {
 namespace {
-
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The values an engineer reads first, in the order of the check.
 constexpr std::array<std::string_view, 10> keyValues{
@@ -270,7 +269,7 @@ void ResultsView::createDesignPanel(QWidget* panel) {
     connect(table_, &QTableWidget::itemSelectionChanged, this, [this] { updateButtons(); });
     inner->addWidget(table_, 2);
 
-    chart_ = new SvgChart(group);
+    chart_ = new DesignChart(group);
     chart_->setObjectName(QStringLiteral("designChart"));
     inner->addWidget(chart_, 3);
 
@@ -404,7 +403,7 @@ void ResultsView::refreshDesign() {
     bxSummary_->setText(qs(bxAssumption(design_) + bxCheckRequest(design_)));
     bxSummary_->setStyleSheet(assumed ? QStringLiteral("color: #a04000") : QString());
     fillTable();
-    chart_->setSvg(designShown_ ? renderThicknessChart(design_) : std::string());
+    chart_->setDesign(design_, input_.slabThickness);
     chart_->setVisible(designShown_);
     updateButtons();
 }
@@ -590,7 +589,10 @@ void ResultsView::exportTable() {
 }
 
 void ResultsView::exportChart() {
-    exportDesign("导出板厚设计图", "SVG 图(*.svg)|*.svg", lastChartPath_, writeThicknessChart);
+    exportDesign("导出板厚设计图", "SVG 图(*.svg)|*.svg", lastChartPath_,
+                 [this](const std::string& path, const ThicknessDesign& design) {
+                     writeThicknessChart(path, design, input_.slabThickness);
+                 });
 }
 
 }  // namespace korvane

@@ -19,7 +19,7 @@ class QTableWidgetItem;
 
 namespace korvane {
 
-class SvgChart;
+class DesignChart;
 
 // 计算结果与板厚设计: a window beside the main one that follows its inputs.
 // It shows the check of the inputs as they stand and the design over a range
@@ -82,7 +82,7 @@ private:
     QLabel* designSummary_ = nullptr;
     QLabel* bxSummary_ = nullptr;
     QTableWidget* table_ = nullptr;
-    SvgChart* chart_ = nullptr;
+    DesignChart* chart_ = nullptr;
     QPushButton* adopt_ = nullptr;
     QPushButton* exportTable_ = nullptr;
     QPushButton* exportChart_ = nullptr;

@@ -83,7 +83,7 @@ TEST_F(OutputFileSave, ReportTablesAndChartAllRefuseADataFile) {
     const ThicknessDesign table = designSlabThickness(startupDesignInput(), ThicknessRange("0.22", "0.23", "0.01"));
     const std::function<void()> saves[] = {
         [&] { writeThicknessTableCsv(design, table); },
-        [&] { writeThicknessChart(design, table); },
+        [&] { writeThicknessChart(design, table, "0.22"); },
         [&] {
             writeAxleLoadTable(design, std::vector<AxleGroupText>{{"CA10B", "单轴-双轮组", "60", "300"}});
         },

@@ -62,8 +62,18 @@ TEST(ThicknessTable, SpreadsheetRowsWithBomCrLfQuotedMessagesAndBxMarks) {
               "0.22,7.39,0.71,3.292,1.134,4.9,5,满足\r\n");
 }
 
+// The exported chart of two fixed designs, byte for byte: a drawing an
+// engineer has filed must come out the same from the same design.
+TEST(ThicknessChart, WritesTheSameBytesForTheSameDesign) {
+    const std::pair<const char*, ThicknessDesign> cases[] = {
+        {"small.svg", smallDesign()}, {"startup.svg", designSlabThickness(startupDesignInput())}};
+    for (const auto& [file, design] : cases) {
+        EXPECT_EQ(renderThicknessChart(design, ""), support::readFile(fs::path(KORVANE_CHARTS) / file)) << file;
+    }
+}
+
 TEST(ThicknessChart, DrawsTheCurveTheStrengthAndTheThinnestAdequate) {
-    const std::string text = renderThicknessChart(smallDesign());
+    const std::string text = renderThicknessChart(smallDesign(), "");
     EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", 0), 0u);
     const support::XmlDocument svg = parsedSvg(text);
     ASSERT_EQ(svg.select("/svg:svg").size(), 1u);
@@ -98,10 +108,32 @@ TEST(ThicknessChart, ACurveBreaksAtAFailedRunAndTicksAreRound) {
             design.rows.push_back({h, 0.16 + i * 0.01, checked(6.0f - 0.2f * i, false)});
         }
     }
-    const support::XmlDocument svg = parsedSvg(renderThicknessChart(design));
+    const support::XmlDocument svg = parsedSvg(renderThicknessChart(design, ""));
     EXPECT_EQ(svg.select("//svg:polyline").size(), 2u);
     EXPECT_TRUE(hasText(svg, "板块厚度 0.16 m 至 0.22 m 范围内没有满足要求的厚度"));
     for (const char* tick : {"0.16", "0.18", "0.22", "4.8", "6.0"}) EXPECT_TRUE(hasText(svg, tick)) << tick;
+}
+
+// The subtitle asks for a Bx of the thinnest adequate thickness itself
+// whenever it has none, whatever the source it stands in for.
+TEST(ThicknessChart, SubtitleStatesTheBxAssumptionAndAsksForAReading) {
+    ThicknessDesign design = smallDesign();
+    design.rows[2].trialThickness = false;
+    const std::string request = "请按图 B.2.2 查取该厚度的 Bx 后复核。";
+    EXPECT_TRUE(
+        hasText(parsedSvg(renderThicknessChart(design, "")), "Bx 沿用试算厚度的值 0.71，未随板厚变化。" + request));
+
+    design.bxReadings = BxReadings::parse("0.25:0.6,0.30:0.5");
+    for (ThicknessRow& row : design.rows) row.bx = {"0.6", BxSource::nearest, "0.25", "0.25"};
+    EXPECT_EQ(verdictText(design.rows[2]), "满足，Bx 外推，取 h = 0.25 m 的读数");
+    EXPECT_TRUE(hasText(
+        parsedSvg(renderThicknessChart(design, "")),
+        "Bx 按 2 个读数（h = 0.25 m 至 0.30 m）随板厚线性插值，读数以外的厚度取最近的读数（外推）。" + request));
+
+    design.rows[2].bx = {"0.6", BxSource::reading, "0.25", "0.25"};
+    EXPECT_TRUE(hasText(parsedSvg(renderThicknessChart(design, "")),
+                        "Bx 按 2 个读数（h = 0.25 m 至 0.30 m）随板厚线性插值，读数以外的厚度取最近的读数（外推）。"))
+        << "rows 0.20 and 0.21 still lie outside the readings";
 }
 
 // A design over `count` thicknesses from `from` by `step`, written with
@@ -136,7 +168,7 @@ TEST(ThicknessChart, TickLabelsStayOnThePageForAbsurdRanges) {
     constexpr double pageWidth = 880;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const support::XmlDocument svg = parsedSvg(renderThicknessChart(c.design));
+        const support::XmlDocument svg = parsedSvg(renderThicknessChart(c.design, ""));
         EXPECT_TRUE(hasText(svg, c.label));
         double previousRight = -1;
         for (xmlNodePtr node : svg.select("//svg:text[@y='494.00'] | //svg:text[@x='87.00']")) {
@@ -155,31 +187,10 @@ TEST(ThicknessChart, TickLabelsStayOnThePageForAbsurdRanges) {
     }
 }
 
-// The subtitle asks for a Bx of the thinnest adequate thickness itself
-// whenever it has none, whatever the source it stands in for.
-TEST(ThicknessChart, SubtitleStatesTheBxAssumptionAndAsksForAReading) {
-    ThicknessDesign design = smallDesign();
-    design.rows[2].trialThickness = false;
-    const std::string request = "请按图 B.2.2 查取该厚度的 Bx 后复核。";
-    EXPECT_TRUE(hasText(parsedSvg(renderThicknessChart(design)), "Bx 沿用试算厚度的值 0.71，未随板厚变化。" + request));
-
-    design.bxReadings = BxReadings::parse("0.25:0.6,0.30:0.5");
-    for (ThicknessRow& row : design.rows) row.bx = {"0.6", BxSource::nearest, "0.25", "0.25"};
-    EXPECT_EQ(verdictText(design.rows[2]), "满足，Bx 外推，取 h = 0.25 m 的读数");
-    EXPECT_TRUE(hasText(
-        parsedSvg(renderThicknessChart(design)),
-        "Bx 按 2 个读数（h = 0.25 m 至 0.30 m）随板厚线性插值，读数以外的厚度取最近的读数（外推）。" + request));
-
-    design.rows[2].bx = {"0.6", BxSource::reading, "0.25", "0.25"};
-    EXPECT_TRUE(hasText(parsedSvg(renderThicknessChart(design)),
-                        "Bx 按 2 个读数（h = 0.25 m 至 0.30 m）随板厚线性插值，读数以外的厚度取最近的读数（外推）。"))
-        << "rows 0.20 and 0.21 still lie outside the readings";
-}
-
 TEST(ThicknessChart, HostileThicknessTextsStayText) {
     ThicknessDesign design = smallDesign();
     design.rows[0].slabThickness = "<script>&\"'";
-    const support::XmlDocument svg = parsedSvg(renderThicknessChart(design));
+    const support::XmlDocument svg = parsedSvg(renderThicknessChart(design, ""));
     EXPECT_TRUE(svg.select("//svg:script").empty());
     EXPECT_TRUE(hasText(svg, "计算失败、未绘出的厚度（1 个）：<script>&\"' m"));
 }
@@ -194,8 +205,8 @@ TEST(ThicknessChart, SavesReplaceTheOldFileWholeAndAFailedOneChangesNothing) {
     const support::ScratchFolder dir("korvane-chart");
     const fs::path chart = dir / "chart.svg";
     support::writeFile(chart, std::string(100000, 'x'));  // longer than the new chart
-    writeThicknessChart(chart.string(), smallDesign());
-    EXPECT_EQ(support::readFile(chart), renderThicknessChart(smallDesign()));
+    writeThicknessChart(chart.string(), smallDesign(), "");
+    EXPECT_EQ(support::readFile(chart), renderThicknessChart(smallDesign(), ""));
 
     const fs::path blocked = dir / "blocked.csv";
     fs::create_directories(blocked / "inside");

@@ -14,13 +14,14 @@
 #include "datafile/DesignDataFile.h"
 #include "input/DesignFields.h"
 #include "report/ThicknessChart.h"
+#include "report/ThicknessChartModel.h"
 #include "report/ThicknessTable.h"
 #include "ui/AxleLoadDialog.h"
 #include "ui/ChineseTranslations.h"
+#include "ui/DesignChart.h"
 #include "ui/Form1.h"
 #include "ui/QtDialogs.h"
 #include "ui/ResultsView.h"
-#include "ui/SvgChart.h"
 
 #include <QAction>
 #include <QApplication>
@@ -93,6 +94,11 @@ private:
     }
     QString viewText(const char* name) const { return find<QLabel>(form->resultsView(), name)->text(); }
     QTableWidget* designTable() const { return find<QTableWidget>(form->resultsView(), "designTable"); }
+    // The chart the view shows: the design's, on a page of the widget's size.
+    void compareChart(const ThicknessDesign& design, std::string_view trialThickness) const {
+        const ChartModel& shown = find<DesignChart>(form->resultsView(), "designChart")->model();
+        QCOMPARE(shown, thicknessChartModel(design, trialThickness, {shown.page.width, shown.page.height, false}));
+    }
     QTableWidget* bxTable() const { return find<QTableWidget>(form->resultsView(), "bxReadings"); }
     QPushButton* adoptButton() const { return find<QPushButton>(form->resultsView(), "adoptThickness"); }
 
@@ -457,7 +463,23 @@ private slots:
         form->command(FormCommand::open)->trigger();
         compareKeyValues(view, input);
         QCOMPARE(view->design().rows.size(), std::size_t{25});
-        QCOMPARE(find<SvgChart>(view, "designChart")->svg(), renderThicknessChart(designSlabThickness(input)));
+        compareChart(designSlabThickness(input), "0.26");
+    }
+
+    // Laid out a unit to a pixel on the widget as the view opens, so that
+    // its smallest text is as large on screen as in the model.
+    void chartIsLegibleAsTheViewOpens() {
+        openResults();
+        auto* chart = find<DesignChart>(form->resultsView(), "designChart");
+        const ChartModel& shown = chart->model();
+        QCOMPARE(QSizeF(shown.page.width, shown.page.height), QSizeF(chart->size()));
+        double smallest = shown.page.fontSize;
+        for (const ChartShape& shape : shown.shapes) {
+            if (const auto* label = std::get_if<ChartLabel>(&shape))
+                smallest = std::min(smallest, label->size.value_or(shown.page.fontSize));
+        }
+        QCOMPARE_GE(smallest, 11.0);
+        QVERIFY(!shown.shapes.empty());
     }
 
     void liveViewWritesNothing() {
@@ -467,7 +489,7 @@ private slots:
     }
 
     void designTableMarksItsRows() {
-        ResultsView* view = openResults();
+        openResults();
         const ThicknessDesign expected = designSlabThickness(startupDesignInput());
         QTableWidget* table = designTable();
         QCOMPARE(table->rowCount(), 25);
@@ -494,7 +516,7 @@ private slots:
                  QStringLiteral("L/r = 板块长度 5 m ÷ 相对刚度半径 r 0.677 m；按图 B.2.2 由 L/r 和 h 查取 Bx"));
         QCOMPARE(viewText("bxSummary"),
                  QStringLiteral("Bx 沿用试算厚度的值 0.71，未随板厚变化。请按图 B.2.2 查取该厚度的 Bx 后复核。"));
-        QCOMPARE(find<SvgChart>(view, "designChart")->svg(), renderThicknessChart(expected));
+        compareChart(expected, "0.22");
     }
 
     // Slivers of a slab: r and σps round to 0 and σtr turns negative, the
@@ -604,7 +626,7 @@ private slots:
                                                             : qs(verdictText(expected.rows[i])));
         }
         QCOMPARE(designTable()->item(9, 2)->toolTip(), QStringLiteral("由 h = 0.20 m 与 0.30 m 的读数按厚度线性插值"));
-        QCOMPARE(find<SvgChart>(view, "designChart")->svg(), renderThicknessChart(expected));
+        compareChart(expected, "0.22");
 
         const ThicknessRow& thinnest = expected.rows[*expected.thinnestAdequate];
         QCOMPARE(thinnest.bx.source, BxSource::interpolated);
@@ -638,7 +660,7 @@ private slots:
         dialogs.expectSave(svg);
         QTest::mouseClick(find<QPushButton>(view, "exportChart"), Qt::LeftButton);
         QCOMPARE(readFile(csv), formatThicknessTableCsv(expected));
-        QCOMPARE(readFile(svg), renderThicknessChart(expected));
+        QCOMPARE(readFile(svg), renderThicknessChart(expected, "0.22"));
         QCOMPARE(dialogs.shown()[0].title, std::string("导出板厚设计表格"));
         QCOMPARE(dialogs.shown()[0].filter, std::string("CSV 表格(*.csv)|*.csv"));
         QCOMPARE(dialogs.shown()[1].title, std::string("导出板厚设计图"));
@@ -666,7 +688,7 @@ private slots:
     void exportsUnderACommaLocale() {
         const DesignInput input = startupDesignInput();
         const ThicknessDesign expected = designSlabThickness(input);
-        const std::string plainChart = renderThicknessChart(expected);
+        const std::string plainChart = renderThicknessChart(expected, input.slabThickness);
         const std::string plainTable = formatThicknessTableCsv(expected);
         korvane::support::CommaLocale locale;
         ResultsView* view = openResults();
@@ -680,7 +702,7 @@ private slots:
         form->calculate();
         QCOMPARE(readFile(path("design.csv")), plainTable);
         QCOMPARE(readFile(path("design.svg")), plainChart);
-        QCOMPARE(find<SvgChart>(view, "designChart")->svg(), plainChart);
+        compareChart(expected, input.slabThickness);
         QVERIFY(readFile(path("design.hd1")).find("0.22") != std::string::npos);
         const std::string report = readFile(reportFile());
         QVERIFY(report.find("5.001") != std::string::npos);

@@ -1,0 +1,500 @@
+#include "report/ThicknessChartModel.h"
+
+#include "calc/DecimalText.h"
+#include "calc/Numbers.h"
+#include "report/ThicknessTable.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace korvane {
+namespace {
+
+constexpr double plotLeft = 96;
+constexpr double rightMargin = 30;
+constexpr double legendRowHeight = 20;
+constexpr double noteHeight = 26;
+
+// Under the plot, from its bottom edge: the baselines of the tick labels, the
+// axis title and the legend's first row, and the room they take with the
+// note of failed runs. The window's is tighter than the printed page's.
+struct PlotFoot {
+    double tickLabels;
+    double axisTitle;
+    double legend;
+    double height;
+};
+constexpr PlotFoot printedFoot{20, 48, 84, 146};
+constexpr PlotFoot windowFoot{18, 40, 64, 122};
+
+const char* const stressColour = "#1f4e9c";
+const char* const strengthColour = "#c0392b";
+const char* const thinnestColour = "#1e8449";
+const char* const trialColour = "#7d3c98";
+const char* const gridColour = "#e3e3e3";
+const char* const inkColour = "#222";
+const char* const white = "#ffffff";
+const char* const noteColour = "#8a4b00";
+constexpr std::size_t listedFailures = 8;
+
+const ChartStroke stressStroke{stressColour, 2.2, {}};
+const ChartStroke strengthStroke{strengthColour, 2, {8, 5}};
+const ChartStroke thinnestStroke{thinnestColour, 1.6, {4, 4}};
+const ChartStroke trialStroke{trialColour, 1.6, {}};
+
+// An axis over round numbers: 1, 2 or 5 times a power of ten per tick.
+struct Axis {
+    double low = 0;
+    double high = 1;
+    double tick = 1;
+    int decimals = 0;
+    bool compact = false;  // labels as 1.5E+09, as the program writes numbers elsewhere
+
+    Axis(double minimum, double maximum, double targetTicks, double finestTick = 0) {
+        if (!(maximum > minimum)) {
+            const double pad = minimum == 0 ? 0.5 : std::abs(minimum) * 0.05;
+            minimum -= pad;
+            maximum += pad;
+        }
+        const double raw = (maximum - minimum) / targetTicks;
+        const double power = std::pow(10.0, std::floor(std::log10(raw)));
+        const double m = raw / power;
+        tick = std::max((m < 1.5 ? 1 : m < 3 ? 2 : m < 7 ? 5 : 10) * power, finestTick);
+        decimals = std::max(0, static_cast<int>(-std::floor(std::log10(tick) + 1e-9)));
+        // Small slack so that a bound that is a tick multiple stays the bound.
+        low = std::floor(minimum / tick + 1e-9) * tick;
+        high = std::ceil(maximum / tick - 1e-9) * tick;
+        // Fixed decimals of a million or of a ten-thousandth outgrow the room
+        // between ticks, and at the ends the page.
+        const double magnitude = std::max(std::abs(low), std::abs(high));
+        compact = magnitude >= 1e6 || (magnitude > 0 && magnitude < 1e-3);
+    }
+
+    double at(double v, double from, double to) const { return from + (v - low) / (high - low) * (to - from); }
+
+    std::string label(double v) const {
+        if (compact && v != 0) return compactLabel(v);
+        std::string text = fixedDecimals(v, decimals);
+        return text == "-0" ? "0" : text;
+    }
+
+    // As many digits as tell this tick from the next, at most six.
+    std::string compactLabel(double v) const {
+        int exponent = static_cast<int>(std::floor(std::log10(std::abs(v))));
+        const int digits = std::clamp(exponent - static_cast<int>(std::floor(std::log10(tick) + 1e-9)), 0, 6);
+        std::string mantissa = fixedDecimals(v / std::pow(10.0, exponent), digits);
+        if (mantissa.starts_with("10") || mantissa.starts_with("-10")) {
+            ++exponent;
+            mantissa = fixedDecimals(v / std::pow(10.0, exponent), digits);
+        }
+        if (mantissa.find('.') != std::string::npos) {
+            mantissa.erase(mantissa.find_last_not_of('0') + 1);
+            if (mantissa.back() == '.') mantissa.pop_back();
+        }
+        const std::string digitsOfExponent = std::to_string(std::abs(exponent));
+        return mantissa + (exponent < 0 ? "E-" : "E+") + (digitsOfExponent.size() < 2 ? "0" : "") + digitsOfExponent;
+    }
+
+    int tickCount() const { return static_cast<int>(std::lround((high - low) / tick)); }
+};
+
+// A text's width in ems, taking CJK characters and full-width punctuation as
+// one em and the rest as 0.6: enough to wrap the legend on a narrow page.
+double estimatedEms(std::string_view utf8) {
+    double ems = 0;
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) == 0x80) continue;
+        ems += byte >= 0xE3 ? 1.0 : 0.6;
+    }
+    return ems;
+}
+
+// The rows that have a check to draw, and those whose run failed.
+struct ChartRows {
+    std::vector<const ThicknessRow*> drawn;
+    std::vector<const ThicknessRow*> failed;
+
+    explicit ChartRows(const ThicknessDesign& design) {
+        for (const ThicknessRow& row : design.rows) (row.check() ? drawn : failed).push_back(&row);
+    }
+    // fr does not change over the sweep, as it does not: one horizontal line.
+    bool constantStrength() const {
+        return !drawn.empty() && std::all_of(drawn.begin(), drawn.end(), [&](const ThicknessRow* row) {
+            return row->check()->fr == drawn.front()->check()->fr;
+        });
+    }
+};
+
+// One entry of the legend: a sample of the stroke, a marker on it or not.
+struct LegendEntry {
+    ChartStroke stroke;
+    bool marker = false;
+    std::string text;
+    double advance = 0;  // to the next entry on the same row
+};
+
+struct PlacedEntry {
+    const LegendEntry* entry;
+    double x;
+    int row;
+};
+
+// Left to right from the plot's left edge, on a new row where an entry would
+// run past the plot's right edge.
+std::vector<PlacedEntry> placeLegend(const std::vector<LegendEntry>& entries, double right, double fontSize) {
+    std::vector<PlacedEntry> placed;
+    double x = plotLeft;
+    int row = 0;
+    for (const LegendEntry& entry : entries) {
+        if (x > plotLeft && x + 40 + estimatedEms(entry.text) * fontSize > right) {
+            x = plotLeft;
+            ++row;
+        }
+        placed.push_back({&entry, x, row});
+        x += entry.advance;
+    }
+    return placed;
+}
+
+const std::vector<LegendEntry>& legendEntries() {
+    static const std::vector<LegendEntry> entries{
+        {stressStroke, true, "综合应力 γr(σpr+σtr)（实心：满足，空心：不满足）", 350},
+        {strengthStroke, false, "弯拉强度标准值 fr", 170},
+        {thinnestStroke, false, "最薄满足要求厚度", 0},
+    };
+    return entries;
+}
+
+// The trial thickness as a number: a plain decimal such as 0.22 or .3,
+// blanks around it allowed.
+std::optional<double> trialValue(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    const bool digits = std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
+    if (!digits || !plain || std::count(text.begin(), text.end(), '.') > 1) return std::nullopt;
+    const double value = readDecimal(text);
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+class ChartBuilder {
+public:
+    ChartBuilder(const ThicknessDesign& design, const ThicknessChartPage& page)
+        : design_(design),
+          rows_(design),
+          foot_(page.printed ? printedFoot : windowFoot),
+          right_(page.width - rightMargin),
+          top_(page.printed ? 84 : 12) {
+        model_.page = {page.width,
+                       page.height,
+                       "水泥混凝土路面板厚设计：综合应力与板块厚度",
+                       white,
+                       {"Noto Sans CJK SC", "Source Han Sans SC", "Microsoft YaHei", "PingFang SC",
+                        "WenQuanYi Micro Hei", "SimHei", "sans-serif"},
+                       13,
+                       inkColour};
+        legend_ = placeLegend(legendEntries(), right_, model_.page.fontSize);
+        // The printed page keeps its layout whatever the design; the window's
+        // gives the plot the room of a note it does not show.
+        const double unusedNote = !page.printed && rows_.failed.empty() ? noteHeight : 0;
+        bottom_ = page.height - foot_.height - legendRowHeight * legend_.back().row + unusedNote;
+    }
+
+    ChartModel build(std::string_view trialThickness, bool printed) {
+        placeAxes();
+        if (printed) addHeadings();
+        addGrid();
+        addTrial(trialThickness);
+        addCurves();
+        addMarkers();
+        addThinnest();
+        addLegend();
+        return std::move(model_);
+    }
+
+private:
+    double px(double h) const { return x_->at(h, plotLeft, right_); }
+    double py(double s) const { return y_->at(s, bottom_, top_); }
+
+    void add(ChartShape shape) { model_.shapes.push_back(std::move(shape)); }
+    void line(double x1, double y1, double x2, double y2, const ChartStroke& stroke) {
+        add(ChartLine{x1, y1, x2, y2, stroke});
+    }
+    void label(ChartLabel label) { add(std::move(label)); }
+
+    // Thickness across, stress up, each axis over round ticks, as many as the
+    // plot has room for.
+    void placeAxes() {
+        double hMin = 0, hMax = 0;
+        if (!design_.rows.empty()) {
+            hMin = design_.rows.front().thickness;
+            hMax = design_.rows.back().thickness;
+        }
+        double sMin = 0, sMax = 1;
+        if (!rows_.drawn.empty()) {
+            sMin = sMax = rows_.drawn.front()->check()->combinedStress;
+            for (const ThicknessRow* row : rows_.drawn) {
+                for (double v : {double(row->check()->combinedStress), double(row->check()->fr)}) {
+                    sMin = std::min(sMin, v);
+                    sMax = std::max(sMax, v);
+                }
+            }
+        }
+        // No tick between two thicknesses the user could have asked for.
+        double finestThicknessTick = 0;
+        if (!design_.rows.empty()) {
+            const std::string& text = design_.rows.front().slabThickness;
+            const std::size_t point = text.find('.');
+            finestThicknessTick =
+                std::pow(10.0, -static_cast<double>(point == std::string::npos ? 0 : text.size() - point - 1));
+        }
+        const double across = std::clamp(std::floor((right_ - plotLeft) / 62), 3.0, 12.0);
+        const double up = std::clamp(std::floor((bottom_ - top_) / 48), 3.0, 8.0);
+        x_.emplace(hMin, hMax, across, finestThicknessTick);
+        y_.emplace(sMin, sMax, up);
+        const auto ticks = [](const Axis& axis, auto position) {
+            ChartAxis placed{axis.low, axis.high, {}};
+            for (int i = 0; i <= axis.tickCount(); ++i) {
+                const double v = axis.low + i * axis.tick;
+                placed.ticks.push_back({v, position(v), axis.label(v)});
+            }
+            return placed;
+        };
+        model_.x = ticks(*x_, [&](double h) { return px(h); });
+        model_.y = ticks(*y_, [&](double s) { return py(s); });
+    }
+
+    void addHeadings() {
+        const double middle = model_.page.width / 2;
+        label(
+            {.x = middle, .y = 34, .text = model_.page.title, .anchor = TextAnchor::middle, .size = 20, .bold = true});
+        std::string summary;
+        if (design_.thinnestAdequate) {
+            const ThicknessRow& row = design_.rows[*design_.thinnestAdequate];
+            summary = "最薄的满足要求的板块厚度 h = " + row.slabThickness +
+                      " m：γr(σpr+σtr) = " + formatNumber(row.check()->combinedStress) +
+                      " MPa ≤ fr = " + formatNumber(row.check()->fr) + " MPa";
+        } else if (!design_.rows.empty()) {
+            summary = "板块厚度 " + design_.rows.front().slabThickness + " m 至 " + design_.rows.back().slabThickness +
+                      " m 范围内没有满足要求的厚度";
+        }
+        label({.x = middle, .y = 60, .text = summary, .anchor = TextAnchor::middle, .size = 14});
+        addBxAssumption(77);
+    }
+
+    // Bx is read for a thickness: a curve whose Bx was not says so above it.
+    void addBxAssumption(double y) {
+        const bool assumed = std::any_of(design_.rows.begin(), design_.rows.end(),
+                                         [](const ThicknessRow& row) { return row.bxAssumed(); });
+        ChartLabel line{.x = model_.page.width / 2,
+                        .y = y,
+                        .text = bxAssumption(design_) + bxCheckRequest(design_),
+                        .anchor = TextAnchor::middle,
+                        .size = 12};
+        if (assumed) line.colour = noteColour;
+        label(std::move(line));
+    }
+
+    // The font size at which the longest tick label fits `room` units: the
+    // page's unless that is too large. A tick label is ASCII, and a digit,
+    // sign, point or E of the sans-serif fonts named is at most 0.6 em wide.
+    std::optional<double> tickLabelSize(const ChartAxis& axis, double room) const {
+        constexpr double characterWidth = 0.6;
+        std::size_t longest = 0;
+        for (const ChartTick& tick : axis.ticks) longest = std::max(longest, tick.label.size());
+        const double wanted = static_cast<double>(longest) * characterWidth * model_.page.fontSize;
+        if (wanted <= room) return std::nullopt;
+        return std::round(model_.page.fontSize * room / wanted * 100) / 100;
+    }
+
+    // Grid lines, ticks and their labels, the plot's frame and the axis titles.
+    void addGrid() {
+        // A thickness label stays between its neighbours' and within the page;
+        // a stress label between the page's edge and its tick.
+        const double tickSpacing = (right_ - plotLeft) / std::max<std::size_t>(1, model_.x.ticks.size() - 1);
+        const std::optional<double> xSize =
+            tickLabelSize(model_.x, std::min(tickSpacing - 4, 2 * (model_.page.width - right_ - 2)));
+        const std::optional<double> ySize = tickLabelSize(model_.y, plotLeft - 9 - 4);
+        const ChartStroke grid{gridColour, 1, {}};
+        const ChartStroke ink{inkColour, 1, {}};
+        for (const ChartTick& tick : model_.x.ticks) {
+            line(tick.position, top_, tick.position, bottom_, grid);
+            line(tick.position, bottom_, tick.position, bottom_ + 5, ink);
+            label({.x = tick.position,
+                   .y = bottom_ + foot_.tickLabels,
+                   .text = tick.label,
+                   .anchor = TextAnchor::middle,
+                   .size = xSize});
+        }
+        for (const ChartTick& tick : model_.y.ticks) {
+            line(plotLeft, tick.position, right_, tick.position, grid);
+            line(plotLeft - 5, tick.position, plotLeft, tick.position, ink);
+            label({.x = plotLeft - 9,
+                   .y = tick.position + 4.5,
+                   .text = tick.label,
+                   .anchor = TextAnchor::end,
+                   .size = ySize});
+        }
+        add(ChartFrame{plotLeft, top_, right_ - plotLeft, bottom_ - top_, {inkColour, 1.2, {}}});
+        label({.x = (plotLeft + right_) / 2,
+               .y = bottom_ + foot_.axisTitle,
+               .text = "板块厚度 h (m)",
+               .anchor = TextAnchor::middle,
+               .size = 15});
+        // Along a short plot the symbol alone; the legend names it.
+        const std::string yTitle = "综合应力 γr(σpr+σtr) (MPa)";
+        const bool fits = estimatedEms(yTitle) * 15 <= bottom_ - top_;
+        label({.x = 30,
+               .y = (top_ + bottom_) / 2,
+               .text = fits ? yTitle : "γr(σpr+σtr) (MPa)",
+               .anchor = TextAnchor::middle,
+               .size = 15,
+               .rotation = -90});
+    }
+
+    // The combined stress, and the strength: one horizontal line when it is
+    // constant, otherwise the values the rows give. Curves break where a run
+    // failed.
+    void addCurves() {
+        const bool constantStrength = rows_.constantStrength();
+        if (constantStrength) {
+            const float fr = rows_.drawn.front()->check()->fr;
+            const double y = py(fr);
+            line(plotLeft, y, right_, y, strengthStroke);
+            label({.x = right_ - 6,
+                   .y = y - 7,
+                   .text = "fr = " + formatNumber(fr) + " MPa",
+                   .anchor = TextAnchor::end,
+                   .colour = strengthColour});
+        }
+        ChartPolyline stress{{}, stressStroke};
+        ChartPolyline strength{{}, strengthStroke};
+        const auto endSegments = [&] {
+            if (stress.points.size() >= 2) add(stress);
+            if (!constantStrength && strength.points.size() >= 2) add(strength);
+            stress.points.clear();
+            strength.points.clear();
+        };
+        for (const ThicknessRow& row : design_.rows) {
+            if (const ThicknessCheck* check = row.check()) {
+                stress.points.push_back({px(row.thickness), py(check->combinedStress)});
+                strength.points.push_back({px(row.thickness), py(check->fr)});
+            } else {
+                endSegments();
+            }
+        }
+        endSegments();
+    }
+
+    // A marker on each thickness, filled where it is adequate; only while
+    // they stay apart, as a dense sweep reads as a curve.
+    void addMarkers() {
+        if (rows_.drawn.size() > 60) return;
+        for (const ThicknessRow* row : rows_.drawn) {
+            const double x = px(row->thickness), y = py(row->check()->combinedStress);
+            if (row->adequate()) {
+                add(ChartMarker{x, y, 3.2, stressColour, std::nullopt});
+            } else {
+                add(ChartMarker{x, y, 3.2, white, ChartStroke{stressColour, 1.5, {}}});
+            }
+        }
+    }
+
+    void addThinnest() {
+        if (!design_.thinnestAdequate) return;
+        const ThicknessRow& row = design_.rows[*design_.thinnestAdequate];
+        const double x = px(row.thickness);
+        const double y = py(row.check()->combinedStress);
+        line(x, bottom_, x, top_, thinnestStroke);
+        add(ChartMarker{x, y, 6.5, std::nullopt, ChartStroke{thinnestColour, 2.2, {}}});
+        // Its labels stand on the side of the line away from the plot's
+        // nearer edge.
+        const bool left = x > (plotLeft + right_) / 2;
+        const TextAnchor anchor = left ? TextAnchor::end : TextAnchor::start;
+        const double labelX = x + (left ? -8 : 8);
+        label({.x = labelX,
+               .y = top_ + 20,
+               .text = "最薄满足要求厚度 h = " + row.slabThickness + " m",
+               .anchor = anchor,
+               .colour = thinnestColour,
+               .bold = true});
+        label({.x = labelX,
+               .y = top_ + 38,
+               .text = "γr(σpr+σtr) = " + formatNumber(row.check()->combinedStress) + " MPa",
+               .anchor = anchor,
+               .colour = thinnestColour});
+    }
+
+    // Under the curves; labelled at the foot of the plot, clear of the
+    // thinnest adequate thickness's labels at its head when the two coincide,
+    // and to the left of its line where it fits: the stress falls with the
+    // thickness, so left of where it crosses fr the curve runs high.
+    void addTrial(std::string_view text) {
+        if (design_.rows.empty()) return;
+        const std::optional<double> h = trialValue(text);
+        const double slack = 1e-9 * std::max(1.0, std::abs(x_->high));
+        if (!h || *h < x_->low - slack || *h > x_->high + slack) return;
+        const double x = px(*h);
+        line(x, bottom_, x, top_, trialStroke);
+        std::string shown(text);
+        shown.erase(0, shown.find_first_not_of(" \t"));
+        shown.erase(shown.find_last_not_of(" \t") + 1);
+        const std::string caption = "试算厚度 h = " + shown + " m";
+        const bool left = x - 6 - estimatedEms(caption) * model_.page.fontSize >= plotLeft;
+        label({.x = x + (left ? -6 : 6),
+               .y = bottom_ - 8,
+               .text = caption,
+               .anchor = left ? TextAnchor::end : TextAnchor::start,
+               .colour = trialColour,
+               .bold = true});
+    }
+
+    // Below the axis title, where no curve can reach it; then the thicknesses
+    // whose run failed.
+    void addLegend() {
+        const double firstRow = bottom_ + foot_.legend;
+        for (const PlacedEntry& placed : legend_) {
+            const double y = firstRow + legendRowHeight * placed.row;
+            line(placed.x, y - 4, placed.x + 32, y - 4, placed.entry->stroke);
+            if (placed.entry->marker) add(ChartMarker{placed.x + 16, y - 4, 3.2, stressColour, std::nullopt});
+            label({.x = placed.x + 40, .y = y, .text = placed.entry->text});
+        }
+        if (rows_.failed.empty()) return;
+        std::string note = "计算失败、未绘出的厚度（" + std::to_string(rows_.failed.size()) + " 个）：";
+        for (std::size_t i = 0; i < rows_.failed.size() && i < listedFailures; ++i) {
+            if (i) note += "、";
+            note += rows_.failed[i]->slabThickness;
+        }
+        if (rows_.failed.size() > listedFailures) note += " 等";
+        note += " m";
+        label({.x = plotLeft,
+               .y = firstRow + legendRowHeight * legend_.back().row + noteHeight,
+               .text = note,
+               .size = 12,
+               .colour = noteColour});
+    }
+
+    const ThicknessDesign& design_;
+    const ChartRows rows_;
+    const PlotFoot foot_;
+    const double right_;
+    const double top_;
+    double bottom_ = 0;
+    std::vector<PlacedEntry> legend_;
+    std::optional<Axis> x_;
+    std::optional<Axis> y_;
+    ChartModel model_;
+};
+
+}  // namespace
+
+ChartModel thicknessChartModel(const ThicknessDesign& design, std::string_view trialThickness,
+                               const ThicknessChartPage& page) {
+    return ChartBuilder(design, page).build(trialThickness, page.printed);
+}
+
+}  // namespace korvane

@@ -1,0 +1,139 @@
+#include "report/ThicknessChart.h"
+#include "report/ThicknessChartModel.h"
+
+#include "input/DesignFields.h"
+#include "support/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace korvane {
+namespace {
+
+const ThicknessDesign& startupDesign() {
+    static const ThicknessDesign design = designSlabThickness(startupDesignInput());
+    return design;
+}
+
+template <class Shape>
+std::vector<Shape> shapesOf(const ChartModel& chart) {
+    std::vector<Shape> found;
+    for (const ChartShape& shape : chart.shapes) {
+        if (const Shape* s = std::get_if<Shape>(&shape)) found.push_back(*s);
+    }
+    return found;
+}
+
+const ChartLabel* labelStarting(const ChartModel& chart, std::string_view start) {
+    for (const ChartShape& shape : chart.shapes) {
+        const ChartLabel* label = std::get_if<ChartLabel>(&shape);
+        if (label && label->text.starts_with(start)) return label;
+    }
+    return nullptr;
+}
+
+// The vertical lines across the whole plot: the marks.
+std::vector<ChartLine> marks(const ChartModel& chart) {
+    std::vector<ChartLine> found;
+    for (const ChartLine& line : shapesOf<ChartLine>(chart)) {
+        if (line.x1 == line.x2 && line.stroke.colour != "#e3e3e3" && line.y1 - line.y2 > 100) found.push_back(line);
+    }
+    return found;
+}
+
+TEST(ThicknessChartModel, TicksAreRoundAndSpanTheData) {
+    const ChartModel chart = thicknessChartModel(startupDesign(), "");
+    std::vector<std::string> across;
+    for (const ChartTick& tick : chart.x.ticks) across.push_back(tick.label);
+    EXPECT_EQ(across, (std::vector<std::string>{"0.16", "0.18", "0.20", "0.22", "0.24", "0.26", "0.28", "0.30", "0.32",
+                                                "0.34", "0.36", "0.38", "0.40"}));
+    EXPECT_EQ(chart.x.ticks.front().position, 96);
+    EXPECT_EQ(chart.x.ticks.back().position, 850);
+    // Stress up: the lowest tick at the foot, at or below every stress and fr.
+    for (const ThicknessRow& row : startupDesign().rows) {
+        EXPECT_LE(chart.y.low, row.check()->combinedStress);
+        EXPECT_GE(chart.y.high, row.check()->combinedStress);
+        EXPECT_LE(chart.y.low, row.check()->fr);
+    }
+    EXPECT_GT(chart.y.ticks.front().position, chart.y.ticks.back().position);
+    EXPECT_EQ(chart.y.ticks.front().value, chart.y.low);
+    EXPECT_EQ(chart.y.ticks.back().value, chart.y.high);
+}
+
+// The thinnest adequate thickness and the trial thickness each stand as a
+// line at their thickness; a trial outside the range or not a number stands
+// nowhere.
+TEST(ThicknessChartModel, MarksTheThinnestAndTheTrialThickness) {
+    const ThicknessDesign& design = startupDesign();
+    ASSERT_TRUE(design.thinnestAdequate);
+    const double thinnest = design.rows[*design.thinnestAdequate].thickness;
+    const auto xOf = [](const ChartModel& chart, double h) {
+        return chart.x.ticks.front().position + (h - chart.x.low) / (chart.x.high - chart.x.low) *
+                                                    (chart.x.ticks.back().position - chart.x.ticks.front().position);
+    };
+    const struct {
+        const char* trial;
+        double at;         // 0: not marked
+        const char* text;  // its label
+    } cases[] = {{"0.22", 0.22, "试算厚度 h = 0.22 m"},
+                 {" 0.305 ", 0.305, "试算厚度 h = 0.305 m"},
+                 {"0.40", 0.40, "试算厚度 h = 0.40 m"},
+                 {"0.41", 0, ""},
+                 {"0.1", 0, ""},
+                 {"", 0, ""},
+                 {"0,22", 0, ""},
+                 {"abc", 0, ""},
+                 {"2.2e-1", 0, ""}};
+    for (const auto& c : cases) {
+        const ChartModel chart = thicknessChartModel(design, c.trial);
+        const std::vector<ChartLine> lines = marks(chart);
+        const bool marked = c.at != 0;
+        ASSERT_EQ(lines.size(), marked ? 2u : 1u) << c.trial;
+        EXPECT_NEAR(lines.back().x1, xOf(chart, thinnest), 1e-9);
+        const ChartLabel* label = labelStarting(chart, "试算厚度");
+        EXPECT_EQ(label != nullptr, marked) << c.trial;
+        if (!marked) continue;
+        EXPECT_NEAR(lines.front().x1, xOf(chart, c.at), 1e-9) << c.trial;
+        EXPECT_EQ(label->text, c.text);
+    }
+}
+
+// On the window's narrow page the headings go and the legend wraps; nothing
+// of the chart leaves the page.
+TEST(ThicknessChartModel, FitsANarrowPage) {
+    for (const ThicknessChartPage& page : {printedThicknessChart, ThicknessChartPage{440, 280, false}}) {
+        const ChartModel chart = thicknessChartModel(startupDesign(), "0.22", page);
+        EXPECT_EQ(labelStarting(chart, "水泥混凝土") != nullptr, page.printed);
+        for (const ChartLine& line : shapesOf<ChartLine>(chart)) {
+            for (double x : {line.x1, line.x2}) EXPECT_TRUE(x >= 0 && x <= page.width) << x;
+            for (double y : {line.y1, line.y2}) EXPECT_TRUE(y >= 0 && y <= page.height) << y;
+        }
+        for (const ChartLabel& label : shapesOf<ChartLabel>(chart)) {
+            EXPECT_TRUE(label.y > 0 && label.y < page.height) << label.text;
+        }
+        // The strength's legend entry would run past a narrow page: it opens a row.
+        const ChartLabel* stress = labelStarting(chart, "综合应力 γr(σpr+σtr)（");
+        const ChartLabel* strength = labelStarting(chart, "弯拉强度标准值");
+        ASSERT_TRUE(stress && strength);
+        EXPECT_EQ(strength->y > stress->y, !page.printed);
+        EXPECT_EQ(strength->x == stress->x, !page.printed);
+    }
+}
+
+// The trial mark is the only change the trial thickness makes to the file.
+TEST(ThicknessChartModel, TheTrialMarkIsTheOnlyChangeToTheFile) {
+    std::string svg = renderThicknessChart(startupDesign(), "0.22");
+    for (const char* mark : {"<line x1=\"284.50\" y1=\"474.00\" x2=\"284.50\" y2=\"84.00\" stroke=\"#7d3c98\"",
+                             "<text x=\"278.50\" y=\"466.00\" text-anchor=\"end\" fill=\"#7d3c98\""}) {
+        const std::size_t at = svg.find(mark);
+        ASSERT_NE(at, std::string::npos) << mark;
+        svg.erase(at, svg.find('\n', at) + 1 - at);
+    }
+    EXPECT_EQ(svg, support::readFile(std::filesystem::path(KORVANE_CHARTS) / "startup.svg"));
+}
+
+}  // namespace
+}  // namespace korvane
