@@ -5,6 +5,7 @@
 #include "datafile/AxleLoadTable.h"
 #include "fileio/FileReplacement.h"
 #include "ui/CommandButton.h"
+#include "ui/SaveDestination.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -240,7 +241,7 @@ void AxleLoadDialog::openTable() {
 
 void AxleLoadDialog::saveTable() {
     const std::optional<std::string> path =
-        dialogs_.savePath({std::string(saveTitle), std::string(tableFilter), lastPath_});
+        chooseSaveDestination(dialogs_, {std::string(saveTitle), std::string(tableFilter), lastPath_});
     if (!path) return;
     lastPath_ = *path;
     try {

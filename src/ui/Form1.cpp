@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -69,7 +70,8 @@ struct CommandInfo {
 
 constexpr CommandInfo commandInfos[] = {
     {FormCommand::calculate, "calculateCommand", "计算", "F5"},
-    {FormCommand::save, "saveCommand", "保存…", "Ctrl+S"},
+    {FormCommand::save, "saveCommand", "保存", "Ctrl+S"},
+    {FormCommand::saveAs, "saveAsCommand", "另存为…", "Ctrl+Shift+S"},
     {FormCommand::open, "openCommand", "打开…", "Ctrl+O"},
     {FormCommand::openReport, "openReportCommand", "打开计算书", ""},
     {FormCommand::exit, "exitCommand", "退出", "Ctrl+Q"},
@@ -85,12 +87,24 @@ Form1::Form1(Dialogs& dialogs, std::string reportFile, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       dialogs_(dialogs),
       reportFile_(std::move(reportFile)) {
-    setWindowTitle(qs(windowCaption));
     createCommands();
     createMenuBar();
     createControls();
     loadStartupSelections();
+    savedInput_ = readDesignInput(*this);
+    updateTitle();
     showFocusFromStartup();
+}
+
+void Form1::updateTitle() {
+    const bool changed = hasUnsavedChanges();
+    if (lastDataFile_.empty() && !changed) {
+        setWindowTitle(qs(windowCaption));
+        return;
+    }
+    const QString name =
+        lastDataFile_.empty() ? QStringLiteral("无标题") : QFileInfo(QString::fromStdString(lastDataFile_)).fileName();
+    setWindowTitle(name + (changed ? QStringLiteral(" *") : QString()) + QStringLiteral(" - ") + qs(windowCaption));
 }
 
 void Form1::createCommands() {
@@ -102,6 +116,7 @@ void Form1::createCommands() {
     }
     connect(command(FormCommand::calculate), &QAction::triggered, this, [this] { calculate(); });
     connect(command(FormCommand::save), &QAction::triggered, this, [this] { save(); });
+    connect(command(FormCommand::saveAs), &QAction::triggered, this, [this] { saveAs(); });
     connect(command(FormCommand::open), &QAction::triggered, this, [this] { open(); });
     connect(command(FormCommand::openReport), &QAction::triggered, this, [this] { openReport(); });
     connect(command(FormCommand::exit), &QAction::triggered, this, [this] { close(); });
@@ -116,7 +131,12 @@ void Form1::createMenuBar() {
     menuBar_ = new QMenuBar(this);
     QMenu* file = menuBar_->addMenu(QStringLiteral("文件(&F)"));
     file->addAction(command(FormCommand::open));
+    recentMenu_ = file->addMenu(QStringLiteral("最近打开的文件"));
+    recentMenu_->setObjectName(QStringLiteral("recentFilesMenu"));
+    connect(recentMenu_, &QMenu::aboutToShow, this, [this] { fillRecentFilesMenu(); });
+    fillRecentFilesMenu();
     file->addAction(command(FormCommand::save));
+    file->addAction(command(FormCommand::saveAs));
     file->addSeparator();
     file->addAction(command(FormCommand::calculate));
     file->addAction(command(FormCommand::openReport));
@@ -149,6 +169,10 @@ void Form1::keyPressEvent(QKeyEvent* event) {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
+    if (!settleUnsavedChanges()) {
+        event->ignore();
+        return;
+    }
     if (resultsView_) resultsView_->close();
     if (axleLoadDialog_) axleLoadDialog_->close();
     QWidget::closeEvent(event);
@@ -159,6 +183,7 @@ void Form1::inputsChanged() {
         changedWhileHeld_ = true;
         return;
     }
+    updateTitle();
     if (resultsView_ && resultsView_->isVisible()) resultsView_->refresh();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/DesignInput.h"
 #include "input/DesignInputControls.h"
 #include "report/DocumentWriter.h"
 #include "ui/Dialogs.h"
@@ -14,6 +15,7 @@
 class QAction;
 class QCheckBox;
 class QLabel;
+class QMenu;
 class QMenuBar;
 
 namespace korvane {
@@ -40,9 +42,12 @@ public:
     // Enables the fibre inputs and their labels exactly when the box is checked.
     void syncSteelFibreInputs();
 
-    // The commands, as their buttons and menu items run them.
+    // The commands, as their buttons and menu items run them. 保存 writes to
+    // the open file and asks for a name only when there is none; both saves
+    // say whether the inputs were saved.
     void calculate();
-    void save();
+    bool save();
+    bool saveAs();
     void open();
     void openReport();
     void showAbout();
@@ -52,6 +57,15 @@ public:
     // Opens the data file at `path` as the open command does once its dialog
     // has answered: a file named on the command line comes in this way.
     void openFile(const std::string& path);
+    // From 最近打开的文件: asks about unsaved changes, then opens it; a file
+    // that is gone is taken off the list.
+    void openRecentFile(const std::string& path);
+
+    // Whether the inputs differ from those last opened or saved.
+    bool hasUnsavedChanges() const { return readDesignInput(*this) != savedInput_; }
+    // The data file last opened or saved; empty before the first.
+    const std::string& currentFile() const { return lastDataFile_; }
+    QMenu* recentFilesMenu() const { return recentMenu_; }
 
     QAction* command(FormCommand command) const { return commands_[static_cast<std::size_t>(command)]; }
     // The area the layout table places the controls in, under the menu bar.
@@ -73,6 +87,13 @@ private:
     void loadStartupSelections();
     void showFocusFromStartup();
     void inputsChanged();
+    // 保存 / 不保存 / 取消 when the inputs changed; false: the user cancelled
+    // or the save failed, and what was asked for does not happen.
+    bool settleUnsavedChanges();
+    bool saveTo(const std::string& path);
+    void markSaved(const std::string& path);
+    void updateTitle();
+    void fillRecentFilesMenu();
     QWidget* input(DesignField field) const { return inputs_[static_cast<std::size_t>(field)]; }
 
     Dialogs& dialogs_;
@@ -85,6 +106,8 @@ private:
     std::array<QAction*, formCommandCount> commands_{};
     QCheckBox* check1_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
+    DesignInput savedInput_;  // as last opened or saved, or as at start-up
     QWidget* client_ = nullptr;
     ResultsView* resultsView_ = nullptr;
     AxleLoadDialog* axleLoadDialog_ = nullptr;

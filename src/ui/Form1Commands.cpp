@@ -13,12 +13,16 @@
 #include "report/RtfDocumentWriter.h"
 #include "ui/AboutBox.h"
 #include "ui/AxleLoadDialog.h"
+#include "ui/RecentFiles.h"
 #include "ui/ResultsView.h"
+#include "ui/SaveDestination.h"
 
 #include <QAction>
+#include <QMenu>
 
 #include <QStandardPaths>
 
+#include <filesystem>
 #include <optional>
 
 namespace korvane {
@@ -29,6 +33,8 @@ constexpr std::string_view saveTitle = "储存厚度计算文件为...";
 constexpr std::string_view openFilter = "厚度计算数据文件(*.hd1)|*.hd1";
 constexpr std::string_view openTitle = "打开厚度计算数据文件...";
 constexpr std::string_view openReportTitle = "打开计算书";
+constexpr std::string_view recentFilesTitle = "最近打开的文件";
+constexpr std::string_view unsavedTitle = "Korvane";
 
 }  // namespace
 
@@ -61,18 +67,51 @@ std::optional<std::string> Form1::choosePath(FileDialog dialog, std::string_view
     return path;
 }
 
-void Form1::save() {
-    const std::optional<std::string> path = choosePath(&Dialogs::savePath, saveTitle, saveFilter);
-    if (!path) return;
+bool Form1::save() { return lastDataFile_.empty() ? saveAs() : saveTo(lastDataFile_); }
+
+bool Form1::saveAs() {
+    const std::optional<std::string> path = chooseSaveDestination(
+        dialogs_, {std::string(saveTitle), std::string(saveFilter), lastChosenPath_}, lastDataFile_);
+    if (!path) return false;
+    lastChosenPath_ = *path;
+    return saveTo(*path);
+}
+
+bool Form1::saveTo(const std::string& path) {
     try {
-        writeDesignDataFile(*path, readDesignInput(*this));
-        lastDataFile_ = *path;
+        writeDesignDataFile(path, readDesignInput(*this));
     } catch (const DataFileError&) {
         dialogs_.showMessage(std::string(saveErrorText), std::string(saveErrorTitle));
+        return false;
     }
+    markSaved(path);
+    return true;
+}
+
+// The inputs now are those of `path`: the title loses its mark and the file
+// heads the recent list.
+void Form1::markSaved(const std::string& path) {
+    lastDataFile_ = path;
+    savedInput_ = readDesignInput(*this);
+    RecentFiles().add(path);
+    updateTitle();
+}
+
+bool Form1::settleUnsavedChanges() {
+    if (!hasUnsavedChanges()) return true;
+    const std::string name =
+        lastDataFile_.empty() ? std::string("无标题") : std::filesystem::path(lastDataFile_).filename().string();
+    switch (dialogs_.askSaveChanges("设计输入已改动，尚未保存。\r是否保存对“" + name + "”的更改？",
+                                    std::string(unsavedTitle))) {
+    case UnsavedChanges::save: return save();
+    case UnsavedChanges::discard: return true;
+    case UnsavedChanges::cancel: return false;
+    }
+    return false;
 }
 
 void Form1::open() {
+    if (!settleUnsavedChanges()) return;
     const std::optional<std::string> path = choosePath(&Dialogs::openPath, openTitle, openFilter);
     if (path) openFile(*path);
 }
@@ -85,13 +124,36 @@ void Form1::openFile(const std::string& path) {
     bool failed = false;
     try {
         readDesignDataFile(path, *this);
-        lastDataFile_ = path;
     } catch (const DataFileError&) {
         failed = true;
     }
     holdingChanges_ = false;
+    if (!failed) markSaved(path);
     if (changedWhileHeld_) inputsChanged();
     if (failed) dialogs_.showMessage(std::string(openErrorText), std::string(openErrorTitle));
+}
+
+void Form1::openRecentFile(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        RecentFiles().remove(path);
+        dialogs_.showMessage("找不到文件" + path + "\r已从最近打开的文件中删除", std::string(recentFilesTitle));
+        return;
+    }
+    if (settleUnsavedChanges()) openFile(path);
+}
+
+void Form1::fillRecentFilesMenu() {
+    recentMenu_->clear();
+    const std::vector<std::string> paths = RecentFiles().list();
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const QString path = QString::fromStdString(paths[i]);
+        // The number is the item's access key; a path's own & is no key.
+        QAction* item =
+            recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QString(path).replace('&', "&&")));
+        connect(item, &QAction::triggered, this, [this, file = paths[i]] { openRecentFile(file); });
+    }
+    if (paths.empty()) recentMenu_->addAction(QStringLiteral("（无）"))->setEnabled(false);
 }
 
 void Form1::openReport() {

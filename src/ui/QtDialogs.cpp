@@ -66,6 +66,33 @@ std::optional<std::string> QtDialogs::openPath(const FileDialogRequest& request)
     return runFileDialog(parent_, request, QFileDialog::AcceptOpen);
 }
 
+UnsavedChanges QtDialogs::askSaveChanges(const std::string& text, const std::string& title) {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), messageBoxText(text), QMessageBox::NoButton,
+                    parent_);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* save = box.addButton(QStringLiteral("保存"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("不保存"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) return UnsavedChanges::save;
+    if (box.clickedButton() == discard) return UnsavedChanges::discard;
+    return UnsavedChanges::cancel;
+}
+
+bool QtDialogs::confirmReplace(const std::string& text, const std::string& title) {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), messageBoxText(text), QMessageBox::NoButton,
+                    parent_);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* replace = box.addButton(QStringLiteral("替换"), QMessageBox::AcceptRole);
+    QPushButton* keep = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+    box.setDefaultButton(keep);
+    box.setEscapeButton(keep);
+    box.exec();
+    return box.clickedButton() == replace;
+}
+
 bool QtDialogs::openExternally(const std::string& target) {
     const QString text = QString::fromStdString(target);
     // Only a target with a scheme is a URL: a path such as "C:/x" or one with

@@ -11,6 +11,7 @@
 #include "report/ThicknessTable.h"
 #include "ui/CommandButton.h"
 #include "ui/QtDialogs.h"
+#include "ui/SaveDestination.h"
 #include "ui/SvgChart.h"
 
 #include <QGridLayout>
@@ -415,7 +416,8 @@ void ResultsView::adoptThickness() {
 
 template <class Write>
 void ResultsView::exportDesign(std::string_view title, std::string_view filter, std::string& lastPath, Write write) {
-    const std::optional<std::string> path = dialogs_.savePath({std::string(title), std::string(filter), lastPath});
+    const std::optional<std::string> path =
+        chooseSaveDestination(dialogs_, {std::string(title), std::string(filter), lastPath});
     if (!path) return;
     lastPath = *path;
     try {

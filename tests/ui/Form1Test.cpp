@@ -7,14 +7,17 @@
 #include "ui/Form1.h"
 #include "ui/FormLayout.h"
 #include "ui/QtDialogs.h"
+#include "ui/SaveDestination.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -50,7 +53,10 @@ class Form1Test : public QObject, korvane::support::FormUnderTest {
     Q_OBJECT
 
 public:
-    static void initMain() { support::chooseOffscreenPlatformUnlessSet(); }
+    static void initMain() {
+        support::chooseOffscreenPlatformUnlessSet();
+        support::keepUserSettingsInScratch();
+    }
 
 private:
     template <class T>
@@ -344,6 +350,7 @@ private slots:
         putIntoWindow(changedDesign());
         const DesignInput before = readDesignInput(*form);
 
+        dialogs.expectSaveChanges(UnsavedChanges::discard);
         dialogs.expectOpen(file);
         dialogs.expectMessage();
         click("Command4");
@@ -361,15 +368,16 @@ private slots:
         QVERIFY(std::filesystem::exists(file));
 
         putIntoWindow(startupDesignInput());
+        dialogs.expectSaveChanges(UnsavedChanges::discard);
         dialogs.expectOpen(file);
         click("Command4");
         QCOMPARE(readDesignInput(*form), changedDesign());
         QVERIFY(fibreControlsEnabled(true));
 
         // Two file dialogs and no message; the second starts on the first one's path.
-        QCOMPARE(dialogs.shown().size(), std::size_t{2});
+        QCOMPARE(dialogs.shown().size(), std::size_t{3});
         const auto& save = dialogs.shown()[0];
-        const auto& open = dialogs.shown()[1];
+        const auto& open = dialogs.shown()[2];
         QCOMPARE(save.title, std::string("储存厚度计算文件为..."));
         QCOMPARE(save.filter, std::string("路面厚度计算(*.hd1)|*.hd1"));
         QCOMPARE(save.startPath, std::string());
@@ -378,12 +386,102 @@ private slots:
         QCOMPARE(open.startPath, file);
     }
 
-    void saveReplacesWithoutQuestion() {
+    // Another existing file is replaced only when the user says so; the open
+    // file itself is saved onto without a question.
+    void saveAsksBeforeReplacingAnotherFile_data() {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("替换") << true;
+        QTest::newRow("取消") << false;
+    }
+
+    void saveAsksBeforeReplacingAnotherFile() {
+        QFETCH(bool, replace);
         const std::string file = path("design.hd1");
         std::ofstream(file) << "old";
         dialogs.expectSave(file);
+        dialogs.expectReplace(replace);
         click("Command3");
-        QCOMPARE(readFile(file), bytesOf(startupDesignInput()));
+        QCOMPARE(dialogs.shown().back().text, file + " 已存在。\r要替换它吗？");
+        QCOMPARE(readFile(file), replace ? bytesOf(startupDesignInput()) : std::string("old"));
+        QCOMPARE(form->currentFile(), replace ? file : std::string());
+        if (!replace) return;
+        dialogs.expectSave(file);
+        form->command(FormCommand::saveAs)->trigger();
+        QCOMPARE(dialogs.shown().size(), std::size_t{3});
+    }
+
+    // 保存 asks for a name only the first time; 另存为… always asks, starting
+    // on the open file, and makes the new file the open one.
+    void saveWritesTheOpenFile() {
+        showActive();
+        const std::string first = path("first.hd1");
+        const std::string second = path("second.hd1");
+        dialogs.expectSave(first);
+        click("Command3");
+        setDesignInputField(*form, DesignField::slabThickness, std::string("0.24"));
+        QTest::keySequence(form.get(), QKeySequence(QStringLiteral("Ctrl+S")));
+        QCOMPARE(dialogs.shown().size(), std::size_t{1});
+        QVERIFY(readFile(first).find("0.24") != std::string::npos);
+
+        dialogs.expectSave(second);
+        QTest::keySequence(form.get(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+        QCOMPARE(dialogs.shown().back().startPath, first);
+        QCOMPARE(form->currentFile(), second);
+        QCOMPARE(readFile(second), readFile(first));
+    }
+
+    // A name typed without an extension gets the filter's, so that the file
+    // shows in the open dialog; any typed extension stays.
+    void savedNameGetsTheDefaultExtension_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("design") << "/d/design"
+                                << "路面厚度计算(*.hd1)|*.hd1"
+                                << "/d/design.hd1";
+        QTest::newRow("table") << "/d/表"
+                               << "CSV 表格(*.csv)|*.csv"
+                               << "/d/表.csv";
+        QTest::newRow("chart") << "/d/图"
+                               << "SVG 图(*.svg)|*.svg"
+                               << "/d/图.svg";
+        QTest::newRow("own extension kept") << "/d/design.txt"
+                                            << "路面厚度计算(*.hd1)|*.hd1"
+                                            << "/d/design.txt";
+        QTest::newRow("dot in a folder only") << "/d.v2/design"
+                                              << "路面厚度计算(*.hd1)|*.hd1"
+                                              << "/d.v2/design.hd1";
+    }
+
+    void savedNameGetsTheDefaultExtension() {
+        QFETCH(QString, typed);
+        QFETCH(QString, filter);
+        QFETCH(QString, saved);
+        QCOMPARE(qs(withDefaultExtension(typed.toStdString(), filter.toStdString())), saved);
+    }
+
+    void saveAddsTheExtensionThroughTheWindow() {
+        dialogs.expectSave(path("design"));
+        click("Command3");
+        QCOMPARE(readFile(path("design.hd1")), bytesOf(startupDesignInput()));
+        QVERIFY(!std::filesystem::exists(path("design")));
+    }
+
+    void titleNamesTheFileAndMarksChanges() {
+        const QString caption = QStringLiteral("Korvane   JTG D40-2002");
+        QCOMPARE(form->windowTitle(), caption);
+        auto* slab = control<QLineEdit>("Txtjiegou(0)");
+        slab->setText(QStringLiteral("0.24"));
+        QCOMPARE(form->windowTitle(), "无标题 * - " + caption);
+        dialogs.expectSave(path("路面.hd1"));
+        click("Command3");
+        QCOMPARE(form->windowTitle(), "路面.hd1 - " + caption);
+        slab->setText(QStringLiteral("0.25"));
+        QCOMPARE(form->windowTitle(), "路面.hd1 * - " + caption);
+        // Typed back to what the file holds, the inputs are unchanged again.
+        slab->setText(QStringLiteral("0.24"));
+        QCOMPARE(form->windowTitle(), "路面.hd1 - " + caption);
+        QVERIFY(!form->hasUnsavedChanges());
     }
 
     void cancelEndsSilently_data() {
@@ -395,12 +493,14 @@ private slots:
     void cancelEndsSilently() {
         QFETCH(QString, button);
         putIntoWindow(changedDesign());
-        if (button == "Command3")
+        if (button == "Command3") {
             dialogs.expectSave(std::nullopt);
-        else
+        } else {
+            dialogs.expectSaveChanges(UnsavedChanges::discard);
             dialogs.expectOpen(std::nullopt);
+        }
         click(qPrintable(button));
-        QCOMPARE(dialogs.shown().size(), std::size_t{1});
+        QCOMPARE(dialogs.shown().size(), button == "Command3" ? std::size_t{1} : std::size_t{2});
         QCOMPARE(readDesignInput(*form), changedDesign());
         QVERIFY(std::filesystem::is_empty(dir->path().toStdString()));
     }
@@ -483,11 +583,81 @@ private slots:
         QVERIFY(lines[8].starts_with(std::string(8, ' ')) && lines[8][8] != ' ');
     }
 
-    void exitEndsAtOnce() {
+    void exitWithoutChangesEndsAtOnce() {
         showActive();
-        putIntoWindow(changedDesign());
+        dialogs.expectSave(path("design.hd1"));
+        click("Command3");
         click("Command2");
         QVERIFY(!form->isVisible());
+    }
+
+    // 退出, the close box and 打开 ask before the changed inputs are set
+    // aside; 取消 keeps everything as it was.
+    void changedInputsAreNotLost_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("answer");
+        for (const char* how : {"退出", "close box", "打开"}) {
+            QTest::addRow("%s, 保存", how) << how << int(UnsavedChanges::save);
+            QTest::addRow("%s, 不保存", how) << how << int(UnsavedChanges::discard);
+            QTest::addRow("%s, 取消", how) << how << int(UnsavedChanges::cancel);
+        }
+    }
+
+    void changedInputsAreNotLost() {
+        QFETCH(QString, how);
+        QFETCH(int, answer);
+        const auto choice = static_cast<UnsavedChanges>(answer);
+        showActive();
+        const std::string file = path("design.hd1");
+        dialogs.expectSave(file);
+        click("Command3");
+        setDesignInputField(*form, DesignField::slabThickness, std::string("0.24"));
+
+        dialogs.expectSaveChanges(choice);
+        if (how == "打开" && choice != UnsavedChanges::cancel) dialogs.expectOpen(std::nullopt);
+        if (how == "退出") click("Command2");
+        if (how == "close box") form->close();
+        if (how == "打开") click("Command4");
+
+        QCOMPARE(dialogs.shown().at(1).text, std::string("设计输入已改动，尚未保存。\r是否保存对“design.hd1”的更改？"));
+        const bool leaves = how != "打开" && choice != UnsavedChanges::cancel;
+        QCOMPARE(form->isVisible(), !leaves);
+        QCOMPARE(form->text(DesignField::slabThickness), std::string("0.24"));
+        QCOMPARE(readFile(file).find("0.24") != std::string::npos, choice == UnsavedChanges::save);
+    }
+
+    // 最近打开的文件 holds the last eight files opened or saved, newest first;
+    // one that is gone is dropped with a message.
+    void recentFilesListTheLastEight() {
+        std::vector<std::string> files;
+        for (int i = 0; i < 9; ++i) {
+            files.push_back(path(("d" + std::to_string(i) + ".hd1").c_str()));
+            dialogs.expectSave(files.back());
+            form->saveAs();
+        }
+        auto itemTexts = [this] {
+            QStringList texts;
+            emit form->recentFilesMenu()->aboutToShow();
+            for (QAction* item : form->recentFilesMenu()->actions()) texts << item->text();
+            return texts;
+        };
+        QStringList expected;
+        for (int i = 8; i >= 1; --i) expected << QStringLiteral("&%1 ").arg(9 - i) + qs(files[i]);
+        QCOMPARE(itemTexts(), expected);
+
+        // Another window, as in the next run, sees the same list and opens from it.
+        form = std::make_unique<Form1>(dialogs, reportFile());
+        emit form->recentFilesMenu()->aboutToShow();
+        form->recentFilesMenu()->actions().at(7)->trigger();
+        QCOMPARE(form->currentFile(), files[1]);
+        QCOMPARE(itemTexts().front(), "&1 " + qs(files[1]));
+
+        std::filesystem::remove(files[5]);
+        dialogs.expectMessage();
+        form->recentFilesMenu()->actions().at(4)->trigger();
+        QCOMPARE(dialogs.shown().back().text, "找不到文件" + files[5] + "\r已从最近打开的文件中删除");
+        QVERIFY(!itemTexts().join('|').contains(qs(files[5])));
+        QCOMPARE(form->currentFile(), files[1]);
     }
 
     // The real message box: plain text, no icon, one OK button, line breaks

@@ -5,6 +5,7 @@
 
 #include "ui/Form1.h"
 
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,6 +36,7 @@ protected:
         QVERIFY(dir->isValid());
         dialogs.clear();
         modalWatch->titles.clear();
+        QSettings(QStringLiteral("Korvane"), QStringLiteral("korvane")).clear();
         form = std::make_unique<Form1>(dialogs, reportFile());
     }
 

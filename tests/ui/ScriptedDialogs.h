@@ -14,7 +14,7 @@ namespace korvane {
 // so that a stray dialog fails the test instead of blocking it.
 class ScriptedDialogs : public Dialogs {
 public:
-    enum class Kind { message, save, open, external, vehicle, spacing };
+    enum class Kind { message, save, open, external, vehicle, spacing, saveChanges, replace };
 
     struct Shown {
         Kind kind;
@@ -31,6 +31,15 @@ public:
     // `opened`: whether the desktop could start an application.
     void expectExternal(bool opened) {
         script_.push_back({Kind::external, opened ? std::optional<std::string>("") : std::nullopt});
+    }
+
+    void expectSaveChanges(UnsavedChanges answer) {
+        Step step{Kind::saveChanges, std::nullopt};
+        step.unsaved = answer;
+        script_.push_back(std::move(step));
+    }
+    void expectReplace(bool replace) {
+        script_.push_back({Kind::replace, replace ? std::optional<std::string>("") : std::nullopt});
     }
 
     void expectVehicle(std::optional<VehicleChoice> answer) {
@@ -52,6 +61,13 @@ public:
     }
     std::optional<std::string> openPath(const FileDialogRequest& request) override {
         return answer(Kind::open, {Kind::open, {}, request.title, request.filter, request.startPath});
+    }
+    UnsavedChanges askSaveChanges(const std::string& text, const std::string& title) override {
+        if (!next(Kind::saveChanges, {Kind::saveChanges, text, title, {}, {}})) return UnsavedChanges::cancel;
+        return take().unsaved;
+    }
+    bool confirmReplace(const std::string& text, const std::string& title) override {
+        return answer(Kind::replace, {Kind::replace, text, title, {}, {}}).has_value();
     }
     bool openExternally(const std::string& target) override {
         return answer(Kind::external, {Kind::external, target, {}, {}, {}}).has_value();
@@ -83,6 +99,7 @@ private:
         std::optional<std::string> path;
         std::optional<VehicleChoice> vehicle = std::nullopt;
         std::optional<RearAxleSpacing> spacing = std::nullopt;
+        UnsavedChanges unsaved = UnsavedChanges::cancel;
     };
 
     // Whether the script expects this dialog now; records it either way.

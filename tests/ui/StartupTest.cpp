@@ -18,7 +18,10 @@ class StartupTest : public QObject {
     Q_OBJECT
 
 public:
-    static void initMain() { support::chooseOffscreenPlatformUnlessSet(); }
+    static void initMain() {
+        support::chooseOffscreenPlatformUnlessSet();
+        support::keepUserSettingsInScratch();
+    }
 
     using Action = StartupArguments::Action;
 

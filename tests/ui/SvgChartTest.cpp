@@ -66,7 +66,10 @@ class SvgChartTest : public QObject {
     Q_OBJECT
 
 public:
-    static void initMain() { support::chooseOffscreenPlatformUnlessSet(); }
+    static void initMain() {
+        support::chooseOffscreenPlatformUnlessSet();
+        support::keepUserSettingsInScratch();
+    }
 
 private slots:
     // Designs one after another in one widget, so that texts drawn for one

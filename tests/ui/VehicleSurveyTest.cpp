@@ -28,7 +28,10 @@ class VehicleSurveyTest : public QObject, korvane::support::FormUnderTest {
     Q_OBJECT
 
 public:
-    static void initMain() { support::chooseOffscreenPlatformUnlessSet(); }
+    static void initMain() {
+        support::chooseOffscreenPlatformUnlessSet();
+        support::keepUserSettingsInScratch();
+    }
 
 private:
     template <class T>

@@ -49,7 +49,10 @@ class WorkbenchTest : public QObject, korvane::support::FormUnderTest {
     Q_OBJECT
 
 public:
-    static void initMain() { support::chooseOffscreenPlatformUnlessSet(); }
+    static void initMain() {
+        support::chooseOffscreenPlatformUnlessSet();
+        support::keepUserSettingsInScratch();
+    }
 
 private:
     template <class T>
@@ -127,7 +130,8 @@ private slots:
             menus << menu->text() + ": " + items.join(", ");
         }
         QCOMPARE(menus,
-                 (QStringList{"文件(&F): 打开…|Ctrl+O, 保存…|Ctrl+S, 计算|F5, 打开计算书|, 退出|Ctrl+Q",
+                 (QStringList{"文件(&F): 打开…|Ctrl+O, 最近打开的文件|, 保存|Ctrl+S, 另存为…|Ctrl+Shift+S, 计算|F5, "
+                              "打开计算书|, 退出|Ctrl+Q",
                               "设计(&D): 计算结果与板厚设计…|Ctrl+D, 轴载换算…|Ctrl+L", "帮助(&H): 关于Korvane|"}));
     }
 
@@ -459,6 +463,7 @@ private slots:
         const std::string svg = path("design.svg");
         std::ofstream(csv) << "old";
         dialogs.expectSave(csv);
+        dialogs.expectReplace(true);
         QTest::mouseClick(find<QPushButton>(view, "exportTable"), Qt::LeftButton);
         dialogs.expectSave(svg);
         QTest::mouseClick(find<QPushButton>(view, "exportChart"), Qt::LeftButton);
@@ -466,8 +471,9 @@ private slots:
         QCOMPARE(readFile(svg), renderThicknessChart(expected));
         QCOMPARE(dialogs.shown()[0].title, std::string("导出板厚设计表格"));
         QCOMPARE(dialogs.shown()[0].filter, std::string("CSV 表格(*.csv)|*.csv"));
-        QCOMPARE(dialogs.shown()[1].title, std::string("导出板厚设计图"));
-        QCOMPARE(dialogs.shown()[1].filter, std::string("SVG 图(*.svg)|*.svg"));
+        QCOMPARE(dialogs.shown()[1].text, csv + " 已存在。\r要替换它吗？");
+        QCOMPARE(dialogs.shown()[2].title, std::string("导出板厚设计图"));
+        QCOMPARE(dialogs.shown()[2].filter, std::string("SVG 图(*.svg)|*.svg"));
 
         // The next export starts where the last one of its kind went.
         dialogs.clear();
