@@ -6,7 +6,8 @@ test_packages=(clang libclang-rt-14-dev libreoffice-writer-nogui locales libxml2
 run_packages=(fonts-liberation2)
 # Qt's own texts (dialog buttons and labels) in Simplified Chinese.
 run_packages+=(qt6-translations-l10n)
-# The Chinese captions need a CJK font; this one comes when the machine has none.
-cjk_font_packages=(fonts-wqy-microhei)
+# The window's font: it draws every character the program shows (Ⅴ included,
+# which WenQuanYi Micro Hei leaves blank).
+cjk_font_packages=(fonts-noto-cjk)
 # Building and checking the Debian package.
 package_packages=(dpkg-dev lintian desktop-file-utils appstream libxml2-utils shared-mime-info libglib2.0-bin man-db)

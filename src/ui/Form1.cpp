@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 #include <limits>
@@ -41,6 +42,23 @@ protected:
         const bool wasChecked = checkState() == Qt::Checked;
         setTristate(false);
         setCheckState(wasChecked ? Qt::Unchecked : Qt::Checked);
+    }
+};
+
+// A drop-down list as tall as its text line and frame need: the style's own
+// padding around a CJK font's tall line would push the rows past their
+// designed pitch.
+class DropDownList : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    QSize sizeHint() const override {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        QSize size = QComboBox::sizeHint();
+        const int frame = style()->pixelMetric(QStyle::PM_ComboBoxFrameWidth, &option, this);
+        size.setHeight(std::min(size.height(), fontMetrics().height() + 2 * frame + 2));
+        return size;
     }
 };
 
@@ -211,9 +229,9 @@ void Form1::createControls() {
             widget = new QGroupBox(qs(c.caption), container);
             // The caption sits on the border line, as the design has it, so
             // that the first row of each frame stays clear of it.
-            widget->setStyleSheet(
-                QStringLiteral("QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 0.5em; }"
-                               "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
+            widget->setStyleSheet(QStringLiteral(
+                "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 0.5em; }"
+                "QGroupBox::title { subcontrol-origin: margin; left: 6px; top: -1px; padding: 0 2px; }"));
             frames[c.control] = widget;
             break;
         case ControlKind::label: {
@@ -227,13 +245,17 @@ void Form1::createControls() {
             auto* box = new QLineEdit(qs(field->startupValue), container);
             box->setMaxLength(std::numeric_limits<int>::max());
             box->setCursorPosition(0);
+            // The CJK fonts' line height has room above and below the ink that
+            // the box's own margins repeat: one pixel less of each keeps the
+            // rows at their designed pitch with nothing of the text cut off.
+            box->setTextMargins(0, -1, 0, -1);
             connect(box, &QLineEdit::textChanged, this, [this] { inputsChanged(); });
             inputs_[static_cast<std::size_t>(field->field)] = box;
             widget = box;
             break;
         }
         case ControlKind::dropDown: {
-            auto* list = new QComboBox(container);
+            auto* list = new DropDownList(container);
             for (std::string_view item : field->choices) list->addItem(qs(item));
             // The designed width cannot show the longest items in full: the
             // open list is as wide as they need, and the tip names the choice.

@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,10 +54,7 @@ class Form1Test : public QObject, korvane::support::FormUnderTest {
     Q_OBJECT
 
 public:
-    static void initMain() {
-        support::chooseOffscreenPlatformUnlessSet();
-        support::keepUserSettingsInScratch();
-    }
+    static void initMain() { support::startWindowTestProcess(); }
 
 private:
     template <class T>
@@ -119,7 +117,7 @@ private:
     }
 
 private slots:
-    void initTestCase() { watchForStrayModals(); }
+    void initTestCase() { startTestCase(); }
 
     void init() { startForm(); }
     void cleanup() { finishForm(); }
@@ -217,7 +215,20 @@ private slots:
         if (c.kind == ControlKind::checkBox) {
             QVERIFY2(widget->sizeHint().width() <= r.width(), qPrintable(name + " is clipped"));
         }
+        if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+            // Inside the frame and the box's one-pixel margin above and below the line.
+            const QMargins margins = box->textMargins();
+            const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+            QVERIFY2(r.height() - 2 * frame - 2 - margins.top() - margins.bottom() >= metrics.height(),
+                     qPrintable(name + " cuts off its text line"));
+        }
         if (auto* list = qobject_cast<QComboBox*>(widget)) {
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            option.rect = list->rect();
+            const QRect field =
+                list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+            QVERIFY2(field.height() >= metrics.height(), qPrintable(name + " cuts off its text line"));
             for (int i = 0; i < list->count(); ++i) {
                 QVERIFY2(
                     list->view()->fontMetrics().horizontalAdvance(list->itemText(i)) <= list->view()->minimumWidth(),

@@ -66,10 +66,7 @@ class SvgChartTest : public QObject {
     Q_OBJECT
 
 public:
-    static void initMain() {
-        support::chooseOffscreenPlatformUnlessSet();
-        support::keepUserSettingsInScratch();
-    }
+    static void initMain() { support::startWindowTestProcess(); }
 
 private slots:
     // Designs one after another in one widget, so that texts drawn for one

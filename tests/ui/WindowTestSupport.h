@@ -29,6 +29,12 @@ inline void keepUserSettingsInScratch() {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch.path());
 }
 
+// From each window test program's initMain().
+inline void startWindowTestProcess() {
+    chooseOffscreenPlatformUnlessSet();
+    keepUserSettingsInScratch();
+}
+
 inline QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // A modal box that bypasses the dialog interface would block the run: it is

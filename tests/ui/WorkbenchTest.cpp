@@ -49,10 +49,7 @@ class WorkbenchTest : public QObject, korvane::support::FormUnderTest {
     Q_OBJECT
 
 public:
-    static void initMain() {
-        support::chooseOffscreenPlatformUnlessSet();
-        support::keepUserSettingsInScratch();
-    }
+    static void initMain() { support::startWindowTestProcess(); }
 
 private:
     template <class T>
@@ -114,7 +111,7 @@ private:
 private slots:
     void initTestCase() {
         QVERIFY2(installChineseTranslations(*qApp), "qt6-translations-l10n is missing");
-        watchForStrayModals();
+        startTestCase();
     }
 
     void init() { startForm(); }
