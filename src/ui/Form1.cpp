@@ -1,5 +1,6 @@
 #include "ui/Form1.h"
 
+#include "calc/InputReading.h"
 #include "ui/AxleLoadDialog.h"
 #include "ui/CommandButton.h"
 #include "ui/FormLayout.h"
@@ -67,6 +68,9 @@ Qt::CheckState toQt(int state) { return state == 1 ? Qt::Checked : state == 2 ? 
 
 int fromQt(Qt::CheckState state) { return state == Qt::Checked ? 1 : state == Qt::PartiallyChecked ? 2 : 0; }
 
+// The background of a text box read otherwise than it looks: a caution, not an error.
+const QColor readingMarkColour(0xff, 0xf0, 0xc0);
+
 const FieldInfo* fieldOfControl(const ControlLayout& c) {
     for (const FieldInfo& f : designFields()) {
         if (c.kind == ControlKind::label ? f.label == c.control && f.labelIndex == c.index
@@ -111,6 +115,7 @@ Form1::Form1(Dialogs& dialogs, std::string reportFile, QWidget* parent)
     loadStartupSelections();
     savedInput_ = readDesignInput(*this);
     updateTitle();
+    updateReadingMarks();
     showFocusFromStartup();
 }
 
@@ -202,7 +207,25 @@ void Form1::inputsChanged() {
         return;
     }
     updateTitle();
+    updateReadingMarks();
     if (resultsView_ && resultsView_->isVisible()) resultsView_->refresh();
+}
+
+void Form1::updateReadingMarks() {
+    const bool fibre = isSteelFibreSelected(checkState());
+    for (const FieldInfo& f : designFields()) {
+        auto* box = qobject_cast<QLineEdit*>(input(f.field));
+        if (!box) continue;
+        const bool read = fibre || !isFibreField(f.field);
+        const std::optional<std::string> note = read ? readingNote(f.field, box->text().toStdString()) : std::nullopt;
+        const QString text = note ? qs(*note) : QString();
+        if (box->property("readingNote").toString() == text) continue;
+        box->setProperty("readingNote", text);
+        box->setToolTip(text);
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base, note ? readingMarkColour : QApplication::palette(box).color(QPalette::Base));
+        box->setPalette(palette);
+    }
 }
 
 void Form1::createControls() {

@@ -93,6 +93,9 @@ private:
     bool saveTo(const std::string& path);
     void markSaved(const std::string& path);
     void updateTitle();
+    // Marks each text box whose text the calculation reads otherwise than it
+    // looks, and says in its tip how it is read.
+    void updateReadingMarks();
     void fillRecentFilesMenu();
     QWidget* input(DesignField field) const { return inputs_[static_cast<std::size_t>(field)]; }
 

@@ -44,7 +44,7 @@ void Form1::calculate() {
     try {
         result = calculateDesign(input);
     } catch (const CalculationError& error) {
-        dialogs_.showMessage(calculationErrorMessage(error, input), std::string(calculationErrorTitle));
+        dialogs_.showMessage(calculationErrorMessage(error, input, true), std::string(calculationErrorTitle));
         return;
     }
     const ReportDocument report = buildReport(input, *result);

@@ -243,7 +243,7 @@ void ResultsView::refreshCheck(const DesignInput& input) {
         verdict_->setText(QStringLiteral("计算错误"));
         verdict_->setStyleSheet(QStringLiteral("color: #c0392b"));
         margin_->clear();
-        calculationError_->setText(messageBoxText(calculationErrorMessage(error, input)));
+        calculationError_->setText(messageBoxText(calculationErrorMessage(error, input, true)));
         calculationError_->show();
         warnings_->setText(QStringLiteral("无（计算未完成）"));
         return;

@@ -539,15 +539,19 @@ private slots:
         QTest::addColumn<bool>("fibre");
         QTest::addColumn<QString>("step");
         QTest::addColumn<QString>("inputs");
+        QTest::addColumn<QString>("blank");  // the line naming the empty or zero inputs
         QTest::newRow("empty growth rate fails the traffic step")
             << int(DesignField::growthRate) << "" << false << "交通分析"
-            << "初期标准轴载、交通量平均增长";
+            << "初期标准轴载、交通量平均增长"
+            << "其中未填写或为 0 的：交通量平均增长";
         QTest::newRow("unit suffix on the slab fails the temperature step")
             << int(DesignField::slabThickness) << "0.22m" << false << "温度疲劳应力计算"
-            << "公路自然区划、板块厚度(m)、温度应力系数";
+            << "公路自然区划、板块厚度(m)、温度应力系数"
+            << "请检查这些输入后重新计算。";
         QTest::newRow("zero fibre diameter fails the load step with the fibre inputs")
             << int(DesignField::fibreDiameter) << "0" << true << "荷载疲劳应力计算"
-            << "板块厚度(m)、纵缝形式、基层材料性质、钢纤维混凝土计算、钢纤维体积率、钢纤维长度、钢纤维直径";
+            << "板块厚度(m)、纵缝形式、基层材料性质、钢纤维混凝土计算、钢纤维体积率、钢纤维长度、钢纤维直径"
+            << "其中未填写或为 0 的：钢纤维体积率、钢纤维长度、钢纤维直径";
     }
 
     void calculationErrorWritesNothing() {
@@ -556,6 +560,7 @@ private slots:
         QFETCH(bool, fibre);
         QFETCH(QString, step);
         QFETCH(QString, inputs);
+        QFETCH(QString, blank);
         setDesignInputField(*form, static_cast<DesignField>(field), value.toStdString());
         if (fibre) clickCheck1();
         dialogs.expectMessage();
@@ -565,7 +570,64 @@ private slots:
         const std::vector<std::string> lines = splitLines(shown.text, '\r');
         QCOMPARE(lines.at(2), "出错步骤：" + step.toStdString());
         QCOMPARE(lines.at(3), "该步骤读取的输入：" + inputs.toStdString());
+        QCOMPARE(lines.at(4), blank.toStdString());
         QVERIFY(!std::filesystem::exists(reportFile()));
+    }
+
+    // As the engineer types, a box whose text is read otherwise than it looks
+    // is marked and its tip says how it is read; the reading itself is as before.
+    void typedTextIsMarkedWhenReadOtherwise_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("note");  // empty: no mark
+        QTest::newRow("trailing letter") << "Txtlumian(1)"
+                                         << "2100x"
+                                         << "按 2100 计算";
+        QTest::newRow("comma") << "Txtcailiao(1)"
+                               << "1,300"
+                               << "按 1 计算（逗号不是小数点）";
+        QTest::newRow("empty") << "Txtlumian(2)"
+                               << ""
+                               << "未填写，按 0 计算";
+        QTest::newRow("full-width digits") << "Txtcailiao(2)"
+                                           << "６００"
+                                           << "按 0 计算（全角字符不是数字，请用半角数字）";
+        QTest::newRow("a plain number") << "Txtjiegou(1)"
+                                        << "0.2"
+                                        << "";
+    }
+
+    void typedTextIsMarkedWhenReadOtherwise() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, note);
+        auto* edit = control<QLineEdit>(box);
+        const QColor plain = edit->palette().color(QPalette::Base);
+        QVERIFY(edit->property("readingNote").toString().isEmpty());
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        // Full-width digits come from an input method, which inserts its text.
+        if (QString::fromLatin1(typed.toLatin1()) == typed)
+            QTest::keyClicks(edit, typed);
+        else
+            edit->insert(typed);
+        QCOMPARE(edit->text(), typed);
+        QCOMPARE(edit->property("readingNote").toString(), note);
+        QVERIFY(note.isEmpty() || edit->toolTip().startsWith(note));
+        QCOMPARE(edit->palette().color(QPalette::Base) != plain, !note.isEmpty());
+        // Typed right again, the mark goes.
+        edit->setText(QStringLiteral("7"));
+        QVERIFY(edit->property("readingNote").toString().isEmpty());
+        QCOMPARE(edit->palette().color(QPalette::Base), plain);
+    }
+
+    // The fibre boxes are not read, and so not marked, until the box is checked.
+    void fibreBoxesAreMarkedOnlyWhenRead() {
+        auto* diameter = control<QLineEdit>("Txtgxw(2)");
+        diameter->clear();
+        QVERIFY(diameter->property("readingNote").toString().isEmpty());
+        clickCheck1();
+        QCOMPARE(diameter->property("readingNote").toString(), QStringLiteral("未填写，按 0 计算"));
     }
 
     void reportWriterErrorNamesTheOperation() {
