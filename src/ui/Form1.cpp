@@ -1,5 +1,6 @@
 #include "ui/Form1.h"
 
+#include "calc/FieldTip.h"
 #include "calc/InputReading.h"
 #include "ui/AxleLoadDialog.h"
 #include "ui/CommandButton.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QStyleOptionComboBox>
 
 #include <algorithm>
@@ -115,7 +117,7 @@ Form1::Form1(Dialogs& dialogs, std::string reportFile, QWidget* parent)
     loadStartupSelections();
     savedInput_ = readDesignInput(*this);
     updateTitle();
-    updateReadingMarks();
+    updateFieldTips();
     showFocusFromStartup();
 }
 
@@ -178,7 +180,10 @@ void Form1::createMenuBar() {
 void Form1::showFocusFromStartup() {
     setAttribute(Qt::WA_KeyboardFocusChange);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && now->window() == this) setAttribute(Qt::WA_KeyboardFocusChange);
+        if (now && now->window() == this) {
+            setAttribute(Qt::WA_KeyboardFocusChange);
+            showFieldTip(now);
+        }
     });
 }
 
@@ -207,34 +212,63 @@ void Form1::inputsChanged() {
         return;
     }
     updateTitle();
-    updateReadingMarks();
+    updateFieldTips();
     if (resultsView_ && resultsView_->isVisible()) resultsView_->refresh();
 }
 
-void Form1::updateReadingMarks() {
+void Form1::updateFieldTips() {
     const bool fibre = isSteelFibreSelected(checkState());
     for (const FieldInfo& f : designFields()) {
-        auto* box = qobject_cast<QLineEdit*>(input(f.field));
-        if (!box) continue;
-        const bool read = fibre || !isFibreField(f.field);
-        const std::optional<std::string> note = read ? readingNote(f.field, box->text().toStdString()) : std::nullopt;
-        const QString text = note ? qs(*note) : QString();
-        if (box->property("readingNote").toString() == text) continue;
-        box->setProperty("readingNote", text);
-        box->setToolTip(text);
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Base, note ? readingMarkColour : QApplication::palette(box).color(QPalette::Base));
-        box->setPalette(palette);
+        QWidget* control = f.kind == FieldKind::checkState ? check1_ : input(f.field);
+        const QString line = qs(fieldTip(f.field, fibre));
+        QString tip = line;
+        if (auto* list = qobject_cast<QComboBox*>(control)) {
+            // The designed width cuts the longest items: the tip names the choice.
+            tip = list->currentText() + QLatin1Char('\n') + line;
+        }
+        if (auto* box = qobject_cast<QLineEdit*>(control)) {
+            const bool read = fibre || !isFibreField(f.field);
+            const std::optional<std::string> note =
+                read ? readingNote(f.field, box->text().toStdString()) : std::nullopt;
+            const QString text = note ? qs(*note) : QString();
+            if (note) tip = text + QLatin1Char('\n') + line;
+            if (box->property("readingNote").toString() != text) {
+                box->setProperty("readingNote", text);
+                QPalette palette = box->palette();
+                palette.setColor(QPalette::Base,
+                                 note ? readingMarkColour : QApplication::palette(box).color(QPalette::Base));
+                box->setPalette(palette);
+            }
+        }
+        control->setToolTip(tip);
+        if (QLabel* label = f.kind == FieldKind::checkState ? nullptr : labels_[static_cast<std::size_t>(f.field)])
+            label->setToolTip(line);
     }
+    showFieldTip(QApplication::focusWidget());
+}
+
+void Form1::showFieldTip(QWidget* focused) {
+    if (!statusBar_) return;
+    const auto it = std::find(inputs_.begin(), inputs_.end(), focused);
+    if (focused && (it != inputs_.end() || focused == check1_))
+        statusBar_->showMessage(focused->toolTip().replace(QLatin1Char('\n'), QStringLiteral("　")));
+    else
+        statusBar_->clearMessage();
 }
 
 void Form1::createControls() {
     const double dpi = logicalDpiX();
     auto px = [dpi](int twips) { return twipsToPixels(twips, dpi); };
-    // The window grows by the menu bar only; the client area keeps its design.
+    // The window grows by the menu bar and the status bar only; the client
+    // area keeps its design.
     const int menuHeight = menuBar_->sizeHint().height();
     const QSize client(px(clientWidthTwips), px(clientHeightTwips));
-    setFixedSize(client.width(), client.height() + menuHeight);
+    // Beneath the client area, the status bar: the focused input's tip.
+    statusBar_ = new QStatusBar(this);
+    statusBar_->setSizeGripEnabled(false);
+    const int statusHeight = statusBar_->sizeHint().height();
+    statusBar_->setGeometry(0, menuHeight + client.height(), client.width(), statusHeight);
+    setFixedSize(client.width(), client.height() + menuHeight + statusHeight);
     menuBar_->setGeometry(0, 0, client.width(), menuHeight);
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("clientArea"));
@@ -283,7 +317,6 @@ void Form1::createControls() {
             // The designed width cannot show the longest items in full: the
             // open list is as wide as they need, and the tip names the choice.
             list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0) + 2 * list->view()->frameWidth());
-            connect(list, &QComboBox::currentTextChanged, list, &QWidget::setToolTip);
             connect(list, &QComboBox::currentTextChanged, this, [this] { inputsChanged(); });
             inputs_[static_cast<std::size_t>(field->field)] = list;
             widget = list;

@@ -17,6 +17,7 @@ class QCheckBox;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QStatusBar;
 
 namespace korvane {
 
@@ -70,6 +71,7 @@ public:
     QAction* command(FormCommand command) const { return commands_[static_cast<std::size_t>(command)]; }
     // The area the layout table places the controls in, under the menu bar.
     QWidget* clientArea() const { return client_; }
+    QStatusBar* statusBar() const { return statusBar_; }
     // Null until the view or the dialog is first opened.
     ResultsView* resultsView() const { return resultsView_; }
     AxleLoadDialog* axleLoadDialog() const { return axleLoadDialog_; }
@@ -93,9 +95,12 @@ private:
     bool saveTo(const std::string& path);
     void markSaved(const std::string& path);
     void updateTitle();
-    // Marks each text box whose text the calculation reads otherwise than it
-    // looks, and says in its tip how it is read.
-    void updateReadingMarks();
+    // Gives every input its tip (meaning, unit, range, clause), and marks each
+    // text box whose text the calculation reads otherwise than it looks,
+    // saying in its tip how it is read.
+    void updateFieldTips();
+    // The status bar shows the focused input's tip.
+    void showFieldTip(QWidget* focused);
     void fillRecentFilesMenu();
     QWidget* input(DesignField field) const { return inputs_[static_cast<std::size_t>(field)]; }
 
@@ -110,6 +115,7 @@ private:
     QCheckBox* check1_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     QMenu* recentMenu_ = nullptr;
+    QStatusBar* statusBar_ = nullptr;
     DesignInput savedInput_;  // as last opened or saved, or as at start-up
     QWidget* client_ = nullptr;
     ResultsView* resultsView_ = nullptr;

@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
@@ -160,13 +161,16 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("Korvane   JTG D40-2002"));
         QCOMPARE(form->minimumSize(), form->maximumSize());
         const double dpi = form->logicalDpiX();
-        // The window grows by the menu bar only; the client area keeps its design.
+        // The window grows by the menu bar and the status bar only; the client
+        // area keeps its design.
         const QSize client(twipsToPixels(clientWidthTwips, dpi), twipsToPixels(clientHeightTwips, dpi));
         auto* menuBar = form->findChild<QMenuBar*>();
         QVERIFY(menuBar);
         QCOMPARE(menuBar->geometry(), QRect(0, 0, client.width(), menuBar->sizeHint().height()));
         QCOMPARE(form->clientArea()->geometry(), QRect(QPoint(0, menuBar->geometry().bottom() + 1), client));
-        QCOMPARE(form->size(), QSize(client.width(), client.height() + menuBar->height()));
+        const QRect status = form->statusBar()->geometry();
+        QCOMPARE(status, QRect(0, form->clientArea()->geometry().bottom() + 1, client.width(), status.height()));
+        QCOMPARE(form->size(), QSize(client.width(), client.height() + menuBar->height() + status.height()));
         const Qt::WindowFlags flags = form->windowFlags();
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
@@ -619,6 +623,45 @@ private slots:
         edit->setText(QStringLiteral("7"));
         QVERIFY(edit->property("readingNote").toString().isEmpty());
         QCOMPARE(edit->palette().color(QPalette::Base), plain);
+    }
+
+    // Each input's tip gives its meaning, unit, plausible range and clause; the
+    // status bar shows it for the focused input.
+    void inputsExplainThemselves_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("slab thickness") << "Txtjiegou(0)"
+                                        << "板块厚度(m)：水泥混凝土面层板的试算厚度 h；单位 m；常用范围 0.12～0.5 m；"
+                                           "JTG D40-2002 式 B.1.3-1、式 B.2.2。";
+        QTest::newRow("axle loads") << "Txtlumian(1)"
+                                    << "初期标准轴载：设计车道使用初期的标准轴载日作用次数 Ns；单位 次/日；"
+                                       "常用范围 1～50000 次/日；JTG D40-2002 式 A.2.2。";
+        QTest::newRow("a list names its choice first")
+            << "Comjiben(0)"
+            << "Ⅱ区\n公路自然区划：决定最大温度梯度标准值 Tg；JTG D40-2002 表 3.0.8。";
+        QTest::newRow("an input the check does not use") << "Txtjiegou(3)"
+                                                         << "板块宽度(m)：面层板宽度，列入计算书，不参与验算；单位 m；"
+                                                            "常用范围 3～4.5 m。";
+    }
+
+    void inputsExplainThemselves() {
+        QFETCH(QString, control);
+        QFETCH(QString, tip);
+        showActive();
+        auto* widget = this->control<QWidget>(control);
+        QCOMPARE(widget->toolTip(), tip);
+        widget->setFocus();
+        QCOMPARE(form->statusBar()->currentMessage(), QString(tip).replace('\n', QStringLiteral("　")));
+    }
+
+    // The range follows the steel-fibre box: a fibre slab may be longer.
+    void tipsFollowTheSteelFibreBox() {
+        auto* length = control<QLineEdit>("Txtjiegou(4)");
+        QVERIFY(length->toolTip().contains(QStringLiteral("常用范围 4～6 m")));
+        clickCheck1();
+        QVERIFY(length->toolTip().contains(QStringLiteral("常用范围 4～10 m")));
+        QVERIFY(
+            control<QLineEdit>("Txtgxw(2)")->toolTip().contains(QStringLiteral("常用范围 钢纤维长径比 lf/df 30～100")));
     }
 
     // The fibre boxes are not read, and so not marked, until the box is checked.
