@@ -101,6 +101,7 @@ constexpr CommandInfo commandInfos[] = {
     {FormCommand::exit, "exitCommand", "退出", "Ctrl+Q"},
     {FormCommand::resultsView, "resultsViewCommand", "计算结果与板厚设计…", "Ctrl+D"},
     {FormCommand::axleLoads, "axleLoadsCommand", "轴载换算…", "Ctrl+L"},
+    {FormCommand::manual, "manualCommand", "使用说明", "F1"},
     {FormCommand::about, "aboutCommand", "关于Korvane", ""},
 };
 
@@ -147,6 +148,7 @@ void Form1::createCommands() {
     connect(command(FormCommand::exit), &QAction::triggered, this, [this] { close(); });
     connect(command(FormCommand::resultsView), &QAction::triggered, this, [this] { showResultsView(); });
     connect(command(FormCommand::axleLoads), &QAction::triggered, this, [this] { showAxleLoads(); });
+    connect(command(FormCommand::manual), &QAction::triggered, this, [this] { showManual(); });
     connect(command(FormCommand::about), &QAction::triggered, this, [this] { showAbout(); });
     // Until a calculation of this run has written one, there is no report to open.
     command(FormCommand::openReport)->setEnabled(false);
@@ -171,6 +173,7 @@ void Form1::createMenuBar() {
     design->addAction(command(FormCommand::resultsView));
     design->addAction(command(FormCommand::axleLoads));
     QMenu* help = menuBar_->addMenu(QStringLiteral("帮助(&H)"));
+    help->addAction(command(FormCommand::manual));
     help->addAction(command(FormCommand::about));
 }
 
@@ -203,6 +206,7 @@ void Form1::closeEvent(QCloseEvent* event) {
     }
     if (resultsView_) resultsView_->close();
     if (axleLoadDialog_) axleLoadDialog_->close();
+    if (manual_) manual_->close();
     QWidget::closeEvent(event);
 }
 

@@ -52,6 +52,7 @@ public:
     void open();
     void openReport();
     void showAbout();
+    void showManual();
     void showResultsView();
     void showAxleLoads();
 
@@ -75,6 +76,7 @@ public:
     // Null until the view or the dialog is first opened.
     ResultsView* resultsView() const { return resultsView_; }
     AxleLoadDialog* axleLoadDialog() const { return axleLoadDialog_; }
+    QWidget* manualWindow() const { return manual_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -120,6 +122,7 @@ private:
     QWidget* client_ = nullptr;
     ResultsView* resultsView_ = nullptr;
     AxleLoadDialog* axleLoadDialog_ = nullptr;
+    QWidget* manual_ = nullptr;
     // While a file is read into the controls, the views follow once at the end.
     bool holdingChanges_ = false;
     bool changedWhileHeld_ = false;

@@ -13,6 +13,7 @@
 #include "report/RtfDocumentWriter.h"
 #include "ui/AboutBox.h"
 #include "ui/AxleLoadDialog.h"
+#include "ui/ManualPage.h"
 #include "ui/RecentFiles.h"
 #include "ui/ResultsView.h"
 #include "ui/SaveDestination.h"
@@ -175,6 +176,13 @@ void Form1::showResultsView() {
     resultsView_->raise();
     resultsView_->activateWindow();
     resultsView_->refresh();
+}
+
+void Form1::showManual() {
+    if (!manual_) manual_ = createManualWindow(this);
+    manual_->show();
+    manual_->raise();
+    manual_->activateWindow();
 }
 
 void Form1::showAxleLoads() {

@@ -6,7 +6,7 @@ namespace korvane {
 
 // What the window can be told to do. A button and its menu item run the one
 // action of their command.
-enum class FormCommand { calculate, save, saveAs, open, openReport, exit, resultsView, axleLoads, about };
-inline constexpr std::size_t formCommandCount = 9;
+enum class FormCommand { calculate, save, saveAs, open, openReport, exit, resultsView, axleLoads, manual, about };
+inline constexpr std::size_t formCommandCount = 10;
 
 }  // namespace korvane

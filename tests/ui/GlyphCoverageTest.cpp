@@ -23,6 +23,7 @@
 #include <QPainterPath>
 #include <QRawFont>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTextLayout>
 
 #include <set>
@@ -79,6 +80,7 @@ void gatherShownTexts(QWidget* window, std::map<QString, std::pair<QFont, QStrin
         if (auto* label = qobject_cast<QLabel*>(widget)) texts << plain(label->text());
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) texts << button->text();
         if (auto* frame = qobject_cast<QGroupBox*>(widget)) texts << frame->title();
+        if (auto* document = qobject_cast<QTextEdit*>(widget)) texts << document->toPlainText();
         if (auto* box = qobject_cast<QLineEdit*>(widget)) texts << box->text() << box->placeholderText();
         if (auto* list = qobject_cast<QComboBox*>(widget)) {
             for (int i = 0; i < list->count(); ++i) texts << list->itemText(i);
@@ -130,6 +132,7 @@ private slots:
         setDesignInputField(*form, DesignField::naturalZone, std::string("Ⅴ区"));
         form->showResultsView();
         form->showAxleLoads();
+        form->showManual();
         dialogs.expectMessage();
         form->calculate();
         dialogs.expectMessage();
@@ -149,7 +152,7 @@ private slots:
 
         std::map<QString, std::pair<QFont, QStringList>> byFont;
         for (QWidget* window : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(form->resultsView()),
-                                static_cast<QWidget*>(form->axleLoadDialog())}) {
+                                static_cast<QWidget*>(form->axleLoadDialog()), form->manualWindow()}) {
             gatherShownTexts(window, byFont);
         }
         QStringList messages;

@@ -18,6 +18,7 @@
 #include "ui/AxleLoadDialog.h"
 #include "ui/ChineseTranslations.h"
 #include "ui/Form1.h"
+#include "ui/ManualPage.h"
 #include "ui/QtDialogs.h"
 #include "ui/ResultsView.h"
 #include "ui/SvgChart.h"
@@ -36,6 +37,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <filesystem>
 #include <fstream>
@@ -129,7 +131,8 @@ private slots:
         QCOMPARE(menus,
                  (QStringList{"文件(&F): 打开…|Ctrl+O, 最近打开的文件|, 保存|Ctrl+S, 另存为…|Ctrl+Shift+S, 计算|F5, "
                               "打开计算书|, 退出|Ctrl+Q",
-                              "设计(&D): 计算结果与板厚设计…|Ctrl+D, 轴载换算…|Ctrl+L", "帮助(&H): 关于Korvane|"}));
+                              "设计(&D): 计算结果与板厚设计…|Ctrl+D, 轴载换算…|Ctrl+L",
+                              "帮助(&H): 使用说明|F1, 关于Korvane|"}));
     }
 
     // A button runs its command's action; the menu item is that action.
@@ -188,6 +191,7 @@ private slots:
         QTest::newRow("Ctrl+D shows the results") << int(Qt::Key_D) << int(Qt::ControlModifier) << "resultsViewCommand";
         QTest::newRow("Ctrl+L shows the axle loads")
             << int(Qt::Key_L) << int(Qt::ControlModifier) << "axleLoadsCommand";
+        QTest::newRow("F1 shows the manual") << int(Qt::Key_F1) << 0 << "manualCommand";
     }
 
     void shortcutsRunTheirCommands() {
@@ -206,6 +210,44 @@ private slots:
         if (action == "exitCommand") QVERIFY(!form->isVisible());
         if (action == "resultsViewCommand") QVERIFY(form->resultsView()->isVisible());
         if (action == "axleLoadsCommand") QVERIFY(form->axleLoadDialog()->isVisible());
+        if (action == "manualCommand") QVERIFY(form->manualWindow()->isVisible());
+    }
+
+    // The manual is the window's manual page, its scdoc markup turned into
+    // rich text.
+    void manualShowsTheManualPage() {
+        showActive(form.get());
+        QTest::keyClick(box("Txtjiegou(0)"), Qt::Key_F1);
+        auto* text = find<QTextBrowser>(form->manualWindow(), "manualText");
+        const QString plain = text->toPlainText();
+        for (const char* part : {"名称", "korvane - 按 JTG D40-2002 验算", "用法", "--version", "另见",
+                                 "$XDG_DATA_HOME/korvane/vehicles.csv"}) {
+            QVERIFY2(plain.contains(QString::fromUtf8(part)), part);
+        }
+        QVERIFY(!plain.contains(QStringLiteral("++")));
+        QVERIFY(!plain.contains(QStringLiteral("*korvane*")));
+        QVERIFY(text->toHtml().contains(QStringLiteral("font-weight")));
+    }
+
+    void manualMarkup_data() {
+        QTest::addColumn<QString>("scdoc");
+        QTest::addColumn<QString>("html");
+        QTest::newRow("section and paragraph") << "x(1)\n\n# 名称\n\na *b* c"
+                                               << "<h3>名称</h3><p>a <b>b</b> c</p>";
+        QTest::newRow("forced break") << "x(1)\n甲++\n乙"
+                                      << "<p>甲<br>乙</p>";
+        QTest::newRow("underline at word edges only") << "x(1)\n_$XDG_DATA_HOME/a_ b_c"
+                                                      << "<p><i>$XDG_DATA_HOME/a</i> b_c</p>";
+        QTest::newRow("indented option text") << "x(1)\n*--help*\n\t显示用法。"
+                                              << "<p><b>--help</b></p><p style=\"margin-left: 2em\">显示用法。</p>";
+        QTest::newRow("markup characters escaped") << "x(1)\n<a> & \\*"
+                                                   << "<p>&lt;a&gt; &amp; *</p>";
+    }
+
+    void manualMarkup() {
+        QFETCH(QString, scdoc);
+        QFETCH(QString, html);
+        QCOMPARE(manualPageHtml(scdoc.toStdString()), html);
     }
 
     void enterActivatesTheFocusedButton_data() {
