@@ -2,6 +2,7 @@
 
 #include "ui/VehiclePicker.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -51,24 +52,33 @@ QString qtFileFilter(const std::string& filter) {
     return filters.join(QStringLiteral(";;"));
 }
 
+// A dialog opens centred on the window the user works in: the results view or
+// the axle-load dialog when a command of theirs asks, the main window else.
+QWidget* QtDialogs::owner() const {
+    QWidget* active = QApplication::activeWindow();
+    if (active && parent_ && (active == parent_->window() || active->parentWidget() == parent_->window()))
+        return active;
+    return parent_;
+}
+
 void QtDialogs::showMessage(const std::string& text, const std::string& title) {
     // Plain text: paths and values typed by the user are never read as markup.
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), messageBoxText(text), QMessageBox::Ok, parent_);
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), messageBoxText(text), QMessageBox::Ok, owner());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 std::optional<std::string> QtDialogs::savePath(const FileDialogRequest& request) {
-    return runFileDialog(parent_, request, QFileDialog::AcceptSave);
+    return runFileDialog(owner(), request, QFileDialog::AcceptSave);
 }
 
 std::optional<std::string> QtDialogs::openPath(const FileDialogRequest& request) {
-    return runFileDialog(parent_, request, QFileDialog::AcceptOpen);
+    return runFileDialog(owner(), request, QFileDialog::AcceptOpen);
 }
 
 UnsavedChanges QtDialogs::askSaveChanges(const std::string& text, const std::string& title) {
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), messageBoxText(text), QMessageBox::NoButton,
-                    parent_);
+                    owner());
     box.setTextFormat(Qt::PlainText);
     QPushButton* save = box.addButton(QStringLiteral("保存"), QMessageBox::AcceptRole);
     QPushButton* discard = box.addButton(QStringLiteral("不保存"), QMessageBox::DestructiveRole);
@@ -83,7 +93,7 @@ UnsavedChanges QtDialogs::askSaveChanges(const std::string& text, const std::str
 
 bool QtDialogs::confirmReplace(const std::string& text, const std::string& title) {
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), messageBoxText(text), QMessageBox::NoButton,
-                    parent_);
+                    owner());
     box.setTextFormat(Qt::PlainText);
     QPushButton* replace = box.addButton(QStringLiteral("替换"), QMessageBox::AcceptRole);
     QPushButton* keep = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
@@ -102,14 +112,14 @@ bool QtDialogs::openExternally(const std::string& target) {
 }
 
 std::optional<VehicleChoice> QtDialogs::chooseVehicle(const VehicleLibrary& library) {
-    VehiclePicker picker(library, parent_);
+    VehiclePicker picker(library, owner());
     if (picker.exec() != QDialog::Accepted) return std::nullopt;
     return picker.choice();
 }
 
 std::optional<RearAxleSpacing> QtDialogs::chooseRearAxleSpacing(const VehicleModel& model) {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("后轴间距"),
-                    QString::fromStdString(rearAxleSpacingQuestion(model)), QMessageBox::Cancel, parent_);
+                    QString::fromStdString(rearAxleSpacingQuestion(model)), QMessageBox::Cancel, owner());
     box.setTextFormat(Qt::PlainText);
     QPushButton* close = box.addButton(QStringLiteral("小于 3 m"), QMessageBox::AcceptRole);
     QPushButton* apart = box.addButton(QStringLiteral("3 m 及以上"), QMessageBox::AcceptRole);

@@ -24,6 +24,8 @@ public:
     std::optional<RearAxleSpacing> chooseRearAxleSpacing(const VehicleModel& model) override;
 
 private:
+    QWidget* owner() const;
+
     QWidget* parent_;
 };
 

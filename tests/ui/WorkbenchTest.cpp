@@ -33,11 +33,13 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include <filesystem>
 #include <fstream>
@@ -519,6 +521,52 @@ private slots:
         dialogs.expectSave(std::nullopt);
         view->exportTable();
         QCOMPARE(dialogs.shown().front().startPath, csv);
+    }
+
+    // The real dialogs open centred on the window the user works in: an
+    // export from the results view over the view, a message of the form over
+    // the form.
+    void dialogsOpenCentredOnTheirWindow_data() {
+        QTest::addColumn<bool>("fromView");
+        QTest::addColumn<bool>("fileDialog");
+        QTest::newRow("export dialog over the view") << true << true;
+        QTest::newRow("message over the view") << true << false;
+        QTest::newRow("save dialog over the form") << false << true;
+    }
+
+    void dialogsOpenCentredOnTheirWindow() {
+        QFETCH(bool, fromView);
+        QFETCH(bool, fileDialog);
+        showActive(form.get());
+        form->move(40, 40);
+        ResultsView* view = openResults();
+        view->setGeometry(120, 80, 640, 480);
+        QWidget* window = fromView ? static_cast<QWidget*>(view) : form.get();
+        showActive(window);
+        QWidget* parent = nullptr;
+        QRect shown;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            QVERIFY(modal);
+            parent = modal->parentWidget();
+            shown = modal->frameGeometry();
+            modal->close();
+        });
+        QtDialogs real(form.get());
+        if (fileDialog)
+            real.savePath({"导出板厚设计表格", "CSV 表格(*.csv)|*.csv", {}});
+        else
+            real.showMessage("x", "y");
+        QCOMPARE(parent, window);
+        // Centred, then pushed back onto the screen where it would cross its edge.
+        QRect expected(QPoint(), shown.size());
+        expected.moveCenter(window->frameGeometry().center());
+        const QRect screen = window->screen()->availableGeometry();
+        expected.moveLeft(std::clamp(expected.left(), screen.left(), screen.right() + 1 - expected.width()));
+        expected.moveTop(std::clamp(expected.top(), screen.top(), screen.bottom() + 1 - expected.height()));
+        QVERIFY2((shown.center() - expected.center()).manhattanLength() <= 4,
+                 qPrintable(
+                     QStringLiteral("%1,%2 %3,%4").arg(shown.x()).arg(shown.y()).arg(expected.x()).arg(expected.y())));
     }
 
     void failedExportSaysWhy() {
