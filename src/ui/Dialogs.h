@@ -33,6 +33,9 @@ public:
     // chooseSaveDestination adds both.
     virtual std::optional<std::string> savePath(const FileDialogRequest& request) = 0;
     virtual UnsavedChanges askSaveChanges(const std::string& text, const std::string& title) = 0;
+    // A message with 打开 beside 确定, as 计算完毕 offers the report; true when
+    // the user chose 打开.
+    virtual bool offerToOpen(const std::string& text, const std::string& title) = 0;
     // Whether an existing file may be replaced.
     virtual bool confirmReplace(const std::string& text, const std::string& title) = 0;
     // The named file need not exist: a wrong name fails when it is read.

@@ -53,9 +53,15 @@ void Form1::calculate() {
     try {
         const std::string documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
         const std::string path = reportFile_.empty() ? defaultReportPath(lastDataFile_, documents) : reportFile_;
-        writeReport(report, writer, dialogs_, path);
+        // The completion message comes back here, to be shown with 打开.
+        struct HeldMessage : MessageSink {
+            Message held;
+            void showMessage(const std::string& text, const std::string& title) override { held = {text, title}; }
+        } completion;
+        writeReport(report, writer, completion, path);
         lastReport_ = path;
         command(FormCommand::openReport)->setEnabled(true);
+        if (dialogs_.offerToOpen(completion.held.text, completion.held.title)) openReport();
     } catch (const DocumentWriterError& error) {
         dialogs_.showMessage(documentWriterErrorMessage(error), std::string(documentWriterErrorTitle));
     }
@@ -159,7 +165,8 @@ void Form1::fillRecentFilesMenu() {
 
 void Form1::openReport() {
     if (!dialogs_.openExternally(lastReport_)) {
-        dialogs_.showMessage("未能打开计算书" + lastReport_ + "\r桌面没有能打开它的默认应用程序",
+        dialogs_.showMessage("未能打开计算书" + lastReport_ +
+                                 "\r没有能打开 .Doc 文件的应用程序，请用 Word、WPS Office 或 LibreOffice 打开它",
                              std::string(openReportTitle));
     }
 }

@@ -6,7 +6,9 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QUrl>
 
@@ -103,11 +105,37 @@ bool QtDialogs::confirmReplace(const std::string& text, const std::string& title
     return box.clickedButton() == replace;
 }
 
+bool QtDialogs::offerToOpen(const std::string& text, const std::string& title) {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), messageBoxText(text), QMessageBox::Ok, owner());
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* open = box.addButton(QStringLiteral("打开"), QMessageBox::ActionRole);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    return box.clickedButton() == open;
+}
+
 bool QtDialogs::openExternally(const std::string& target) {
     const QString text = QString::fromStdString(target);
     // Only a target with a scheme is a URL: a path such as "C:/x" or one with
     // a colon in a folder name stays a file.
     const bool isUrl = text.contains(QStringLiteral("://"));
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // Qt reports success once xdg-open has started, even when no application
+    // takes the file. xdg-open says so at once by its exit status; when an
+    // application runs, xdg-open may wait for it, so it is left to run on.
+    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!isUrl && !xdgOpen.isEmpty()) {
+        auto* process = new QProcess;
+        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+        process->start(xdgOpen, {text});
+        if (!process->waitForStarted()) {
+            delete process;
+            return false;
+        }
+        if (!process->waitForFinished(1500)) return true;
+        return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+    }
+#endif
     return QDesktopServices::openUrl(isUrl ? QUrl(text) : QUrl::fromLocalFile(text));
 }
 

@@ -23,9 +23,12 @@ public:
         std::string title;
         std::string filter;  // a file dialog's
         std::string startPath;
+        bool offeredOpen = false;  // a message with 打开 beside 确定
     };
 
+    // A message offering 打开 is answered 确定; expectMessageAndOpen() answers 打开.
     void expectMessage() { script_.push_back({Kind::message, std::nullopt}); }
+    void expectMessageAndOpen() { script_.push_back({Kind::message, std::string()}); }
     void expectSave(std::optional<std::string> answer) { script_.push_back({Kind::save, std::move(answer)}); }
     void expectOpen(std::optional<std::string> answer) { script_.push_back({Kind::open, std::move(answer)}); }
     // `opened`: whether the desktop could start an application.
@@ -61,6 +64,11 @@ public:
     }
     std::optional<std::string> openPath(const FileDialogRequest& request) override {
         return answer(Kind::open, {Kind::open, {}, request.title, request.filter, request.startPath});
+    }
+    bool offerToOpen(const std::string& text, const std::string& title) override {
+        Shown shown{Kind::message, text, title, {}, {}};
+        shown.offeredOpen = true;
+        return answer(Kind::message, std::move(shown)).has_value();
     }
     UnsavedChanges askSaveChanges(const std::string& text, const std::string& title) override {
         if (!next(Kind::saveChanges, {Kind::saveChanges, text, title, {}, {}})) return UnsavedChanges::cancel;

@@ -312,7 +312,41 @@ private slots:
         dialogs.expectMessage();
         openReport->trigger();
         QCOMPARE(dialogs.shown().back().title, std::string("打开计算书"));
-        QVERIFY(dialogs.shown().back().text.find(reportFile()) != std::string::npos);
+        QCOMPARE(dialogs.shown().back().text,
+                 "未能打开计算书" + reportFile() +
+                     "\r没有能打开 .Doc 文件的应用程序，请用 Word、WPS Office 或 LibreOffice 打开它");
+    }
+
+    // 计算完毕 offers 打开, which opens the report just written.
+    void completionOffersToOpenTheReport() {
+        dialogs.expectMessageAndOpen();
+        dialogs.expectExternal(true);
+        form->calculate();
+        QCOMPARE(dialogs.shown().size(), std::size_t{2});
+        QCOMPARE(dialogs.shown()[0].title, std::string("计算完毕"));
+        QVERIFY(dialogs.shown()[0].offeredOpen);
+        QCOMPARE(dialogs.shown()[1].text, reportFile());
+    }
+
+    // Qt counts a started xdg-open as success; the desktop's answer is its
+    // exit status, which the real dialogs read.
+    void desktopWithoutAnApplicationIsReported_data() {
+        QTest::addColumn<int>("status");
+        QTest::newRow("no application for .Doc") << 3;
+        QTest::newRow("opened") << 0;
+    }
+
+    void desktopWithoutAnApplicationIsReported() {
+        QFETCH(int, status);
+        const std::string opener = path("xdg-open");
+        std::ofstream(opener) << "#!/bin/sh\nexit " << status << "\n";
+        std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+        const QByteArray oldPath = qgetenv("PATH");
+        qputenv("PATH", dir->path().toLocal8Bit() + ":" + oldPath);
+        QtDialogs real(form.get());
+        const bool opened = real.openExternally(reportFile());
+        qputenv("PATH", oldPath);
+        QCOMPARE(opened, status == 0);
     }
 
     void calculationErrorKeepsTheReportClosed() {
