@@ -2,6 +2,7 @@
 
 #include "calc/CalculateDesign.h"
 #include "calc/CalculationErrorMessage.h"
+#include "calc/EngineeringNotation.h"
 #include "calc/Numbers.h"
 #include "calc/PlausibilityWarnings.h"
 #include "calc/ResultFields.h"
@@ -249,7 +250,10 @@ void ResultsView::refreshCheck(const DesignInput& input) {
         return;
     }
     for (std::size_t i = 0; i < keyValues.size(); ++i) {
-        values_[i]->setText(qs(renderResultField(*result, resultField(keyValues[i]))));
+        // As engineers write it on screen; the full rendering in the tip.
+        const std::string rendered = renderResultField(*result, resultField(keyValues[i]));
+        values_[i]->setText(qs(engineeringNotation(rendered)));
+        values_[i]->setToolTip(qs(rendered));
     }
     const bool adequate = result->thicknessAdequate;
     QString verdict = adequate ? QStringLiteral("结论：满足") : QStringLiteral("结论：不满足");

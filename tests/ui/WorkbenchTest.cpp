@@ -6,6 +6,7 @@
 #include "calc/AxleLoadConversion.h"
 #include "calc/CalculateDesign.h"
 #include "calc/CalculationErrorMessage.h"
+#include "calc/EngineeringNotation.h"
 #include "calc/Numbers.h"
 #include "calc/PlausibilityWarnings.h"
 #include "calc/ResultFields.h"
@@ -96,8 +97,9 @@ private:
              {"trafficClass", "Ne", "Et", "r", "sigmaPs", "sigmaPr", "sigmaTm", "sigmaTr", "combinedStress", "fr"}) {
             for (const ResultFieldInfo& field : resultFields()) {
                 if (field.name != name) continue;
-                QCOMPARE(view->findChild<QLabel*>(QStringLiteral("value_") + name)->text(),
-                         qs(renderResultField(result, field)));
+                auto* value = view->findChild<QLabel*>(QStringLiteral("value_") + name);
+                QCOMPARE(value->text(), qs(engineeringNotation(renderResultField(result, field))));
+                QCOMPARE(value->toolTip(), qs(renderResultField(result, field)));
             }
         }
         QCOMPARE(view->findChild<QLabel*>("verdict")->text(),
@@ -601,6 +603,15 @@ private slots:
         QVERIFY2((shown.center() - expected.center()).manhattanLength() <= 4,
                  qPrintable(
                      QStringLiteral("%1,%2 %3,%4").arg(shown.x()).arg(shown.y()).arg(expected.x()).arg(expected.y())));
+    }
+
+    // Ne beyond 10⁷ reads as engineers write it; the tip keeps every digit.
+    void bigNumbersReadAsPowersOfTen() {
+        setDesignInputField(*form, DesignField::initialAxleLoads, std::string("4000"));
+        openResults();
+        QCOMPARE(formatNumber(calculateDesign(readDesignInput(*form)).Ne), std::string("1.882775E+07"));
+        QCOMPARE(viewText("value_Ne"), QStringLiteral("1.883×10⁷"));
+        QCOMPARE(find<QLabel>(form->resultsView(), "value_Ne")->toolTip(), QStringLiteral("1.882775E+07"));
     }
 
     void failedExportSaysWhy() {
