@@ -10,7 +10,28 @@ namespace {
 
 constexpr std::array<std::string_view, 10> superscriptDigits{"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
 
+// "1.867e+07" as "1.867×10⁷".
+std::string withPowerOfTen(std::string_view scientific) {
+    const std::size_t mark = scientific.find('e');
+    if (mark == std::string_view::npos) return std::string(scientific);
+    const int exponent = std::atoi(std::string(scientific.substr(mark + 1)).c_str());
+    std::string text(scientific.substr(0, mark));
+    text += "×10";
+    if (exponent < 0) text += "⁻";
+    for (char digit : std::to_string(exponent < 0 ? -exponent : exponent)) {
+        text += superscriptDigits[static_cast<std::size_t>(digit - '0')];
+    }
+    return text;
+}
+
 }  // namespace
+
+std::string significantDigits(double value, int digits) {
+    std::array<char, 40> buffer{};
+    const auto written =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, digits);
+    return withPowerOfTen(std::string_view(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data())));
+}
 
 std::string engineeringNotation(std::string_view rendered) {
     const std::size_t e = rendered.find('E');
@@ -23,16 +44,7 @@ std::string engineeringNotation(std::string_view rendered) {
     std::array<char, 32> buffer{};
     const auto written =
         std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, 3);
-    const std::string_view scientific(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data()));
-    const std::size_t mark = scientific.find('e');
-    const int exponent = std::atoi(std::string(scientific.substr(mark + 1)).c_str());
-    std::string text(scientific.substr(0, mark));
-    text += "×10";
-    if (exponent < 0) text += "⁻";
-    for (char digit : std::to_string(exponent < 0 ? -exponent : exponent)) {
-        text += superscriptDigits[static_cast<std::size_t>(digit - '0')];
-    }
-    return text;
+    return withPowerOfTen(std::string_view(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data())));
 }
 
 }  // namespace korvane

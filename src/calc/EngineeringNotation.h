@@ -11,4 +11,8 @@ namespace korvane {
 // rendering; the window shows it in the value's tip.
 std::string engineeringNotation(std::string_view rendered);
 
+// `value` to at most `digits` significant digits, trailing zeros dropped, in
+// ×10ⁿ form where plain digits would run long: 0.3469, 1235, 1.235×10⁵.
+std::string significantDigits(double value, int digits);
+
 }  // namespace korvane

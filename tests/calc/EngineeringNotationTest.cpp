@@ -21,5 +21,12 @@ TEST(EngineeringNotationTest, WritesPowersOfTen) {
     for (const auto& [rendered, shown] : cases) EXPECT_EQ(engineeringNotation(rendered), shown) << rendered;
 }
 
+TEST(EngineeringNotationTest, SignificantDigits) {
+    const std::pair<double, std::string> cases[] = {
+        {0.34689, "0.3469"}, {1234.56, "1235"}, {2.5, "2.5"}, {123456.0, "1.235×10⁵"}, {0.00012346, "0.0001235"},
+    };
+    for (const auto& [value, shown] : cases) EXPECT_EQ(significantDigits(value, 4), shown) << value;
+}
+
 }  // namespace
 }  // namespace korvane

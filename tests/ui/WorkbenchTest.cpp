@@ -662,9 +662,13 @@ private slots:
         QVERIFY(expected.Ns);
         QCOMPARE(dialog->Ns(), expected.Ns);
         auto* table = find<QTableWidget>(dialog, "axleTable");
+        // Four significant digits on screen, every digit in the tip.
         for (int r = 0; r < 3; ++r) {
-            QCOMPARE(table->item(r, 4)->text(), qs(formatNumber(*expected.rows[r]->delta)));
-            QCOMPARE(table->item(r, 5)->text(), qs(formatNumber(expected.rows[r]->standardAxles)));
+            QCOMPARE(table->item(r, 4)->text(), qs(significantDigits(*expected.rows[r]->delta, 4)));
+            QCOMPARE(table->item(r, 4)->toolTip(), qs(formatNumber(*expected.rows[r]->delta)));
+            QCOMPARE(table->item(r, 5)->text(), qs(significantDigits(expected.rows[r]->standardAxles, 4)));
+            QCOMPARE(table->item(r, 5)->toolTip(), qs(formatNumber(expected.rows[r]->standardAxles)));
+            QVERIFY(table->item(r, 5)->text().size() <= 6);
         }
         QVERIFY(find<QLabel>(dialog, "axleTotal")->text().contains(qs(initialAxleLoadsText(*expected.Ns))));
 
@@ -700,13 +704,62 @@ private slots:
         form->showAxleLoads();
         AxleLoadDialog* dialog = form->axleLoadDialog();
         dialog->setRows(survey());
+        auto* table = find<QTableWidget>(dialog, "axleTable");
         find<QPushButton>(dialog, "addAxleRow")->click();
         QCOMPARE(dialog->rows().size(), std::size_t{4});
         QCOMPARE(dialog->rows().back().axleType, std::string("单轴-双轮组"));
         QVERIFY(!dialog->Ns());  // the new row has no load yet
+        // Not an error while it is typed; marked once it is left.
+        QVERIFY(table->item(3, 2)->toolTip().isEmpty());
+        QCOMPARE(find<QLabel>(dialog, "axleTotal")->text(), QStringLiteral("Ns：新行填完后计算"));
+        table->setCurrentCell(0, 0);
+        QVERIFY(!table->item(3, 2)->toolTip().isEmpty());
+        QVERIFY(table->item(3, 2)->background().style() != Qt::NoBrush);
+        table->setCurrentCell(3, 0);
         find<QPushButton>(dialog, "removeAxleRow")->click();
         QCOMPARE(dialog->rows(), survey());
         QCOMPARE(dialog->Ns(), convertAxleLoadTable(survey()).Ns);
+    }
+
+    // A selected row keeps its mark: the bad cell is drawn in its own red,
+    // not in the highlight.
+    void selectedRowKeepsItsErrorMark() {
+        form->showAxleLoads();
+        AxleLoadDialog* dialog = form->axleLoadDialog();
+        dialog->resize(780, 420);
+        dialog->show();
+        dialog->setRows(survey());
+        auto* table = find<QTableWidget>(dialog, "axleTable");
+        table->item(1, 2)->setText(QStringLiteral("101,6"));
+        table->selectRow(1);
+        const QImage shot = table->viewport()->grab().toImage();
+        auto colourIn = [&](int column) {
+            const QRect cell = table->visualItemRect(table->item(1, column));
+            return shot.pixelColor(cell.topLeft() + QPoint(3, 3) * shot.devicePixelRatio());
+        };
+        QCOMPARE(colourIn(2), QColor(0xe8, 0x8e, 0x84));
+        QCOMPARE(colourIn(3), table->palette().color(QPalette::Active, QPalette::Highlight));
+    }
+
+    // 打开 asks before typed rows are discarded; 取消 keeps them.
+    void openingAnotherTableAsksFirst() {
+        form->showAxleLoads();
+        AxleLoadDialog* dialog = form->axleLoadDialog();
+        dialog->setRows(survey());
+        dialogs.expectSaveChanges(UnsavedChanges::cancel);
+        find<QPushButton>(dialog, "openAxleTable")->click();
+        QCOMPARE(dialog->rows(), survey());
+        QCOMPARE(dialogs.shown().back().title, std::string("打开轴载换算表"));
+
+        const std::string file = path("survey.csv");
+        dialogs.expectSaveChanges(UnsavedChanges::save);
+        dialogs.expectSave(file);
+        dialogs.expectOpen(std::nullopt);
+        find<QPushButton>(dialog, "openAxleTable")->click();
+        QCOMPARE(readFile(file), formatAxleLoadTable(survey()));
+        // Saved: the next 打开 asks nothing.
+        dialogs.expectOpen(std::nullopt);
+        find<QPushButton>(dialog, "openAxleTable")->click();
     }
 
     void axleTableOpensAndSavesAsCsv() {
