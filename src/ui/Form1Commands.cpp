@@ -20,9 +20,11 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QScreen>
 
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -176,8 +178,7 @@ void Form1::showAbout() { dialogs_.showMessage(aboutText(), std::string(aboutTit
 void Form1::showResultsView() {
     if (!resultsView_) {
         resultsView_ = new ResultsView(*this, dialogs_, this);
-        // Beside the main window, where it does not cover an input.
-        resultsView_->move(frameGeometry().topRight() + QPoint(8, 0));
+        placeResultsView();
     }
     resultsView_->show();
     resultsView_->raise();
@@ -190,6 +191,27 @@ void Form1::showManual() {
     manual_->show();
     manual_->raise();
     manual_->activateWindow();
+}
+
+// Beside the main window, where it covers no input, and wholly on the screen:
+// where the screen has no room right of the window, the window moves to the
+// screen's left edge first, and the view takes what room is left.
+void Form1::placeResultsView() {
+    const QRect screenArea = screen()->availableGeometry();
+    // The view gets the same window frame as this window.
+    const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+    const QSize wanted = resultsView_->size();
+    constexpr int gap = 8;
+    auto room = [&] { return screenArea.right() - frameGeometry().right() - gap - frame.left() - frame.right(); };
+    if (room() < wanted.width()) move(screenArea.topLeft());
+    const QSize least = resultsView_->minimumSizeHint();
+    const int left = frameGeometry().right() + 1 + gap + frame.left();
+    const int width = std::max(least.width(), std::min(wanted.width(), screenArea.right() + 1 - left - frame.right()));
+    const int height = std::min(wanted.height(), screenArea.height() - frame.top() - frame.bottom());
+    const int top = std::clamp(frameGeometry().top() + frame.top(), screenArea.top() + frame.top(),
+                               screenArea.bottom() + 1 - frame.bottom() - height);
+    resultsView_->setGeometry(left, top, width, height);
 }
 
 void Form1::showAxleLoads() {

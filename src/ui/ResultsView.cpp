@@ -187,7 +187,7 @@ void ResultsView::createDesignPanel(QWidget* panel) {
     rangeError_->setStyleSheet(QStringLiteral("color: #c0392b"));
     rangeError_->hide();
     inner->addWidget(rangeError_);
-    designSummary_ = liveLabel(group, 600, group->font(), Qt::AlignLeft);
+    designSummary_ = liveLabel(group, 420, group->font(), Qt::AlignLeft);
     designSummary_->setObjectName(QStringLiteral("designSummary"));
     inner->addWidget(designSummary_);
 
