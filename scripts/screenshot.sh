@@ -81,5 +81,6 @@ cmake -S . -B build >/dev/null
 cmake --build build -j "$(nproc)" --target korvane >/dev/null
 mkdir -p "$(dirname "$out")"
 
-xvfb-run -a -s "-screen 0 1600x900x24 -dpi 96" bash scripts/screenshot.sh --inside "$out"
+# KORVANE_SCREEN=1366x768 for a laptop's screen; QT_SCALE_FACTOR=1.5 passes through.
+xvfb-run -a -s "-screen 0 ${KORVANE_SCREEN:-1600x900}x24 -dpi 96" bash scripts/screenshot.sh --inside "$out"
 echo "Screenshots: $out ${out%.png}-results.png ${out%.png}-axle.png ${out%.png}-vehicles.png"
