@@ -1,7 +1,8 @@
 #include "calc/EngineeringNotation.h"
 
+#include "calc/DecimalText.h"
+
 #include <array>
-#include <charconv>
 #include <cstdlib>
 #include <string>
 
@@ -26,25 +27,19 @@ std::string withPowerOfTen(std::string_view scientific) {
 
 }  // namespace
 
-std::string significantDigits(double value, int digits) {
-    std::array<char, 40> buffer{};
-    const auto written =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, digits);
-    return withPowerOfTen(std::string_view(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data())));
-}
+std::string significantDigits(double value, int digits) { return withPowerOfTen(generalDecimal(value, digits)); }
 
 std::string engineeringNotation(std::string_view rendered) {
     const std::size_t e = rendered.find('E');
     if (e == std::string_view::npos) return std::string(rendered);
-    double value = 0;
-    const auto [end, ec] = std::from_chars(rendered.data(), rendered.data() + rendered.size(), value);
-    if (ec != std::errc() || end != rendered.data() + rendered.size()) return std::string(rendered);
+    const bool negative = rendered.starts_with('-');
+    const std::string_view magnitude = rendered.substr(negative ? 1 : 0);
+    if (magnitude.empty() || magnitude.find_first_not_of("0123456789.E+-") != std::string_view::npos)
+        return std::string(rendered);
+    const double value = readDecimal(magnitude);
     // Rounding to four digits may carry into the exponent (9.9999E+07 is
-    // 1.000×10⁸): to_chars decides both at once.
-    std::array<char, 32> buffer{};
-    const auto written =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, 3);
-    return withPowerOfTen(std::string_view(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data())));
+    // 1.000×10⁸): the scientific rendering decides both at once.
+    return withPowerOfTen(roundedScientific(negative ? -value : value, 3).view());
 }
 
 }  // namespace korvane
