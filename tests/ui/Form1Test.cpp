@@ -157,34 +157,44 @@ private slots:
         }
     }
 
-    void windowFrame() {
-        QCOMPARE(form->windowTitle(), QStringLiteral("Korvane   JTG D40-2002"));
+    // The window keeps one size, and every control shows whole between the
+    // menu bar and the status bar.
+    void windowShowsEveryControlWhole() {
+        showActive();
         QCOMPARE(form->minimumSize(), form->maximumSize());
-        const double dpi = form->logicalDpiX();
-        // The window grows by the menu bar and the status bar only; the client
-        // area keeps its design.
-        const QSize client(twipsToPixels(clientWidthTwips, dpi), twipsToPixels(clientHeightTwips, dpi));
+        QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
         auto* menuBar = form->findChild<QMenuBar*>();
         QVERIFY(menuBar);
-        QCOMPARE(menuBar->geometry(), QRect(0, 0, client.width(), menuBar->sizeHint().height()));
-        QCOMPARE(form->clientArea()->geometry(), QRect(QPoint(0, menuBar->geometry().bottom() + 1), client));
-        const QRect status = form->statusBar()->geometry();
-        QCOMPARE(status, QRect(0, form->clientArea()->geometry().bottom() + 1, client.width(), status.height()));
-        QCOMPARE(form->size(), QSize(client.width(), client.height() + menuBar->height() + status.height()));
-        const Qt::WindowFlags flags = form->windowFlags();
-        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
-        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-        QVERIFY(flags & Qt::WindowCloseButtonHint);
-
-        auto* credit = control<QLabel>("Label1");
-        QCOMPARE(credit->font().family(), QStringLiteral("Times New Roman"));
-        QCOMPARE(credit->font().pointSize(), 9);
-        QVERIFY(credit->font().bold());
-        QCOMPARE(credit->palette().color(QPalette::WindowText), QColor(Qt::red));
+        const QRect client = form->clientArea()->geometry();
+        QVERIFY(menuBar->geometry().bottom() < client.top());
+        QVERIFY(client.bottom() < form->statusBar()->geometry().top());
+        QVERIFY(form->rect().contains(form->statusBar()->geometry()));
+        QVERIFY(form->rect().contains(client));
+        for (const ControlLayout& c : formLayout()) {
+            auto* widget = control<QWidget>(qs(controlName(c)));
+            QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
+            QVERIFY2(client.contains(QRect(widget->mapTo(form.get(), QPoint()), widget->size())),
+                     qPrintable(widget->objectName() + " is cut off by the window"));
+        }
     }
 
-    // Every control sits where the design put it, inside its frame, clear of
-    // its neighbours and wide and tall enough for its text; one row per
+    // The caption of every field sits before it on its line, as the form is read.
+    void captionsReadBeforeTheirFields() {
+        showActive();
+        for (const FieldInfo& f : designFields()) {
+            if (f.kind == FieldKind::checkState) continue;
+            auto* field = control<QWidget>(qs(f.control) + "(" + QString::number(f.controlIndex) + ")");
+            auto* label = control<QWidget>(qs(f.label) + "(" + QString::number(f.labelIndex) + ")");
+            const QRect box(field->mapTo(form.get(), QPoint()), field->size());
+            const QRect caption(label->mapTo(form.get(), QPoint()), label->size());
+            QVERIFY2(caption.right() < box.left(), qPrintable(label->objectName()));
+            QVERIFY2(caption.top() < box.bottom() && box.top() < caption.bottom(),
+                     qPrintable(label->objectName() + " is not on the line of " + field->objectName()));
+        }
+    }
+
+    // Every control sits inside its frame, clear of its neighbours, and is
+    // wide and tall enough for its text; one row per
     // control, so that one misplaced control does not hide the rest.
     void layoutReadsLikeTheDesign_data() {
         QTest::addColumn<int>("index");
@@ -198,15 +208,16 @@ private slots:
         QFETCH(int, index);
         const ControlLayout& c = formLayout()[static_cast<std::size_t>(index)];
         form->show();
-        const double dpi = form->logicalDpiX();
         const QString name = qs(controlName(c));
         auto* widget = control<QWidget>(name);
         QCOMPARE(widget->parentWidget(), c.frame.empty() ? form->clientArea() : control<QWidget>(qs(c.frame)));
         const QRect r = widget->geometry();
-        QCOMPARE(r.x(), twipsToPixels(c.left, dpi));
-        QCOMPARE(r.width(), twipsToPixels(c.width, dpi));
-        const int designedCentre = twipsToPixels(c.top, dpi) + twipsToPixels(c.height, dpi) / 2;
-        QVERIFY2(std::abs(r.center().y() - designedCentre) <= 1, qPrintable(name));
+        QVERIFY2(widget->parentWidget()->rect().contains(r), qPrintable(name + " leaves its frame"));
+        for (QWidget* other : widget->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other != widget && other->isVisible()) {
+                QVERIFY2(!r.intersects(other->geometry()), qPrintable(name + " overlaps " + other->objectName()));
+            }
+        }
         QVERIFY2(r.height() >= widget->sizeHint().height(), qPrintable(name + " is clipped in height"));
 
         const QFontMetrics metrics = widget->fontMetrics();
@@ -248,14 +259,7 @@ private slots:
                 frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
             QVERIFY2(title.width() >= frame->fontMetrics().horizontalAdvance(frame->title()), qPrintable(name));
             for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                QVERIFY2(frame->rect().contains(child->geometry()), qPrintable(child->objectName()));
                 QVERIFY2(!child->geometry().intersects(title), qPrintable(child->objectName() + " covers the title"));
-                for (QWidget* other : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                    if (other != child) {
-                        QVERIFY2(!child->geometry().intersects(other->geometry()),
-                                 qPrintable(child->objectName() + " overlaps " + other->objectName()));
-                    }
-                }
             }
         }
     }

@@ -682,8 +682,46 @@ private slots:
         QCOMPARE(form->text(DesignField::tempStressCoefficient), std::string("0.68"));
         QVERIFY(dialogs.shown().back().text.find("取自 h = 0.23 m 的读数（外推）") != std::string::npos);
         QCOMPARE(cellText(bxTable(), 1, 0), QStringLiteral("0.26"));
-        // The selection stays on its thickness after the view followed.
-        QCOMPARE(designTable()->selectedItems().front()->row(), 10);
+    }
+
+    // A new range moves the rows under the selection; it stays on its
+    // thickness, and 采用此厚度 takes that one.
+    void selectionStaysOnItsThickness() {
+        ResultsView* view = openResults();
+        designTable()->selectRow(10);
+        QCOMPARE(cellText(designTable(), 10, 0), QStringLiteral("0.26"));
+        find<QLineEdit>(view, "designFrom")->setText(QStringLiteral("0.20"));
+        QCOMPARE(cellText(designTable(), 0, 0), QStringLiteral("0.20"));
+        const QList<QTableWidgetItem*> selected = designTable()->selectedItems();
+        QVERIFY(!selected.isEmpty());
+        QCOMPARE(cellText(designTable(), selected.front()->row(), 0), QStringLiteral("0.26"));
+        dialogs.expectMessage();
+        QTest::mouseClick(adoptButton(), Qt::LeftButton);
+        QCOMPARE(form->text(DesignField::slabThickness), std::string("0.26"));
+    }
+
+    // Closing the form takes its other windows with it; 取消 keeps them all.
+    void closingTheFormClosesItsWindows_data() {
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("unchanged") << false;
+        QTest::newRow("changed, 取消") << true;
+    }
+
+    void closingTheFormClosesItsWindows() {
+        QFETCH(bool, changed);
+        showActive(form.get());
+        ResultsView* view = openResults();
+        form->showAxleLoads();
+        AxleLoadDialog* dialog = form->axleLoadDialog();
+        QVERIFY(dialog->isVisible());
+        if (changed) {
+            setDesignInputField(*form, DesignField::slabThickness, std::string("0.24"));
+            dialogs.expectSaveChanges(UnsavedChanges::cancel);
+        }
+        form->close();
+        QCOMPARE(form->isVisible(), changed);
+        QCOMPARE(view->isVisible(), changed);
+        QCOMPARE(dialog->isVisible(), changed);
     }
 
     // Readings typed into the table: each row is the single check with the
