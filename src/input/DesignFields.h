@@ -39,8 +39,8 @@ inline constexpr std::size_t designFieldCount = 21;
 
 // The order in which a data file stores the inputs on its lines 2 to 22 and
 // the report restates them: the window's control arrays, so
-// `tempStressCoefficient` (Txtcailiao(3)) follows the two drop-down lists of
-// the materials group. The report stops before the steel-fibre inputs.
+// `tempStressCoefficient` (the materials group's fourth text box) follows the
+// two drop-down lists of that group. The report stops before the steel-fibre inputs.
 inline constexpr std::array<DesignField, designFieldCount> storedFieldOrder{
     DesignField::naturalZone,
     DesignField::highwayGrade,
@@ -67,14 +67,14 @@ inline constexpr std::array<DesignField, designFieldCount> storedFieldOrder{
 
 enum class FieldKind { text, choice, checkState };
 
+// The frame of the window that holds a field.
+enum class FieldGroup { basic, pavement, structure, materials, steelFibre };
+
 struct FieldInfo {
     DesignField field;
     std::string_view name;  // the DesignInput member's name, e.g. "slabThickness"
     FieldKind kind;
-    std::string_view control;  // control array, e.g. "Txtjiegou"; "Check1" for the check box
-    int controlIndex;          // -1 for the check box
-    std::string_view label;    // label array, e.g. "Labjiegou"; empty for the check box
-    int labelIndex;
+    FieldGroup group;
     std::string_view caption;                   // the label's caption, or the check box's own caption
     std::string_view unit;                      // empty where the window shows none
     std::string_view startupValue;              // the check box starts as "0"

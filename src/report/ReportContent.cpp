@@ -15,22 +15,22 @@ namespace {
 using namespace std::string_view_literals;
 
 struct GroupWidth {
-    std::string_view label;
+    FieldGroup group;
     int width;
 };
 
 // A data line is as wide as its label's frame on the form, counting every
 // character as two columns: the structure frame is the wider one.
 constexpr std::array groupWidths{
-    GroupWidth{"Labjiben", 20},
-    GroupWidth{"Lablumian", 20},
-    GroupWidth{"Labjiegou", 23},
-    GroupWidth{"Labcailiao", 20},
+    GroupWidth{FieldGroup::basic, 20},
+    GroupWidth{FieldGroup::pavement, 20},
+    GroupWidth{FieldGroup::structure, 23},
+    GroupWidth{FieldGroup::materials, 20},
 };
 
-int groupWidth(std::string_view label) {
-    for (const GroupWidth& group : groupWidths) {
-        if (group.label == label) return group.width;
+int groupWidth(FieldGroup group) {
+    for (const GroupWidth& width : groupWidths) {
+        if (width.group == group) return width.width;
     }
     return 20;
 }
@@ -42,7 +42,7 @@ std::string alignmentSpaces(std::string_view counted, int width) {
 
 std::string alignedDataLine(const FieldInfo& field, const std::string& value) {
     std::string line(field.caption);
-    line += alignmentSpaces(field.caption, groupWidth(field.label));
+    line += alignmentSpaces(field.caption, groupWidth(field.group));
     line += value;
     return line;
 }

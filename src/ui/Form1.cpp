@@ -75,16 +75,6 @@ int fromQt(Qt::CheckState state) { return state == Qt::Checked ? 1 : state == Qt
 // The background of a text box read otherwise than it looks: a caution, not an error.
 const QColor readingMarkColour(0xff, 0xf0, 0xc0);
 
-const FieldInfo* fieldOfControl(const ControlLayout& c) {
-    for (const FieldInfo& f : designFields()) {
-        if (c.kind == ControlKind::label ? f.label == c.control && f.labelIndex == c.index
-                                         : f.control == c.control && f.controlIndex == c.index) {
-            return &f;
-        }
-    }
-    return nullptr;
-}
-
 struct CommandInfo {
     FormCommand command;
     std::string_view name;     // the action's object name
@@ -292,7 +282,7 @@ void Form1::createControls() {
 
     for (const ControlLayout& c : formLayout()) {
         QWidget* container = c.frame.empty() ? client_ : frames.at(c.frame);
-        const FieldInfo* field = fieldOfControl(c);
+        const FieldInfo* field = c.field ? &fieldInfo(*c.field) : nullptr;
         QWidget* widget = nullptr;
         switch (c.kind) {
         case ControlKind::frame:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/DesignFields.h"
 #include "ui/FormCommand.h"
 
 #include <optional>
@@ -25,6 +26,7 @@ struct ControlLayout {
     int width;
     int height;
     int tabIndex;
+    std::optional<DesignField> field = std::nullopt;    // what a text box, list, check box or label shows
     std::optional<FormCommand> command = std::nullopt;  // what a button runs
 };
 
@@ -32,6 +34,11 @@ inline constexpr int clientWidthTwips = 6630;
 inline constexpr int clientHeightTwips = 5610;
 
 std::span<const ControlLayout> formLayout();
+
+// The text box, list or check box that shows a field, and the label of its
+// caption (none for the check box, which carries its own).
+const ControlLayout& inputControl(DesignField field);
+const ControlLayout* captionLabel(DesignField field);
 
 // "Txtjiegou(0)" for a member of a control array, "Check1" for a single control.
 std::string controlName(const ControlLayout& layout);

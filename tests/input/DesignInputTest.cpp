@@ -18,13 +18,11 @@ TEST(DesignFields, FreshControlsHoldTheStartUpRecord) {
 
 TEST(DesignFields, TableIsConsistent) {
     std::set<std::string_view> names;
-    std::set<std::pair<std::string_view, int>> controls;
     for (std::size_t i = 0; i < designFields().size(); ++i) {
         const FieldInfo& f = designFields()[i];
         EXPECT_EQ(static_cast<std::size_t>(f.field), i) << f.name;
         EXPECT_EQ(findDesignField(f.name), f.field);
         EXPECT_TRUE(names.insert(f.name).second) << f.name;
-        EXPECT_TRUE(controls.insert({f.control, f.controlIndex}).second) << f.name;
         EXPECT_EQ(f.kind == FieldKind::choice, !f.choices.empty()) << f.name;
         EXPECT_EQ(f.kind == FieldKind::checkState, f.member == nullptr) << f.name;
         if (f.kind == FieldKind::choice) {

@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(readDesignInput(*form), startupDesignInput());
         for (const FieldInfo& f : designFields()) {
             if (f.kind == FieldKind::checkState) continue;
-            const QString name = qs(f.control) + "(" + QString::number(f.controlIndex) + ")";
+            const QString name = qs(controlName(inputControl(f.field)));
             if (f.kind == FieldKind::choice) {
                 auto* list = control<QComboBox>(name);
                 QVERIFY(!list->isEditable());
@@ -142,7 +142,7 @@ private slots:
                 QCOMPARE(box->text(), qs(f.startupValue));
                 QVERIFY(!box->isReadOnly());
             }
-            auto* label = control<QLabel>(qs(f.label) + "(" + QString::number(f.labelIndex) + ")");
+            auto* label = control<QLabel>(qs(controlName(*captionLabel(f.field))));
             QCOMPARE(label->text(), qs(f.caption));
         }
         auto* check1 = control<QCheckBox>("Check1");
@@ -178,13 +178,35 @@ private slots:
         }
     }
 
+    // Each field has one control of its kind and one caption label; the check
+    // box carries its own caption.
+    void everyFieldHasItsControls() {
+        for (const FieldInfo& f : designFields()) {
+            int inputs = 0, labels = 0;
+            for (const ControlLayout& c : formLayout()) {
+                if (c.field != f.field) continue;
+                if (c.kind == ControlKind::label) {
+                    ++labels;
+                } else {
+                    ++inputs;
+                    const ControlKind expected = f.kind == FieldKind::text     ? ControlKind::textBox
+                                                 : f.kind == FieldKind::choice ? ControlKind::dropDown
+                                                                               : ControlKind::checkBox;
+                    QCOMPARE(c.kind, expected);
+                }
+            }
+            QCOMPARE(inputs, 1);
+            QCOMPARE(labels, f.kind == FieldKind::checkState ? 0 : 1);
+        }
+    }
+
     // The caption of every field sits before it on its line, as the form is read.
     void captionsReadBeforeTheirFields() {
         showActive();
         for (const FieldInfo& f : designFields()) {
             if (f.kind == FieldKind::checkState) continue;
-            auto* field = control<QWidget>(qs(f.control) + "(" + QString::number(f.controlIndex) + ")");
-            auto* label = control<QWidget>(qs(f.label) + "(" + QString::number(f.labelIndex) + ")");
+            auto* field = control<QWidget>(qs(controlName(inputControl(f.field))));
+            auto* label = control<QWidget>(qs(controlName(*captionLabel(f.field))));
             const QRect box(field->mapTo(form.get(), QPoint()), field->size());
             const QRect caption(label->mapTo(form.get(), QPoint()), label->size());
             QVERIFY2(caption.right() < box.left(), qPrintable(label->objectName()));

@@ -77,16 +77,6 @@ std::string_view kindName(ControlKind kind) {
     return "";
 }
 
-// The field a control shows: its input, or its label.
-const FieldInfo* fieldOfControl(const ControlLayout& c) {
-    for (const FieldInfo& field : designFields()) {
-        const bool input = field.control == c.control && (field.controlIndex == c.index || field.controlIndex < 0);
-        const bool label = !field.label.empty() && field.label == c.control && field.labelIndex == c.index;
-        if (input || label) return &field;
-    }
-    return nullptr;
-}
-
 val fieldToJs(const FieldInfo& field) {
     val f = val::object();
     f.set("key", text(field.name));
@@ -119,9 +109,7 @@ val formTable() {
         control.set("height", c.height);
         control.set("tabIndex", c.tabIndex);
         if (c.command) control.set("command", text(commandName(*c.command)));
-        if (c.kind != ControlKind::frame && c.kind != ControlKind::button && c.kind != ControlKind::creditLabel) {
-            if (const FieldInfo* field = fieldOfControl(c)) control.set("field", fieldToJs(*field));
-        }
+        if (c.field) control.set("field", fieldToJs(fieldInfo(*c.field)));
         controls.call<void>("push", control);
     }
     val form = val::object();
