@@ -77,6 +77,12 @@ QLabel* liveLabel(QWidget* parent, int width, const QFont& font, Qt::Alignment a
     return label;
 }
 
+// A new style sheet polishes the label again and lays out the window around
+// it, even when it is the one the label has.
+void setTextColour(QLabel* label, const QString& sheet) {
+    if (label->styleSheet() != sheet) label->setStyleSheet(sheet);
+}
+
 QLabel* wrappedLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setWordWrap(true);
@@ -306,7 +312,7 @@ void ResultsView::refreshCheck(const DesignInput& input) {
     } catch (const CalculationError& error) {
         for (QLabel* value : values_) value->setText(QStringLiteral("—"));
         verdict_->setText(QStringLiteral("计算错误"));
-        verdict_->setStyleSheet(QStringLiteral("color: #c0392b"));
+        setTextColour(verdict_, QStringLiteral("color: #c0392b"));
         margin_->clear();
         calculationError_->setText(messageBoxText(calculationErrorMessage(error, input, true)));
         calculationError_->show();
@@ -328,7 +334,7 @@ void ResultsView::refreshCheck(const DesignInput& input) {
         colour = QStringLiteral("color: #a04000");
     }
     verdict_->setText(verdict);
-    verdict_->setStyleSheet(colour);
+    setTextColour(verdict_, colour);
     margin_->setText(qs("富余 fr − γr(σpr+σtr) = " + formatNumber(strengthMargin(*result)) + " MPa"));
     calculationError_->clear();
     calculationError_->hide();
@@ -357,12 +363,12 @@ std::optional<BxReadings> ResultsView::readBxReadings() {
     try {
         BxReadings readings(texts);
         bxProblem_->setVisible(!unfinished.isEmpty());
-        bxProblem_->setStyleSheet(QStringLiteral("color: #a04000"));
+        setTextColour(bxProblem_, QStringLiteral("color: #a04000"));
         bxProblem_->setText(QStringLiteral("Bx 读数表第 ") + unfinished.join(QStringLiteral("、")) +
                             QStringLiteral(" 行未填完，未采用"));
         return readings;
     } catch (const BxReadingError& error) {
-        bxProblem_->setStyleSheet(QStringLiteral("color: #c0392b"));
+        setTextColour(bxProblem_, QStringLiteral("color: #c0392b"));
         bxProblem_->setText(qs(error.what()));
         bxProblem_->show();
         return std::nullopt;
@@ -406,7 +412,7 @@ void ResultsView::refreshDesign() {
     const bool assumed =
         std::any_of(design_.rows.begin(), design_.rows.end(), [](const ThicknessRow& row) { return row.bxAssumed(); });
     bxSummary_->setText(qs(bxAssumption(design_) + bxCheckRequest(design_)));
-    bxSummary_->setStyleSheet(assumed ? QStringLiteral("color: #a04000") : QString());
+    setTextColour(bxSummary_, assumed ? QStringLiteral("color: #a04000") : QString());
     fillTable();
     chart_->setDesign(design_, input_.slabThickness);
     chart_->setVisible(designShown_);
@@ -479,7 +485,8 @@ void ResultsView::fillTable() {
     if (const QList<QTableWidgetItem*> items = table_->selectedItems(); !items.isEmpty()) {
         selected = table_->item(items.front()->row(), 0)->text();
     }
-    table_->setUpdatesEnabled(false);
+    // Each changed item repaints its own cell; the rest of the table and its
+    // header stay as they are drawn.
     table_->clearSelection();
     table_->setRowCount(static_cast<int>(shownRows_.size()));
     int selectedRow = -1;
@@ -518,7 +525,6 @@ void ResultsView::fillTable() {
         table_->setColumnWidth(bxColumn, std::max(table_->columnWidth(bxColumn), bxWidth));
     }
     if (selectedRow >= 0) table_->selectRow(selectedRow);
-    table_->setUpdatesEnabled(true);
     if (design_.thinnestAdequate && selectedRow < 0) {
         table_->scrollToItem(table_->item(static_cast<int>(*design_.thinnestAdequate), 0),
                              QAbstractItemView::PositionAtCenter);
