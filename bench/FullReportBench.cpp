@@ -1,11 +1,11 @@
 // The complete report from a finished calculation and thickness design to
 // its bytes: the sections, then PDF or RTF. The chart's picture for the RTF
 // comes from the graphics layer and is timed on its own.
+#include "fixtures/FullReportCases.h"
 #include "pdf/ChartPictures.h"
 #include "pdf/FullReportPdf.h"
 #include "report/FullReportContent.h"
 #include "report/FullReportRtf.h"
-#include "support/FullReportCases.h"
 
 #include <benchmark/benchmark.h>
 
