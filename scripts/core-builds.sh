@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the whole tree with clang (build-clang-all/) and runs its tests, and
-# the core libraries with emscripten (build-wasm/); then runs one program over
+# the core libraries with emscripten in build-web/, the folder of the page's
+# module (scripts/web.sh then has nothing left to build); then runs one program over
 # each core: in node for the browser's build. Every output must equal the same
 # program's built with g++ against build/ (scripts/test.sh builds that first),
 # and the clang build must agree with it on every bit of the formulas.
@@ -15,8 +16,8 @@ CC=clang CXX=clang++ cmake -S . -B build-clang-all -DCMAKE_BUILD_TYPE=Release >/
 cmake --build build-clang-all -j "$jobs"
 ctest --test-dir build-clang-all --output-on-failure -j "$jobs"
 bash scripts/compare-builds.sh build build-clang-all
-emcmake cmake -S . -B build-wasm -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-wasm -j "$jobs"
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build-web -j "$jobs"
 
 layers=(report datafile calc input fileio text)
 smoke() {
@@ -30,11 +31,11 @@ smoke g++ build build-clang-all/core-smoke-gcc
 smoke clang++ build-clang-all build-clang-all/core-smoke-clang
 # One file with the module inside: this emscripten's loader would fetch() a
 # separate .wasm by path, which node 18 and later cannot.
-smoke em++ build-wasm build-wasm/core-smoke.js -fexceptions -sSINGLE_FILE=1
+smoke em++ build-web build-web/core-smoke.js -fexceptions -sSINGLE_FILE=1
 
 build-clang-all/core-smoke-gcc >build-clang-all/core-smoke.gcc.txt
 build-clang-all/core-smoke-clang >build-clang-all/core-smoke.clang.txt
-node build-wasm/core-smoke.js >build-wasm/core-smoke.wasm.txt
+node build-web/core-smoke.js >build-web/core-smoke.wasm.txt
 diff build-clang-all/core-smoke.gcc.txt build-clang-all/core-smoke.clang.txt
-diff build-clang-all/core-smoke.gcc.txt build-wasm/core-smoke.wasm.txt
+diff build-clang-all/core-smoke.gcc.txt build-web/core-smoke.wasm.txt
 echo "The core built with clang and with emscripten prints what the g++ build prints."

@@ -222,7 +222,8 @@ val design(const val& object, const std::string& from, const std::string& to, co
         out.set("rangeError", text(error.what()));
         return out;
     }
-    const ThicknessDesign result = designSlabThickness(inputFromJs(object), *range);
+    const DesignInput input = inputFromJs(object);
+    const ThicknessDesign result = designSlabThickness(input, *range);
     val rows = jsArray();
     for (const ThicknessRow& row : result.rows) {
         val r = val::object();
@@ -243,7 +244,7 @@ val design(const val& object, const std::string& from, const std::string& to, co
     out.set("rows", rows);
     out.set("thinnestAdequate",
             result.thinnestAdequate ? val(static_cast<int>(*result.thinnestAdequate)) : val::null());
-    out.set("chart", text(renderThicknessChart(result)));
+    out.set("chart", text(renderThicknessChart(result, input.slabThickness)));
     out.set("csv", bytesToJs(formatThicknessTableCsv(result)));
     return out;
 }
