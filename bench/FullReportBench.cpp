@@ -1,6 +1,8 @@
 // The complete report from a finished calculation and thickness design to
 // its bytes: the sections, then PDF or RTF. The chart's picture for the RTF
-// comes from the graphics layer and is timed on its own.
+// comes from the graphics layer and is timed on its own, and so is the
+// chart's share of the PDF: its vector drawing on a page of its own, with
+// the fonts of its labels embedded.
 #include "fixtures/FullReportCases.h"
 #include "pdf/ChartPictures.h"
 #include "pdf/FullReportPdf.h"
@@ -8,6 +10,9 @@
 #include "report/FullReportRtf.h"
 
 #include <benchmark/benchmark.h>
+#include <cairo-pdf.h>
+
+#include <variant>
 
 namespace korvane {
 namespace {
@@ -39,6 +44,25 @@ void BM_ChartPicture(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(chartPictures(report));
 }
 BENCHMARK(BM_ChartPicture)->Unit(benchmark::kMillisecond);
+
+void BM_ChartPdf(benchmark::State& state) {
+    const FullReport report = buildFullReport(designedFullReportSource());
+    const SheetChart* chart = nullptr;
+    for (const SheetBlock& block : report.blocks) {
+        if (const auto* c = std::get_if<SheetChart>(&block)) chart = c;
+    }
+    const auto discard = [](void*, const unsigned char*, unsigned int) { return CAIRO_STATUS_SUCCESS; };
+    for (auto _ : state) {
+        cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(discard, nullptr, 595, 842);
+        cairo_t* cr = cairo_create(surface);
+        drawChart(cr, *chart, 480, 480 * chart->heightPt / chart->widthPt);
+        cairo_show_page(cr);
+        cairo_destroy(cr);
+        cairo_surface_finish(surface);
+        cairo_surface_destroy(surface);
+    }
+}
+BENCHMARK(BM_ChartPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace korvane

@@ -29,6 +29,12 @@ public:
     void showMessage(const std::string&, const std::string&) override { ++messages; }
     std::optional<std::string> savePath(const FileDialogRequest&) override { return std::nullopt; }
     std::optional<std::string> openPath(const FileDialogRequest&) override { return std::nullopt; }
+    UnsavedChanges askSaveChanges(const std::string&, const std::string&) override { return UnsavedChanges::cancel; }
+    bool confirmReplace(const std::string&, const std::string&) override { return false; }
+    bool offerToOpen(const std::string&, const std::string&) override {
+        ++messages;
+        return false;
+    }
     bool openExternally(const std::string&) override { return false; }
     std::optional<VehicleChoice> chooseVehicle(const VehicleLibrary&) override { return std::nullopt; }
     std::optional<RearAxleSpacing> chooseRearAxleSpacing(const VehicleModel&) override { return std::nullopt; }

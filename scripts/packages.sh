@@ -10,10 +10,10 @@ test_packages+=(poppler-utils)
 run_packages=(fonts-liberation2)
 # Qt's own texts (dialog buttons and labels) in Simplified Chinese.
 run_packages+=(qt6-translations-l10n)
-# The complete report's PDF is set in Noto Serif and Sans CJK and embeds them.
-run_packages+=(fonts-noto-cjk)
-# The Chinese captions need a CJK font; this one comes when the machine has none.
-cjk_font_packages=(fonts-wqy-microhei)
+# The window's font and the complete report's PDF faces: Noto CJK draws every
+# character the program shows (Ⅴ included, which WenQuanYi Micro Hei leaves
+# blank), and the PDF embeds it.
+cjk_font_packages=(fonts-noto-cjk)
 # Building and checking the Debian package.
 package_packages=(dpkg-dev lintian desktop-file-utils appstream libxml2-utils shared-mime-info libglib2.0-bin man-db)
 # Reading and writing doubles in every build of the core, the browser's included.

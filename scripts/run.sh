@@ -5,8 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 bash scripts/install-deps.sh "${build_packages[@]}" "${run_packages[@]}"
-# The Chinese captions need a CJK font: bring one only when none is there.
-if ! command -v fc-list >/dev/null || [ -z "$(fc-list :lang=zh 2>/dev/null)" ]; then
+# The window's font, unless the machine has it from elsewhere.
+if ! command -v fc-list >/dev/null || [ -z "$(fc-list 'Noto Sans CJK SC' 2>/dev/null)" ]; then
   bash scripts/install-deps.sh "${cjk_font_packages[@]}"
 fi
 

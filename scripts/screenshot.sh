@@ -82,7 +82,8 @@ cmake -S . -B build >/dev/null
 cmake --build build -j "$(nproc)" --target korvane >/dev/null
 mkdir -p "$(dirname "$out")"
 
-xvfb-run -a -s "-screen 0 1600x900x24 -dpi 96" bash scripts/screenshot.sh --inside "$out"
+# KORVANE_SCREEN=1366x768 for a laptop's screen; QT_SCALE_FACTOR=1.5 passes through.
+xvfb-run -a -s "-screen 0 ${KORVANE_SCREEN:-1600x900}x24 -dpi 96" bash scripts/screenshot.sh --inside "$out"
 bash scripts/web.sh >/dev/null
 node web/screenshot.mjs "${out%.png}-page.png"
 echo "Screenshots: $out ${out%.png}-results.png ${out%.png}-axle.png ${out%.png}-vehicles.png ${out%.png}-page.png"

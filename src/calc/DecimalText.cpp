@@ -61,4 +61,6 @@ ScientificText roundedScientific(double value, int decimals) {
 
 std::string fixedDecimals(double value, int decimals) { return fmt::format("{:.{}f}", value, decimals); }
 
+std::string generalDecimal(double value, int significant) { return fmt::format("{:.{}g}", value, significant); }
+
 }  // namespace korvane

@@ -34,4 +34,8 @@ ScientificText roundedScientific(double value, int decimals);
 // Fixed notation with `decimals` digits after the point, rounded as above.
 std::string fixedDecimals(double value, int decimals);
 
+// `significant` digits in fixed or scientific notation by magnitude, without
+// trailing zeros, as printf's %.*g writes them ("1.867e+07", "0.0001234").
+std::string generalDecimal(double value, int significant);
+
 }  // namespace korvane

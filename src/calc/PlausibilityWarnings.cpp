@@ -1,6 +1,7 @@
 #include "calc/PlausibilityWarnings.h"
 
 #include "calc/Numbers.h"
+#include "input/DesignFields.h"
 
 #include <algorithm>
 #include <array>
@@ -119,6 +120,20 @@ std::vector<PlausibilityWarning> plausibilityWarnings(const DesignInput& input, 
         }
     }
     return warnings;
+}
+
+std::string plausibleRangeText(std::string_view fieldName, bool steelFibre) {
+    DesignInput probe;
+    probe.steelFibre = steelFibre ? 1 : 0;
+    const std::optional<DesignField> field = findDesignField(fieldName);
+    if (!field) return {};
+    std::string DesignInput::*member = fieldInfo(*field).member;
+    for (const InputRange& range : inputRanges) {
+        if (!applies(range.applies, probe) || (range.value != member && range.divisor != member)) continue;
+        const std::string ratio = range.divisor ? std::string(range.quantity) + " " : std::string();
+        return "常用范围 " + ratio + formatNumber(range.low) + "～" + withUnit(formatNumber(range.high), range.unit);
+    }
+    return {};
 }
 
 bool isOutsideMethod(const DesignResult& result) {

@@ -37,6 +37,11 @@ PlausibleRange plausibleRange(std::string_view subject);
 // In the order of the input fields, then of the result fields.
 std::vector<PlausibilityWarning> plausibilityWarnings(const DesignInput& input, const DesignResult& result);
 
+// The range the table holds for an input, such as "常用范围 0.12～0.50 m", under
+// the steel-fibre state given; empty when it holds none. A fibre length or
+// diameter is judged by their ratio, which the text names.
+std::string plausibleRangeText(std::string_view fieldName, bool steelFibre);
+
 // A stored r or σps of 0, or a negative temperature fatigue stress: the
 // formulas no longer describe a slab, so the verdict means nothing.
 bool isOutsideMethod(const DesignResult& result);

@@ -8,16 +8,27 @@
 #include <algorithm>
 #include <cerrno>
 #include <mutex>
-#include <utility>
+#include <string>
 #include <vector>
 
 namespace korvane {
 namespace {
 
+struct KeptInput {
+    std::string path;
+    unsigned long long device;
+    unsigned long long inode;
+};
+
 struct KeptInputs {
     std::mutex mutex;
-    std::vector<std::pair<unsigned long long, unsigned long long>> files;  // device, inode
+    std::vector<KeptInput> files;
 };
+
+bool names(const std::string& path, unsigned long long device, unsigned long long inode) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && st.st_dev == device && st.st_ino == inode;
+}
 
 KeptInputs& keptInputs() {
     static KeptInputs inputs;
@@ -35,7 +46,7 @@ void requireRegularFile(const struct stat& st, std::string_view what) {
 
 }  // namespace
 
-RegularFile::RegularFile(const std::string& path, std::string_view what) {
+RegularFile::RegularFile(const std::string& path, std::string_view what) : path_(path) {
     struct stat st;
     if (stat(path.c_str(), &st) != 0) fail(errno);
     requireRegularFile(st, what);
@@ -90,7 +101,7 @@ std::optional<std::string> RegularFile::readAll(std::size_t limit) {
 void keepAsInput(const RegularFile& file) {
     KeptInputs& inputs = keptInputs();
     const std::lock_guard lock(inputs.mutex);
-    inputs.files.emplace_back(file.device(), file.inode());
+    inputs.files.push_back({file.path(), file.device(), file.inode()});
 }
 
 bool isKeptInput(const std::string& path) {
@@ -98,8 +109,11 @@ bool isKeptInput(const std::string& path) {
     if (stat(path.c_str(), &st) != 0) return false;
     KeptInputs& inputs = keptInputs();
     const std::lock_guard lock(inputs.mutex);
-    return std::find(inputs.files.begin(), inputs.files.end(),
-                     std::pair<unsigned long long, unsigned long long>(st.st_dev, st.st_ino)) != inputs.files.end();
+    // An input deleted since, or replaced by a save, no longer holds its inode,
+    // which a new file may then reuse: only an input still at its path counts.
+    return std::any_of(inputs.files.begin(), inputs.files.end(), [&](const KeptInput& kept) {
+        return kept.device == st.st_dev && kept.inode == st.st_ino && names(kept.path, kept.device, kept.inode);
+    });
 }
 
 }  // namespace korvane

@@ -28,6 +28,7 @@ public:
     RegularFile& operator=(const RegularFile&) = delete;
 
     int fd() const { return fd_; }
+    const std::string& path() const { return path_; }
     // The size when it was opened.
     std::size_t size() const { return size_; }
     // The device and inode, which name the file whatever path reached it.
@@ -41,6 +42,7 @@ public:
     std::optional<std::string> readAll(std::size_t limit);
 
 private:
+    std::string path_;
     int fd_ = -1;
     std::size_t size_ = 0;
     unsigned long long device_ = 0;

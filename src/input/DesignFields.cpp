@@ -62,6 +62,11 @@ std::string_view captionWithoutColon(std::string_view caption) {
     return caption.ends_with(colon) ? caption.substr(0, caption.size() - colon.size()) : caption;
 }
 
+bool isFibreField(DesignField field) {
+    return field == DesignField::fibreVolumeFraction || field == DesignField::fibreLength ||
+           field == DesignField::fibreDiameter;
+}
+
 bool isChoiceItem(DesignField field, std::string_view text) {
     const auto& choices = fieldInfo(field).choices;
     return std::find(choices.begin(), choices.end(), text) != choices.end();

@@ -91,6 +91,9 @@ std::string_view captionWithoutColon(std::string_view caption);
 
 bool isChoiceItem(DesignField field, std::string_view text);
 
+// The three steel-fibre inputs, read only while the steel-fibre box is checked.
+bool isFibreField(DesignField field);
+
 DesignInput startupDesignInput();
 
 const std::string& fieldText(const DesignInput& input, DesignField field);

@@ -1,12 +1,14 @@
 #include "ui/AxleLoadDialog.h"
 
 #include "calc/AxleTypes.h"
+#include "calc/EngineeringNotation.h"
 #include "calc/Numbers.h"
 #include "datafile/AxleLoadTable.h"
 #include "fileio/FileReplacement.h"
 #include "ui/CommandButton.h"
 #include "ui/GuardedCommand.h"
 #include "ui/QtText.h"
+#include "ui/SaveDestination.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -29,13 +31,30 @@ constexpr std::string_view saveTitle = "保存轴载换算表";
 constexpr std::string_view tableFilter = "轴载换算表(*.csv)|*.csv";
 
 const QColor badCell(0xfa, 0xdb, 0xd8);
+const QColor selectedBadCell(0xe8, 0x8e, 0x84);
 const QColor computedCell(0xf4, 0xf4, 0xf4);
+
+// A selected cell keeps its error mark: the selection is drawn in a red of
+// its own there instead of the highlight that would hide the mark.
+class MarkedCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.data(Qt::BackgroundRole).value<QBrush>().color() == badCell) {
+            option->palette.setColor(QPalette::Highlight, selectedBadCell);
+            option->palette.setColor(QPalette::HighlightedText, Qt::black);
+        }
+    }
+};
 
 // The axle type is chosen from the four of the standard. A file may bring
 // another text: it stays in the cell, marked, until a type is chosen.
-class AxleTypeDelegate : public QStyledItemDelegate {
+class AxleTypeDelegate : public MarkedCellDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using MarkedCellDelegate::MarkedCellDelegate;
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
         auto* list = new QComboBox(parent);
@@ -78,6 +97,7 @@ AxleLoadDialog::AxleLoadDialog(DesignInputControls& controls, Dialogs& dialogs, 
         {qs(axleLoadColumnCaption(AxleLoadColumn::vehicle)), qs(axleLoadColumnCaption(AxleLoadColumn::axleType)),
          qs(axleLoadColumnCaption(AxleLoadColumn::load)), qs(axleLoadColumnCaption(AxleLoadColumn::dailyCount)),
          QStringLiteral("δi"), QStringLiteral("标准轴载(次/日)")});
+    table_->setItemDelegate(new MarkedCellDelegate(table_));
     table_->setItemDelegateForColumn(axleType, new AxleTypeDelegate(table_));
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -94,6 +114,13 @@ AxleLoadDialog::AxleLoadDialog(DesignInputControls& controls, Dialogs& dialogs, 
     table_->setColumnWidth(axleType, typeWidth + 48);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 10);
     connect(table_, &QTableWidget::itemChanged, this, [this] { runGuarded(dialogs_, [this] { convert(); }); });
+    // Leaving the new row makes it a row like the others, marked where wrong.
+    connect(table_, &QTableWidget::currentCellChanged, this, [this](int row) {
+        if (newRow_ >= 0 && row != newRow_) {
+            newRow_ = -1;
+            runGuarded(dialogs_, [this] { convert(); });
+        }
+    });
     layout->addWidget(table_, 1);
 
     total_ = new QLabel(this);
@@ -132,7 +159,9 @@ void AxleLoadDialog::addRow() {
     all.push_back(row);
     setRows(all);
     // The user types the new row's vehicle next.
-    table_->setCurrentCell(table_->rowCount() - 1, vehicle);
+    newRow_ = table_->rowCount() - 1;
+    table_->setCurrentCell(newRow_, vehicle);
+    convert();
     table_->setFocus();
 }
 
@@ -153,6 +182,8 @@ void AxleLoadDialog::saveVehicle() {
 void AxleLoadDialog::removeSelectedRow() {
     const int row = table_->currentRow();
     if (row < 0) return;
+    if (row == newRow_) newRow_ = -1;
+    if (newRow_ > row) --newRow_;
     table_->removeRow(row);
     convert();
 }
@@ -169,7 +200,14 @@ std::vector<AxleGroupText> AxleLoadDialog::rows() const {
     return rows;
 }
 
+std::vector<AxleGroupText> AxleLoadDialog::rowsToConvert() const {
+    std::vector<AxleGroupText> all = rows();
+    if (newRow_ >= 0 && newRow_ < static_cast<int>(all.size())) all.erase(all.begin() + newRow_);
+    return all;
+}
+
 void AxleLoadDialog::setRows(const std::vector<AxleGroupText>& rows) {
+    newRow_ = -1;
     converting_ = true;
     table_->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < table_->rowCount(); ++r) {
@@ -190,8 +228,18 @@ void AxleLoadDialog::setRows(const std::vector<AxleGroupText>& rows) {
 void AxleLoadDialog::convert() {
     if (converting_) return;
     converting_ = true;
-    const std::vector<AxleGroupText> texts = rows();
-    const AxleLoadTableConversion conversion = convertAxleLoadTable(texts);
+    std::vector<AxleGroupText> texts = rows();
+    AxleLoadTableConversion conversion = convertAxleLoadTable(texts);
+    // A new row still being typed is not marked, and Ns waits for it.
+    const bool typingNewRow = newRow_ >= 0 && !conversion.faults.empty();
+    if (typingNewRow) {
+        texts = rowsToConvert();
+        conversion = convertAxleLoadTable(texts);
+    }
+    auto tableRow = [this, typingNewRow](std::size_t converted) {
+        const int r = static_cast<int>(converted);
+        return typingNewRow && r >= newRow_ ? r + 1 : r;
+    };
     for (int r = 0; r < table_->rowCount(); ++r) {
         for (int c = vehicle; c <= dailyCount; ++c) {
             if (QTableWidgetItem* item = table_->item(r, c)) {
@@ -199,21 +247,32 @@ void AxleLoadDialog::convert() {
                 item->setToolTip({});
             }
         }
-        const std::optional<AxleGroupResult>& result = conversion.rows[static_cast<std::size_t>(r)];
-        table_->item(r, delta)->setText(result && result->delta ? qs(formatNumber(*result->delta))
-                                                                : QStringLiteral("—"));
-        table_->item(r, standardAxles)->setText(result ? qs(formatNumber(result->standardAxles)) : QString());
+        table_->item(r, delta)->setText({});
+        table_->item(r, standardAxles)->setText({});
+    }
+    for (std::size_t i = 0; i < conversion.rows.size(); ++i) {
+        const std::optional<AxleGroupResult>& result = conversion.rows[i];
+        const int r = tableRow(i);
+        // Four significant digits in the table; every digit in the tip and the exports.
+        QTableWidgetItem* deltaItem = table_->item(r, delta);
+        deltaItem->setText(result && result->delta ? qs(significantDigits(*result->delta, 4)) : QStringLiteral("—"));
+        deltaItem->setToolTip(result && result->delta ? qs(formatNumber(*result->delta)) : QString());
+        QTableWidgetItem* axlesItem = table_->item(r, standardAxles);
+        axlesItem->setText(result ? qs(significantDigits(result->standardAxles, 4)) : QString());
+        axlesItem->setToolTip(result ? qs(formatNumber(result->standardAxles)) : QString());
     }
     for (const AxleLoadFault& fault : conversion.faults) {
         const int column = static_cast<int>(fault.column);
-        if (QTableWidgetItem* item = table_->item(static_cast<int>(fault.row), column)) {
+        if (QTableWidgetItem* item = table_->item(tableRow(fault.row), column)) {
             item->setBackground(badCell);
             const QString tip = item->toolTip();
             item->setToolTip(tip.isEmpty() ? qs(fault.message) : tip + QLatin1Char('\n') + qs(fault.message));
         }
     }
-    Ns_ = texts.empty() ? std::nullopt : conversion.Ns;
-    if (Ns_) {
+    Ns_ = texts.empty() || typingNewRow ? std::nullopt : conversion.Ns;
+    if (typingNewRow) {
+        total_->setText(QStringLiteral("Ns：新行填完后计算"));
+    } else if (Ns_) {
         total_->setText(
             qs("Ns = " + formatNumber(*Ns_) + " 次/日，初期标准轴载取 " + initialAxleLoadsText(*Ns_) + " 次/日"));
     } else if (texts.empty()) {
@@ -227,27 +286,43 @@ void AxleLoadDialog::convert() {
 }
 
 void AxleLoadDialog::openTable() {
+    if (const std::vector<AxleGroupText> typed = rows(); !typed.empty() && typed != savedRows_) {
+        switch (dialogs_.askSaveChanges("轴载表中有尚未保存的行。\r打开另一个表之前，是否保存它们？",
+                                        std::string(openTitle))) {
+        case UnsavedChanges::save:
+            if (!saveTable()) return;
+            break;
+        case UnsavedChanges::discard: break;
+        case UnsavedChanges::cancel: return;
+        }
+    }
     const std::optional<std::string> path =
         dialogs_.openPath({std::string(openTitle), std::string(tableFilter), lastPath_});
     if (!path) return;
     lastPath_ = *path;
     try {
-        if (const auto opened = vehicles_.expand(readAxleLoadTable(*path), std::string(openTitle))) setRows(*opened);
+        if (const auto opened = vehicles_.expand(readAxleLoadTable(*path), std::string(openTitle))) {
+            setRows(*opened);
+            savedRows_ = rows();
+        }
     } catch (const AxleLoadTableError& error) {
         dialogs_.showMessage(error.what(), std::string(openTitle));
     }
 }
 
-void AxleLoadDialog::saveTable() {
+bool AxleLoadDialog::saveTable() {
     const std::optional<std::string> path =
-        dialogs_.savePath({std::string(saveTitle), std::string(tableFilter), lastPath_});
-    if (!path) return;
+        chooseSaveDestination(dialogs_, {std::string(saveTitle), std::string(tableFilter), lastPath_});
+    if (!path) return false;
     lastPath_ = *path;
     try {
         writeAxleLoadTable(*path, rows());
     } catch (const FileSaveError& error) {
         dialogs_.showMessage(error.what(), std::string(saveTitle));
+        return false;
     }
+    savedRows_ = rows();
+    return true;
 }
 
 void AxleLoadDialog::adopt() {

@@ -29,7 +29,8 @@ public:
     void addVehicle();
     void saveVehicle();
     void openTable();
-    void saveTable();
+    // False when cancelled or failed.
+    bool saveTable();
     void adopt();
 
     std::vector<AxleGroupText> rows() const;
@@ -39,12 +40,16 @@ public:
 
 private:
     void convert();
+    // The rows converted and marked: all but a new row still being typed.
+    std::vector<AxleGroupText> rowsToConvert() const;
 
     DesignInputControls& controls_;
     Dialogs& dialogs_;
     VehicleRows vehicles_;
     std::string lastPath_;
     std::optional<double> Ns_;
+    std::vector<AxleGroupText> savedRows_;  // as last opened or saved
+    int newRow_ = -1;                       // added and not yet left: not an error while typed
     bool converting_ = false;
     QTableWidget* table_ = nullptr;
     QLabel* total_ = nullptr;

@@ -23,12 +23,22 @@ struct VehicleChoice {
     std::string dailyCount;
 };
 
+// The answer to inputs changed since the last open or save: 保存, 不保存, 取消.
+enum class UnsavedChanges { save, discard, cancel };
+
 // Every dialog the window shows, so that window tests can answer them from a
 // script. A path of nullopt is a cancel.
 class Dialogs : public MessageSink {
 public:
-    // No question before an existing file is replaced; no default extension.
+    // No question before an existing file is replaced and no default extension:
+    // chooseSaveDestination adds both.
     virtual std::optional<std::string> savePath(const FileDialogRequest& request) = 0;
+    virtual UnsavedChanges askSaveChanges(const std::string& text, const std::string& title) = 0;
+    // A message with 打开 beside 确定, as 计算完毕 offers the report; true when
+    // the user chose 打开.
+    virtual bool offerToOpen(const std::string& text, const std::string& title) = 0;
+    // Whether an existing file may be replaced.
+    virtual bool confirmReplace(const std::string& text, const std::string& title) = 0;
     // The named file need not exist: a wrong name fails when it is read.
     virtual std::optional<std::string> openPath(const FileDialogRequest& request) = 0;
     // Hands a file (a path) or a URL (with its scheme) to the desktop's default

@@ -1,5 +1,7 @@
 #include "ui/Form1.h"
 
+#include "calc/FieldTip.h"
+#include "calc/InputReading.h"
 #include "ui/AxleLoadDialog.h"
 #include "ui/CommandButton.h"
 #include "ui/FormLayout.h"
@@ -13,12 +15,15 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 #include <limits>
@@ -45,10 +50,30 @@ protected:
     }
 };
 
+// A drop-down list as tall as its text line and frame need: the style's own
+// padding around a CJK font's tall line would push the rows past their
+// designed pitch.
+class DropDownList : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    QSize sizeHint() const override {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        QSize size = QComboBox::sizeHint();
+        const int frame = style()->pixelMetric(QStyle::PM_ComboBoxFrameWidth, &option, this);
+        size.setHeight(std::min(size.height(), fontMetrics().height() + 2 * frame + 2));
+        return size;
+    }
+};
+
 // The record's check states 0, 1, 2 are unchecked, checked, greyed.
 Qt::CheckState toQt(int state) { return state == 1 ? Qt::Checked : state == 2 ? Qt::PartiallyChecked : Qt::Unchecked; }
 
 int fromQt(Qt::CheckState state) { return state == Qt::Checked ? 1 : state == Qt::PartiallyChecked ? 2 : 0; }
+
+// The background of a text box read otherwise than it looks: a caution, not an error.
+const QColor readingMarkColour(0xff, 0xf0, 0xc0);
 
 const FieldInfo* fieldOfControl(const ControlLayout& c) {
     for (const FieldInfo& f : designFields()) {
@@ -69,12 +94,14 @@ struct CommandInfo {
 
 constexpr CommandInfo commandInfos[] = {
     {FormCommand::calculate, "calculateCommand", "计算", "F5"},
-    {FormCommand::save, "saveCommand", "保存…", "Ctrl+S"},
+    {FormCommand::save, "saveCommand", "保存", "Ctrl+S"},
+    {FormCommand::saveAs, "saveAsCommand", "另存为…", "Ctrl+Shift+S"},
     {FormCommand::open, "openCommand", "打开…", "Ctrl+O"},
     {FormCommand::openReport, "openReportCommand", "打开计算书", ""},
     {FormCommand::exit, "exitCommand", "退出", "Ctrl+Q"},
     {FormCommand::resultsView, "resultsViewCommand", "计算结果与板厚设计…", "Ctrl+D"},
     {FormCommand::axleLoads, "axleLoadsCommand", "轴载换算…", "Ctrl+L"},
+    {FormCommand::manual, "manualCommand", "使用说明", "F1"},
     {FormCommand::about, "aboutCommand", "关于Korvane", ""},
     {FormCommand::fullReport, "fullReportCommand", "完整计算书…", ""},
 };
@@ -86,12 +113,25 @@ Form1::Form1(Dialogs& dialogs, std::string reportFile, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       dialogs_(dialogs),
       reportFile_(std::move(reportFile)) {
-    setWindowTitle(qs(windowCaption));
     createCommands();
     createMenuBar();
     createControls();
     loadStartupSelections();
+    savedInput_ = readDesignInput(*this);
+    updateTitle();
+    updateFieldTips();
     showFocusFromStartup();
+}
+
+void Form1::updateTitle() {
+    const bool changed = hasUnsavedChanges();
+    if (lastDataFile_.empty() && !changed) {
+        setWindowTitle(qs(windowCaption));
+        return;
+    }
+    const QString name =
+        lastDataFile_.empty() ? QStringLiteral("无标题") : QFileInfo(QString::fromStdString(lastDataFile_)).fileName();
+    setWindowTitle(name + (changed ? QStringLiteral(" *") : QString()) + QStringLiteral(" - ") + qs(windowCaption));
 }
 
 void Form1::createCommands() {
@@ -103,19 +143,20 @@ void Form1::createCommands() {
     }
     using Run = void (Form1::*)();
     const std::pair<FormCommand, Run> runs[] = {
-        {FormCommand::calculate, &Form1::calculate},
-        {FormCommand::save, &Form1::save},
-        {FormCommand::open, &Form1::open},
-        {FormCommand::openReport, &Form1::openReport},
-        {FormCommand::resultsView, &Form1::showResultsView},
-        {FormCommand::axleLoads, &Form1::showAxleLoads},
-        {FormCommand::about, &Form1::showAbout},
-        {FormCommand::fullReport, &Form1::writeFullReport},
+        {FormCommand::calculate, &Form1::calculate},     {FormCommand::open, &Form1::open},
+        {FormCommand::openReport, &Form1::openReport},   {FormCommand::resultsView, &Form1::showResultsView},
+        {FormCommand::axleLoads, &Form1::showAxleLoads}, {FormCommand::manual, &Form1::showManual},
+        {FormCommand::about, &Form1::showAbout},         {FormCommand::fullReport, &Form1::writeFullReport},
     };
     for (const auto& [which, run] : runs) {
         connect(command(which), &QAction::triggered, this,
                 [this, run = run] { runGuarded(dialogs_, [this, run] { (this->*run)(); }); });
     }
+    // 保存 and 另存为… answer whether the inputs were saved, for the question before closing.
+    connect(command(FormCommand::save), &QAction::triggered, this,
+            [this] { runGuarded(dialogs_, [this] { save(); }); });
+    connect(command(FormCommand::saveAs), &QAction::triggered, this,
+            [this] { runGuarded(dialogs_, [this] { saveAs(); }); });
     connect(command(FormCommand::exit), &QAction::triggered, this, [this] { close(); });
     // Until a calculation of this run has written one, there is no report to open.
     command(FormCommand::openReport)->setEnabled(false);
@@ -125,7 +166,12 @@ void Form1::createMenuBar() {
     menuBar_ = new QMenuBar(this);
     QMenu* file = menuBar_->addMenu(QStringLiteral("文件(&F)"));
     file->addAction(command(FormCommand::open));
+    recentMenu_ = file->addMenu(QStringLiteral("最近打开的文件"));
+    recentMenu_->setObjectName(QStringLiteral("recentFilesMenu"));
+    connect(recentMenu_, &QMenu::aboutToShow, this, [this] { fillRecentFilesMenu(); });
+    fillRecentFilesMenu();
     file->addAction(command(FormCommand::save));
+    file->addAction(command(FormCommand::saveAs));
     file->addSeparator();
     file->addAction(command(FormCommand::calculate));
     file->addAction(command(FormCommand::openReport));
@@ -136,6 +182,7 @@ void Form1::createMenuBar() {
     design->addAction(command(FormCommand::resultsView));
     design->addAction(command(FormCommand::axleLoads));
     QMenu* help = menuBar_->addMenu(QStringLiteral("帮助(&H)"));
+    help->addAction(command(FormCommand::manual));
     help->addAction(command(FormCommand::about));
 }
 
@@ -145,7 +192,10 @@ void Form1::createMenuBar() {
 void Form1::showFocusFromStartup() {
     setAttribute(Qt::WA_KeyboardFocusChange);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && now->window() == this) setAttribute(Qt::WA_KeyboardFocusChange);
+        if (now && now->window() == this) {
+            setAttribute(Qt::WA_KeyboardFocusChange);
+            showFieldTip(now);
+        }
     });
 }
 
@@ -159,8 +209,13 @@ void Form1::keyPressEvent(QKeyEvent* event) {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
+    if (!settleUnsavedChanges()) {
+        event->ignore();
+        return;
+    }
     if (resultsView_) resultsView_->close();
     if (axleLoadDialog_) axleLoadDialog_->close();
+    if (manual_) manual_->close();
     QWidget::closeEvent(event);
 }
 
@@ -169,16 +224,64 @@ void Form1::inputsChanged() {
         changedWhileHeld_ = true;
         return;
     }
+    updateTitle();
+    updateFieldTips();
     if (resultsView_ && resultsView_->isVisible()) resultsView_->refresh();
+}
+
+void Form1::updateFieldTips() {
+    const bool fibre = isSteelFibreSelected(checkState());
+    for (const FieldInfo& f : designFields()) {
+        QWidget* control = f.kind == FieldKind::checkState ? check1_ : input(f.field);
+        const QString line = qs(fieldTip(f.field, fibre));
+        QString tip = line;
+        if (auto* list = qobject_cast<QComboBox*>(control)) {
+            // The designed width cuts the longest items: the tip names the choice.
+            tip = list->currentText() + QLatin1Char('\n') + line;
+        }
+        if (auto* box = qobject_cast<QLineEdit*>(control)) {
+            const bool read = fibre || !isFibreField(f.field);
+            const std::optional<std::string> note =
+                read ? readingNote(f.field, box->text().toStdString()) : std::nullopt;
+            const QString text = note ? qs(*note) : QString();
+            if (note) tip = text + QLatin1Char('\n') + line;
+            if (box->property("readingNote").toString() != text) {
+                box->setProperty("readingNote", text);
+                QPalette palette = box->palette();
+                palette.setColor(QPalette::Base,
+                                 note ? readingMarkColour : QApplication::palette(box).color(QPalette::Base));
+                box->setPalette(palette);
+            }
+        }
+        control->setToolTip(tip);
+        if (QLabel* label = f.kind == FieldKind::checkState ? nullptr : labels_[static_cast<std::size_t>(f.field)])
+            label->setToolTip(line);
+    }
+    showFieldTip(QApplication::focusWidget());
+}
+
+void Form1::showFieldTip(QWidget* focused) {
+    if (!statusBar_) return;
+    const auto it = std::find(inputs_.begin(), inputs_.end(), focused);
+    if (focused && (it != inputs_.end() || focused == check1_))
+        statusBar_->showMessage(focused->toolTip().replace(QLatin1Char('\n'), QStringLiteral("　")));
+    else
+        statusBar_->clearMessage();
 }
 
 void Form1::createControls() {
     const double dpi = logicalDpiX();
     auto px = [dpi](int twips) { return twipsToPixels(twips, dpi); };
-    // The window grows by the menu bar only; the client area keeps its design.
+    // The window grows by the menu bar and the status bar only; the client
+    // area keeps its design.
     const int menuHeight = menuBar_->sizeHint().height();
     const QSize client(px(clientWidthTwips), px(clientHeightTwips));
-    setFixedSize(client.width(), client.height() + menuHeight);
+    // Beneath the client area, the status bar: the focused input's tip.
+    statusBar_ = new QStatusBar(this);
+    statusBar_->setSizeGripEnabled(false);
+    const int statusHeight = statusBar_->sizeHint().height();
+    statusBar_->setGeometry(0, menuHeight + client.height(), client.width(), statusHeight);
+    setFixedSize(client.width(), client.height() + menuHeight + statusHeight);
     menuBar_->setGeometry(0, 0, client.width(), menuHeight);
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("clientArea"));
@@ -196,9 +299,9 @@ void Form1::createControls() {
             widget = new QGroupBox(qs(c.caption), container);
             // The caption sits on the border line, as the design has it, so
             // that the first row of each frame stays clear of it.
-            widget->setStyleSheet(
-                QStringLiteral("QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 0.5em; }"
-                               "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
+            widget->setStyleSheet(QStringLiteral(
+                "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 0.5em; }"
+                "QGroupBox::title { subcontrol-origin: margin; left: 6px; top: -1px; padding: 0 2px; }"));
             frames[c.control] = widget;
             break;
         case ControlKind::label: {
@@ -212,18 +315,21 @@ void Form1::createControls() {
             auto* box = new QLineEdit(qs(field->startupValue), container);
             box->setMaxLength(std::numeric_limits<int>::max());
             box->setCursorPosition(0);
+            // The CJK fonts' line height has room above and below the ink that
+            // the box's own margins repeat: one pixel less of each keeps the
+            // rows at their designed pitch with nothing of the text cut off.
+            box->setTextMargins(0, -1, 0, -1);
             connect(box, &QLineEdit::textChanged, this, [this] { runGuarded(dialogs_, [this] { inputsChanged(); }); });
             inputs_[static_cast<std::size_t>(field->field)] = box;
             widget = box;
             break;
         }
         case ControlKind::dropDown: {
-            auto* list = new QComboBox(container);
+            auto* list = new DropDownList(container);
             for (std::string_view item : field->choices) list->addItem(qs(item));
             // The designed width cannot show the longest items in full: the
             // open list is as wide as they need, and the tip names the choice.
             list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0) + 2 * list->view()->frameWidth());
-            connect(list, &QComboBox::currentTextChanged, list, &QWidget::setToolTip);
             connect(list, &QComboBox::currentTextChanged, this,
                     [this] { runGuarded(dialogs_, [this] { inputsChanged(); }); });
             inputs_[static_cast<std::size_t>(field->field)] = list;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/DesignInput.h"
 #include "input/DesignInputControls.h"
 #include "report/DocumentWriter.h"
 #include "ui/Dialogs.h"
@@ -14,7 +15,9 @@
 class QAction;
 class QCheckBox;
 class QLabel;
+class QMenu;
 class QMenuBar;
+class QStatusBar;
 
 namespace korvane {
 
@@ -40,12 +43,16 @@ public:
     // Enables the fibre inputs and their labels exactly when the box is checked.
     void syncSteelFibreInputs();
 
-    // The commands, as their buttons and menu items run them.
+    // The commands, as their buttons and menu items run them. 保存 writes to
+    // the open file and asks for a name only when there is none; both saves
+    // say whether the inputs were saved.
     void calculate();
-    void save();
+    bool save();
+    bool saveAs();
     void open();
     void openReport();
     void showAbout();
+    void showManual();
     void showResultsView();
     void showAxleLoads();
     // 完整计算书…: the cover dialog, remembered per user, then the file dialog.
@@ -54,13 +61,24 @@ public:
     // Opens the data file at `path` as the open command does once its dialog
     // has answered: a file named on the command line comes in this way.
     void openFile(const std::string& path);
+    // From 最近打开的文件: asks about unsaved changes, then opens it; a file
+    // that is gone is taken off the list.
+    void openRecentFile(const std::string& path);
+
+    // Whether the inputs differ from those last opened or saved.
+    bool hasUnsavedChanges() const { return readDesignInput(*this) != savedInput_; }
+    // The data file last opened or saved; empty before the first.
+    const std::string& currentFile() const { return lastDataFile_; }
+    QMenu* recentFilesMenu() const { return recentMenu_; }
 
     QAction* command(FormCommand command) const { return commands_[static_cast<std::size_t>(command)]; }
     // The area the layout table places the controls in, under the menu bar.
     QWidget* clientArea() const { return client_; }
+    QStatusBar* statusBar() const { return statusBar_; }
     // Null until the view or the dialog is first opened.
     ResultsView* resultsView() const { return resultsView_; }
     AxleLoadDialog* axleLoadDialog() const { return axleLoadDialog_; }
+    QWidget* manualWindow() const { return manual_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -75,6 +93,20 @@ private:
     void loadStartupSelections();
     void showFocusFromStartup();
     void inputsChanged();
+    // 保存 / 不保存 / 取消 when the inputs changed; false: the user cancelled
+    // or the save failed, and what was asked for does not happen.
+    bool settleUnsavedChanges();
+    bool saveTo(const std::string& path);
+    void markSaved(const std::string& path);
+    void updateTitle();
+    void placeResultsView();
+    // Gives every input its tip (meaning, unit, range, clause), and marks each
+    // text box whose text the calculation reads otherwise than it looks,
+    // saying in its tip how it is read.
+    void updateFieldTips();
+    // The status bar shows the focused input's tip.
+    void showFieldTip(QWidget* focused);
+    void fillRecentFilesMenu();
     QWidget* input(DesignField field) const { return inputs_[static_cast<std::size_t>(field)]; }
 
     Dialogs& dialogs_;
@@ -87,9 +119,13 @@ private:
     std::array<QAction*, formCommandCount> commands_{};
     QCheckBox* check1_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
+    QStatusBar* statusBar_ = nullptr;
+    DesignInput savedInput_;  // as last opened or saved, or as at start-up
     QWidget* client_ = nullptr;
     ResultsView* resultsView_ = nullptr;
     AxleLoadDialog* axleLoadDialog_ = nullptr;
+    QWidget* manual_ = nullptr;
     // While a file is read into the controls, the views follow once at the end.
     bool holdingChanges_ = false;
     bool changedWhileHeld_ = false;

@@ -13,10 +13,17 @@
 #include "report/RtfDocumentWriter.h"
 #include "ui/AboutBox.h"
 #include "ui/AxleLoadDialog.h"
+#include "ui/ManualPage.h"
+#include "ui/RecentFiles.h"
 #include "ui/ResultsView.h"
+#include "ui/SaveDestination.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QScreen>
 
+#include <algorithm>
+#include <filesystem>
 #include <optional>
 
 namespace korvane {
@@ -27,6 +34,8 @@ constexpr std::string_view saveTitle = "储存厚度计算文件为...";
 constexpr std::string_view openFilter = "厚度计算数据文件(*.hd1)|*.hd1";
 constexpr std::string_view openTitle = "打开厚度计算数据文件...";
 constexpr std::string_view openReportTitle = "打开计算书";
+constexpr std::string_view recentFilesTitle = "最近打开的文件";
+constexpr std::string_view unsavedTitle = "Korvane";
 
 }  // namespace
 
@@ -36,7 +45,7 @@ void Form1::calculate() {
     try {
         result = calculateDesign(input);
     } catch (const CalculationError& error) {
-        dialogs_.showMessage(calculationErrorMessage(error, input), std::string(calculationErrorTitle));
+        dialogs_.showMessage(calculationErrorMessage(error, input, true), std::string(calculationErrorTitle));
         return;
     }
     const ReportDocument report = buildReport(input, *result);
@@ -44,9 +53,15 @@ void Form1::calculate() {
     try {
         const std::string path =
             reportFile_.empty() ? defaultReportPath(lastDataFile_, userDocumentsFolder()) : reportFile_;
-        writeReport(report, writer, dialogs_, path);
+        // The completion message comes back here, to be shown with 打开.
+        struct HeldMessage : MessageSink {
+            Message held;
+            void showMessage(const std::string& text, const std::string& title) override { held = {text, title}; }
+        } completion;
+        writeReport(report, writer, completion, path);
         lastReport_ = path;
         command(FormCommand::openReport)->setEnabled(true);
+        if (dialogs_.offerToOpen(completion.held.text, completion.held.title)) openReport();
     } catch (const DocumentWriterError& error) {
         dialogs_.showMessage(documentWriterErrorMessage(error), std::string(documentWriterErrorTitle));
     }
@@ -59,18 +74,51 @@ std::optional<std::string> Form1::choosePath(FileDialog dialog, std::string_view
     return path;
 }
 
-void Form1::save() {
-    const std::optional<std::string> path = choosePath(&Dialogs::savePath, saveTitle, saveFilter);
-    if (!path) return;
+bool Form1::save() { return lastDataFile_.empty() ? saveAs() : saveTo(lastDataFile_); }
+
+bool Form1::saveAs() {
+    const std::optional<std::string> path = chooseSaveDestination(
+        dialogs_, {std::string(saveTitle), std::string(saveFilter), lastChosenPath_}, lastDataFile_);
+    if (!path) return false;
+    lastChosenPath_ = *path;
+    return saveTo(*path);
+}
+
+bool Form1::saveTo(const std::string& path) {
     try {
-        writeDesignDataFile(*path, readDesignInput(*this));
-        lastDataFile_ = *path;
+        writeDesignDataFile(path, readDesignInput(*this));
     } catch (const DataFileError&) {
         dialogs_.showMessage(std::string(saveErrorText), std::string(saveErrorTitle));
+        return false;
     }
+    markSaved(path);
+    return true;
+}
+
+// The inputs now are those of `path`: the title loses its mark and the file
+// heads the recent list.
+void Form1::markSaved(const std::string& path) {
+    lastDataFile_ = path;
+    savedInput_ = readDesignInput(*this);
+    RecentFiles().add(path);
+    updateTitle();
+}
+
+bool Form1::settleUnsavedChanges() {
+    if (!hasUnsavedChanges()) return true;
+    const std::string name =
+        lastDataFile_.empty() ? std::string("无标题") : std::filesystem::path(lastDataFile_).filename().string();
+    switch (dialogs_.askSaveChanges("设计输入已改动，尚未保存。\r是否保存对“" + name + "”的更改？",
+                                    std::string(unsavedTitle))) {
+    case UnsavedChanges::save: return save();
+    case UnsavedChanges::discard: return true;
+    case UnsavedChanges::cancel: return false;
+    }
+    return false;
 }
 
 void Form1::open() {
+    if (!settleUnsavedChanges()) return;
     const std::optional<std::string> path = choosePath(&Dialogs::openPath, openTitle, openFilter);
     if (path) openFile(*path);
 }
@@ -83,7 +131,6 @@ void Form1::openFile(const std::string& path) {
     bool failed = false;
     try {
         readDesignDataFile(path, *this);
-        lastDataFile_ = path;
     } catch (const DataFileError&) {
         failed = true;
     } catch (...) {
@@ -93,13 +140,38 @@ void Form1::openFile(const std::string& path) {
         throw;
     }
     holdingChanges_ = false;
+    if (!failed) markSaved(path);
     if (changedWhileHeld_) inputsChanged();
     if (failed) dialogs_.showMessage(std::string(openErrorText), std::string(openErrorTitle));
 }
 
+void Form1::openRecentFile(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        RecentFiles().remove(path);
+        dialogs_.showMessage("找不到文件" + path + "\r已从最近打开的文件中删除", std::string(recentFilesTitle));
+        return;
+    }
+    if (settleUnsavedChanges()) openFile(path);
+}
+
+void Form1::fillRecentFilesMenu() {
+    recentMenu_->clear();
+    const std::vector<std::string> paths = RecentFiles().list();
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const QString path = QString::fromStdString(paths[i]);
+        // The number is the item's access key; a path's own & is no key.
+        QAction* item =
+            recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QString(path).replace('&', "&&")));
+        connect(item, &QAction::triggered, this, [this, file = paths[i]] { openRecentFile(file); });
+    }
+    if (paths.empty()) recentMenu_->addAction(QStringLiteral("（无）"))->setEnabled(false);
+}
+
 void Form1::openReport() {
     if (!dialogs_.openExternally(lastReport_)) {
-        dialogs_.showMessage("未能打开计算书" + lastReport_ + "\r桌面没有能打开它的默认应用程序",
+        dialogs_.showMessage("未能打开计算书" + lastReport_ +
+                                 "\r没有能打开 .Doc 文件的应用程序，请用 Word、WPS Office 或 LibreOffice 打开它",
                              std::string(openReportTitle));
     }
 }
@@ -109,13 +181,40 @@ void Form1::showAbout() { dialogs_.showMessage(aboutText(), std::string(aboutTit
 void Form1::showResultsView() {
     if (!resultsView_) {
         resultsView_ = new ResultsView(*this, dialogs_, this);
-        // Beside the main window, where it does not cover an input.
-        resultsView_->move(frameGeometry().topRight() + QPoint(8, 0));
+        placeResultsView();
     }
     resultsView_->show();
     resultsView_->raise();
     resultsView_->activateWindow();
     resultsView_->refresh();
+}
+
+void Form1::showManual() {
+    if (!manual_) manual_ = createManualWindow(this);
+    manual_->show();
+    manual_->raise();
+    manual_->activateWindow();
+}
+
+// Beside the main window, where it covers no input, and wholly on the screen:
+// where the screen has no room right of the window, the window moves to the
+// screen's left edge first, and the view takes what room is left.
+void Form1::placeResultsView() {
+    const QRect screenArea = screen()->availableGeometry();
+    // The view gets the same window frame as this window.
+    const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+    const QSize wanted = resultsView_->size();
+    constexpr int gap = 8;
+    auto room = [&] { return screenArea.right() - frameGeometry().right() - gap - frame.left() - frame.right(); };
+    if (room() < wanted.width()) move(screenArea.topLeft());
+    const QSize least = resultsView_->minimumSizeHint();
+    const int left = frameGeometry().right() + 1 + gap + frame.left();
+    const int width = std::max(least.width(), std::min(wanted.width(), screenArea.right() + 1 - left - frame.right()));
+    const int height = std::min(wanted.height(), screenArea.height() - frame.top() - frame.bottom());
+    const int top = std::clamp(frameGeometry().top() + frame.top(), screenArea.top() + frame.top(),
+                               screenArea.bottom() + 1 - frame.bottom() - height);
+    resultsView_->setGeometry(left, top, width, height);
 }
 
 void Form1::showAxleLoads() {

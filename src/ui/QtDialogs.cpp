@@ -2,6 +2,7 @@
 
 #include "ui/VehiclePicker.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -9,7 +10,9 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QUrl>
 
@@ -55,19 +58,64 @@ QString qtFileFilter(const std::string& filter) {
     return filters.join(QStringLiteral(";;"));
 }
 
+// A dialog opens centred on the window the user works in: the results view or
+// the axle-load dialog when a command of theirs asks, the main window else.
+QWidget* QtDialogs::owner() const {
+    QWidget* active = QApplication::activeWindow();
+    if (active && parent_ && (active == parent_->window() || active->parentWidget() == parent_->window()))
+        return active;
+    return parent_;
+}
+
 void QtDialogs::showMessage(const std::string& text, const std::string& title) {
     // Plain text: paths and values typed by the user are never read as markup.
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), messageBoxText(text), QMessageBox::Ok, parent_);
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), messageBoxText(text), QMessageBox::Ok, owner());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 std::optional<std::string> QtDialogs::savePath(const FileDialogRequest& request) {
-    return runFileDialog(parent_, request, QFileDialog::AcceptSave);
+    return runFileDialog(owner(), request, QFileDialog::AcceptSave);
 }
 
 std::optional<std::string> QtDialogs::openPath(const FileDialogRequest& request) {
-    return runFileDialog(parent_, request, QFileDialog::AcceptOpen);
+    return runFileDialog(owner(), request, QFileDialog::AcceptOpen);
+}
+
+UnsavedChanges QtDialogs::askSaveChanges(const std::string& text, const std::string& title) {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), messageBoxText(text), QMessageBox::NoButton,
+                    owner());
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* save = box.addButton(QStringLiteral("保存"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("不保存"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) return UnsavedChanges::save;
+    if (box.clickedButton() == discard) return UnsavedChanges::discard;
+    return UnsavedChanges::cancel;
+}
+
+bool QtDialogs::confirmReplace(const std::string& text, const std::string& title) {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), messageBoxText(text), QMessageBox::NoButton,
+                    owner());
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* replace = box.addButton(QStringLiteral("替换"), QMessageBox::AcceptRole);
+    QPushButton* keep = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+    box.setDefaultButton(keep);
+    box.setEscapeButton(keep);
+    box.exec();
+    return box.clickedButton() == replace;
+}
+
+bool QtDialogs::offerToOpen(const std::string& text, const std::string& title) {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), messageBoxText(text), QMessageBox::Ok, owner());
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* open = box.addButton(QStringLiteral("打开"), QMessageBox::ActionRole);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    return box.clickedButton() == open;
 }
 
 bool QtDialogs::openExternally(const std::string& target) {
@@ -75,18 +123,35 @@ bool QtDialogs::openExternally(const std::string& target) {
     // Only a target with a scheme is a URL: a path such as "C:/x" or one with
     // a colon in a folder name stays a file.
     const bool isUrl = text.contains(QStringLiteral("://"));
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // Qt reports success once xdg-open has started, even when no application
+    // takes the file. xdg-open says so at once by its exit status; when an
+    // application runs, xdg-open may wait for it, so it is left to run on.
+    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!isUrl && !xdgOpen.isEmpty()) {
+        auto* process = new QProcess;
+        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+        process->start(xdgOpen, {text});
+        if (!process->waitForStarted()) {
+            delete process;
+            return false;
+        }
+        if (!process->waitForFinished(1500)) return true;
+        return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+    }
+#endif
     return QDesktopServices::openUrl(isUrl ? QUrl(text) : QUrl::fromLocalFile(text));
 }
 
 std::optional<VehicleChoice> QtDialogs::chooseVehicle(const VehicleLibrary& library) {
-    VehiclePicker picker(library, parent_);
+    VehiclePicker picker(library, owner());
     if (picker.exec() != QDialog::Accepted) return std::nullopt;
     return picker.choice();
 }
 
 std::optional<RearAxleSpacing> QtDialogs::chooseRearAxleSpacing(const VehicleModel& model) {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("后轴间距"),
-                    QString::fromStdString(rearAxleSpacingQuestion(model)), QMessageBox::Cancel, parent_);
+                    QString::fromStdString(rearAxleSpacingQuestion(model)), QMessageBox::Cancel, owner());
     box.setTextFormat(Qt::PlainText);
     QPushButton* close = box.addButton(QStringLiteral("小于 3 m"), QMessageBox::AcceptRole);
     QPushButton* apart = box.addButton(QStringLiteral("3 m 及以上"), QMessageBox::AcceptRole);

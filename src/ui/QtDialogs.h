@@ -17,12 +17,17 @@ public:
     void showMessage(const std::string& text, const std::string& title) override;
     std::optional<std::string> savePath(const FileDialogRequest& request) override;
     std::optional<std::string> openPath(const FileDialogRequest& request) override;
+    UnsavedChanges askSaveChanges(const std::string& text, const std::string& title) override;
+    bool confirmReplace(const std::string& text, const std::string& title) override;
+    bool offerToOpen(const std::string& text, const std::string& title) override;
     bool openExternally(const std::string& target) override;
     std::optional<VehicleChoice> chooseVehicle(const VehicleLibrary& library) override;
     std::optional<RearAxleSpacing> chooseRearAxleSpacing(const VehicleModel& model) override;
     std::optional<CoverBlock> editCover(const CoverBlock& initial) override;
 
 private:
+    QWidget* owner() const;
+
     QWidget* parent_;
 };
 

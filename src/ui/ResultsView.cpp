@@ -2,6 +2,7 @@
 
 #include "calc/CalculateDesign.h"
 #include "calc/CalculationErrorMessage.h"
+#include "calc/EngineeringNotation.h"
 #include "calc/Numbers.h"
 #include "calc/PlausibilityWarnings.h"
 #include "calc/ResultFields.h"
@@ -14,6 +15,7 @@
 #include "ui/GuardedCommand.h"
 #include "ui/QtDialogs.h"
 #include "ui/QtText.h"
+#include "ui/SaveDestination.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -193,7 +195,7 @@ void ResultsView::createCheckPanel(QWidget* panel) {
     warningsLayout->addWidget(warnings_);
     column->addWidget(plausibility);
     column->addStretch(1);
-    panel->setFixedWidth(380);
+    panel->setFixedWidth(350);
 }
 
 void ResultsView::createDesignPanel(QWidget* panel) {
@@ -206,7 +208,7 @@ void ResultsView::createDesignPanel(QWidget* panel) {
     auto field = [&](const char* name, std::string_view text) {
         auto* box = new QLineEdit(qs(text), group);
         box->setObjectName(QString::fromUtf8(name));
-        box->setFixedWidth(64);
+        box->setFixedWidth(56);
         connect(box, &QLineEdit::textChanged, this, [this] { runGuarded(dialogs_, [this] { refreshDesign(); }); });
         return box;
     };
@@ -235,7 +237,7 @@ void ResultsView::createDesignPanel(QWidget* panel) {
     bxProblem_->setObjectName(QStringLiteral("bxProblem"));
     bxProblem_->hide();
     left->addWidget(bxProblem_);
-    designSummary_ = liveLabel(group, 440, group->font(), Qt::AlignLeft);
+    designSummary_ = liveLabel(group, 350, group->font(), Qt::AlignLeft);
     designSummary_->setObjectName(QStringLiteral("designSummary"));
     left->addWidget(designSummary_);
     bxSummary_ = wrappedLabel(group);
@@ -257,7 +259,7 @@ void ResultsView::createDesignPanel(QWidget* panel) {
                        "其间的厚度按 h 线性插值，以外的厚度取最近的读数"));
     bxReadings_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                                  QAbstractItemView::EditKeyPressed);
-    bxReadings_->setFixedSize(170, 132);
+    bxReadings_->setFixedSize(140, 132);
     connect(bxReadings_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) { bxReadingEdited(item); });
     // Delete empties the selected cells, as in a spreadsheet.
     auto* clear = new QShortcut(QKeySequence::Delete, bxReadings_, nullptr, nullptr, Qt::WidgetShortcut);
@@ -321,13 +323,16 @@ void ResultsView::refreshCheck(const DesignInput& input) {
         verdict_->setText(QStringLiteral("计算错误"));
         verdict_->setStyleSheet(QStringLiteral("color: #c0392b"));
         margin_->clear();
-        calculationError_->setText(messageBoxText(calculationErrorMessage(error, input)));
+        calculationError_->setText(messageBoxText(calculationErrorMessage(error, input, true)));
         calculationError_->show();
         warnings_->setText(QStringLiteral("无（计算未完成）"));
         return;
     }
     for (std::size_t i = 0; i < keyValues.size(); ++i) {
-        values_[i]->setText(qs(renderResultField(*result, resultField(keyValues[i]))));
+        // As engineers write it on screen; the full rendering in the tip.
+        const std::string rendered = renderResultField(*result, resultField(keyValues[i]));
+        values_[i]->setText(qs(engineeringNotation(rendered)));
+        values_[i]->setToolTip(qs(rendered));
     }
     const bool adequate = result->thicknessAdequate;
     QString verdict = adequate ? QStringLiteral("结论：满足") : QStringLiteral("结论：不满足");
@@ -575,7 +580,8 @@ void ResultsView::askForBxReading(const std::string& thickness) {
 
 template <class Write>
 void ResultsView::exportDesign(std::string_view title, std::string_view filter, std::string& lastPath, Write write) {
-    const std::optional<std::string> path = dialogs_.savePath({std::string(title), std::string(filter), lastPath});
+    const std::optional<std::string> path =
+        chooseSaveDestination(dialogs_, {std::string(title), std::string(filter), lastPath});
     if (!path) return;
     lastPath = *path;
     try {

@@ -3,6 +3,7 @@
 #include "ui/ChineseTranslations.h"
 #include "ui/Form1.h"
 #include "ui/QtDialogs.h"
+#include "ui/WindowFonts.h"
 
 #include <QApplication>
 
@@ -12,6 +13,7 @@ int runKorvane(const std::optional<std::string>& dataFile) {
     // Without the translations Qt's few own texts stay English; the program
     // itself still speaks Chinese, so this is no reason not to start.
     installChineseTranslations(*qApp);
+    chooseWindowFonts();
     QtDialogs dialogs;
     Form1 form(dialogs);
     dialogs.setParent(&form);

@@ -7,17 +7,22 @@
 #include "ui/Form1.h"
 #include "ui/FormLayout.h"
 #include "ui/QtDialogs.h"
+#include "ui/SaveDestination.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,7 +55,7 @@ class Form1Test : public QObject, korvane::support::FormUnderTest {
     Q_OBJECT
 
 public:
-    static void initMain() { support::chooseOffscreenPlatformUnlessSet(); }
+    static void initMain() { support::startWindowTestProcess(); }
 
 private:
     template <class T>
@@ -113,7 +118,7 @@ private:
     }
 
 private slots:
-    void initTestCase() { watchForStrayModals(); }
+    void initTestCase() { startTestCase(); }
 
     void init() { startForm(); }
     void cleanup() { finishForm(); }
@@ -156,13 +161,16 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("Korvane   JTG D40-2002"));
         QCOMPARE(form->minimumSize(), form->maximumSize());
         const double dpi = form->logicalDpiX();
-        // The window grows by the menu bar only; the client area keeps its design.
+        // The window grows by the menu bar and the status bar only; the client
+        // area keeps its design.
         const QSize client(twipsToPixels(clientWidthTwips, dpi), twipsToPixels(clientHeightTwips, dpi));
         auto* menuBar = form->findChild<QMenuBar*>();
         QVERIFY(menuBar);
         QCOMPARE(menuBar->geometry(), QRect(0, 0, client.width(), menuBar->sizeHint().height()));
         QCOMPARE(form->clientArea()->geometry(), QRect(QPoint(0, menuBar->geometry().bottom() + 1), client));
-        QCOMPARE(form->size(), QSize(client.width(), client.height() + menuBar->height()));
+        const QRect status = form->statusBar()->geometry();
+        QCOMPARE(status, QRect(0, form->clientArea()->geometry().bottom() + 1, client.width(), status.height()));
+        QCOMPARE(form->size(), QSize(client.width(), client.height() + menuBar->height() + status.height()));
         const Qt::WindowFlags flags = form->windowFlags();
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
@@ -211,7 +219,20 @@ private slots:
         if (c.kind == ControlKind::checkBox) {
             QVERIFY2(widget->sizeHint().width() <= r.width(), qPrintable(name + " is clipped"));
         }
+        if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+            // Inside the frame and the box's one-pixel margin above and below the line.
+            const QMargins margins = box->textMargins();
+            const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+            QVERIFY2(r.height() - 2 * frame - 2 - margins.top() - margins.bottom() >= metrics.height(),
+                     qPrintable(name + " cuts off its text line"));
+        }
         if (auto* list = qobject_cast<QComboBox*>(widget)) {
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            option.rect = list->rect();
+            const QRect field =
+                list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+            QVERIFY2(field.height() >= metrics.height(), qPrintable(name + " cuts off its text line"));
             for (int i = 0; i < list->count(); ++i) {
                 QVERIFY2(
                     list->view()->fontMetrics().horizontalAdvance(list->itemText(i)) <= list->view()->minimumWidth(),
@@ -344,6 +365,7 @@ private slots:
         putIntoWindow(changedDesign());
         const DesignInput before = readDesignInput(*form);
 
+        dialogs.expectSaveChanges(UnsavedChanges::discard);
         dialogs.expectOpen(file);
         dialogs.expectMessage();
         click("Command4");
@@ -361,15 +383,16 @@ private slots:
         QVERIFY(std::filesystem::exists(file));
 
         putIntoWindow(startupDesignInput());
+        dialogs.expectSaveChanges(UnsavedChanges::discard);
         dialogs.expectOpen(file);
         click("Command4");
         QCOMPARE(readDesignInput(*form), changedDesign());
         QVERIFY(fibreControlsEnabled(true));
 
         // Two file dialogs and no message; the second starts on the first one's path.
-        QCOMPARE(dialogs.shown().size(), std::size_t{2});
+        QCOMPARE(dialogs.shown().size(), std::size_t{3});
         const auto& save = dialogs.shown()[0];
-        const auto& open = dialogs.shown()[1];
+        const auto& open = dialogs.shown()[2];
         QCOMPARE(save.title, std::string("储存厚度计算文件为..."));
         QCOMPARE(save.filter, std::string("路面厚度计算(*.hd1)|*.hd1"));
         QCOMPARE(save.startPath, std::string());
@@ -378,12 +401,102 @@ private slots:
         QCOMPARE(open.startPath, file);
     }
 
-    void saveReplacesWithoutQuestion() {
+    // Another existing file is replaced only when the user says so; the open
+    // file itself is saved onto without a question.
+    void saveAsksBeforeReplacingAnotherFile_data() {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("替换") << true;
+        QTest::newRow("取消") << false;
+    }
+
+    void saveAsksBeforeReplacingAnotherFile() {
+        QFETCH(bool, replace);
         const std::string file = path("design.hd1");
         std::ofstream(file) << "old";
         dialogs.expectSave(file);
+        dialogs.expectReplace(replace);
         click("Command3");
-        QCOMPARE(readFile(file), bytesOf(startupDesignInput()));
+        QCOMPARE(dialogs.shown().back().text, file + " 已存在。\r要替换它吗？");
+        QCOMPARE(readFile(file), replace ? bytesOf(startupDesignInput()) : std::string("old"));
+        QCOMPARE(form->currentFile(), replace ? file : std::string());
+        if (!replace) return;
+        dialogs.expectSave(file);
+        form->command(FormCommand::saveAs)->trigger();
+        QCOMPARE(dialogs.shown().size(), std::size_t{3});
+    }
+
+    // 保存 asks for a name only the first time; 另存为… always asks, starting
+    // on the open file, and makes the new file the open one.
+    void saveWritesTheOpenFile() {
+        showActive();
+        const std::string first = path("first.hd1");
+        const std::string second = path("second.hd1");
+        dialogs.expectSave(first);
+        click("Command3");
+        setDesignInputField(*form, DesignField::slabThickness, std::string("0.24"));
+        QTest::keySequence(form.get(), QKeySequence(QStringLiteral("Ctrl+S")));
+        QCOMPARE(dialogs.shown().size(), std::size_t{1});
+        QVERIFY(readFile(first).find("0.24") != std::string::npos);
+
+        dialogs.expectSave(second);
+        QTest::keySequence(form.get(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+        QCOMPARE(dialogs.shown().back().startPath, first);
+        QCOMPARE(form->currentFile(), second);
+        QCOMPARE(readFile(second), readFile(first));
+    }
+
+    // A name typed without an extension gets the filter's, so that the file
+    // shows in the open dialog; any typed extension stays.
+    void savedNameGetsTheDefaultExtension_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("design") << "/d/design"
+                                << "路面厚度计算(*.hd1)|*.hd1"
+                                << "/d/design.hd1";
+        QTest::newRow("table") << "/d/表"
+                               << "CSV 表格(*.csv)|*.csv"
+                               << "/d/表.csv";
+        QTest::newRow("chart") << "/d/图"
+                               << "SVG 图(*.svg)|*.svg"
+                               << "/d/图.svg";
+        QTest::newRow("own extension kept") << "/d/design.txt"
+                                            << "路面厚度计算(*.hd1)|*.hd1"
+                                            << "/d/design.txt";
+        QTest::newRow("dot in a folder only") << "/d.v2/design"
+                                              << "路面厚度计算(*.hd1)|*.hd1"
+                                              << "/d.v2/design.hd1";
+    }
+
+    void savedNameGetsTheDefaultExtension() {
+        QFETCH(QString, typed);
+        QFETCH(QString, filter);
+        QFETCH(QString, saved);
+        QCOMPARE(qs(withDefaultExtension(typed.toStdString(), filter.toStdString())), saved);
+    }
+
+    void saveAddsTheExtensionThroughTheWindow() {
+        dialogs.expectSave(path("design"));
+        click("Command3");
+        QCOMPARE(readFile(path("design.hd1")), bytesOf(startupDesignInput()));
+        QVERIFY(!std::filesystem::exists(path("design")));
+    }
+
+    void titleNamesTheFileAndMarksChanges() {
+        const QString caption = QStringLiteral("Korvane   JTG D40-2002");
+        QCOMPARE(form->windowTitle(), caption);
+        auto* slab = control<QLineEdit>("Txtjiegou(0)");
+        slab->setText(QStringLiteral("0.24"));
+        QCOMPARE(form->windowTitle(), "无标题 * - " + caption);
+        dialogs.expectSave(path("路面.hd1"));
+        click("Command3");
+        QCOMPARE(form->windowTitle(), "路面.hd1 - " + caption);
+        slab->setText(QStringLiteral("0.25"));
+        QCOMPARE(form->windowTitle(), "路面.hd1 * - " + caption);
+        // Typed back to what the file holds, the inputs are unchanged again.
+        slab->setText(QStringLiteral("0.24"));
+        QCOMPARE(form->windowTitle(), "路面.hd1 - " + caption);
+        QVERIFY(!form->hasUnsavedChanges());
     }
 
     void cancelEndsSilently_data() {
@@ -395,12 +508,14 @@ private slots:
     void cancelEndsSilently() {
         QFETCH(QString, button);
         putIntoWindow(changedDesign());
-        if (button == "Command3")
+        if (button == "Command3") {
             dialogs.expectSave(std::nullopt);
-        else
+        } else {
+            dialogs.expectSaveChanges(UnsavedChanges::discard);
             dialogs.expectOpen(std::nullopt);
+        }
         click(qPrintable(button));
-        QCOMPARE(dialogs.shown().size(), std::size_t{1});
+        QCOMPARE(dialogs.shown().size(), button == "Command3" ? std::size_t{1} : std::size_t{2});
         QCOMPARE(readDesignInput(*form), changedDesign());
         QVERIFY(std::filesystem::is_empty(dir->path().toStdString()));
     }
@@ -428,15 +543,19 @@ private slots:
         QTest::addColumn<bool>("fibre");
         QTest::addColumn<QString>("step");
         QTest::addColumn<QString>("inputs");
+        QTest::addColumn<QString>("blank");  // the line naming the empty or zero inputs
         QTest::newRow("empty growth rate fails the traffic step")
             << int(DesignField::growthRate) << "" << false << "交通分析"
-            << "初期标准轴载、交通量平均增长";
+            << "初期标准轴载、交通量平均增长"
+            << "其中未填写或为 0 的：交通量平均增长";
         QTest::newRow("unit suffix on the slab fails the temperature step")
             << int(DesignField::slabThickness) << "0.22m" << false << "温度疲劳应力计算"
-            << "公路自然区划、板块厚度(m)、温度应力系数";
+            << "公路自然区划、板块厚度(m)、温度应力系数"
+            << "请检查这些输入后重新计算。";
         QTest::newRow("zero fibre diameter fails the load step with the fibre inputs")
             << int(DesignField::fibreDiameter) << "0" << true << "荷载疲劳应力计算"
-            << "板块厚度(m)、纵缝形式、基层材料性质、钢纤维混凝土计算、钢纤维体积率、钢纤维长度、钢纤维直径";
+            << "板块厚度(m)、纵缝形式、基层材料性质、钢纤维混凝土计算、钢纤维体积率、钢纤维长度、钢纤维直径"
+            << "其中未填写或为 0 的：钢纤维体积率、钢纤维长度、钢纤维直径";
     }
 
     void calculationErrorWritesNothing() {
@@ -445,6 +564,7 @@ private slots:
         QFETCH(bool, fibre);
         QFETCH(QString, step);
         QFETCH(QString, inputs);
+        QFETCH(QString, blank);
         setDesignInputField(*form, static_cast<DesignField>(field), value.toStdString());
         if (fibre) clickCheck1();
         dialogs.expectMessage();
@@ -454,7 +574,103 @@ private slots:
         const std::vector<std::string> lines = splitLines(shown.text, '\r');
         QCOMPARE(lines.at(2), "出错步骤：" + step.toStdString());
         QCOMPARE(lines.at(3), "该步骤读取的输入：" + inputs.toStdString());
+        QCOMPARE(lines.at(4), blank.toStdString());
         QVERIFY(!std::filesystem::exists(reportFile()));
+    }
+
+    // As the engineer types, a box whose text is read otherwise than it looks
+    // is marked and its tip says how it is read; the reading itself is as before.
+    void typedTextIsMarkedWhenReadOtherwise_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("note");  // empty: no mark
+        QTest::newRow("trailing letter") << "Txtlumian(1)"
+                                         << "2100x"
+                                         << "按 2100 计算";
+        QTest::newRow("comma") << "Txtcailiao(1)"
+                               << "1,300"
+                               << "按 1 计算（逗号不是小数点）";
+        QTest::newRow("empty") << "Txtlumian(2)"
+                               << ""
+                               << "未填写，按 0 计算";
+        QTest::newRow("full-width digits") << "Txtcailiao(2)"
+                                           << "６００"
+                                           << "按 0 计算（全角字符不是数字，请用半角数字）";
+        QTest::newRow("a plain number") << "Txtjiegou(1)"
+                                        << "0.2"
+                                        << "";
+    }
+
+    void typedTextIsMarkedWhenReadOtherwise() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, note);
+        auto* edit = control<QLineEdit>(box);
+        const QColor plain = edit->palette().color(QPalette::Base);
+        QVERIFY(edit->property("readingNote").toString().isEmpty());
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        // Full-width digits come from an input method, which inserts its text.
+        if (QString::fromLatin1(typed.toLatin1()) == typed)
+            QTest::keyClicks(edit, typed);
+        else
+            edit->insert(typed);
+        QCOMPARE(edit->text(), typed);
+        QCOMPARE(edit->property("readingNote").toString(), note);
+        QVERIFY(note.isEmpty() || edit->toolTip().startsWith(note));
+        QCOMPARE(edit->palette().color(QPalette::Base) != plain, !note.isEmpty());
+        // Typed right again, the mark goes.
+        edit->setText(QStringLiteral("7"));
+        QVERIFY(edit->property("readingNote").toString().isEmpty());
+        QCOMPARE(edit->palette().color(QPalette::Base), plain);
+    }
+
+    // Each input's tip gives its meaning, unit, plausible range and clause; the
+    // status bar shows it for the focused input.
+    void inputsExplainThemselves_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("slab thickness") << "Txtjiegou(0)"
+                                        << "板块厚度(m)：水泥混凝土面层板的试算厚度 h；单位 m；常用范围 0.12～0.5 m；"
+                                           "JTG D40-2002 式 B.1.3-1、式 B.2.2。";
+        QTest::newRow("axle loads") << "Txtlumian(1)"
+                                    << "初期标准轴载：设计车道使用初期的标准轴载日作用次数 Ns；单位 次/日；"
+                                       "常用范围 1～50000 次/日；JTG D40-2002 式 A.2.2。";
+        QTest::newRow("a list names its choice first")
+            << "Comjiben(0)"
+            << "Ⅱ区\n公路自然区划：决定最大温度梯度标准值 Tg；JTG D40-2002 表 3.0.8。";
+        QTest::newRow("an input the check does not use") << "Txtjiegou(3)"
+                                                         << "板块宽度(m)：面层板宽度，列入计算书，不参与验算；单位 m；"
+                                                            "常用范围 3～4.5 m。";
+    }
+
+    void inputsExplainThemselves() {
+        QFETCH(QString, control);
+        QFETCH(QString, tip);
+        showActive();
+        auto* widget = this->control<QWidget>(control);
+        QCOMPARE(widget->toolTip(), tip);
+        widget->setFocus();
+        QCOMPARE(form->statusBar()->currentMessage(), QString(tip).replace('\n', QStringLiteral("　")));
+    }
+
+    // The range follows the steel-fibre box: a fibre slab may be longer.
+    void tipsFollowTheSteelFibreBox() {
+        auto* length = control<QLineEdit>("Txtjiegou(4)");
+        QVERIFY(length->toolTip().contains(QStringLiteral("常用范围 4～6 m")));
+        clickCheck1();
+        QVERIFY(length->toolTip().contains(QStringLiteral("常用范围 4～10 m")));
+        QVERIFY(
+            control<QLineEdit>("Txtgxw(2)")->toolTip().contains(QStringLiteral("常用范围 钢纤维长径比 lf/df 30～100")));
+    }
+
+    // The fibre boxes are not read, and so not marked, until the box is checked.
+    void fibreBoxesAreMarkedOnlyWhenRead() {
+        auto* diameter = control<QLineEdit>("Txtgxw(2)");
+        diameter->clear();
+        QVERIFY(diameter->property("readingNote").toString().isEmpty());
+        clickCheck1();
+        QCOMPARE(diameter->property("readingNote").toString(), QStringLiteral("未填写，按 0 计算"));
     }
 
     void reportWriterErrorNamesTheOperation() {
@@ -483,11 +699,81 @@ private slots:
         QVERIFY(lines[8].starts_with(std::string(8, ' ')) && lines[8][8] != ' ');
     }
 
-    void exitEndsAtOnce() {
+    void exitWithoutChangesEndsAtOnce() {
         showActive();
-        putIntoWindow(changedDesign());
+        dialogs.expectSave(path("design.hd1"));
+        click("Command3");
         click("Command2");
         QVERIFY(!form->isVisible());
+    }
+
+    // 退出, the close box and 打开 ask before the changed inputs are set
+    // aside; 取消 keeps everything as it was.
+    void changedInputsAreNotLost_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("answer");
+        for (const char* how : {"退出", "close box", "打开"}) {
+            QTest::addRow("%s, 保存", how) << how << int(UnsavedChanges::save);
+            QTest::addRow("%s, 不保存", how) << how << int(UnsavedChanges::discard);
+            QTest::addRow("%s, 取消", how) << how << int(UnsavedChanges::cancel);
+        }
+    }
+
+    void changedInputsAreNotLost() {
+        QFETCH(QString, how);
+        QFETCH(int, answer);
+        const auto choice = static_cast<UnsavedChanges>(answer);
+        showActive();
+        const std::string file = path("design.hd1");
+        dialogs.expectSave(file);
+        click("Command3");
+        setDesignInputField(*form, DesignField::slabThickness, std::string("0.24"));
+
+        dialogs.expectSaveChanges(choice);
+        if (how == "打开" && choice != UnsavedChanges::cancel) dialogs.expectOpen(std::nullopt);
+        if (how == "退出") click("Command2");
+        if (how == "close box") form->close();
+        if (how == "打开") click("Command4");
+
+        QCOMPARE(dialogs.shown().at(1).text, std::string("设计输入已改动，尚未保存。\r是否保存对“design.hd1”的更改？"));
+        const bool leaves = how != "打开" && choice != UnsavedChanges::cancel;
+        QCOMPARE(form->isVisible(), !leaves);
+        QCOMPARE(form->text(DesignField::slabThickness), std::string("0.24"));
+        QCOMPARE(readFile(file).find("0.24") != std::string::npos, choice == UnsavedChanges::save);
+    }
+
+    // 最近打开的文件 holds the last eight files opened or saved, newest first;
+    // one that is gone is dropped with a message.
+    void recentFilesListTheLastEight() {
+        std::vector<std::string> files;
+        for (int i = 0; i < 9; ++i) {
+            files.push_back(path(("d" + std::to_string(i) + ".hd1").c_str()));
+            dialogs.expectSave(files.back());
+            form->saveAs();
+        }
+        auto itemTexts = [this] {
+            QStringList texts;
+            emit form->recentFilesMenu()->aboutToShow();
+            for (QAction* item : form->recentFilesMenu()->actions()) texts << item->text();
+            return texts;
+        };
+        QStringList expected;
+        for (int i = 8; i >= 1; --i) expected << QStringLiteral("&%1 ").arg(9 - i) + qs(files[i]);
+        QCOMPARE(itemTexts(), expected);
+
+        // Another window, as in the next run, sees the same list and opens from it.
+        form = std::make_unique<Form1>(dialogs, reportFile());
+        emit form->recentFilesMenu()->aboutToShow();
+        form->recentFilesMenu()->actions().at(7)->trigger();
+        QCOMPARE(form->currentFile(), files[1]);
+        QCOMPARE(itemTexts().front(), "&1 " + qs(files[1]));
+
+        std::filesystem::remove(files[5]);
+        dialogs.expectMessage();
+        form->recentFilesMenu()->actions().at(4)->trigger();
+        QCOMPARE(dialogs.shown().back().text, "找不到文件" + files[5] + "\r已从最近打开的文件中删除");
+        QVERIFY(!itemTexts().join('|').contains(qs(files[5])));
+        QCOMPARE(form->currentFile(), files[1]);
     }
 
     // The real message box: plain text, no icon, one OK button, line breaks

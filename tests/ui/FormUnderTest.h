@@ -4,7 +4,9 @@
 #include "WindowTestSupport.h"
 
 #include "ui/Form1.h"
+#include "ui/WindowFonts.h"
 
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,8 +28,12 @@ protected:
     std::string path(const char* name) const { return dir->filePath(QString::fromUtf8(name)).toStdString(); }
     std::string reportFile() const { return path("计算书.Doc"); }
 
-    // From initTestCase(): the watch lives as long as the test class.
-    void watchForStrayModals() { modalWatch = std::make_unique<StrayModalWatch>(); }
+    // From initTestCase(): the program's fonts, and a watch that lives as long
+    // as the test class.
+    void startTestCase() {
+        chooseWindowFonts();
+        modalWatch = std::make_unique<StrayModalWatch>();
+    }
 
     // From init(): a fresh window over an empty scratch folder.
     void startForm() {
@@ -35,6 +41,7 @@ protected:
         QVERIFY(dir->isValid());
         dialogs.clear();
         modalWatch->titles.clear();
+        QSettings(QStringLiteral("Korvane"), QStringLiteral("korvane")).clear();
         form = std::make_unique<Form1>(dialogs, reportFile());
     }
 

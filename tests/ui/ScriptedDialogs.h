@@ -14,7 +14,7 @@ namespace korvane {
 // so that a stray dialog fails the test instead of blocking it.
 class ScriptedDialogs : public Dialogs {
 public:
-    enum class Kind { message, save, open, external, vehicle, spacing, cover };
+    enum class Kind { message, save, open, external, vehicle, spacing, cover, saveChanges, replace };
 
     struct Shown {
         Kind kind;
@@ -23,14 +23,26 @@ public:
         std::string title;
         std::string filter;  // a file dialog's
         std::string startPath;
+        bool offeredOpen = false;  // a message with 打开 beside 确定
     };
 
+    // A message offering 打开 is answered 确定; expectMessageAndOpen() answers 打开.
     void expectMessage() { script_.push_back({Kind::message, std::nullopt}); }
+    void expectMessageAndOpen() { script_.push_back({Kind::message, std::string()}); }
     void expectSave(std::optional<std::string> answer) { script_.push_back({Kind::save, std::move(answer)}); }
     void expectOpen(std::optional<std::string> answer) { script_.push_back({Kind::open, std::move(answer)}); }
     // `opened`: whether the desktop could start an application.
     void expectExternal(bool opened) {
         script_.push_back({Kind::external, opened ? std::optional<std::string>("") : std::nullopt});
+    }
+
+    void expectSaveChanges(UnsavedChanges answer) {
+        Step step{Kind::saveChanges, std::nullopt};
+        step.unsaved = answer;
+        script_.push_back(std::move(step));
+    }
+    void expectReplace(bool replace) {
+        script_.push_back({Kind::replace, replace ? std::optional<std::string>("") : std::nullopt});
     }
 
     void expectVehicle(std::optional<VehicleChoice> answer) {
@@ -69,6 +81,18 @@ public:
     std::optional<std::string> openPath(const FileDialogRequest& request) override {
         return answer(Kind::open, {Kind::open, {}, request.title, request.filter, request.startPath});
     }
+    bool offerToOpen(const std::string& text, const std::string& title) override {
+        Shown shown{Kind::message, text, title, {}, {}};
+        shown.offeredOpen = true;
+        return answer(Kind::message, std::move(shown)).has_value();
+    }
+    UnsavedChanges askSaveChanges(const std::string& text, const std::string& title) override {
+        if (!next(Kind::saveChanges, {Kind::saveChanges, text, title, {}, {}})) return UnsavedChanges::cancel;
+        return take().unsaved;
+    }
+    bool confirmReplace(const std::string& text, const std::string& title) override {
+        return answer(Kind::replace, {Kind::replace, text, title, {}, {}}).has_value();
+    }
     bool openExternally(const std::string& target) override {
         return answer(Kind::external, {Kind::external, target, {}, {}, {}}).has_value();
     }
@@ -100,6 +124,7 @@ private:
         std::optional<std::string> path;
         std::optional<VehicleChoice> vehicle = std::nullopt;
         std::optional<RearAxleSpacing> spacing = std::nullopt;
+        UnsavedChanges unsaved = UnsavedChanges::cancel;
     };
 
     // Whether the script expects this dialog now; records it either way.

@@ -18,7 +18,7 @@ class StartupTest : public QObject {
     Q_OBJECT
 
 public:
-    static void initMain() { support::chooseOffscreenPlatformUnlessSet(); }
+    static void initMain() { support::startWindowTestProcess(); }
 
     using Action = StartupArguments::Action;
 

@@ -28,7 +28,7 @@ class VehicleSurveyTest : public QObject, korvane::support::FormUnderTest {
     Q_OBJECT
 
 public:
-    static void initMain() { support::chooseOffscreenPlatformUnlessSet(); }
+    static void initMain() { support::startWindowTestProcess(); }
 
 private:
     template <class T>
@@ -57,7 +57,7 @@ private:
 private slots:
     void initTestCase() {
         QVERIFY2(installChineseTranslations(*qApp), "qt6-translations-l10n is missing");
-        watchForStrayModals();
+        startTestCase();
     }
 
     // Every test has a user library of its own, empty until a test saves to it.

@@ -3,7 +3,9 @@
 #include "support/TestFiles.h"
 
 #include <QApplication>
+#include <QSettings>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -18,6 +20,19 @@ namespace korvane::support {
 // application exists.
 inline void chooseOffscreenPlatformUnlessSet() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// The recent-file list and any other user setting go to a scratch folder of
+// the test run, never into the settings of whoever runs the tests.
+inline void keepUserSettingsInScratch() {
+    static QTemporaryDir scratch;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch.path());
+}
+
+// From each window test program's initMain().
+inline void startWindowTestProcess() {
+    chooseOffscreenPlatformUnlessSet();
+    keepUserSettingsInScratch();
 }
 
 inline QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }

@@ -6,6 +6,7 @@
 #include "calc/AxleLoadConversion.h"
 #include "calc/CalculateDesign.h"
 #include "calc/CalculationErrorMessage.h"
+#include "calc/EngineeringNotation.h"
 #include "calc/Numbers.h"
 #include "calc/PlausibilityWarnings.h"
 #include "calc/ResultFields.h"
@@ -20,6 +21,7 @@
 #include "ui/ChineseTranslations.h"
 #include "ui/DesignChart.h"
 #include "ui/Form1.h"
+#include "ui/ManualPage.h"
 #include "ui/QtDialogs.h"
 #include "ui/ResultsView.h"
 
@@ -33,11 +35,14 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -67,7 +72,7 @@ class WorkbenchTest : public QObject, korvane::support::FormUnderTest {
     Q_OBJECT
 
 public:
-    static void initMain() { support::chooseOffscreenPlatformUnlessSet(); }
+    static void initMain() { support::startWindowTestProcess(); }
 
 private:
     template <class T>
@@ -142,8 +147,9 @@ private:
              {"trafficClass", "Ne", "Et", "r", "sigmaPs", "sigmaPr", "sigmaTm", "sigmaTr", "combinedStress", "fr"}) {
             for (const ResultFieldInfo& field : resultFields()) {
                 if (field.name != name) continue;
-                QCOMPARE(view->findChild<QLabel*>(QStringLiteral("value_") + name)->text(),
-                         qs(renderResultField(result, field)));
+                auto* value = view->findChild<QLabel*>(QStringLiteral("value_") + name);
+                QCOMPARE(value->text(), qs(engineeringNotation(renderResultField(result, field))));
+                QCOMPARE(value->toolTip(), qs(renderResultField(result, field)));
             }
         }
         QCOMPARE(view->findChild<QLabel*>("verdict")->text(),
@@ -161,7 +167,7 @@ private:
 private slots:
     void initTestCase() {
         QVERIFY2(installChineseTranslations(*qApp), "qt6-translations-l10n is missing");
-        watchForStrayModals();
+        startTestCase();
     }
 
     void init() { startForm(); }
@@ -177,8 +183,10 @@ private slots:
             menus << menu->text() + ": " + items.join(", ");
         }
         QCOMPARE(menus,
-                 (QStringList{"文件(&F): 打开…|Ctrl+O, 保存…|Ctrl+S, 计算|F5, 打开计算书|, 完整计算书…|, 退出|Ctrl+Q",
-                              "设计(&D): 计算结果与板厚设计…|Ctrl+D, 轴载换算…|Ctrl+L", "帮助(&H): 关于Korvane|"}));
+                 (QStringList{"文件(&F): 打开…|Ctrl+O, 最近打开的文件|, 保存|Ctrl+S, 另存为…|Ctrl+Shift+S, 计算|F5, "
+                              "打开计算书|, 完整计算书…|, 退出|Ctrl+Q",
+                              "设计(&D): 计算结果与板厚设计…|Ctrl+D, 轴载换算…|Ctrl+L",
+                              "帮助(&H): 使用说明|F1, 关于Korvane|"}));
     }
 
     // 完整计算书… asks for the cover (remembered for the next time), then
@@ -285,6 +293,7 @@ private slots:
         QTest::newRow("Ctrl+D shows the results") << int(Qt::Key_D) << int(Qt::ControlModifier) << "resultsViewCommand";
         QTest::newRow("Ctrl+L shows the axle loads")
             << int(Qt::Key_L) << int(Qt::ControlModifier) << "axleLoadsCommand";
+        QTest::newRow("F1 shows the manual") << int(Qt::Key_F1) << 0 << "manualCommand";
     }
 
     void shortcutsRunTheirCommands() {
@@ -303,6 +312,44 @@ private slots:
         if (action == "exitCommand") QVERIFY(!form->isVisible());
         if (action == "resultsViewCommand") QVERIFY(form->resultsView()->isVisible());
         if (action == "axleLoadsCommand") QVERIFY(form->axleLoadDialog()->isVisible());
+        if (action == "manualCommand") QVERIFY(form->manualWindow()->isVisible());
+    }
+
+    // The manual is the window's manual page, its scdoc markup turned into
+    // rich text.
+    void manualShowsTheManualPage() {
+        showActive(form.get());
+        QTest::keyClick(box("Txtjiegou(0)"), Qt::Key_F1);
+        auto* text = find<QTextBrowser>(form->manualWindow(), "manualText");
+        const QString plain = text->toPlainText();
+        for (const char* part : {"名称", "korvane - 按 JTG D40-2002 验算", "用法", "--version", "另见",
+                                 "$XDG_DATA_HOME/korvane/vehicles.csv"}) {
+            QVERIFY2(plain.contains(QString::fromUtf8(part)), part);
+        }
+        QVERIFY(!plain.contains(QStringLiteral("++")));
+        QVERIFY(!plain.contains(QStringLiteral("*korvane*")));
+        QVERIFY(text->toHtml().contains(QStringLiteral("font-weight")));
+    }
+
+    void manualMarkup_data() {
+        QTest::addColumn<QString>("scdoc");
+        QTest::addColumn<QString>("html");
+        QTest::newRow("section and paragraph") << "x(1)\n\n# 名称\n\na *b* c"
+                                               << "<h3>名称</h3><p>a <b>b</b> c</p>";
+        QTest::newRow("forced break") << "x(1)\n甲++\n乙"
+                                      << "<p>甲<br>乙</p>";
+        QTest::newRow("underline at word edges only") << "x(1)\n_$XDG_DATA_HOME/a_ b_c"
+                                                      << "<p><i>$XDG_DATA_HOME/a</i> b_c</p>";
+        QTest::newRow("indented option text") << "x(1)\n*--help*\n\t显示用法。"
+                                              << "<p><b>--help</b></p><p style=\"margin-left: 2em\">显示用法。</p>";
+        QTest::newRow("markup characters escaped") << "x(1)\n<a> & \\*"
+                                                   << "<p>&lt;a&gt; &amp; *</p>";
+    }
+
+    void manualMarkup() {
+        QFETCH(QString, scdoc);
+        QFETCH(QString, html);
+        QCOMPARE(manualPageHtml(scdoc.toStdString()), html);
     }
 
     void enterActivatesTheFocusedButton_data() {
@@ -365,7 +412,41 @@ private slots:
         dialogs.expectMessage();
         openReport->trigger();
         QCOMPARE(dialogs.shown().back().title, std::string("打开计算书"));
-        QVERIFY(dialogs.shown().back().text.find(reportFile()) != std::string::npos);
+        QCOMPARE(dialogs.shown().back().text,
+                 "未能打开计算书" + reportFile() +
+                     "\r没有能打开 .Doc 文件的应用程序，请用 Word、WPS Office 或 LibreOffice 打开它");
+    }
+
+    // 计算完毕 offers 打开, which opens the report just written.
+    void completionOffersToOpenTheReport() {
+        dialogs.expectMessageAndOpen();
+        dialogs.expectExternal(true);
+        form->calculate();
+        QCOMPARE(dialogs.shown().size(), std::size_t{2});
+        QCOMPARE(dialogs.shown()[0].title, std::string("计算完毕"));
+        QVERIFY(dialogs.shown()[0].offeredOpen);
+        QCOMPARE(dialogs.shown()[1].text, reportFile());
+    }
+
+    // Qt counts a started xdg-open as success; the desktop's answer is its
+    // exit status, which the real dialogs read.
+    void desktopWithoutAnApplicationIsReported_data() {
+        QTest::addColumn<int>("status");
+        QTest::newRow("no application for .Doc") << 3;
+        QTest::newRow("opened") << 0;
+    }
+
+    void desktopWithoutAnApplicationIsReported() {
+        QFETCH(int, status);
+        const std::string opener = path("xdg-open");
+        std::ofstream(opener) << "#!/bin/sh\nexit " << status << "\n";
+        std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+        const QByteArray oldPath = qgetenv("PATH");
+        qputenv("PATH", dir->path().toLocal8Bit() + ":" + oldPath);
+        QtDialogs real(form.get());
+        const bool opened = real.openExternally(reportFile());
+        qputenv("PATH", oldPath);
+        QCOMPARE(opened, status == 0);
     }
 
     void calculationErrorKeepsTheReportClosed() {
@@ -656,6 +737,7 @@ private slots:
         const std::string svg = path("design.svg");
         std::ofstream(csv) << "old";
         dialogs.expectSave(csv);
+        dialogs.expectReplace(true);
         QTest::mouseClick(find<QPushButton>(view, "exportTable"), Qt::LeftButton);
         dialogs.expectSave(svg);
         QTest::mouseClick(find<QPushButton>(view, "exportChart"), Qt::LeftButton);
@@ -663,14 +745,70 @@ private slots:
         QCOMPARE(readFile(svg), renderThicknessChart(expected, "0.22"));
         QCOMPARE(dialogs.shown()[0].title, std::string("导出板厚设计表格"));
         QCOMPARE(dialogs.shown()[0].filter, std::string("CSV 表格(*.csv)|*.csv"));
-        QCOMPARE(dialogs.shown()[1].title, std::string("导出板厚设计图"));
-        QCOMPARE(dialogs.shown()[1].filter, std::string("SVG 图(*.svg)|*.svg"));
+        QCOMPARE(dialogs.shown()[1].text, csv + " 已存在。\r要替换它吗？");
+        QCOMPARE(dialogs.shown()[2].title, std::string("导出板厚设计图"));
+        QCOMPARE(dialogs.shown()[2].filter, std::string("SVG 图(*.svg)|*.svg"));
 
         // The next export starts where the last one of its kind went.
         dialogs.clear();
         dialogs.expectSave(std::nullopt);
         view->exportTable();
         QCOMPARE(dialogs.shown().front().startPath, csv);
+    }
+
+    // The real dialogs open centred on the window the user works in: an
+    // export from the results view over the view, a message of the form over
+    // the form.
+    void dialogsOpenCentredOnTheirWindow_data() {
+        QTest::addColumn<bool>("fromView");
+        QTest::addColumn<bool>("fileDialog");
+        QTest::newRow("export dialog over the view") << true << true;
+        QTest::newRow("message over the view") << true << false;
+        QTest::newRow("save dialog over the form") << false << true;
+    }
+
+    void dialogsOpenCentredOnTheirWindow() {
+        QFETCH(bool, fromView);
+        QFETCH(bool, fileDialog);
+        showActive(form.get());
+        form->move(40, 40);
+        ResultsView* view = openResults();
+        view->setGeometry(120, 80, 640, 480);
+        QWidget* window = fromView ? static_cast<QWidget*>(view) : form.get();
+        showActive(window);
+        QWidget* parent = nullptr;
+        QRect shown;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            QVERIFY(modal);
+            parent = modal->parentWidget();
+            shown = modal->frameGeometry();
+            modal->close();
+        });
+        QtDialogs real(form.get());
+        if (fileDialog)
+            real.savePath({"导出板厚设计表格", "CSV 表格(*.csv)|*.csv", {}});
+        else
+            real.showMessage("x", "y");
+        QCOMPARE(parent, window);
+        // Centred, then pushed back onto the screen where it would cross its edge.
+        QRect expected(QPoint(), shown.size());
+        expected.moveCenter(window->frameGeometry().center());
+        const QRect screen = window->screen()->availableGeometry();
+        expected.moveLeft(std::clamp(expected.left(), screen.left(), screen.right() + 1 - expected.width()));
+        expected.moveTop(std::clamp(expected.top(), screen.top(), screen.bottom() + 1 - expected.height()));
+        QVERIFY2((shown.center() - expected.center()).manhattanLength() <= 4,
+                 qPrintable(
+                     QStringLiteral("%1,%2 %3,%4").arg(shown.x()).arg(shown.y()).arg(expected.x()).arg(expected.y())));
+    }
+
+    // Ne beyond 10⁷ reads as engineers write it; the tip keeps every digit.
+    void bigNumbersReadAsPowersOfTen() {
+        setDesignInputField(*form, DesignField::initialAxleLoads, std::string("4000"));
+        openResults();
+        QCOMPARE(formatNumber(calculateDesign(readDesignInput(*form)).Ne), std::string("1.882775E+07"));
+        QCOMPARE(viewText("value_Ne"), QStringLiteral("1.883×10⁷"));
+        QCOMPARE(find<QLabel>(form->resultsView(), "value_Ne")->toolTip(), QStringLiteral("1.882775E+07"));
     }
 
     void failedExportSaysWhy() {
@@ -721,9 +859,13 @@ private slots:
         QVERIFY(expected.Ns);
         QCOMPARE(dialog->Ns(), expected.Ns);
         auto* table = find<QTableWidget>(dialog, "axleTable");
+        // Four significant digits on screen, every digit in the tip.
         for (int r = 0; r < 3; ++r) {
-            QCOMPARE(table->item(r, 4)->text(), qs(formatNumber(*expected.rows[r]->delta)));
-            QCOMPARE(table->item(r, 5)->text(), qs(formatNumber(expected.rows[r]->standardAxles)));
+            QCOMPARE(table->item(r, 4)->text(), qs(significantDigits(*expected.rows[r]->delta, 4)));
+            QCOMPARE(table->item(r, 4)->toolTip(), qs(formatNumber(*expected.rows[r]->delta)));
+            QCOMPARE(table->item(r, 5)->text(), qs(significantDigits(expected.rows[r]->standardAxles, 4)));
+            QCOMPARE(table->item(r, 5)->toolTip(), qs(formatNumber(expected.rows[r]->standardAxles)));
+            QVERIFY(table->item(r, 5)->text().size() <= 6);
         }
         QVERIFY(find<QLabel>(dialog, "axleTotal")->text().contains(qs(initialAxleLoadsText(*expected.Ns))));
 
@@ -759,13 +901,62 @@ private slots:
         form->showAxleLoads();
         AxleLoadDialog* dialog = form->axleLoadDialog();
         dialog->setRows(survey());
+        auto* table = find<QTableWidget>(dialog, "axleTable");
         find<QPushButton>(dialog, "addAxleRow")->click();
         QCOMPARE(dialog->rows().size(), std::size_t{4});
         QCOMPARE(dialog->rows().back().axleType, std::string("单轴-双轮组"));
         QVERIFY(!dialog->Ns());  // the new row has no load yet
+        // Not an error while it is typed; marked once it is left.
+        QVERIFY(table->item(3, 2)->toolTip().isEmpty());
+        QCOMPARE(find<QLabel>(dialog, "axleTotal")->text(), QStringLiteral("Ns：新行填完后计算"));
+        table->setCurrentCell(0, 0);
+        QVERIFY(!table->item(3, 2)->toolTip().isEmpty());
+        QVERIFY(table->item(3, 2)->background().style() != Qt::NoBrush);
+        table->setCurrentCell(3, 0);
         find<QPushButton>(dialog, "removeAxleRow")->click();
         QCOMPARE(dialog->rows(), survey());
         QCOMPARE(dialog->Ns(), convertAxleLoadTable(survey()).Ns);
+    }
+
+    // A selected row keeps its mark: the bad cell is drawn in its own red,
+    // not in the highlight.
+    void selectedRowKeepsItsErrorMark() {
+        form->showAxleLoads();
+        AxleLoadDialog* dialog = form->axleLoadDialog();
+        dialog->resize(780, 420);
+        dialog->show();
+        dialog->setRows(survey());
+        auto* table = find<QTableWidget>(dialog, "axleTable");
+        table->item(1, 2)->setText(QStringLiteral("101,6"));
+        table->selectRow(1);
+        const QImage shot = table->viewport()->grab().toImage();
+        auto colourIn = [&](int column) {
+            const QRect cell = table->visualItemRect(table->item(1, column));
+            return shot.pixelColor(cell.topLeft() + QPoint(3, 3) * shot.devicePixelRatio());
+        };
+        QCOMPARE(colourIn(2), QColor(0xe8, 0x8e, 0x84));
+        QCOMPARE(colourIn(3), table->palette().color(QPalette::Active, QPalette::Highlight));
+    }
+
+    // 打开 asks before typed rows are discarded; 取消 keeps them.
+    void openingAnotherTableAsksFirst() {
+        form->showAxleLoads();
+        AxleLoadDialog* dialog = form->axleLoadDialog();
+        dialog->setRows(survey());
+        dialogs.expectSaveChanges(UnsavedChanges::cancel);
+        find<QPushButton>(dialog, "openAxleTable")->click();
+        QCOMPARE(dialog->rows(), survey());
+        QCOMPARE(dialogs.shown().back().title, std::string("打开轴载换算表"));
+
+        const std::string file = path("survey.csv");
+        dialogs.expectSaveChanges(UnsavedChanges::save);
+        dialogs.expectSave(file);
+        dialogs.expectOpen(std::nullopt);
+        find<QPushButton>(dialog, "openAxleTable")->click();
+        QCOMPARE(readFile(file), formatAxleLoadTable(survey()));
+        // Saved: the next 打开 asks nothing.
+        dialogs.expectOpen(std::nullopt);
+        find<QPushButton>(dialog, "openAxleTable")->click();
     }
 
     void axleTableOpensAndSavesAsCsv() {
@@ -811,6 +1002,7 @@ private slots:
         form->showAxleLoads();
         AxleLoadDialog* dialog = form->axleLoadDialog();
         dialog->setRows(survey());
+        dialogs.expectSaveChanges(UnsavedChanges::discard);
         dialogs.expectOpen(file.startsWith('/') ? file.toStdString() : path(file.toUtf8().constData()));
         dialogs.expectMessage();
         find<QPushButton>(dialog, "openAxleTable")->click();
@@ -831,12 +1023,14 @@ private slots:
         find<QPushButton>(dialog, "openAxleTable")->click();
         ResultsView* view = openResults();
         dialogs.expectSave(file);
+        dialogs.expectReplace(true);
         dialogs.expectMessage();
         QTest::mouseClick(find<QPushButton>(view, "exportTable"), Qt::LeftButton);
         QVERIFY2(dialogs.shown().back().text.find("本次读入的轴载表") != std::string::npos,
                  dialogs.shown().back().text.c_str());
         QCOMPARE(readFile(file), saved);
         dialogs.expectSave(file);
+        dialogs.expectReplace(true);
         find<QPushButton>(dialog, "saveAxleTable")->click();
         QCOMPARE(readFile(file), saved);
     }
@@ -884,6 +1078,7 @@ private slots:
         AxleLoadDialog* dialog = form->axleLoadDialog();
         dialog->setRows(survey());
         form->setText(DesignField::slabThickness, "0.31");
+        dialogs.expectSaveChanges(UnsavedChanges::discard);
         dialogs.expectOpen(file);
         dialogs.expectMessage();
         std::ifstream status("/proc/self/status");

@@ -1,0 +1,40 @@
+#include "ui/RecentFiles.h"
+
+#include <QSettings>
+#include <QStringList>
+
+namespace korvane {
+namespace {
+
+constexpr auto key = "recentFiles";
+
+QSettings settings() { return QSettings(QStringLiteral("Korvane"), QStringLiteral("korvane")); }
+
+QStringList stored() { return settings().value(key).toStringList(); }
+
+void store(const QStringList& paths) { settings().setValue(key, paths); }
+
+}  // namespace
+
+std::vector<std::string> RecentFiles::list() const {
+    std::vector<std::string> paths;
+    for (const QString& path : stored()) paths.push_back(path.toStdString());
+    if (paths.size() > capacity) paths.resize(capacity);
+    return paths;
+}
+
+void RecentFiles::add(const std::string& path) {
+    QStringList paths = stored();
+    paths.removeAll(QString::fromStdString(path));
+    paths.prepend(QString::fromStdString(path));
+    while (paths.size() > static_cast<qsizetype>(capacity)) paths.removeLast();
+    store(paths);
+}
+
+void RecentFiles::remove(const std::string& path) {
+    QStringList paths = stored();
+    paths.removeAll(QString::fromStdString(path));
+    store(paths);
+}
+
+}  // namespace korvane
