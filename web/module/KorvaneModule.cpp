@@ -211,23 +211,45 @@ val resultFieldTable() {
     return fields;
 }
 
-// The thickness design over the range as typed: its rows, the thinnest
-// adequate one, the chart and the CSV; or why the range cannot be swept.
-val design(const val& object, const std::string& from, const std::string& to, const std::string& step) {
+// The thickness design over the range as typed, with Bx from the readings
+// `bx` ([{slabThickness, tempStressCoefficient}]): its rows, the thinnest
+// adequate one, the design's Bx note, the chart and the CSV; or why the range
+// or the readings cannot be used.
+val design(const val& object, const std::string& from, const std::string& to, const std::string& step, const val& bx) {
     val out = val::object();
     std::optional<ThicknessRange> range;
     try {
         range.emplace(from, to, step);
     } catch (const ThicknessRangeError& error) {
         out.set("rangeError", text(error.what()));
-        return out;
     }
-    const ThicknessDesign result = designSlabThickness(inputFromJs(object), *range);
+    std::vector<BxReadingText> texts;
+    for (std::size_t i = 0, n = bx["length"].as<std::size_t>(); i < n; ++i) {
+        texts.push_back({bx[i]["slabThickness"].as<std::string>(), bx[i]["tempStressCoefficient"].as<std::string>()});
+    }
+    std::optional<BxReadings> readings;
+    try {
+        readings.emplace(texts);
+    } catch (const BxReadingError& error) {
+        out.set("bxError", text(error.what()));
+    }
+    if (!range || !readings) return out;
+    const DesignInput input = inputFromJs(object);
+    const ThicknessDesign result = designSlabThickness(input, *range, *readings);
     val rows = jsArray();
     for (const ThicknessRow& row : result.rows) {
         val r = val::object();
         r.set("slabThickness", text(row.slabThickness));
+        r.set("tempStressCoefficient", text(row.bx.text));
+        r.set("bxSource", text(bxSourceName(row.bx.source)));
+        r.set("bxLowerReading", text(row.bx.lowerReading));
+        r.set("bxUpperReading", text(row.bx.upperReading));
+        r.set("bxAssumed", row.bxAssumed());
+        r.set("bxNote", text(bxNote(row)));
+        r.set("trialThickness", row.trialThickness);
         if (const ThicknessCheck* c = row.check()) {
+            r.set("lOverR", text(lOverRText(*c)));
+            r.set("r", text(formatNumber(c->r)));
             r.set("sigmaPr", text(formatNumber(c->sigmaPr)));
             r.set("sigmaTr", text(formatNumber(c->sigmaTr)));
             r.set("combinedStress", text(formatNumber(c->combinedStress)));
@@ -236,13 +258,16 @@ val design(const val& object, const std::string& from, const std::string& to, co
             r.set("verdict", text(verdictText(row)));
             r.set("outsideMethod", row.outsideMethod);
         } else {
-            r.set("error", text(row.error()->what()));
+            r.set("error", text(failureText(row)));
         }
         rows.call<void>("push", r);
     }
     out.set("rows", rows);
     out.set("thinnestAdequate",
             result.thinnestAdequate ? val(static_cast<int>(*result.thinnestAdequate)) : val::null());
+    out.set("slabLength", text(formatNumber(parseNumberPrefix(input.slabLength))));
+    out.set("bxAssumption", text(bxAssumption(result)));
+    out.set("bxCheckRequest", text(bxCheckRequest(result)));
     out.set("chart", text(renderThicknessChart(result)));
     out.set("csv", bytesToJs(formatThicknessTableCsv(result)));
     return out;

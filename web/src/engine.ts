@@ -65,6 +65,15 @@ export interface Check {
 
 export interface DesignRow {
   slabThickness: string;
+  tempStressCoefficient: string;
+  bxSource: "trial" | "reading" | "interpolated" | "nearest";
+  bxLowerReading: string;
+  bxUpperReading: string;
+  bxAssumed: boolean;
+  bxNote: string;
+  trialThickness: boolean;
+  lOverR?: string;
+  r?: string;
   sigmaPr?: string;
   sigmaTr?: string;
   combinedStress?: string;
@@ -75,10 +84,19 @@ export interface DesignRow {
   error?: string;
 }
 
+export interface BxReading {
+  slabThickness: string;
+  tempStressCoefficient: string;
+}
+
 export interface Design {
   rangeError?: string;
+  bxError?: string;
   rows?: DesignRow[];
   thinnestAdequate?: number | null;
+  slabLength?: string;
+  bxAssumption?: string;
+  bxCheckRequest?: string;
   chart?: string;
   csv?: Uint8Array;
 }
@@ -113,7 +131,7 @@ interface RawModule {
   formTable(): FormTable;
   resultFieldTable(): ResultFieldInfo[];
   check(input: DesignInput): Check;
-  design(input: DesignInput, from: string, to: string, step: string): Design;
+  design(input: DesignInput, from: string, to: string, step: string, bx: BxReading[]): Design;
   axleTypeTable(): string[];
   surveyColumns(): string[];
   convertSurvey(rows: SurveyRow[]): SurveyConversion;
@@ -161,8 +179,8 @@ export class Engine {
   check(input: DesignInput): Check {
     return this.raw.check(input);
   }
-  design(input: DesignInput, from: string, to: string, step: string): Design {
-    return this.raw.design(input, from, to, step);
+  design(input: DesignInput, from: string, to: string, step: string, bx: BxReading[]): Design {
+    return this.raw.design(input, from, to, step, bx);
   }
   convertSurvey(rows: SurveyRow[]): SurveyConversion {
     return this.raw.convertSurvey(rows);

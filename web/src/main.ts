@@ -11,7 +11,7 @@ async function start(): Promise<void> {
   const engine = await Engine.load();
   const form = new DesignForm(engine);
   const check = new CheckView(engine);
-  const design = new DesignView(engine, () => form.input(), (thickness) => form.setInput({ slabThickness: thickness }));
+  const design = new DesignView(engine, () => form.input(), (input) => form.setInput(input));
   const survey = new SurveyView(engine, (value) => form.setInput({ initialAxleLoads: value }));
 
   const refresh = () => {

@@ -229,28 +229,79 @@ describe("the commands", () => {
 });
 
 describe("the workbench", () => {
-  test("the design table is the checker's --design, and 采用此厚度 fills the form", () =>
+  test("the design table is the checker's --design, with and without Bx readings, and 采用此厚度 fills the form", () =>
     withPage(async (page) => {
       await fillForm(page, { initialAxleLoads: "9000" });
       await typeInto(page, '[name="designFrom"]', "0.2");
       await typeInto(page, '[name="designTo"]', "0.3");
       await typeInto(page, '[name="designStep"]', "0.005");
-      const expected = checkerJson([
-        ...setOptions(await formInput(page)), "--design", "--from", "0.2", "--to", "0.3", "--step", "0.005", "--json",
-      ]).design;
-      const rows = await page.$$eval(".design-table tbody tr", (trs) =>
-        trs.map((tr) => [tr.dataset.thickness, ...[...tr.cells].slice(1, 5).map((c) => c.textContent)]),
-      );
-      assert.deepEqual(
-        rows,
-        expected.rows.map((r) => [r.slabThickness, r.result.sigmaPr, r.result.sigmaTr, r.result.combinedStress, r.result.fr]),
-      );
+      const shownRows = () =>
+        page.$$eval(".design-table tbody tr", (trs) =>
+          trs.map((tr) => [tr.dataset.thickness, ...[...tr.cells].slice(1, 7).map((c) => c.textContent)]),
+        );
+      const expectedDesign = async (bx) =>
+        checkerJson([
+          ...setOptions(await formInput(page)),
+          ...["--design", "--from", "0.2", "--to", "0.3", "--step", "0.005", "--json"],
+          ...(bx ? ["--bx", bx] : []),
+        ]).design;
+      const asShown = (design) =>
+        design.rows.map((r) => [
+          r.slabThickness, r.lOverR, r.tempStressCoefficient,
+          r.result.sigmaPr, r.result.sigmaTr, r.result.combinedStress, r.result.fr,
+        ]);
+      const verdictOf = (h) => page.$eval(`tr[data-thickness="${h}"]`, (tr) => tr.cells[7].textContent);
+
+      // Without readings every row but the trial thickness keeps its Bx, and says so.
+      let expected = await expectedDesign();
+      assert.deepEqual(await shownRows(), asShown(expected));
       const thinnest = await page.$eval("tr.thinnest", (tr) => tr.dataset.thickness);
       assert.equal(thinnest, expected.thinnestAdequate);
+      assert.equal(await verdictOf(thinnest), "满足（最薄），Bx 沿用试算厚度的值");
+      assert.match(await page.$eval('[data-field="bxSummary"]', (e) => e.textContent), /请按图 B\.2\.2 查取该厚度的 Bx 后复核。$/);
       assert.ok(await page.$('[data-field="designChart"] svg'));
       await page.click(`tr[data-thickness="${thinnest}"]`);
       await page.click('[name="adoptThickness"]');
+      const request = await takeMessage(page);
+      assert.equal(request.title, "采用此厚度");
+      assert.match(request.text, new RegExp(`此厚度的 L/r = ${expected.rows.find((r) => r.slabThickness === thinnest).lOverR}。`));
       assert.equal((await formInput(page)).slabThickness, thinnest);
+      // The readings table now holds that thickness, waiting for its Bx.
+      assert.equal(await page.$eval('[name="bxThickness"]', (e) => e.value), thinnest);
+      assert.equal(await page.evaluate(() => document.activeElement.name), "bxValue");
+
+      // Readings: an exact hit, interpolation, and the rows beyond them.
+      await page.keyboard.type("0.78");
+      await page.$$eval('[name="bxThickness"]', (inputs) => inputs[1].focus());
+      await page.keyboard.type("0.2");
+      await page.keyboard.press("Tab");
+      await page.keyboard.type("0.9");
+      expected = await expectedDesign(`${thinnest}:0.78,0.2:0.9`);
+      assert.deepEqual(await shownRows(), asShown(expected));
+      const last = expected.rows.at(-1);
+      assert.equal(last.bxSource, "nearest");
+      assert.equal(
+        await verdictOf(last.slabThickness),
+        `${last.result.thicknessAdequate ? "满足" : "不满足"}，Bx 外推，取 h = ${thinnest} m 的读数`,
+      );
+      const between = expected.rows.find((r) => r.bxSource === "interpolated");
+      await page.click(`tr[data-thickness="${between.slabThickness}"]`);
+      await page.click('[name="adoptThickness"]');
+      const adopted = await formInput(page);
+      assert.deepEqual([adopted.slabThickness, adopted.tempStressCoefficient], [between.slabThickness, between.tempStressCoefficient]);
+
+      // A bad reading refuses them all with the checker's message; a row half filled is named.
+      await page.$$eval('[name="bxValue"]', (inputs) => inputs[1].focus());
+      await page.keyboard.type("x");
+      const problem = () => page.$eval('[data-field="bxProblem"]', (e) => e.textContent);
+      assert.equal(await problem(), `厚度 0.2 m 的 Bx 读数“0.9x”不是一个数`);
+      assert.equal(await page.$$eval(".design-table tbody tr", (trs) => trs.length), 0);
+      await page.keyboard.press("Backspace");
+      await page.$$eval('[name="bxThickness"]', (inputs) => inputs[2].focus());
+      await page.keyboard.type("0.25");
+      assert.equal(await problem(), "Bx 读数表第 3 行未填完，未采用");
+      assert.deepEqual(await shownRows(), asShown(await expectedDesign(`${thinnest}:0.78,0.2:0.9`)));
+
       await typeInto(page, '[name="designStep"]', "0");
       assert.notEqual(await page.$eval('[data-field="rangeError"]', (e) => e.textContent), "");
     }));
