@@ -14,6 +14,8 @@
 #include "datafile/AxleLoadTable.h"
 #include "datafile/DesignDataFile.h"
 #include "input/DesignFields.h"
+#include "report/FullReportContent.h"
+#include "report/FullReportRtf.h"
 #include "report/ReportContent.h"
 #include "report/RtfDocumentWriter.h"
 #include "report/ThicknessChart.h"
@@ -23,10 +25,12 @@
 #include "ui/AboutBox.h"
 #include "ui/FormLayout.h"
 
+#include <KorvaneVersion.h>
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <chrono>
+#include <cmath>
 #include <string>
 
 namespace korvane {
@@ -424,6 +428,68 @@ val report(const val& object) {
     return out;
 }
 
+// The complete report as Word (RTF): the cover as entered, and the design over
+// `range` ({from, to, step, bx}) when it is not null. Its chart needs a
+// picture, which the browser draws: without `picture` ({png, width, height})
+// the answer is the chart to draw ({svg, width, height}, at the printed size
+// and 150 dpi as the desktop draws it), to be asked again with the picture.
+// The calculation's message box when the design does not compute.
+val fullReport(const val& object, const val& cover, const val& range, const std::string& footerName,
+               const val& picture) {
+    FullReportSource source;
+    source.input = inputFromJs(object);
+    try {
+        source.result = calculateDesign(source.input);
+    } catch (const CalculationError& error) {
+        val out = val::object();
+        out.set("error", errorToJs(error, source.input));
+        return out;
+    }
+    if (!range.isNull()) {
+        std::vector<BxReadingText> texts;
+        const val bx = range["bx"];
+        for (std::size_t i = 0, n = bx["length"].as<std::size_t>(); i < n; ++i) {
+            texts.push_back(
+                {bx[i]["slabThickness"].as<std::string>(), bx[i]["tempStressCoefficient"].as<std::string>()});
+        }
+        source.design =
+            designSlabThickness(source.input,
+                                ThicknessRange(range["from"].as<std::string>(), range["to"].as<std::string>(),
+                                               range["step"].as<std::string>()),
+                                BxReadings(texts));
+    }
+    for (auto [field, key] : {std::pair{&CoverBlock::project, "project"},
+                              {&CoverBlock::section, "section"},
+                              {&CoverBlock::designer, "designer"},
+                              {&CoverBlock::checker, "checker"},
+                              {&CoverBlock::reviewer, "reviewer"},
+                              {&CoverBlock::date, "date"}}) {
+        source.cover.*field = cover[key].as<std::string>();
+    }
+    source.footerName = footerName;
+    source.version = std::string(korvaneVersion);
+    const FullReport report = buildFullReport(source);
+    val out = val::object();
+    std::vector<ChartPicture> pictures;
+    if (!picture.isNull()) {
+        pictures.push_back({bytesFromJs(picture["png"]), picture["width"].as<int>(), picture["height"].as<int>()});
+    } else {
+        for (const SheetBlock& block : report.blocks) {
+            const auto* chart = std::get_if<SheetChart>(&block);
+            if (!chart) continue;
+            constexpr double dpi = 150;
+            val c = val::object();
+            c.set("svg", text(chart->svg));
+            c.set("width", static_cast<int>(std::lround(chart->widthPt / 72 * dpi)));
+            c.set("height", static_cast<int>(std::lround(chart->heightPt / 72 * dpi)));
+            out.set("chart", c);
+            return out;
+        }
+    }
+    out.set("bytes", bytesToJs(formatFullReportRtf(report, pictures)));
+    return out;
+}
+
 val about() {
     val out = val::object();
     out.set("boxText", text(aboutText()));
@@ -477,6 +543,7 @@ EMSCRIPTEN_BINDINGS(korvane) {
     emscripten::function("writeDataFile", &Guarded<&writeDataFile>::call);
     emscripten::function("readDataFile", &Guarded<&readDataFile>::call);
     emscripten::function("report", &Guarded<&report>::call);
+    emscripten::function("fullReport", &Guarded<&fullReport>::call);
     emscripten::function("about", &about);
     emscripten::function("timeCalculateDesign", &Guarded<&timeCalculateDesign>::call);
 }

@@ -2,7 +2,7 @@
 // beside it, the table with the thinnest adequate thickness marked and the Bx
 // each row used, the chart, and the buttons that adopt a row or export the
 // table and the chart.
-import type { BxReading, Design, DesignInput, DesignRow, Engine } from "./engine";
+import type { BxReading, Design, DesignInput, DesignRow, Engine, ReportRange } from "./engine";
 import { download, showMessage } from "./files";
 import { button, group } from "./dom";
 
@@ -214,12 +214,9 @@ export class DesignView {
     this.updateButtons();
   }
 
-  // The chart as the module drew it, for the complete report.
-  chartSvg(): string | null {
-    return this.design.rows ? this.chartText : null;
-  }
-
-  range(): { from: string; to: string; step: string; bx: BxReading[] } {
+  // The range and readings of the design shown, for the complete report.
+  shownRange(): ReportRange | null {
+    if (!this.design.rows) return null;
     return { from: this.from.value, to: this.to.value, step: this.step.value, bx: this.readBxReadings() };
   }
 

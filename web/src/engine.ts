@@ -121,6 +121,29 @@ export interface Report extends MessageBox {
   error?: CalculationFault;
 }
 
+export interface CoverBlock {
+  project: string;
+  section: string;
+  designer: string;
+  checker: string;
+  reviewer: string;
+  date: string;
+}
+
+export interface FullReport {
+  bytes?: Uint8Array;
+  chart?: { svg: string; width: number; height: number };
+  error?: CalculationFault;
+}
+
+export interface ChartPicture {
+  png: Uint8Array;
+  width: number;
+  height: number;
+}
+
+export type ReportRange = { from: string; to: string; step: string; bx: BxReading[] };
+
 export interface FileResult extends Partial<MessageBox> {
   bytes?: Uint8Array;
   input?: DesignInput;
@@ -140,6 +163,13 @@ interface RawModule {
   writeDataFile(input: DesignInput): FileResult;
   readDataFile(bytes: Uint8Array): FileResult;
   report(input: DesignInput): Report;
+  fullReport(
+    input: DesignInput,
+    cover: CoverBlock,
+    range: ReportRange | null,
+    footerName: string,
+    picture: ChartPicture | null,
+  ): FullReport;
   about(): MessageBox;
   timeCalculateDesign(input: DesignInput, runs: number): number;
 }
@@ -199,6 +229,15 @@ export class Engine {
   }
   report(input: DesignInput): Report {
     return this.raw.report(input);
+  }
+  fullReport(
+    input: DesignInput,
+    cover: CoverBlock,
+    range: ReportRange | null,
+    footerName: string,
+    picture: ChartPicture | null,
+  ): FullReport {
+    return this.raw.fullReport(input, cover, range, footerName, picture);
   }
   about(): MessageBox {
     return this.raw.about();

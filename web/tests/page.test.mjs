@@ -218,6 +218,58 @@ describe("the commands", () => {
       assert.deepEqual(await formInput(page), { ...before, slabThickness: "0.3" });
     }));
 
+  test("完整计算书 downloads the checker's --full-report with the remembered cover, and the design's chart as a picture", async () => {
+    const cover = { project: "G15 沈海高速", section: "K12+300～K15+800", designer: "张工", checker: "李工", reviewer: "王工", date: "2026-12-01" };
+    const coverOptions = Object.entries(cover).flatMap(([key, value]) => [`--${key}`, value]);
+    let plain;
+    await withPage(async (page) => {
+      const files = await downloads(page);
+      try {
+        await fillForm(page, design);
+        // Without a design: the checker's bytes.
+        await typeInto(page, '[name="designStep"]', "0");
+        plain = await files.next(async () => {
+          await page.click('[data-command="fullReport"]');
+          await page.waitForSelector("dialog.cover-box[open]");
+          await page.evaluate((values) => {
+            for (const [key, value] of Object.entries(values)) document.querySelector(`.cover-box [name="${key}"]`).value = value;
+          }, cover);
+          await page.click('.cover-box [name="coverOk"]');
+          assert.equal((await takeMessage(page)).text, "完整计算书已写到计算书.doc");
+        });
+        const expected = await scratchFile("计算书.doc", "");
+        runChecker([...setOptions(await formInput(page)), ...coverOptions, "--full-report", expected]);
+        assert.equal(plain.name, "计算书.doc");
+        assert.ok(plain.bytes.equals(await readFile(expected)));
+      } finally {
+        await files.remove();
+      }
+    });
+    // A fresh page, since a browser asks before a page's second download: the
+    // cover comes back as it was entered, and the design's chart as a PNG.
+    await withPage(async (page) => {
+      const files = await downloads(page);
+      try {
+        await fillForm(page, design);
+        const report = await files.next(async () => {
+          await page.click('[data-command="fullReport"]');
+          await page.waitForSelector("dialog.cover-box[open]");
+          assert.equal(await page.$eval('.cover-box [name="section"]', (e) => e.value), cover.section);
+          await page.click('.cover-box [name="coverOk"]');
+          await takeMessage(page);
+        });
+        const text = report.bytes.toString("latin1");
+        assert.match(text, /2026-12-01/);
+        const picture = text.indexOf("\\pngblip");
+        assert.ok(picture > 0);
+        const start = text.slice(picture).match(/[0-9a-f]{16}/)[0];
+        assert.equal(start, "89504e470d0a1a0a");
+      } finally {
+        await files.remove();
+      }
+    });
+  });
+
   test("关于 shows the window's About box, from Enter on the focused button", () =>
     withPage(async (page) => {
       await page.focus('[data-command="about"]');
