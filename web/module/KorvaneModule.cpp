@@ -13,6 +13,7 @@
 #include "calc/ThicknessDesign.h"
 #include "datafile/AxleLoadTable.h"
 #include "datafile/DesignDataFile.h"
+#include "datafile/VehicleSurvey.h"
 #include "input/DesignFields.h"
 #include "report/FullReportContent.h"
 #include "report/FullReportRtf.h"
@@ -24,6 +25,7 @@
 #include "text/TextEncoding.h"
 #include "ui/AboutBox.h"
 #include "ui/FormLayout.h"
+#include "web/module/ShippedVehicles.h"
 
 #include <KorvaneVersion.h>
 #include <emscripten/bind.h>
@@ -360,10 +362,81 @@ val surveyColumns() {
     return out;
 }
 
-val readSurvey(const val& bytes) {
+// The shipped vehicle library, read once: it is compiled into the module.
+const VehicleLibrary& vehicleLibrary() {
+    static const VehicleLibrary library = parseVehicleLibrary(shippedVehicles, "vehicles.csv");
+    return library;
+}
+
+std::optional<RearAxleSpacing> spacingFromJs(const val& spacing) {
+    if (!spacing.isString()) return std::nullopt;
+    return spacing.as<std::string>() == "apart" ? RearAxleSpacing::apart : RearAxleSpacing::close;
+}
+
+val groupsToJs(const std::vector<VehicleGroup>& groups) { return text(vehicleGroupsText(groups)); }
+
+// The library for 按车型添加: each model with its groups as the list shows
+// them and, for rear axles of unknown spacing, the two ways to take them.
+val vehicleTable() {
+    val out = jsArray();
+    for (const VehicleModel& model : vehicleLibrary().models()) {
+        val m = val::object();
+        m.set("name", text(model.name));
+        m.set("status", text(model.status));
+        m.set("confirmed", model.status == vehicleConfirmed);
+        m.set("groups", text(vehicleGroupsCell(model)));
+        m.set("sources", text(model.sources));
+        if (model.unspaced) {
+            m.set("unspaced", text(unspacedRearAxlesText(*model.unspaced)));
+            m.set("closeGroups", groupsToJs(vehicleGroups(model, RearAxleSpacing::close)));
+            m.set("apartGroups", groupsToJs(vehicleGroups(model, RearAxleSpacing::apart)));
+        }
+        out.call<void>("push", m);
+    }
+    return out;
+}
+
+// The model's groups as survey rows with `dailyCount`; `spacing` ("close" or
+// "apart") for a model whose rear axles' spacing is not stated.
+val vehicleRows(const std::string& name, const val& spacing, const std::string& dailyCount) {
+    const VehicleModel* model = vehicleLibrary().find(name);
+    std::vector<AxleGroupText> rows;
+    if (model) {
+        for (const VehicleGroup& group : vehicleGroups(*model, spacingFromJs(spacing))) {
+            rows.push_back({model->name, std::string(axleTypeInfo(group.type).name), group.load, dailyCount});
+        }
+    }
+    return surveyRowsToJs(rows);
+}
+
+// A survey file's rows, those by vehicle turned into their models' groups.
+// `spacings` ({model: "close" | "apart"}) answers for models whose rear axles'
+// spacing is not stated; while one is missing, the answer names them
+// (`askSpacing`) so that the page can ask and read the file again.
+val readSurvey(const val& bytes, const val& spacings) {
     val out = val::object();
     try {
-        out.set("rows", surveyRowsToJs(parseAxleLoadTable(bytesFromJs(bytes)).rows));
+        const AxleLoadTableFile table = parseAxleLoadTable(bytesFromJs(bytes));
+        if (!hasVehicleRows(table.rows)) {
+            out.set("rows", surveyRowsToJs(table.rows));
+            return out;
+        }
+        RearAxleChoices choices;
+        val ask = jsArray();
+        for (const AxleGroupText& row : table.rows) {
+            const VehicleModel* model = isVehicleRow(row) ? vehicleLibrary().find(row.vehicle) : nullptr;
+            if (!model || !model->unspaced || choices.contains(model->name)) continue;
+            if (const std::optional<RearAxleSpacing> spacing = spacingFromJs(spacings[model->name])) {
+                choices.emplace(model->name, *spacing);
+            } else if (!ask.call<bool>("includes", text(model->name))) {
+                ask.call<void>("push", text(model->name));
+            }
+        }
+        if (ask["length"].as<int>() > 0) {
+            out.set("askSpacing", ask);
+            return out;
+        }
+        out.set("rows", surveyRowsToJs(expandVehicleRows(table, vehicleLibrary(), choices).table.rows));
     } catch (const AxleLoadTableError& error) {
         out.set("error", text(error.what()));
     }
@@ -539,6 +612,8 @@ EMSCRIPTEN_BINDINGS(korvane) {
     emscripten::function("surveyColumns", &surveyColumns);
     emscripten::function("convertSurvey", &Guarded<&convertSurvey>::call);
     emscripten::function("readSurvey", &Guarded<&readSurvey>::call);
+    emscripten::function("vehicleTable", &Guarded<&vehicleTable>::call);
+    emscripten::function("vehicleRows", &Guarded<&vehicleRows>::call);
     emscripten::function("writeSurvey", &Guarded<&writeSurvey>::call);
     emscripten::function("writeDataFile", &Guarded<&writeDataFile>::call);
     emscripten::function("readDataFile", &Guarded<&readDataFile>::call);

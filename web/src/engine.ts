@@ -108,6 +108,26 @@ export interface SurveyRow {
   dailyCount: string;
 }
 
+export type RearAxleSpacing = "close" | "apart";
+
+export interface VehicleInfo {
+  name: string;
+  status: string;
+  confirmed: boolean;
+  groups: string;
+  sources: string;
+  // Rear axles whose spacing is not stated, and the groups either way.
+  unspaced?: string;
+  closeGroups?: string;
+  apartGroups?: string;
+}
+
+export interface SurveyFile {
+  rows?: SurveyRow[];
+  askSpacing?: string[];
+  error?: string;
+}
+
 export interface SurveyConversion {
   rows: ({ delta: string | null; standardAxles: string } | null)[];
   faults: { row: number; column: keyof SurveyRow; message: string }[];
@@ -158,7 +178,9 @@ interface RawModule {
   axleTypeTable(): string[];
   surveyColumns(): string[];
   convertSurvey(rows: SurveyRow[]): SurveyConversion;
-  readSurvey(bytes: Uint8Array): { rows?: SurveyRow[]; error?: string };
+  readSurvey(bytes: Uint8Array, spacings: Record<string, RearAxleSpacing>): SurveyFile;
+  vehicleTable(): VehicleInfo[];
+  vehicleRows(name: string, spacing: RearAxleSpacing | null, dailyCount: string): SurveyRow[];
   writeSurvey(rows: SurveyRow[], gbk: boolean): Uint8Array | null;
   writeDataFile(input: DesignInput): FileResult;
   readDataFile(bytes: Uint8Array): FileResult;
@@ -184,6 +206,7 @@ export class Engine {
   readonly resultFields: ResultFieldInfo[];
   readonly axleTypes: string[];
   readonly surveyColumns: string[];
+  private vehicleList: VehicleInfo[] | null = null;
 
   private constructor(private readonly raw: RawModule) {
     this.form = raw.formTable();
@@ -194,6 +217,11 @@ export class Engine {
 
   static async load(): Promise<Engine> {
     return new Engine(await createKorvaneModule());
+  }
+
+  // The shipped vehicle library, read when it is first needed.
+  get vehicles(): VehicleInfo[] {
+    return (this.vehicleList ??= this.raw.vehicleTable());
   }
 
   fields(): FieldInfo[] {
@@ -215,8 +243,11 @@ export class Engine {
   convertSurvey(rows: SurveyRow[]): SurveyConversion {
     return this.raw.convertSurvey(rows);
   }
-  readSurvey(bytes: Uint8Array): { rows?: SurveyRow[]; error?: string } {
-    return this.raw.readSurvey(bytes);
+  readSurvey(bytes: Uint8Array, spacings: Record<string, RearAxleSpacing>): SurveyFile {
+    return this.raw.readSurvey(bytes, spacings);
+  }
+  vehicleRows(name: string, spacing: RearAxleSpacing | null, dailyCount: string): SurveyRow[] {
+    return this.raw.vehicleRows(name, spacing, dailyCount);
   }
   writeSurvey(rows: SurveyRow[], gbk: boolean): Uint8Array | null {
     return this.raw.writeSurvey(rows, gbk);

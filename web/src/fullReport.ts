@@ -40,13 +40,13 @@ function editCover(cover: CoverBlock): Promise<CoverBlock | null> {
   const form = document.createElement("form");
   form.method = "dialog";
   const heading = document.createElement("h2");
-  heading.textContent = title;
+  heading.textContent = "完整计算书封面";
   form.append(heading);
   const inputs = coverCaptions.map(([key, caption]) => {
     const label = document.createElement("label");
     const input = Object.assign(document.createElement("input"), { type: "text", name: key, value: cover[key] });
     input.autocomplete = "off";
-    label.append(caption, input);
+    label.append(`${caption}：`, input);
     form.append(label);
     return input;
   });

@@ -20,6 +20,7 @@ import {
 } from "./pageDriver.mjs";
 
 const survey = new URL("../../examples/mixed-traffic-survey.csv", import.meta.url).pathname;
+const vehicleSurvey = new URL("../../examples/vehicle-traffic-survey.csv", import.meta.url).pathname;
 
 let browser;
 before(async () => (browser = await launchBrowser()));
@@ -395,4 +396,51 @@ describe("the workbench", () => {
       });
     }
   });
+
+  test("a survey by vehicle expands as --axle-loads does, and 按车型添加 adds a model's groups", () =>
+    withPage(async (page) => {
+      const shownSurvey = () =>
+        page.$$eval(".survey-table tbody tr", (trs) =>
+          trs.map((tr) =>
+            [...tr.querySelectorAll("[name]")].map((e) => e.value).concat([tr.cells[4].textContent, tr.cells[5].textContent]),
+          ),
+        );
+      const asShown = (rows) => rows.map((r) => [r.vehicle, r.axleType, r.loadKN, r.dailyCount, r.delta ?? "—", r.standardAxles]);
+      const expected = checkerJson(["--axle-loads", vehicleSurvey, "--json"]).axleLoads;
+      await pickFileFor(page, '[name="openAxleTable"]', vehicleSurvey);
+      await page.waitForSelector(".survey-table tbody tr");
+      assert.deepEqual(await shownSurvey(), asShown(expected.rows));
+
+      // A model whose rear axles' spacing is unknown: typing filters, Enter
+      // moves to 辆/日, and the spacing is asked for.
+      await page.click('[name="addVehicleRows"]');
+      await page.waitForSelector("dialog.vehicle-picker[open]");
+      const marked = await page.$$eval(".vehicle-picker tbody tr", (trs) =>
+        trs.filter((tr) => tr.cells[1].textContent.startsWith("✔ ")).map((tr) => tr.dataset.vehicle),
+      );
+      assert.ok(marked.includes("解放CA10B"));
+      await page.keyboard.type("日野kf3");
+      assert.deepEqual(
+        await page.$$eval(".vehicle-picker tbody tr:not([hidden])", (trs) => trs.map((tr) => tr.dataset.vehicle)),
+        ["日野KF300D"],
+      );
+      await page.keyboard.press("Enter");
+      await page.keyboard.type("100");
+      await page.click('[name="addVehicle"]');
+      const question = await page.waitForSelector("dialog.message-box[open][data-title=\"后轴间距\"]");
+      assert.match(await question.evaluate((d) => d.querySelector("p").textContent), /^车型“日野KF300D”后轴 2 根、各 79\.00 kN/);
+      await page.click('dialog[open] button[value="apart"]');
+      const byAxle = await scratchFile(
+        "by-axle.csv",
+        "车型,轴型,轴载(kN),日作用次数\n" +
+          expected.rows.map((r) => [r.vehicle, r.axleType, r.loadKN, r.dailyCount].join(",")).join("\n") +
+          "\n日野KF300D,单轴-单轮,40.75,100\n日野KF300D,单轴-双轮组,79.00,100\n日野KF300D,单轴-双轮组,79.00,100\n",
+      );
+      const withHino = checkerJson(["--axle-loads", byAxle, "--json"]).axleLoads;
+      assert.deepEqual(await shownSurvey(), asShown(withHino.rows));
+      assert.equal(
+        await page.$eval('[data-field="Ns"]', (e) => e.textContent),
+        `Ns = ${withHino.Ns} 次/日，初期标准轴载取 ${withHino.initialAxleLoads} 次/日`,
+      );
+    }));
 });
