@@ -146,6 +146,13 @@ export class DesignView {
     this.chart = document.createElement("div");
     this.chart.className = "chart";
     this.chart.dataset.field = "designChart";
+    this.chart.title = "单击放大";
+    this.chart.tabIndex = 0;
+    this.chart.setAttribute("role", "button");
+    this.chart.addEventListener("click", () => this.enlargeChart());
+    this.chart.addEventListener("keydown", (e) => {
+      if (e.key === "Enter") this.enlargeChart();
+    });
     const body = document.createElement("div");
     body.className = "design-body";
     body.append(scroller, this.chart);
@@ -212,6 +219,29 @@ export class DesignView {
       this.chart.replaceChildren(document.importNode(svg, true));
     }
     this.updateButtons();
+  }
+
+  // Beside the table the chart is a preview; its text is legible only at
+  // about its own size, which the dialog gives it over the page.
+  private enlargeChart(): void {
+    if (!this.chartText) return;
+    const dialog = document.createElement("dialog");
+    dialog.className = "chart-view";
+    dialog.dataset.title = "板厚设计图";
+    const svg = new DOMParser().parseFromString(this.chartText, "image/svg+xml").documentElement;
+    const close = Object.assign(document.createElement("button"), { type: "button", textContent: "关闭" });
+    close.addEventListener("click", () => dialog.close());
+    dialog.append(document.importNode(svg, true), close);
+    dialog.addEventListener("click", (e) => {
+      if (e.target === dialog) dialog.close();
+    });
+    dialog.addEventListener("close", () => {
+      dialog.remove();
+      this.chart.focus();
+    });
+    document.body.append(dialog);
+    dialog.showModal();
+    close.focus();
   }
 
   // The range and readings of the design shown, for the complete report.

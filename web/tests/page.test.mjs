@@ -312,7 +312,15 @@ describe("the workbench", () => {
       assert.equal(thinnest, expected.thinnestAdequate);
       assert.equal(await verdictOf(thinnest), "满足（最薄），Bx 沿用试算厚度的值");
       assert.match(await page.$eval('[data-field="bxSummary"]', (e) => e.textContent), /请按图 B\.2\.2 查取该厚度的 Bx 后复核。$/);
-      assert.ok(await page.$('[data-field="designChart"] svg'));
+      // The chart's smallest text reads at 11 px or more once enlarged.
+      await page.click('[data-field="designChart"]');
+      const smallest = await page.$eval("dialog.chart-view[open] svg", (svg) => {
+        const scale = svg.getBoundingClientRect().width / svg.viewBox.baseVal.width;
+        return Math.min(...[...svg.querySelectorAll("text")].map((t) => parseFloat(getComputedStyle(t).fontSize))) * scale;
+      });
+      assert.ok(smallest >= 11, `${smallest} px`);
+      await page.keyboard.press("Escape");
+      await page.waitForSelector("dialog.chart-view", { hidden: true });
       await page.click(`tr[data-thickness="${thinnest}"]`);
       await page.click('[name="adoptThickness"]');
       const request = await takeMessage(page);
