@@ -261,14 +261,8 @@ export class Engine {
   report(input: DesignInput): Report {
     return this.raw.report(input);
   }
-  fullReport(
-    input: DesignInput,
-    cover: CoverBlock,
-    range: ReportRange | null,
-    footerName: string,
-    picture: ChartPicture | null,
-  ): FullReport {
-    return this.raw.fullReport(input, cover, range, footerName, picture);
+  fullReport(...args: Parameters<RawModule["fullReport"]>): FullReport {
+    return this.raw.fullReport(...args);
   }
   about(): MessageBox {
     return this.raw.about();

@@ -2,6 +2,7 @@
 // fills in once and the page remembers, and the design's chart drawn by the
 // browser from the engine's SVG, since the module has no SVG renderer.
 import type { CoverBlock, DesignInput, Engine, ReportRange } from "./engine";
+import { formDialog } from "./dom";
 import { download, showMessage } from "./files";
 
 const title = "完整计算书";
@@ -33,42 +34,19 @@ function rememberedCover(): CoverBlock {
 }
 
 // The cover dialog; null when it is cancelled.
-function editCover(cover: CoverBlock): Promise<CoverBlock | null> {
-  const dialog = document.createElement("dialog");
-  dialog.className = "message-box cover-box";
-  dialog.dataset.title = title;
-  const form = document.createElement("form");
-  form.method = "dialog";
-  const heading = document.createElement("h2");
-  heading.textContent = "完整计算书封面";
-  form.append(heading);
+async function editCover(cover: CoverBlock): Promise<CoverBlock | null> {
+  const dialog = formDialog("cover-box", title, "完整计算书封面", { name: "coverOk", caption: "确定" });
+  const labels: HTMLLabelElement[] = [];
   const inputs = coverCaptions.map(([key, caption]) => {
     const label = document.createElement("label");
     const input = Object.assign(document.createElement("input"), { type: "text", name: key, value: cover[key] });
     input.autocomplete = "off";
     label.append(`${caption}：`, input);
-    form.append(label);
+    labels.push(label);
     return input;
   });
-  const buttons = document.createElement("div");
-  buttons.className = "buttons";
-  const ok = Object.assign(document.createElement("button"), { type: "submit", value: "ok", textContent: "确定" });
-  ok.name = "coverOk";
-  const cancel = Object.assign(document.createElement("button"), { type: "submit", value: "", textContent: "取消" });
-  cancel.name = "coverCancel";
-  buttons.append(ok, cancel);
-  form.append(buttons);
-  dialog.append(form);
-  document.body.append(dialog);
-  dialog.showModal();
-  inputs[0].focus();
-  return new Promise((resolve) => {
-    dialog.addEventListener("close", () => {
-      dialog.remove();
-      if (dialog.returnValue !== "ok") return resolve(null);
-      resolve(Object.fromEntries(inputs.map((i) => [i.name, i.value])) as unknown as CoverBlock);
-    });
-  });
+  if (!(await dialog.show(labels, inputs[0]))) return null;
+  return Object.fromEntries(inputs.map((i) => [i.name, i.value])) as unknown as CoverBlock;
 }
 
 // The SVG as a PNG of `width` × `height` on white, as a printed page shows it.

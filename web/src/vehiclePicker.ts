@@ -2,6 +2,7 @@
 // list, with its count per day; and the question which groups to take for
 // rear axles whose spacing the sources do not state.
 import type { Engine, RearAxleSpacing, SurveyRow, VehicleInfo } from "./engine";
+import { formDialog } from "./dom";
 import { askChoice } from "./files";
 
 const title = "按车型添加";
@@ -20,13 +21,8 @@ export function askSpacing(model: VehicleInfo): Promise<RearAxleSpacing | null> 
 
 // The chosen model's rows, or null when the picker is cancelled.
 export async function pickVehicle(engine: Engine): Promise<SurveyRow[] | null> {
-  const dialog = document.createElement("dialog");
-  dialog.className = "message-box vehicle-picker";
-  dialog.dataset.title = title;
-  const form = document.createElement("form");
-  form.method = "dialog";
-  const heading = document.createElement("h2");
-  heading.textContent = title;
+  const dialog = formDialog("vehicle-picker", title, title, { name: "addVehicle", caption: "添加" });
+  const add = dialog.ok;
   const note = document.createElement("p");
   note.textContent =
     "输入车型名称的一部分即可筛选。✔ 多源印证：两个及以上独立资料给出相同的轴载。后轴间距资料未给出的车型，添加时再选择轴组。";
@@ -56,14 +52,6 @@ export async function pickVehicle(engine: Engine): Promise<SurveyRow[] | null> {
   const countLabel = document.createElement("label");
   const count = Object.assign(document.createElement("input"), { type: "text", name: "vehicleCount", autocomplete: "off" });
   countLabel.append("辆/日：", count);
-  const buttons = document.createElement("div");
-  buttons.className = "buttons";
-  const add = Object.assign(document.createElement("button"), { type: "submit", value: "add", textContent: "添加" });
-  add.name = "addVehicle";
-  const cancel = Object.assign(document.createElement("button"), { type: "submit", value: "", textContent: "取消" });
-  buttons.append(add, cancel);
-  form.append(heading, note, filter, scroller, countLabel, buttons);
-  dialog.append(form);
 
   let chosen: HTMLTableRowElement | null = null;
   const choose = (tr: HTMLTableRowElement | null) => {
@@ -90,16 +78,8 @@ export async function pickVehicle(engine: Engine): Promise<SurveyRow[] | null> {
   choose(null);
   applyFilter();
 
-  document.body.append(dialog);
-  dialog.showModal();
-  filter.focus();
-  const answer = await new Promise<string>((resolve) =>
-    dialog.addEventListener("close", () => {
-      dialog.remove();
-      resolve(dialog.returnValue);
-    }),
-  );
-  if (answer !== "add" || !chosen) return null;
+  const added = await dialog.show([note, filter, scroller, countLabel], filter);
+  if (!added || !chosen) return null;
   const model = engine.vehicles.find((m) => m.name === (chosen as HTMLTableRowElement).dataset.vehicle)!;
   let spacing: RearAxleSpacing | null = null;
   if (model.unspaced && !(spacing = await askSpacing(model))) return null;
