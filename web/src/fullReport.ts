@@ -24,7 +24,7 @@ function today(): string {
 function rememberedCover(): CoverBlock {
   const cover = Object.fromEntries(coverCaptions.map(([key]) => [key, ""])) as unknown as CoverBlock;
   try {
-    const stored = JSON.parse(localStorage.getItem(storageKey) ?? "{}");
+    const stored = JSON.parse(localStorage.getItem(storageKey) ?? "{}") ?? {};
     for (const [key] of coverCaptions) if (typeof stored[key] === "string") cover[key] = stored[key];
   } catch {
     // A cover that cannot be read back starts empty, as on first use.
@@ -81,7 +81,12 @@ export async function writeFullReport(
   if (check.error) return showMessage(check.error);
   const cover = await editCover(rememberedCover());
   if (!cover) return;
-  localStorage.setItem(storageKey, JSON.stringify(cover));
+  try {
+    localStorage.setItem(storageKey, JSON.stringify(cover));
+  } catch {
+    // A browser that keeps nothing for a page opened from disk (or in a
+    // private window) still writes the report; the cover is asked again.
+  }
   const fileName = `${baseName}.doc`;
   let report = engine.fullReport(input, cover, design, fileName, null);
   if (report.chart) {
