@@ -27,7 +27,7 @@ smoke g++ build build-clang/core-smoke-gcc
 smoke clang++ build-clang build-clang/core-smoke-clang
 # One file with the module inside: this emscripten's loader would fetch() a
 # separate .wasm by path, which node 18 and later cannot.
-smoke em++ build-wasm build-wasm/core-smoke.js -fexceptions -sSINGLE_FILE=1
+smoke em++ build-wasm build-wasm/core-smoke.js -fwasm-exceptions -sSINGLE_FILE=1
 
 build-clang/core-smoke-gcc >build-clang/core-smoke.gcc.txt
 build-clang/core-smoke-clang >build-clang/core-smoke.clang.txt
