@@ -31,7 +31,7 @@ smoke g++ build build-clang-all/core-smoke-gcc
 smoke clang++ build-clang-all build-clang-all/core-smoke-clang
 # One file with the module inside: this emscripten's loader would fetch() a
 # separate .wasm by path, which node 18 and later cannot.
-smoke em++ build-web build-web/core-smoke.js -fexceptions -sSINGLE_FILE=1
+smoke em++ build-web build-web/core-smoke.js -fwasm-exceptions -sSINGLE_FILE=1
 
 build-clang-all/core-smoke-gcc >build-clang-all/core-smoke.gcc.txt
 build-clang-all/core-smoke-clang >build-clang-all/core-smoke.clang.txt
