@@ -3,11 +3,11 @@
 // comes from the graphics layer and is timed on its own, and so is the
 // chart's share of the PDF: its vector drawing on a page of its own, with
 // the fonts of its labels embedded.
+#include "fixtures/FullReportCases.h"
 #include "pdf/ChartPictures.h"
 #include "pdf/FullReportPdf.h"
 #include "report/FullReportContent.h"
 #include "report/FullReportRtf.h"
-#include "support/FullReportCases.h"
 
 #include <benchmark/benchmark.h>
 #include <cairo-pdf.h>

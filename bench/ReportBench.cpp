@@ -1,9 +1,9 @@
 #include "calc/CalculateDesign.h"
+#include "fixtures/RecordingMessageSink.h"
 #include "input/DesignFields.h"
 #include "report/ReportContent.h"
 #include "report/RtfDocumentWriter.h"
 #include "report/WriteReport.h"
-#include "support/RecordingMessageSink.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the plain Release build, the browser page in
-# chromium against its checker, then the whole suite again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds and runs every test: the plain Release build with g++, the whole tree
+# again with clang, the browser page in chromium against its checker, then the
+# whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -21,8 +21,9 @@ export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan-font-stack.supp:print_suppres
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
-# The core alone with clang and with emscripten, checked against this build.
-bash scripts/core-builds.sh >/dev/null
+# The whole tree with clang, its tests and bits against this build; the core
+# with emscripten.
+bash scripts/core-builds.sh
 
 bash scripts/web.sh
 KORVANE_CHECK=$PWD/build/src/cli/korvane-check node --test web/tests/

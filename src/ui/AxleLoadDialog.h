@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/FullReportContent.h"
+
 #include "calc/AxleLoadConversion.h"
 #include "input/DesignInputControls.h"
 #include "ui/Dialogs.h"
@@ -37,6 +39,9 @@ public:
     void setRows(const std::vector<AxleGroupText>& rows);
     // Only while no cell is bad.
     std::optional<double> Ns() const { return Ns_; }
+    // The survey behind the Ns last adopted, for the complete report's
+    // traffic analysis while the form still holds that Ns.
+    const std::optional<TrafficSurvey>& adopted() const { return adopted_; }
 
 private:
     void convert();
@@ -48,6 +53,7 @@ private:
     VehicleRows vehicles_;
     std::string lastPath_;
     std::optional<double> Ns_;
+    std::optional<TrafficSurvey> adopted_;
     std::vector<AxleGroupText> savedRows_;  // as last opened or saved
     int newRow_ = -1;                       // added and not yet left: not an error while typed
     bool converting_ = false;

@@ -6,7 +6,10 @@
 #include "calc/CalculationErrorMessage.h"
 #include "pdf/FullReportFile.h"
 #include "report/FullReportContent.h"
+#include "report/ReportFolder.h"
+#include "ui/AxleLoadDialog.h"
 #include "ui/ResultsView.h"
+#include "ui/SaveDestination.h"
 
 #include <KorvaneVersion.h>
 
@@ -14,7 +17,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
-#include <QStandardPaths>
 
 namespace korvane {
 namespace {
@@ -61,6 +63,11 @@ void Form1::writeFullReport() {
         dialogs_.showMessage(calculationErrorMessage(error, input), std::string(calculationErrorTitle));
         return;
     }
+    // The traffic came from the survey while the form holds the Ns it gave.
+    if (axleLoadDialog_ && axleLoadDialog_->adopted() &&
+        input.initialAxleLoads == initialAxleLoadsText(axleLoadDialog_->adopted()->conversion.Ns)) {
+        source.survey = axleLoadDialog_->adopted();
+    }
     const std::optional<CoverBlock> cover = dialogs_.editCover(rememberedCover());
     if (!cover) return;
     rememberCover(*cover);
@@ -71,11 +78,13 @@ void Form1::writeFullReport() {
         const QFileInfo design(QString::fromStdString(lastDataFile_));
         start = design.dir().filePath(QString::fromStdString(fullReportBaseName(lastDataFile_)) + ".pdf");
     } else {
-        start = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                    .filePath(QStringLiteral("计算书.pdf"));
+        // The documents folder by the checker's rule, never one under the root.
+        const std::string documents = userDocumentsFolder();
+        start = documents.empty() ? QStringLiteral("计算书.pdf")
+                                  : QDir(QString::fromStdString(documents)).filePath(QStringLiteral("计算书.pdf"));
     }
-    std::optional<std::string> path =
-        dialogs_.savePath({std::string(fullReportTitle), std::string(fullReportFilter), start.toStdString()});
+    std::optional<std::string> path = chooseSaveDestination(
+        dialogs_, {std::string(fullReportTitle), std::string(fullReportFilter), start.toStdString()});
     if (!path) return;
     if (!fullReportFormat(*path)) *path += ".pdf";
 

@@ -114,6 +114,21 @@ QString bxTip(const ThicknessRow& row) {
 
 }  // namespace
 
+// What one row of the design table shows; complete before the constructor,
+// which must be able to destroy the vector of rows.
+struct ResultsView::TableRow {
+    std::array<QString, std::size(designColumns)> cells;
+    QString tip;
+    QString lOverRTip;
+    QString bxTip;
+    QColor background;
+    QColor verdictColour;
+    QColor bxColour;
+    bool thinnest = false;
+
+    bool operator==(const TableRow&) const = default;
+};
+
 ResultsView::ResultsView(DesignInputControls& controls, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window), controls_(controls), dialogs_(dialogs) {
     setObjectName(QStringLiteral("resultsView"));
@@ -418,20 +433,6 @@ void ResultsView::refreshDesign() {
     chart_->setVisible(designShown_);
     updateButtons();
 }
-
-// What one row of the design table shows.
-struct ResultsView::TableRow {
-    std::array<QString, std::size(designColumns)> cells;
-    QString tip;
-    QString lOverRTip;
-    QString bxTip;
-    QColor background;
-    QColor verdictColour;
-    QColor bxColour;
-    bool thinnest = false;
-
-    bool operator==(const TableRow&) const = default;
-};
 
 void ResultsView::fillTable() {
     std::vector<TableRow> rows(design_.rows.size());

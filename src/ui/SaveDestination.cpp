@@ -18,7 +18,7 @@ std::string withDefaultExtension(std::string path, std::string_view filter) {
     const std::size_t bar = filter.find('|');
     if (bar == std::string_view::npos) return path;
     std::string_view pattern = filter.substr(bar + 1);
-    pattern = pattern.substr(0, pattern.find_first_of(";|"));
+    pattern = pattern.substr(0, pattern.find_first_of("; |"));
     if (!pattern.starts_with("*.") || pattern.size() < 3) return path;
     const std::string name = std::filesystem::path(path).filename().string();
     if (name.empty() || name.find('.') != std::string::npos) return path;

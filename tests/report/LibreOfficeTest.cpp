@@ -2,12 +2,12 @@
 // with a profile of its own, converting the document to plain text and to
 // flat ODF, whose XML tells the font size of every paragraph.
 #include "calc/CalculateDesign.h"
+#include "fixtures/RecordingMessageSink.h"
 #include "input/DesignFields.h"
 #include "report/ReportContent.h"
 #include "report/RtfDocumentWriter.h"
 #include "report/WriteReport.h"
 #include "support/LibreOfficeConversion.h"
-#include "support/RecordingMessageSink.h"
 #include "support/TestFiles.h"
 #include "support/XmlDocument.h"
 

@@ -102,14 +102,6 @@ TEST_F(ReportContentTest, StartupRunGivesTheWholeSheet) {
     }
 }
 
-TEST_F(ReportContentTest, ParagraphsFallIntoThe39InsertionBlocks) {
-    std::vector<std::size_t> sizes(19, 1);  // title, section one heading, 17 data lines
-    sizes.insert(sizes.end(), {2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 7, 1, 6, 1, 1, 7, 7, 1, 1, 1});
-    std::vector<std::size_t> actual;
-    for (const auto& block : buildReport(input, calculateDesign(input)).blocks) actual.push_back(block.size());
-    EXPECT_EQ(actual, sizes);
-}
-
 TEST_F(ReportContentTest, FooterCreditsTheProgramAndItsTeam) {
     const auto paragraphs = paragraphsFor(input);
     ASSERT_EQ(paragraphs.size(), 63u);

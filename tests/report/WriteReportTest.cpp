@@ -1,10 +1,10 @@
 #include "calc/CalculateDesign.h"
+#include "fixtures/RecordingDocumentWriter.h"
+#include "fixtures/RecordingMessageSink.h"
 #include "input/DesignFields.h"
 #include "report/DocumentWriter.h"
 #include "report/ReportContent.h"
 #include "report/WriteReport.h"
-#include "support/RecordingDocumentWriter.h"
-#include "support/RecordingMessageSink.h"
 
 #include <gtest/gtest.h>
 

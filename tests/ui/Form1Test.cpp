@@ -492,6 +492,9 @@ private slots:
         QTest::newRow("dot in a folder only") << "/d.v2/design"
                                               << "路面厚度计算(*.hd1)|*.hd1"
                                               << "/d.v2/design.hd1";
+        QTest::newRow("the first of several patterns") << "/d/计算书"
+                                                       << "PDF 或 Word 文档 (*.pdf *.doc *.rtf)|*.pdf *.doc *.rtf"
+                                                       << "/d/计算书.pdf";
     }
 
     void savedNameGetsTheDefaultExtension() {

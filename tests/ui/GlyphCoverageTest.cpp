@@ -161,7 +161,9 @@ private slots:
             for (std::string_view item : f.choices) messages << qs(item);
         }
         for (DesignInput input : {startupDesignInput(), readDesignInput(*form)}) {
-            input.growthRate = "5";
+            // A string, not the literal: GCC 12 at -O3 warns of a false overlap
+            // (-Wrestrict) when it inlines the assignment of a short literal.
+            input.growthRate = std::string("5");
             for (const std::string& paragraph : buildReport(input, calculateDesign(input)).paragraphs())
                 messages << qs(paragraph);
         }

@@ -222,6 +222,29 @@ private slots:
         QCOMPARE(dialogs.pending(), std::size_t{0});
     }
 
+    // The traffic analysis shows the survey whose Ns the form holds, and only
+    // while it holds it.
+    void fullReportCarriesTheAdoptedSurvey() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir->path());
+        form->showAxleLoads();
+        AxleLoadDialog* dialog = form->axleLoadDialog();
+        dialog->setRows(survey());
+        find<QPushButton>(dialog, "adoptAxleLoads")->click();
+        const std::string withSurvey = path("with.doc"), typed = path("typed.doc");
+        dialogs.expectCover(CoverBlock{});
+        dialogs.expectSave(withSurvey);
+        dialogs.expectMessage();
+        action("fullReportCommand")->trigger();
+        form->setText(DesignField::initialAxleLoads, "2100");
+        dialogs.expectCover(CoverBlock{});
+        dialogs.expectSave(typed);
+        dialogs.expectMessage();
+        action("fullReportCommand")->trigger();
+        // The survey's loads appear in its table, and only there.
+        QVERIFY(readFile(withSurvey).find("101.6") != std::string::npos);
+        QVERIFY(readFile(typed).find("101.6") == std::string::npos);
+    }
+
     // A data file is never replaced by the report, whatever it is called.
     void fullReportRefusesADataFile() {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir->path());
@@ -231,6 +254,7 @@ private slots:
         const std::string bytes = readFile(design);
         dialogs.expectCover(CoverBlock{});
         dialogs.expectSave(design);
+        dialogs.expectReplace(true);
         dialogs.expectMessage();
         action("fullReportCommand")->trigger();
         QCOMPARE(dialogs.shown().back().title, std::string(documentWriterErrorTitle));

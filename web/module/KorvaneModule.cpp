@@ -13,7 +13,10 @@
 #include "calc/ThicknessDesign.h"
 #include "datafile/AxleLoadTable.h"
 #include "datafile/DesignDataFile.h"
+#include "datafile/VehicleSurvey.h"
 #include "input/DesignFields.h"
+#include "report/FullReportContent.h"
+#include "report/FullReportRtf.h"
 #include "report/ReportContent.h"
 #include "report/RtfDocumentWriter.h"
 #include "report/ThicknessChart.h"
@@ -22,11 +25,14 @@
 #include "text/TextEncoding.h"
 #include "ui/AboutBox.h"
 #include "ui/FormLayout.h"
+#include "web/module/ShippedVehicles.h"
 
+#include <KorvaneVersion.h>
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <chrono>
+#include <cmath>
 #include <string>
 
 namespace korvane {
@@ -199,24 +205,45 @@ val resultFieldTable() {
     return fields;
 }
 
-// The thickness design over the range as typed: its rows, the thinnest
-// adequate one, the chart and the CSV; or why the range cannot be swept.
-val design(const val& object, const std::string& from, const std::string& to, const std::string& step) {
+// The thickness design over the range as typed, with Bx from the readings
+// `bx` ([{slabThickness, tempStressCoefficient}]): its rows, the thinnest
+// adequate one, the design's Bx note, the chart and the CSV; or why the range
+// or the readings cannot be used.
+val design(const val& object, const std::string& from, const std::string& to, const std::string& step, const val& bx) {
     val out = val::object();
     std::optional<ThicknessRange> range;
     try {
         range.emplace(from, to, step);
     } catch (const ThicknessRangeError& error) {
         out.set("rangeError", text(error.what()));
-        return out;
     }
+    std::vector<BxReadingText> texts;
+    for (std::size_t i = 0, n = bx["length"].as<std::size_t>(); i < n; ++i) {
+        texts.push_back({bx[i]["slabThickness"].as<std::string>(), bx[i]["tempStressCoefficient"].as<std::string>()});
+    }
+    std::optional<BxReadings> readings;
+    try {
+        readings.emplace(texts);
+    } catch (const BxReadingError& error) {
+        out.set("bxError", text(error.what()));
+    }
+    if (!range || !readings) return out;
     const DesignInput input = inputFromJs(object);
-    const ThicknessDesign result = designSlabThickness(input, *range);
+    const ThicknessDesign result = designSlabThickness(input, *range, *readings);
     val rows = jsArray();
     for (const ThicknessRow& row : result.rows) {
         val r = val::object();
         r.set("slabThickness", text(row.slabThickness));
+        r.set("tempStressCoefficient", text(row.bx.text));
+        r.set("bxSource", text(bxSourceName(row.bx.source)));
+        r.set("bxLowerReading", text(row.bx.lowerReading));
+        r.set("bxUpperReading", text(row.bx.upperReading));
+        r.set("bxAssumed", row.bxAssumed());
+        r.set("bxNote", text(bxNote(row)));
+        r.set("trialThickness", row.trialThickness);
         if (const ThicknessCheck* c = row.check()) {
+            r.set("lOverR", text(lOverRText(*c)));
+            r.set("r", text(formatNumber(c->r)));
             r.set("sigmaPr", text(formatNumber(c->sigmaPr)));
             r.set("sigmaTr", text(formatNumber(c->sigmaTr)));
             r.set("combinedStress", text(formatNumber(c->combinedStress)));
@@ -225,13 +252,16 @@ val design(const val& object, const std::string& from, const std::string& to, co
             r.set("verdict", text(verdictText(row)));
             r.set("outsideMethod", row.outsideMethod);
         } else {
-            r.set("error", text(row.error()->what()));
+            r.set("error", text(failureText(row)));
         }
         rows.call<void>("push", r);
     }
     out.set("rows", rows);
     out.set("thinnestAdequate",
             result.thinnestAdequate ? val(static_cast<int>(*result.thinnestAdequate)) : val::null());
+    out.set("slabLength", text(formatNumber(parseNumberPrefix(input.slabLength))));
+    out.set("bxAssumption", text(bxAssumption(result)));
+    out.set("bxCheckRequest", text(bxCheckRequest(result)));
     out.set("chart", text(renderThicknessChart(result, input.slabThickness)));
     out.set("csv", bytesToJs(formatThicknessTableCsv(result)));
     return out;
@@ -320,10 +350,81 @@ val surveyColumns() {
     return out;
 }
 
-val readSurvey(const val& bytes) {
+// The shipped vehicle library, read once: it is compiled into the module.
+const VehicleLibrary& vehicleLibrary() {
+    static const VehicleLibrary library = parseVehicleLibrary(shippedVehicles, "vehicles.csv");
+    return library;
+}
+
+std::optional<RearAxleSpacing> spacingFromJs(const val& spacing) {
+    if (!spacing.isString()) return std::nullopt;
+    return spacing.as<std::string>() == "apart" ? RearAxleSpacing::apart : RearAxleSpacing::close;
+}
+
+val groupsToJs(const std::vector<VehicleGroup>& groups) { return text(vehicleGroupsText(groups)); }
+
+// The library for 按车型添加: each model with its groups as the list shows
+// them and, for rear axles of unknown spacing, the two ways to take them.
+val vehicleTable() {
+    val out = jsArray();
+    for (const VehicleModel& model : vehicleLibrary().models()) {
+        val m = val::object();
+        m.set("name", text(model.name));
+        m.set("status", text(model.status));
+        m.set("confirmed", model.status == vehicleConfirmed);
+        m.set("groups", text(vehicleGroupsCell(model)));
+        m.set("sources", text(model.sources));
+        if (model.unspaced) {
+            m.set("unspaced", text(unspacedRearAxlesText(*model.unspaced)));
+            m.set("closeGroups", groupsToJs(vehicleGroups(model, RearAxleSpacing::close)));
+            m.set("apartGroups", groupsToJs(vehicleGroups(model, RearAxleSpacing::apart)));
+        }
+        out.call<void>("push", m);
+    }
+    return out;
+}
+
+// The model's groups as survey rows with `dailyCount`; `spacing` ("close" or
+// "apart") for a model whose rear axles' spacing is not stated.
+val vehicleRows(const std::string& name, const val& spacing, const std::string& dailyCount) {
+    const VehicleModel* model = vehicleLibrary().find(name);
+    std::vector<AxleGroupText> rows;
+    if (model) {
+        for (const VehicleGroup& group : vehicleGroups(*model, spacingFromJs(spacing))) {
+            rows.push_back({model->name, std::string(axleTypeInfo(group.type).name), group.load, dailyCount});
+        }
+    }
+    return surveyRowsToJs(rows);
+}
+
+// A survey file's rows, those by vehicle turned into their models' groups.
+// `spacings` ({model: "close" | "apart"}) answers for models whose rear axles'
+// spacing is not stated; while one is missing, the answer names them
+// (`askSpacing`) so that the page can ask and read the file again.
+val readSurvey(const val& bytes, const val& spacings) {
     val out = val::object();
     try {
-        out.set("rows", surveyRowsToJs(parseAxleLoadTable(bytesFromJs(bytes)).rows));
+        const AxleLoadTableFile table = parseAxleLoadTable(bytesFromJs(bytes));
+        if (!hasVehicleRows(table.rows)) {
+            out.set("rows", surveyRowsToJs(table.rows));
+            return out;
+        }
+        RearAxleChoices choices;
+        val ask = jsArray();
+        for (const AxleGroupText& row : table.rows) {
+            const VehicleModel* model = isVehicleRow(row) ? vehicleLibrary().find(row.vehicle) : nullptr;
+            if (!model || !model->unspaced || choices.contains(model->name)) continue;
+            if (const std::optional<RearAxleSpacing> spacing = spacingFromJs(spacings[model->name])) {
+                choices.emplace(model->name, *spacing);
+            } else if (!ask.call<bool>("includes", text(model->name))) {
+                ask.call<void>("push", text(model->name));
+            }
+        }
+        if (ask["length"].as<int>() > 0) {
+            out.set("askSpacing", ask);
+            return out;
+        }
+        out.set("rows", surveyRowsToJs(expandVehicleRows(table, vehicleLibrary(), choices).table.rows));
     } catch (const AxleLoadTableError& error) {
         out.set("error", text(error.what()));
     }
@@ -388,6 +489,68 @@ val report(const val& object) {
     return out;
 }
 
+// The complete report as Word (RTF): the cover as entered, and the design over
+// `range` ({from, to, step, bx}) when it is not null. Its chart needs a
+// picture, which the browser draws: without `picture` ({png, width, height})
+// the answer is the chart to draw ({svg, width, height}, at the printed size
+// and 150 dpi as the desktop draws it), to be asked again with the picture.
+// The calculation's message box when the design does not compute.
+val fullReport(const val& object, const val& cover, const val& range, const std::string& footerName,
+               const val& picture) {
+    FullReportSource source;
+    source.input = inputFromJs(object);
+    try {
+        source.result = calculateDesign(source.input);
+    } catch (const CalculationError& error) {
+        val out = val::object();
+        out.set("error", errorToJs(error, source.input));
+        return out;
+    }
+    if (!range.isNull()) {
+        std::vector<BxReadingText> texts;
+        const val bx = range["bx"];
+        for (std::size_t i = 0, n = bx["length"].as<std::size_t>(); i < n; ++i) {
+            texts.push_back(
+                {bx[i]["slabThickness"].as<std::string>(), bx[i]["tempStressCoefficient"].as<std::string>()});
+        }
+        source.design =
+            designSlabThickness(source.input,
+                                ThicknessRange(range["from"].as<std::string>(), range["to"].as<std::string>(),
+                                               range["step"].as<std::string>()),
+                                BxReadings(texts));
+    }
+    for (auto [field, key] : {std::pair{&CoverBlock::project, "project"},
+                              {&CoverBlock::section, "section"},
+                              {&CoverBlock::designer, "designer"},
+                              {&CoverBlock::checker, "checker"},
+                              {&CoverBlock::reviewer, "reviewer"},
+                              {&CoverBlock::date, "date"}}) {
+        source.cover.*field = cover[key].as<std::string>();
+    }
+    source.footerName = footerName;
+    source.version = std::string(korvaneVersion);
+    const FullReport report = buildFullReport(source);
+    val out = val::object();
+    std::vector<ChartPicture> pictures;
+    if (!picture.isNull()) {
+        pictures.push_back({bytesFromJs(picture["png"]), picture["width"].as<int>(), picture["height"].as<int>()});
+    } else {
+        for (const SheetBlock& block : report.blocks) {
+            const auto* chart = std::get_if<SheetChart>(&block);
+            if (!chart) continue;
+            constexpr double dpi = 150;
+            val c = val::object();
+            c.set("svg", text(chart->svg));
+            c.set("width", static_cast<int>(std::lround(chart->widthPt / 72 * dpi)));
+            c.set("height", static_cast<int>(std::lround(chart->heightPt / 72 * dpi)));
+            out.set("chart", c);
+            return out;
+        }
+    }
+    out.set("bytes", bytesToJs(formatFullReportRtf(report, pictures)));
+    return out;
+}
+
 val about() {
     val out = val::object();
     out.set("boxText", text(aboutText()));
@@ -437,10 +600,13 @@ EMSCRIPTEN_BINDINGS(korvane) {
     emscripten::function("surveyColumns", &surveyColumns);
     emscripten::function("convertSurvey", &Guarded<&convertSurvey>::call);
     emscripten::function("readSurvey", &Guarded<&readSurvey>::call);
+    emscripten::function("vehicleTable", &Guarded<&vehicleTable>::call);
+    emscripten::function("vehicleRows", &Guarded<&vehicleRows>::call);
     emscripten::function("writeSurvey", &Guarded<&writeSurvey>::call);
     emscripten::function("writeDataFile", &Guarded<&writeDataFile>::call);
     emscripten::function("readDataFile", &Guarded<&readDataFile>::call);
     emscripten::function("report", &Guarded<&report>::call);
+    emscripten::function("fullReport", &Guarded<&fullReport>::call);
     emscripten::function("about", &about);
     emscripten::function("timeCalculateDesign", &Guarded<&timeCalculateDesign>::call);
 }

@@ -14,6 +14,7 @@ export class CheckView {
   private readonly margin: HTMLElement;
   private readonly error: HTMLElement;
   private readonly warnings: HTMLElement;
+  private readonly verdictLine: HTMLElement;
 
   constructor(engine: Engine) {
     const section = group("check-view", "当前输入的校核");
@@ -52,8 +53,14 @@ export class CheckView {
     const verdictLine = document.createElement("div");
     verdictLine.className = "verdict-line";
     verdictLine.append(this.verdict, this.margin);
+    this.verdictLine = verdictLine;
     section.append(verdictLine, this.error, grid, warningsHeading, this.warnings);
     this.element = section;
+  }
+
+  // A document command at the end of the verdict's line.
+  addCommand(button: HTMLButtonElement): void {
+    this.verdictLine.append(button);
   }
 
   show(check: Check): void {

@@ -1,11 +1,48 @@
-// The thickness design beside the form: the range, the table with the
-// thinnest adequate thickness marked, the chart, and the buttons that adopt
-// a row or export the table and the chart.
-import type { Design, DesignInput, Engine } from "./engine";
-import { download } from "./files";
+// The thickness design beside the form: the range with the Bx readings
+// beside it, the table with the thinnest adequate thickness marked and the Bx
+// each row used, the chart, and the buttons that adopt a row or export the
+// table and the chart.
+import type { BxReading, Design, DesignInput, DesignRow, Engine, ReportRange } from "./engine";
+import { download, showMessage } from "./files";
 import { button, group } from "./dom";
 
-const columns = ["板块厚度 h (m)", "σpr (MPa)", "σtr (MPa)", "γr(σpr+σtr) (MPa)", "fr (MPa)", "结论"];
+const columns = ["板块厚度 h (m)", "L/r", "Bx", "σpr (MPa)", "σtr (MPa)", "γr(σpr+σtr) (MPa)", "fr (MPa)", "结论"];
+const lOverRColumn = 1;
+const bxColumn = 2;
+const verdictColumn = 7;
+
+// Where a row's Bx came from, for its tool tip.
+function bxTip(row: DesignRow): string {
+  switch (row.bxSource) {
+    case "trial":
+      return row.trialThickness
+        ? "Bx 取自温度应力系数，为试算厚度的值"
+        : "Bx 沿用试算厚度的值，未按此厚度查取：请按图 B.2.2 由 L/r 和 h 查取";
+    case "reading":
+      return `h = ${row.bxLowerReading} m 的读数`;
+    case "interpolated":
+      return `由 h = ${row.bxLowerReading} m 与 ${row.bxUpperReading} m 的读数按厚度线性插值`;
+    case "nearest":
+      return `外推：此厚度在读数以外，取最近的 h = ${row.bxLowerReading} m 的读数`;
+  }
+}
+
+// What 采用此厚度 says for a row whose Bx was not read for its thickness.
+function bxRequest(row: DesignRow): string {
+  const h = row.slabThickness;
+  let text = `板块厚度已设为 ${h} m。\n\n`;
+  text +=
+    row.bxSource === "nearest"
+      ? `此厚度在 Bx 读数以外，Bx ${row.tempStressCoefficient} 取自 h = ${row.bxLowerReading} m 的读数（外推）`
+      : `此厚度的 Bx ${row.tempStressCoefficient} 沿用试算厚度的值`;
+  text += "，温度应力系数未改。\n";
+  if (row.lOverR) text += `此厚度的 L/r = ${row.lOverR}。`;
+  return (
+    text +
+    `请按图 B.2.2 由 L/r 和 h = ${h} m 查取 Bx，填入 Bx 读数表中为此厚度添加的一行；` +
+    "再按采用此厚度，温度应力系数即取该读数。"
+  );
+}
 const defaultRange = { from: "0.16", to: "0.40", step: "0.01" };
 
 function rangeBox(name: string, value: string, label: string): [HTMLLabelElement, HTMLInputElement] {
@@ -29,6 +66,9 @@ export class DesignView {
   private readonly step: HTMLInputElement;
   private readonly rangeError: HTMLElement;
   private readonly summary: HTMLElement;
+  private readonly bxProblem: HTMLElement;
+  private readonly bxSummary: HTMLElement;
+  private readonly readings: HTMLTableSectionElement;
   private readonly body: HTMLTableSectionElement;
   private readonly chart: HTMLElement;
   private readonly adopt: HTMLButtonElement;
@@ -41,7 +81,7 @@ export class DesignView {
   constructor(
     private readonly engine: Engine,
     private readonly currentInput: () => DesignInput,
-    adoptThickness: (thickness: string) => void,
+    adopt: (input: DesignInput) => void,
   ) {
     const section = group("design-view", "板厚设计");
     const range = document.createElement("div");
@@ -56,8 +96,40 @@ export class DesignView {
     this.rangeError = document.createElement("p");
     this.rangeError.className = "error";
     this.rangeError.dataset.field = "rangeError";
+    this.bxProblem = document.createElement("p");
+    this.bxProblem.dataset.field = "bxProblem";
     this.summary = document.createElement("p");
     this.summary.dataset.field = "designSummary";
+    this.bxSummary = document.createElement("p");
+    this.bxSummary.dataset.field = "bxSummary";
+    const left = document.createElement("div");
+    left.className = "range-side";
+    left.append(range, this.rangeError, this.bxProblem, this.summary, this.bxSummary);
+
+    const readings = document.createElement("div");
+    readings.className = "bx-readings";
+    readings.title = "按图 B.2.2 由 L/r 和 h 查得的 Bx，每行一个厚度；其间的厚度按 h 线性插值，以外的厚度取最近的读数";
+    const readingsCaption = document.createElement("span");
+    readingsCaption.textContent = "Bx 读数（图 B.2.2）";
+    const readingsTable = document.createElement("table");
+    readingsTable.className = "bx-table";
+    const readingsHead = readingsTable.createTHead().insertRow();
+    for (const c of ["h (m)", "Bx"]) readingsHead.append(Object.assign(document.createElement("th"), { textContent: c }));
+    this.readings = readingsTable.createTBody();
+    this.addReadingRow();
+    this.readings.addEventListener("input", () => {
+      // A row to type the next reading into is always there.
+      const last = this.readings.rows[this.readings.rows.length - 1];
+      if ([...last.querySelectorAll("input")].some((i) => i.value.trim())) this.addReadingRow();
+      this.refresh();
+    });
+    const readingsScroller = document.createElement("div");
+    readingsScroller.className = "table-scroller";
+    readingsScroller.append(readingsTable);
+    readings.append(readingsCaption, readingsScroller);
+    const top = document.createElement("div");
+    top.className = "design-top";
+    top.append(left, readings);
 
     const table = document.createElement("table");
     table.className = "design-table";
@@ -74,6 +146,13 @@ export class DesignView {
     this.chart = document.createElement("div");
     this.chart.className = "chart";
     this.chart.dataset.field = "designChart";
+    this.chart.title = "单击放大";
+    this.chart.tabIndex = 0;
+    this.chart.setAttribute("role", "button");
+    this.chart.addEventListener("click", () => this.enlargeChart());
+    this.chart.addEventListener("keydown", (e) => {
+      if (e.key === "Enter") this.enlargeChart();
+    });
     const body = document.createElement("div");
     body.className = "design-body";
     body.append(scroller, this.chart);
@@ -81,7 +160,17 @@ export class DesignView {
     const buttons = document.createElement("div");
     buttons.className = "buttons";
     this.adopt = button(buttons, "adoptThickness", "采用此厚度", () => {
-      if (this.selected) adoptThickness(this.selected);
+      const row = this.rowToAdopt();
+      if (!row) return;
+      if (row.bxSource === "reading" || row.bxSource === "interpolated") {
+        adopt({ slabThickness: row.slabThickness, tempStressCoefficient: row.tempStressCoefficient });
+        return;
+      }
+      adopt({ slabThickness: row.slabThickness });
+      if (!row.bxAssumed) return;
+      void showMessage({ boxText: bxRequest(row), boxTitle: "采用此厚度" }).then(() =>
+        this.askForReading(row.slabThickness),
+      );
     });
     this.exportTable = button(buttons, "exportTable", "导出表格…", () =>
       download(this.design.csv!, "板厚设计.csv", "text/csv;charset=utf-8"),
@@ -89,19 +178,29 @@ export class DesignView {
     this.exportChart = button(buttons, "exportChart", "导出图…", () =>
       download(new TextEncoder().encode(this.chartText), "板厚设计.svg", "image/svg+xml"),
     );
-    section.append(range, this.rangeError, this.summary, body, buttons);
+    section.append(top, body, buttons);
     this.element = section;
   }
 
   refresh(): void {
-    const design = this.engine.design(this.currentInput(), this.from.value, this.to.value, this.step.value);
+    const design = this.engine.design(
+      this.currentInput(),
+      this.from.value,
+      this.to.value,
+      this.step.value,
+      this.readBxReadings(),
+    );
     this.design = design;
-    const valid = !design.rangeError;
+    const valid = !design.rangeError && !design.bxError;
     this.rangeError.textContent = design.rangeError ?? "";
+    if (design.bxError) {
+      this.bxProblem.textContent = design.bxError;
+      this.bxProblem.className = "error";
+    }
     this.chart.hidden = !valid;
     if (!valid) {
       this.body.replaceChildren();
-      this.summary.textContent = "";
+      this.summary.textContent = this.bxSummary.textContent = "";
       this.updateButtons();
       return;
     }
@@ -111,6 +210,8 @@ export class DesignView {
       thinnest !== null
         ? `最薄的满足要求的板块厚度 h = ${rows[thinnest].slabThickness} m`
         : `板块厚度 ${rows[0].slabThickness} m 至 ${rows[rows.length - 1].slabThickness} m 范围内没有满足要求的厚度`;
+    this.bxSummary.textContent = design.bxAssumption! + design.bxCheckRequest!;
+    this.bxSummary.className = rows.some((r) => r.bxAssumed) ? "assumed" : "";
     this.fillTable();
     if (design.chart !== this.chartText) {
       this.chartText = design.chart!;
@@ -118,6 +219,80 @@ export class DesignView {
       this.chart.replaceChildren(document.importNode(svg, true));
     }
     this.updateButtons();
+  }
+
+  // Beside the table the chart is a preview; its text is legible only at
+  // about its own size, which the dialog gives it over the page.
+  private enlargeChart(): void {
+    if (!this.chartText) return;
+    const dialog = document.createElement("dialog");
+    dialog.className = "chart-view";
+    dialog.dataset.title = "板厚设计图";
+    const svg = new DOMParser().parseFromString(this.chartText, "image/svg+xml").documentElement;
+    const close = Object.assign(document.createElement("button"), { type: "button", textContent: "关闭" });
+    close.addEventListener("click", () => dialog.close());
+    dialog.append(document.importNode(svg, true), close);
+    dialog.addEventListener("click", (e) => {
+      if (e.target === dialog) dialog.close();
+    });
+    dialog.addEventListener("close", () => {
+      dialog.remove();
+      this.chart.focus();
+    });
+    document.body.append(dialog);
+    dialog.showModal();
+    close.focus();
+  }
+
+  // The range and readings of the design shown, for the complete report.
+  shownRange(): ReportRange | null {
+    if (!this.design.rows) return null;
+    return { from: this.from.value, to: this.to.value, step: this.step.value, bx: this.readBxReadings() };
+  }
+
+  // The complete rows of the readings table; a row with one cell filled is
+  // left out and named.
+  private readBxReadings(): BxReading[] {
+    const readings: BxReading[] = [];
+    const unfinished: number[] = [];
+    [...this.readings.rows].forEach((tr, i) => {
+      const [h, bx] = [...tr.querySelectorAll("input")].map((input) => input.value.trim());
+      if (!h && !bx) return;
+      if (!h || !bx) unfinished.push(i + 1);
+      else readings.push({ slabThickness: h, tempStressCoefficient: bx });
+    });
+    this.bxProblem.className = "assumed";
+    this.bxProblem.textContent = unfinished.length ? `Bx 读数表第 ${unfinished.join("、")} 行未填完，未采用` : "";
+    return readings;
+  }
+
+  private addReadingRow(): HTMLInputElement {
+    const tr = this.readings.insertRow();
+    const n = this.readings.rows.length;
+    const inputs = ["bxThickness", "bxValue"].map((name, c) => {
+      const input = Object.assign(document.createElement("input"), { type: "text", name, autocomplete: "off" });
+      input.setAttribute("aria-label", `Bx 读数第 ${n} 行 ${c === 0 ? "h (m)" : "Bx"}`);
+      tr.insertCell().append(input);
+      return input;
+    });
+    return inputs[1];
+  }
+
+  // A row of the readings table for `thickness`, its Bx cell open for typing.
+  private askForReading(thickness: string): void {
+    const last = this.readings.rows[this.readings.rows.length - 1];
+    const [h, bx] = last.querySelectorAll("input");
+    h.value = thickness;
+    this.addReadingRow();
+    bx.focus();
+  }
+
+  private rowToAdopt(): DesignRow | null {
+    const rows = this.design.rows ?? [];
+    const selected = rows.find((r) => r.slabThickness === this.selected);
+    if (selected) return selected;
+    const thinnest = this.design.thinnestAdequate ?? null;
+    return thinnest !== null ? rows[thinnest] : null;
   }
 
   private fillTable(): void {
@@ -131,25 +306,48 @@ export class DesignView {
     rows.forEach((row, i) => {
       const tr = this.body.rows[i];
       const cells = row.error
-        ? [row.slabThickness, "", "", "", "", "计算失败"]
-        : [row.slabThickness, row.sigmaPr!, row.sigmaTr!, row.combinedStress!, row.fr!, row.verdict!];
+        ? [row.slabThickness, "", row.tempStressCoefficient, "", "", "", "", "计算失败"]
+        : [
+            row.slabThickness,
+            row.lOverR!,
+            row.tempStressCoefficient,
+            row.sigmaPr!,
+            row.sigmaTr!,
+            row.combinedStress!,
+            row.fr!,
+            row.verdict!,
+          ];
       let className = row.error ? "failed" : row.outsideMethod ? "outside" : row.thicknessAdequate ? "adequate" : "";
-      let tip = row.error
-        ? `计算失败：${row.error}`
-        : row.outsideMethod
-          ? "此厚度的计算结果超出设计方法的适用范围，结论不可信"
-          : "";
+      let tip = row.error ?? (row.outsideMethod ? "此厚度的计算结果超出设计方法的适用范围，结论不可信" : "");
       if (i === thinnest) {
-        cells[5] = "满足（最薄）";
+        cells[verdictColumn] = "满足（最薄）" + (row.bxNote ? `，${row.bxNote}` : "");
         className = "thinnest";
         tip = "最薄的满足要求的板块厚度";
       }
+      const rowBxTip = bxTip(row);
+      // A mark cut short by the column's width reads in full over it.
+      if (!row.error && row.bxAssumed) tip += (tip ? "\n" : "") + rowBxTip;
       tr.dataset.thickness = row.slabThickness;
       tr.className = className + (row.slabThickness === this.selected ? " selected" : "");
       tr.title = tip;
       cells.forEach((text, c) => {
-        if (tr.cells[c].textContent !== text) tr.cells[c].textContent = text;
+        const cell = tr.cells[c];
+        if (cell.textContent !== text) cell.textContent = text;
+        const cellTip =
+          c === lOverRColumn && !row.error
+            ? row.lOverR
+              ? `L/r = 板块长度 ${this.design.slabLength} m ÷ 相对刚度半径 r ${row.r} m；按图 B.2.2 由 L/r 和 h 查取 Bx`
+              : "r 为 0，没有 L/r"
+            : c === bxColumn
+              ? rowBxTip
+              : "";
+        if (cell.title !== cellTip) {
+          // An empty title would hide the row's own tip.
+          if (cellTip) cell.title = cellTip;
+          else cell.removeAttribute("title");
+        }
       });
+      tr.cells[bxColumn].classList.toggle("assumed", row.bxAssumed);
     });
   }
 
@@ -161,7 +359,7 @@ export class DesignView {
 
   private updateButtons(): void {
     const rows = this.design.rows ?? [];
-    this.adopt.disabled = !rows.some((r) => r.slabThickness === this.selected);
-    this.exportTable.disabled = this.exportChart.disabled = !!this.design.rangeError;
+    this.adopt.disabled = !this.rowToAdopt();
+    this.exportTable.disabled = this.exportChart.disabled = !rows.length;
   }
 }

@@ -65,6 +65,15 @@ export interface Check {
 
 export interface DesignRow {
   slabThickness: string;
+  tempStressCoefficient: string;
+  bxSource: "trial" | "reading" | "interpolated" | "nearest";
+  bxLowerReading: string;
+  bxUpperReading: string;
+  bxAssumed: boolean;
+  bxNote: string;
+  trialThickness: boolean;
+  lOverR?: string;
+  r?: string;
   sigmaPr?: string;
   sigmaTr?: string;
   combinedStress?: string;
@@ -75,10 +84,19 @@ export interface DesignRow {
   error?: string;
 }
 
+export interface BxReading {
+  slabThickness: string;
+  tempStressCoefficient: string;
+}
+
 export interface Design {
   rangeError?: string;
+  bxError?: string;
   rows?: DesignRow[];
   thinnestAdequate?: number | null;
+  slabLength?: string;
+  bxAssumption?: string;
+  bxCheckRequest?: string;
   chart?: string;
   csv?: Uint8Array;
 }
@@ -88,6 +106,26 @@ export interface SurveyRow {
   axleType: string;
   load: string;
   dailyCount: string;
+}
+
+export type RearAxleSpacing = "close" | "apart";
+
+export interface VehicleInfo {
+  name: string;
+  status: string;
+  confirmed: boolean;
+  groups: string;
+  sources: string;
+  // Rear axles whose spacing is not stated, and the groups either way.
+  unspaced?: string;
+  closeGroups?: string;
+  apartGroups?: string;
+}
+
+export interface SurveyFile {
+  rows?: SurveyRow[];
+  askSpacing?: string[];
+  error?: string;
 }
 
 export interface SurveyConversion {
@@ -103,6 +141,29 @@ export interface Report extends MessageBox {
   error?: CalculationFault;
 }
 
+export interface CoverBlock {
+  project: string;
+  section: string;
+  designer: string;
+  checker: string;
+  reviewer: string;
+  date: string;
+}
+
+export interface FullReport {
+  bytes?: Uint8Array;
+  chart?: { svg: string; width: number; height: number };
+  error?: CalculationFault;
+}
+
+export interface ChartPicture {
+  png: Uint8Array;
+  width: number;
+  height: number;
+}
+
+export type ReportRange = { from: string; to: string; step: string; bx: BxReading[] };
+
 export interface FileResult extends Partial<MessageBox> {
   bytes?: Uint8Array;
   input?: DesignInput;
@@ -113,15 +174,24 @@ interface RawModule {
   formTable(): FormTable;
   resultFieldTable(): ResultFieldInfo[];
   check(input: DesignInput): Check;
-  design(input: DesignInput, from: string, to: string, step: string): Design;
+  design(input: DesignInput, from: string, to: string, step: string, bx: BxReading[]): Design;
   axleTypeTable(): string[];
   surveyColumns(): string[];
   convertSurvey(rows: SurveyRow[]): SurveyConversion;
-  readSurvey(bytes: Uint8Array): { rows?: SurveyRow[]; error?: string };
+  readSurvey(bytes: Uint8Array, spacings: Record<string, RearAxleSpacing>): SurveyFile;
+  vehicleTable(): VehicleInfo[];
+  vehicleRows(name: string, spacing: RearAxleSpacing | null, dailyCount: string): SurveyRow[];
   writeSurvey(rows: SurveyRow[], gbk: boolean): Uint8Array | null;
   writeDataFile(input: DesignInput): FileResult;
   readDataFile(bytes: Uint8Array): FileResult;
   report(input: DesignInput): Report;
+  fullReport(
+    input: DesignInput,
+    cover: CoverBlock,
+    range: ReportRange | null,
+    footerName: string,
+    picture: ChartPicture | null,
+  ): FullReport;
   about(): MessageBox;
   timeCalculateDesign(input: DesignInput, runs: number): number;
 }
@@ -136,6 +206,7 @@ export class Engine {
   readonly resultFields: ResultFieldInfo[];
   readonly axleTypes: string[];
   readonly surveyColumns: string[];
+  private vehicleList: VehicleInfo[] | null = null;
 
   private constructor(private readonly raw: RawModule) {
     this.form = raw.formTable();
@@ -146,6 +217,11 @@ export class Engine {
 
   static async load(): Promise<Engine> {
     return new Engine(await createKorvaneModule());
+  }
+
+  // The shipped vehicle library, read when it is first needed.
+  get vehicles(): VehicleInfo[] {
+    return (this.vehicleList ??= this.raw.vehicleTable());
   }
 
   fields(): FieldInfo[] {
@@ -161,14 +237,17 @@ export class Engine {
   check(input: DesignInput): Check {
     return this.raw.check(input);
   }
-  design(input: DesignInput, from: string, to: string, step: string): Design {
-    return this.raw.design(input, from, to, step);
+  design(input: DesignInput, from: string, to: string, step: string, bx: BxReading[]): Design {
+    return this.raw.design(input, from, to, step, bx);
   }
   convertSurvey(rows: SurveyRow[]): SurveyConversion {
     return this.raw.convertSurvey(rows);
   }
-  readSurvey(bytes: Uint8Array): { rows?: SurveyRow[]; error?: string } {
-    return this.raw.readSurvey(bytes);
+  readSurvey(bytes: Uint8Array, spacings: Record<string, RearAxleSpacing>): SurveyFile {
+    return this.raw.readSurvey(bytes, spacings);
+  }
+  vehicleRows(name: string, spacing: RearAxleSpacing | null, dailyCount: string): SurveyRow[] {
+    return this.raw.vehicleRows(name, spacing, dailyCount);
   }
   writeSurvey(rows: SurveyRow[], gbk: boolean): Uint8Array | null {
     return this.raw.writeSurvey(rows, gbk);
@@ -181,6 +260,9 @@ export class Engine {
   }
   report(input: DesignInput): Report {
     return this.raw.report(input);
+  }
+  fullReport(...args: Parameters<RawModule["fullReport"]>): FullReport {
+    return this.raw.fullReport(...args);
   }
   about(): MessageBox {
     return this.raw.about();

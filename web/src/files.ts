@@ -4,7 +4,13 @@
 import type { MessageBox } from "./engine";
 
 // The window's message box: one OK button, a carriage return starts a line.
-export function showMessage(box: MessageBox): Promise<void> {
+export async function showMessage(box: MessageBox): Promise<void> {
+  await askChoice(box, [{ value: "ok", caption: "确定" }]);
+}
+
+// A message box with a button per answer, the first one focused; the
+// answer's value, or null when it is dismissed with Escape or 取消.
+export function askChoice(box: MessageBox, answers: { value: string; caption: string }[]): Promise<string | null> {
   const dialog = document.createElement("dialog");
   dialog.className = "message-box";
   dialog.dataset.title = box.boxTitle;
@@ -12,18 +18,24 @@ export function showMessage(box: MessageBox): Promise<void> {
   title.textContent = box.boxTitle;
   const text = document.createElement("p");
   text.textContent = box.boxText.replaceAll("\r", "\n");
-  const ok = document.createElement("button");
-  ok.type = "button";
-  ok.textContent = "确定";
-  ok.addEventListener("click", () => dialog.close());
-  dialog.append(title, text, ok);
+  const buttons = document.createElement("div");
+  buttons.className = "buttons";
+  for (const answer of answers) {
+    const b = document.createElement("button");
+    b.type = "button";
+    b.value = answer.value;
+    b.textContent = answer.caption;
+    b.addEventListener("click", () => dialog.close(answer.value));
+    buttons.append(b);
+  }
+  dialog.append(title, text, buttons);
   document.body.append(dialog);
   dialog.showModal();
-  ok.focus();
+  (buttons.firstElementChild as HTMLButtonElement).focus();
   return new Promise((resolve) => {
     dialog.addEventListener("close", () => {
       dialog.remove();
-      resolve();
+      resolve(dialog.returnValue || null);
     });
   });
 }

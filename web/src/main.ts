@@ -5,13 +5,14 @@ import { DesignView } from "./designView";
 import { Engine } from "./engine";
 import { DesignForm } from "./form";
 import { download, pickFile, saveFile, showMessage } from "./files";
+import { writeFullReport } from "./fullReport";
 import { SurveyView } from "./surveyView";
 
 async function start(): Promise<void> {
   const engine = await Engine.load();
   const form = new DesignForm(engine);
   const check = new CheckView(engine);
-  const design = new DesignView(engine, () => form.input(), (thickness) => form.setInput({ slabThickness: thickness }));
+  const design = new DesignView(engine, () => form.input(), (input) => form.setInput(input));
   const survey = new SurveyView(engine, (value) => form.setInput({ initialAxleLoads: value }));
 
   const refresh = () => {
@@ -21,6 +22,8 @@ async function start(): Promise<void> {
   form.onChange(refresh);
 
   let lastDataFile = "设计.hd1";
+  // The complete report is named after the data file saved or opened.
+  let dataFileChosen = false;
   const commands: Record<string, () => Promise<void>> = {
     async calculate() {
       const report = engine.report(form.input());
@@ -38,7 +41,7 @@ async function start(): Promise<void> {
         extension: ".hd1",
         type: "application/octet-stream",
       });
-      if (saved) lastDataFile = saved;
+      if (saved) [lastDataFile, dataFileChosen] = [saved, true];
     },
     async open() {
       const picked = await pickFile(".hd1");
@@ -46,13 +49,24 @@ async function start(): Promise<void> {
       const file = engine.readDataFile(picked.bytes);
       if (!file.input) return showMessage(file as Required<typeof file>);
       form.setInput(file.input);
-      lastDataFile = picked.name;
+      [lastDataFile, dataFileChosen] = [picked.name, true];
+    },
+    async fullReport() {
+      const baseName = dataFileChosen ? `${lastDataFile.replace(/\.hd1$/i, "")} 计算书` : "计算书";
+      await writeFullReport(engine, form.input(), design.shownRange(), baseName);
     },
     async about() {
       await showMessage(engine.about());
     },
   };
   for (const [name, button] of form.commandButtons) button.addEventListener("click", () => commands[name]());
+  const fullReport = document.createElement("button");
+  fullReport.type = "button";
+  fullReport.dataset.command = "fullReport";
+  fullReport.textContent = "完整计算书…";
+  fullReport.title = "封面、各步计算、板厚设计表与图，Word 文档";
+  fullReport.addEventListener("click", () => commands.fullReport());
+  check.addCommand(fullReport);
 
   // The window's shortcuts that a browser lets a page take.
   const shortcuts: Record<string, string> = { F5: "calculate", "Ctrl+s": "save", "Ctrl+o": "open" };

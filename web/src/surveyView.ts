@@ -1,8 +1,9 @@
 // The traffic survey: axle groups typed or read from a CSV table, each with
 // its δi and standard axles, and Ns, which 采用 puts into the form.
-import type { Engine, SurveyConversion, SurveyRow } from "./engine";
+import type { Engine, RearAxleSpacing, SurveyConversion, SurveyRow } from "./engine";
 import { pickFile, saveFile, showMessage } from "./files";
 import { button, group } from "./dom";
+import { askSpacing, pickVehicle } from "./vehiclePicker";
 
 const textColumns: (keyof SurveyRow)[] = ["vehicle", "axleType", "load", "dailyCount"];
 
@@ -43,6 +44,12 @@ export class SurveyView {
     buttons.className = "buttons";
     button(buttons, "addAxleRow", "添加行", () => {
       this.addRow({ vehicle: "", axleType: engine.axleTypes[1], load: "", dailyCount: "" });
+      this.convert();
+    });
+    button(buttons, "addVehicleRows", "按车型添加…", async () => {
+      const rows = await pickVehicle(engine);
+      if (!rows) return;
+      for (const row of rows) this.addRow(row);
       this.convert();
     });
     button(buttons, "removeAxleRow", "删除行", () => {
@@ -128,7 +135,18 @@ export class SurveyView {
   private async open(): Promise<void> {
     const file = await pickFile(".csv");
     if (!file) return;
-    const table = this.engine.readSurvey(file.bytes);
+    // Rows by vehicle become their models' groups; a model whose rear axles'
+    // spacing is not stated is asked about once.
+    const spacings: Record<string, RearAxleSpacing> = {};
+    let table = this.engine.readSurvey(file.bytes, spacings);
+    while (table.askSpacing) {
+      for (const name of table.askSpacing) {
+        const spacing = await askSpacing(this.engine.vehicles.find((m) => m.name === name)!);
+        if (!spacing) return;
+        spacings[name] = spacing;
+      }
+      table = this.engine.readSurvey(file.bytes, spacings);
+    }
     if (table.error !== undefined) {
       await showMessage({ boxText: table.error, boxTitle: "打开轴载换算表" });
       return;

@@ -20,6 +20,7 @@ import {
 } from "./pageDriver.mjs";
 
 const survey = new URL("../../examples/mixed-traffic-survey.csv", import.meta.url).pathname;
+const vehicleSurvey = new URL("../../examples/vehicle-traffic-survey.csv", import.meta.url).pathname;
 
 let browser;
 before(async () => (browser = await launchBrowser()));
@@ -218,6 +219,58 @@ describe("the commands", () => {
       assert.deepEqual(await formInput(page), { ...before, slabThickness: "0.3" });
     }));
 
+  test("完整计算书 downloads the checker's --full-report with the remembered cover, and the design's chart as a picture", async () => {
+    const cover = { project: "G15 沈海高速", section: "K12+300～K15+800", designer: "张工", checker: "李工", reviewer: "王工", date: "2026-12-01" };
+    const coverOptions = Object.entries(cover).flatMap(([key, value]) => [`--${key}`, value]);
+    let plain;
+    await withPage(async (page) => {
+      const files = await downloads(page);
+      try {
+        await fillForm(page, design);
+        // Without a design: the checker's bytes.
+        await typeInto(page, '[name="designStep"]', "0");
+        plain = await files.next(async () => {
+          await page.click('[data-command="fullReport"]');
+          await page.waitForSelector("dialog.cover-box[open]");
+          await page.evaluate((values) => {
+            for (const [key, value] of Object.entries(values)) document.querySelector(`.cover-box [name="${key}"]`).value = value;
+          }, cover);
+          await page.click('.cover-box [name="coverOk"]');
+          assert.equal((await takeMessage(page)).text, "完整计算书已写到计算书.doc");
+        });
+        const expected = await scratchFile("计算书.doc", "");
+        runChecker([...setOptions(await formInput(page)), ...coverOptions, "--full-report", expected]);
+        assert.equal(plain.name, "计算书.doc");
+        assert.ok(plain.bytes.equals(await readFile(expected)));
+      } finally {
+        await files.remove();
+      }
+    });
+    // A fresh page, since a browser asks before a page's second download: the
+    // cover comes back as it was entered, and the design's chart as a PNG.
+    await withPage(async (page) => {
+      const files = await downloads(page);
+      try {
+        await fillForm(page, design);
+        const report = await files.next(async () => {
+          await page.click('[data-command="fullReport"]');
+          await page.waitForSelector("dialog.cover-box[open]");
+          assert.equal(await page.$eval('.cover-box [name="section"]', (e) => e.value), cover.section);
+          await page.click('.cover-box [name="coverOk"]');
+          await takeMessage(page);
+        });
+        const text = report.bytes.toString("latin1");
+        assert.match(text, /2026-12-01/);
+        const picture = text.indexOf("\\pngblip");
+        assert.ok(picture > 0);
+        const start = text.slice(picture).match(/[0-9a-f]{16}/)[0];
+        assert.equal(start, "89504e470d0a1a0a");
+      } finally {
+        await files.remove();
+      }
+    });
+  });
+
   test("关于 shows the window's About box, from Enter on the focused button", () =>
     withPage(async (page) => {
       await page.focus('[data-command="about"]');
@@ -229,28 +282,87 @@ describe("the commands", () => {
 });
 
 describe("the workbench", () => {
-  test("the design table is the checker's --design, and 采用此厚度 fills the form", () =>
+  test("the design table is the checker's --design, with and without Bx readings, and 采用此厚度 fills the form", () =>
     withPage(async (page) => {
       await fillForm(page, { initialAxleLoads: "9000" });
       await typeInto(page, '[name="designFrom"]', "0.2");
       await typeInto(page, '[name="designTo"]', "0.3");
       await typeInto(page, '[name="designStep"]', "0.005");
-      const expected = checkerJson([
-        ...setOptions(await formInput(page)), "--design", "--from", "0.2", "--to", "0.3", "--step", "0.005", "--json",
-      ]).design;
-      const rows = await page.$$eval(".design-table tbody tr", (trs) =>
-        trs.map((tr) => [tr.dataset.thickness, ...[...tr.cells].slice(1, 5).map((c) => c.textContent)]),
-      );
-      assert.deepEqual(
-        rows,
-        expected.rows.map((r) => [r.slabThickness, r.result.sigmaPr, r.result.sigmaTr, r.result.combinedStress, r.result.fr]),
-      );
+      const shownRows = () =>
+        page.$$eval(".design-table tbody tr", (trs) =>
+          trs.map((tr) => [tr.dataset.thickness, ...[...tr.cells].slice(1, 7).map((c) => c.textContent)]),
+        );
+      const expectedDesign = async (bx) =>
+        checkerJson([
+          ...setOptions(await formInput(page)),
+          ...["--design", "--from", "0.2", "--to", "0.3", "--step", "0.005", "--json"],
+          ...(bx ? ["--bx", bx] : []),
+        ]).design;
+      const asShown = (design) =>
+        design.rows.map((r) => [
+          r.slabThickness, r.lOverR, r.tempStressCoefficient,
+          r.result.sigmaPr, r.result.sigmaTr, r.result.combinedStress, r.result.fr,
+        ]);
+      const verdictOf = (h) => page.$eval(`tr[data-thickness="${h}"]`, (tr) => tr.cells[7].textContent);
+
+      // Without readings every row but the trial thickness keeps its Bx, and says so.
+      let expected = await expectedDesign();
+      assert.deepEqual(await shownRows(), asShown(expected));
       const thinnest = await page.$eval("tr.thinnest", (tr) => tr.dataset.thickness);
       assert.equal(thinnest, expected.thinnestAdequate);
-      assert.ok(await page.$('[data-field="designChart"] svg'));
+      assert.equal(await verdictOf(thinnest), "满足（最薄），Bx 沿用试算厚度的值");
+      assert.match(await page.$eval('[data-field="bxSummary"]', (e) => e.textContent), /请按图 B\.2\.2 查取该厚度的 Bx 后复核。$/);
+      // The chart's smallest text reads at 11 px or more once enlarged.
+      await page.click('[data-field="designChart"]');
+      const smallest = await page.$eval("dialog.chart-view[open] svg", (svg) => {
+        const scale = svg.getBoundingClientRect().width / svg.viewBox.baseVal.width;
+        return Math.min(...[...svg.querySelectorAll("text")].map((t) => parseFloat(getComputedStyle(t).fontSize))) * scale;
+      });
+      assert.ok(smallest >= 11, `${smallest} px`);
+      await page.keyboard.press("Escape");
+      await page.waitForSelector("dialog.chart-view", { hidden: true });
       await page.click(`tr[data-thickness="${thinnest}"]`);
       await page.click('[name="adoptThickness"]');
+      const request = await takeMessage(page);
+      assert.equal(request.title, "采用此厚度");
+      assert.match(request.text, new RegExp(`此厚度的 L/r = ${expected.rows.find((r) => r.slabThickness === thinnest).lOverR}。`));
       assert.equal((await formInput(page)).slabThickness, thinnest);
+      // The readings table now holds that thickness, waiting for its Bx.
+      assert.equal(await page.$eval('[name="bxThickness"]', (e) => e.value), thinnest);
+      assert.equal(await page.evaluate(() => document.activeElement.name), "bxValue");
+
+      // Readings: an exact hit, interpolation, and the rows beyond them.
+      await page.keyboard.type("0.78");
+      await page.$$eval('[name="bxThickness"]', (inputs) => inputs[1].focus());
+      await page.keyboard.type("0.2");
+      await page.keyboard.press("Tab");
+      await page.keyboard.type("0.9");
+      expected = await expectedDesign(`${thinnest}:0.78,0.2:0.9`);
+      assert.deepEqual(await shownRows(), asShown(expected));
+      const last = expected.rows.at(-1);
+      assert.equal(last.bxSource, "nearest");
+      assert.equal(
+        await verdictOf(last.slabThickness),
+        `${last.result.thicknessAdequate ? "满足" : "不满足"}，Bx 外推，取 h = ${thinnest} m 的读数`,
+      );
+      const between = expected.rows.find((r) => r.bxSource === "interpolated");
+      await page.click(`tr[data-thickness="${between.slabThickness}"]`);
+      await page.click('[name="adoptThickness"]');
+      const adopted = await formInput(page);
+      assert.deepEqual([adopted.slabThickness, adopted.tempStressCoefficient], [between.slabThickness, between.tempStressCoefficient]);
+
+      // A bad reading refuses them all with the checker's message; a row half filled is named.
+      await page.$$eval('[name="bxValue"]', (inputs) => inputs[1].focus());
+      await page.keyboard.type("x");
+      const problem = () => page.$eval('[data-field="bxProblem"]', (e) => e.textContent);
+      assert.equal(await problem(), `厚度 0.2 m 的 Bx 读数“0.9x”不是一个数`);
+      assert.equal(await page.$$eval(".design-table tbody tr", (trs) => trs.length), 0);
+      await page.keyboard.press("Backspace");
+      await page.$$eval('[name="bxThickness"]', (inputs) => inputs[2].focus());
+      await page.keyboard.type("0.25");
+      assert.equal(await problem(), "Bx 读数表第 3 行未填完，未采用");
+      assert.deepEqual(await shownRows(), asShown(await expectedDesign(`${thinnest}:0.78,0.2:0.9`)));
+
       await typeInto(page, '[name="designStep"]', "0");
       assert.notEqual(await page.$eval('[data-field="rangeError"]', (e) => e.textContent), "");
     }));
@@ -292,4 +404,51 @@ describe("the workbench", () => {
       });
     }
   });
+
+  test("a survey by vehicle expands as --axle-loads does, and 按车型添加 adds a model's groups", () =>
+    withPage(async (page) => {
+      const shownSurvey = () =>
+        page.$$eval(".survey-table tbody tr", (trs) =>
+          trs.map((tr) =>
+            [...tr.querySelectorAll("[name]")].map((e) => e.value).concat([tr.cells[4].textContent, tr.cells[5].textContent]),
+          ),
+        );
+      const asShown = (rows) => rows.map((r) => [r.vehicle, r.axleType, r.loadKN, r.dailyCount, r.delta ?? "—", r.standardAxles]);
+      const expected = checkerJson(["--axle-loads", vehicleSurvey, "--json"]).axleLoads;
+      await pickFileFor(page, '[name="openAxleTable"]', vehicleSurvey);
+      await page.waitForSelector(".survey-table tbody tr");
+      assert.deepEqual(await shownSurvey(), asShown(expected.rows));
+
+      // A model whose rear axles' spacing is unknown: typing filters, Enter
+      // moves to 辆/日, and the spacing is asked for.
+      await page.click('[name="addVehicleRows"]');
+      await page.waitForSelector("dialog.vehicle-picker[open]");
+      const marked = await page.$$eval(".vehicle-picker tbody tr", (trs) =>
+        trs.filter((tr) => tr.cells[1].textContent.startsWith("✔ ")).map((tr) => tr.dataset.vehicle),
+      );
+      assert.ok(marked.includes("解放CA10B"));
+      await page.keyboard.type("日野kf3");
+      assert.deepEqual(
+        await page.$$eval(".vehicle-picker tbody tr:not([hidden])", (trs) => trs.map((tr) => tr.dataset.vehicle)),
+        ["日野KF300D"],
+      );
+      await page.keyboard.press("Enter");
+      await page.keyboard.type("100");
+      await page.click('[name="addVehicle"]');
+      const question = await page.waitForSelector("dialog.message-box[open][data-title=\"后轴间距\"]");
+      assert.match(await question.evaluate((d) => d.querySelector("p").textContent), /^车型“日野KF300D”后轴 2 根、各 79\.00 kN/);
+      await page.click('dialog[open] button[value="apart"]');
+      const byAxle = await scratchFile(
+        "by-axle.csv",
+        "车型,轴型,轴载(kN),日作用次数\n" +
+          expected.rows.map((r) => [r.vehicle, r.axleType, r.loadKN, r.dailyCount].join(",")).join("\n") +
+          "\n日野KF300D,单轴-单轮,40.75,100\n日野KF300D,单轴-双轮组,79.00,100\n日野KF300D,单轴-双轮组,79.00,100\n",
+      );
+      const withHino = checkerJson(["--axle-loads", byAxle, "--json"]).axleLoads;
+      assert.deepEqual(await shownSurvey(), asShown(withHino.rows));
+      assert.equal(
+        await page.$eval('[data-field="Ns"]', (e) => e.textContent),
+        `Ns = ${withHino.Ns} 次/日，初期标准轴载取 ${withHino.initialAxleLoads} 次/日`,
+      );
+    }));
 });

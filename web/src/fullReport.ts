@@ -1,0 +1,99 @@
+// 完整计算书…: the complete report as Word (RTF), with a cover the engineer
+// fills in once and the page remembers, and the design's chart drawn by the
+// browser from the engine's SVG, since the module has no SVG renderer.
+import type { CoverBlock, DesignInput, Engine, ReportRange } from "./engine";
+import { formDialog } from "./dom";
+import { download, showMessage } from "./files";
+
+const title = "完整计算书";
+const storageKey = "korvane.fullReportCover";
+const coverCaptions: [keyof CoverBlock, string][] = [
+  ["project", "项目名称"],
+  ["section", "路段/桩号"],
+  ["designer", "设计"],
+  ["checker", "复核"],
+  ["reviewer", "审核"],
+  ["date", "日期"],
+];
+
+function today(): string {
+  const d = new Date();
+  return `${d.getFullYear()}-${String(d.getMonth() + 1).padStart(2, "0")}-${String(d.getDate()).padStart(2, "0")}`;
+}
+
+function rememberedCover(): CoverBlock {
+  const cover = Object.fromEntries(coverCaptions.map(([key]) => [key, ""])) as unknown as CoverBlock;
+  try {
+    const stored = JSON.parse(localStorage.getItem(storageKey) ?? "{}") ?? {};
+    for (const [key] of coverCaptions) if (typeof stored[key] === "string") cover[key] = stored[key];
+  } catch {
+    // A cover that cannot be read back starts empty, as on first use.
+  }
+  if (!cover.date) cover.date = today();
+  return cover;
+}
+
+// The cover dialog; null when it is cancelled.
+async function editCover(cover: CoverBlock): Promise<CoverBlock | null> {
+  const dialog = formDialog("cover-box", title, "完整计算书封面", { name: "coverOk", caption: "确定" });
+  const labels: HTMLLabelElement[] = [];
+  const inputs = coverCaptions.map(([key, caption]) => {
+    const label = document.createElement("label");
+    const input = Object.assign(document.createElement("input"), { type: "text", name: key, value: cover[key] });
+    input.autocomplete = "off";
+    label.append(`${caption}：`, input);
+    labels.push(label);
+    return input;
+  });
+  if (!(await dialog.show(labels, inputs[0]))) return null;
+  return Object.fromEntries(inputs.map((i) => [i.name, i.value])) as unknown as CoverBlock;
+}
+
+// The SVG as a PNG of `width` × `height` on white, as a printed page shows it.
+async function pngOf(svg: string, width: number, height: number): Promise<Uint8Array> {
+  const url = URL.createObjectURL(new Blob([svg], { type: "image/svg+xml" }));
+  try {
+    const image = new Image(width, height);
+    image.src = url;
+    await image.decode();
+    const canvas = Object.assign(document.createElement("canvas"), { width, height });
+    const context = canvas.getContext("2d")!;
+    context.fillStyle = "#fff";
+    context.fillRect(0, 0, width, height);
+    context.drawImage(image, 0, 0, width, height);
+    const blob = await new Promise<Blob | null>((resolve) => canvas.toBlob(resolve, "image/png"));
+    if (!blob) throw new Error("图无法绘制");
+    return new Uint8Array(await blob.arrayBuffer());
+  } finally {
+    URL.revokeObjectURL(url);
+  }
+}
+
+// Asks for the cover, then downloads `<name> 计算书.doc`; `design` is the
+// design view's range when it shows a design.
+export async function writeFullReport(
+  engine: Engine,
+  input: DesignInput,
+  design: ReportRange | null,
+  baseName: string,
+): Promise<void> {
+  const check = engine.check(input);
+  if (check.error) return showMessage(check.error);
+  const cover = await editCover(rememberedCover());
+  if (!cover) return;
+  try {
+    localStorage.setItem(storageKey, JSON.stringify(cover));
+  } catch {
+    // A browser that keeps nothing for a page opened from disk (or in a
+    // private window) still writes the report; the cover is asked again.
+  }
+  const fileName = `${baseName}.doc`;
+  let report = engine.fullReport(input, cover, design, fileName, null);
+  if (report.chart) {
+    const { svg, width, height } = report.chart;
+    report = engine.fullReport(input, cover, design, fileName, { png: await pngOf(svg, width, height), width, height });
+  }
+  if (report.error) return showMessage(report.error);
+  download(report.bytes!, fileName, "application/msword");
+  await showMessage({ boxText: `完整计算书已写到${fileName}`, boxTitle: title });
+}

@@ -1,0 +1,87 @@
+// 按车型添加: a model picked from the shipped library, typing filters the
+// list, with its count per day; and the question which groups to take for
+// rear axles whose spacing the sources do not state.
+import type { Engine, RearAxleSpacing, SurveyRow, VehicleInfo } from "./engine";
+import { formDialog } from "./dom";
+import { askChoice } from "./files";
+
+const title = "按车型添加";
+
+// "close" or "apart" for the model's unspaced rear axles; null when cancelled.
+export function askSpacing(model: VehicleInfo): Promise<RearAxleSpacing | null> {
+  const text =
+    `车型“${model.name}”${model.unspaced}，资料未给出后轴的间距。\n\n` +
+    `小于 3 m：${model.closeGroups}\n3 m 及以上：${model.apartGroups}\n\n添加后可在表中修改。`;
+  return askChoice({ boxText: text, boxTitle: "后轴间距" }, [
+    { value: "close", caption: "小于 3 m" },
+    { value: "apart", caption: "3 m 及以上" },
+    { value: "", caption: "取消" },
+  ]) as Promise<RearAxleSpacing | null>;
+}
+
+// The chosen model's rows, or null when the picker is cancelled.
+export async function pickVehicle(engine: Engine): Promise<SurveyRow[] | null> {
+  const dialog = formDialog("vehicle-picker", title, title, { name: "addVehicle", caption: "添加" });
+  const add = dialog.ok;
+  const note = document.createElement("p");
+  note.textContent =
+    "输入车型名称的一部分即可筛选。✔ 多源印证：两个及以上独立资料给出相同的轴载。后轴间距资料未给出的车型，添加时再选择轴组。";
+  const filter = Object.assign(document.createElement("input"), {
+    type: "search",
+    name: "vehicleFilter",
+    placeholder: "筛选车型，如 解放、CA10",
+    autocomplete: "off",
+  });
+  filter.setAttribute("aria-label", "筛选车型");
+  const table = document.createElement("table");
+  const head = table.createTHead().insertRow();
+  for (const c of ["车型", "资料", "轴组（轴型 轴载 kN）", "来源"]) {
+    head.append(Object.assign(document.createElement("th"), { textContent: c }));
+  }
+  const body = table.createTBody();
+  for (const model of engine.vehicles) {
+    const tr = body.insertRow();
+    tr.dataset.vehicle = model.name;
+    const cells = [model.name, (model.confirmed ? "✔ " : "") + model.status, model.groups, model.sources];
+    for (const text of cells) tr.insertCell().textContent = text;
+    if (model.confirmed) tr.cells[1].className = "confirmed";
+  }
+  const scroller = document.createElement("div");
+  scroller.className = "table-scroller";
+  scroller.append(table);
+  const countLabel = document.createElement("label");
+  const count = Object.assign(document.createElement("input"), { type: "text", name: "vehicleCount", autocomplete: "off" });
+  countLabel.append("辆/日：", count);
+
+  let chosen: HTMLTableRowElement | null = null;
+  const choose = (tr: HTMLTableRowElement | null) => {
+    chosen?.classList.remove("chosen");
+    chosen = tr;
+    chosen?.classList.add("chosen");
+    add.disabled = !chosen || !count.value.trim();
+  };
+  // The first model shown is the one taken, as the window's list does.
+  const applyFilter = () => {
+    const words = filter.value.trim().toLowerCase();
+    for (const tr of body.rows) tr.hidden = !!words && !tr.dataset.vehicle!.toLowerCase().includes(words);
+    if (!chosen || chosen.hidden) choose([...body.rows].find((tr) => !tr.hidden) ?? null);
+  };
+  filter.addEventListener("input", applyFilter);
+  filter.addEventListener("keydown", (e) => {
+    if (e.key !== "Enter") return;
+    e.preventDefault();
+    count.focus();
+  });
+  body.addEventListener("click", (e) => choose((e.target as HTMLElement).closest("tr")));
+  body.addEventListener("dblclick", () => count.focus());
+  count.addEventListener("input", () => choose(chosen));
+  choose(null);
+  applyFilter();
+
+  const added = await dialog.show([note, filter, scroller, countLabel], filter);
+  if (!added || !chosen) return null;
+  const model = engine.vehicles.find((m) => m.name === (chosen as HTMLTableRowElement).dataset.vehicle)!;
+  let spacing: RearAxleSpacing | null = null;
+  if (model.unspaced && !(spacing = await askSpacing(model))) return null;
+  return engine.vehicleRows(model.name, spacing, count.value.trim());
+}
