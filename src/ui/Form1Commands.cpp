@@ -198,7 +198,9 @@ void Form1::showManual() {
 
 // Beside the main window, where it covers no input, and wholly on the screen:
 // where the screen has no room right of the window, the window moves to the
-// screen's left edge first, and the view takes what room is left.
+// screen's left edge first, and the view takes what room is left. Where
+// that is too narrow for the check and the design side by side, the view
+// puts them in one column.
 void Form1::placeResultsView() {
     const QRect screenArea = screen()->availableGeometry();
     // The view gets the same window frame as this window.
@@ -208,6 +210,7 @@ void Form1::placeResultsView() {
     constexpr int gap = 8;
     auto room = [&] { return screenArea.right() - frameGeometry().right() - gap - frame.left() - frame.right(); };
     if (room() < wanted.width()) move(screenArea.topLeft());
+    if (room() < resultsView_->minimumSizeHint().width()) resultsView_->arrangeInOneColumn();
     const QSize least = resultsView_->minimumSizeHint();
     const int left = frameGeometry().right() + 1 + gap + frame.left();
     const int width = std::max(least.width(), std::min(wanted.width(), screenArea.right() + 1 - left - frame.right()));

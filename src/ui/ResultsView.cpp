@@ -23,6 +23,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -134,12 +136,12 @@ ResultsView::ResultsView(DesignInputControls& controls, Dialogs& dialogs, QWidge
     setObjectName(QStringLiteral("resultsView"));
     setWindowTitle(QStringLiteral("计算结果与板厚设计"));
     auto* layout = new QHBoxLayout(this);
-    auto* checkPanel = new QWidget(this);
-    auto* designPanel = new QWidget(this);
-    createCheckPanel(checkPanel);
-    createDesignPanel(designPanel);
-    layout->addWidget(checkPanel, 0);
-    layout->addWidget(designPanel, 1);
+    checkPanel_ = new QWidget(this);
+    designPanel_ = new QWidget(this);
+    createCheckPanel(checkPanel_);
+    createDesignPanel(designPanel_);
+    layout->addWidget(checkPanel_, 0);
+    layout->addWidget(designPanel_, 1);
     resize(1140, 700);
 }
 
@@ -153,6 +155,7 @@ void ResultsView::createCheckPanel(QWidget* panel) {
 
     auto* check = new QGroupBox(QStringLiteral("当前输入的校核"), panel);
     auto* grid = new QGridLayout(check);
+    checkGrid_ = grid;
     grid->setHorizontalSpacing(10);
     int row = 0;
     for (const char* title : {"符号", "含义", "数值", "单位"}) {
@@ -312,6 +315,78 @@ void ResultsView::createDesignPanel(QWidget* panel) {
     buttons->addWidget(exportChart_);
     inner->addLayout(buttons);
     column->addWidget(group);
+}
+
+void ResultsView::arrangeInOneColumn() {
+    if (inOneColumn_) return;
+    inOneColumn_ = true;
+
+    // The check's values in two halves side by side, each under its own
+    // headings, and the verdict lines under both. The meanings would wrap to
+    // three lines in half the width: each symbol carries its meaning in its
+    // tip instead, and a value without a symbol is named by its meaning.
+    constexpr int columns = 4;
+    constexpr int meaningColumn = 1;
+    for (int line = 1; line <= static_cast<int>(keyValues.size()); ++line) {
+        auto* symbol = static_cast<QLabel*>(checkGrid_->itemAtPosition(line, 0)->widget());
+        QWidget* meaning = checkGrid_->itemAtPosition(line, meaningColumn)->widget();
+        const QString text = static_cast<QLabel*>(meaning)->text();
+        if (symbol->text().isEmpty())
+            symbol->setText(text);
+        else
+            symbol->setToolTip(text);
+        meaning->hide();
+    }
+    checkGrid_->itemAtPosition(0, meaningColumn)->widget()->hide();
+    constexpr int half = static_cast<int>(keyValues.size()) / 2;
+    auto moveCell = [this](int row, int column, int toRow, int toColumn, int span) {
+        QWidget* widget = checkGrid_->itemAtPosition(row, column)->widget();
+        checkGrid_->removeWidget(widget);
+        checkGrid_->addWidget(widget, toRow, toColumn, 1, span);
+    };
+    for (int column = 0; column < columns; ++column) {
+        const auto* header = static_cast<QLabel*>(checkGrid_->itemAtPosition(0, column)->widget());
+        auto* copy = new QLabel(header->text(), header->parentWidget());
+        copy->setFont(header->font());
+        copy->setVisible(column != meaningColumn);
+        checkGrid_->addWidget(copy, 0, columns + column);
+    }
+    for (int line = half + 1; line <= 2 * half; ++line) {
+        for (int column = 0; column < columns; ++column) moveCell(line, column, line - half, columns + column, 1);
+    }
+    for (int line = 0; line < 3; ++line) moveCell(2 * half + 1 + line, 0, half + 1 + line, 0, 2 * columns);
+    checkGrid_->setColumnStretch(meaningColumn, 0);
+    checkGrid_->setColumnStretch(columns - 1, 1);
+    checkGrid_->setColumnStretch(2 * columns - 1, 1);
+    checkPanel_->setMinimumWidth(0);
+    checkPanel_->setMaximumWidth(QWIDGETSIZE_MAX);
+
+    // Three readings in view are enough beside the range; the height goes to
+    // the design table, with room for five thicknesses however wide its
+    // columns are.
+    bxReadings_->setFixedHeight(bxReadings_->horizontalHeader()->sizeHint().height() +
+                                3 * bxReadings_->verticalHeader()->defaultSectionSize() +
+                                2 * bxReadings_->frameWidth());
+    table_->setMinimumHeight(table_->horizontalHeader()->sizeHint().height() +
+                             5 * table_->verticalHeader()->defaultSectionSize() +
+                             table_->horizontalScrollBar()->sizeHint().height() + 2 * table_->frameWidth() + 4);
+
+    delete layout();
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->addWidget(checkPanel_);
+    column->addWidget(designPanel_, 1);
+    chart_->parentWidget()->layout()->removeWidget(chart_);
+    column->addWidget(chart_);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("resultsScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
 }
 
 void ResultsView::refresh() {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -41,6 +42,13 @@ public:
     void exportTable();
     void exportChart();
 
+    // For a screen with no room for the check and the design side by side:
+    // one column, the check's values in two halves, the design table under
+    // it, and the chart below the buttons, reached by scrolling. Widgets,
+    // names and behaviour stay as they are.
+    void arrangeInOneColumn();
+    bool inOneColumn() const { return inOneColumn_; }
+
     const ThicknessDesign& design() const { return design_; }
 
 private:
@@ -67,6 +75,11 @@ private:
     std::string lastTablePath_;
     std::string lastChartPath_;
     std::vector<TableRow> shownRows_;
+    bool inOneColumn_ = false;
+
+    QWidget* checkPanel_ = nullptr;
+    QWidget* designPanel_ = nullptr;
+    QGridLayout* checkGrid_ = nullptr;
 
     std::array<QLabel*, 10> values_{};
     QLabel* verdict_ = nullptr;
