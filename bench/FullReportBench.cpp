@@ -4,10 +4,13 @@
 // chart's share of the PDF: its vector drawing on a page of its own, with
 // the fonts of its labels embedded.
 #include "fixtures/FullReportCases.h"
+#include "pdf/CairoChart.h"
 #include "pdf/ChartPictures.h"
 #include "pdf/FullReportPdf.h"
+#include "pdf/GlyphSubsets.h"
 #include "report/FullReportContent.h"
 #include "report/FullReportRtf.h"
+#include "text/Utf8Text.h"
 
 #include <benchmark/benchmark.h>
 #include <cairo-pdf.h>
@@ -24,6 +27,21 @@ void BM_FullReportPdf(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(formatFullReportPdf(buildFullReport(source)));
 }
 BENCHMARK(BM_FullReportPdf)->Unit(benchmark::kMillisecond);
+
+// Each report names a project with a character no report before it had, so
+// that its face is cut anew every time, as when the window writes reports
+// for one project after another.
+void BM_FullReportPdfWithNewGlyphs(benchmark::State& state) {
+    FullReportSource source = designedFullReportSource();
+    const std::string project = source.cover.project;
+    char32_t next = U'\u4E00';
+    for (auto _ : state) {
+        source.cover.project = project;
+        appendUtf8(source.cover.project, next++);
+        benchmark::DoNotOptimize(formatFullReportPdf(buildFullReport(source)));
+    }
+}
+BENCHMARK(BM_FullReportPdfWithNewGlyphs)->Unit(benchmark::kMillisecond);
 
 void BM_FullReportPdfWithoutDesign(benchmark::State& state) {
     FullReportSource source = designedFullReportSource();
@@ -55,7 +73,11 @@ void BM_ChartPdf(benchmark::State& state) {
     for (auto _ : state) {
         cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(discard, nullptr, 595, 842);
         cairo_t* cr = cairo_create(surface);
-        drawChart(cr, *chart, 480, 480 * chart->heightPt / chart->widthPt);
+        GlyphSubsets text;
+        const CairoChart painter(cr, chart->model);
+        painter.collect(text);
+        text.subsetFonts();
+        painter.paint(cr, 480, 480 * chart->heightPt / chart->widthPt, text);
         cairo_show_page(cr);
         cairo_destroy(cr);
         cairo_surface_finish(surface);

@@ -4,7 +4,9 @@
 // footer knows the page count before the first page is drawn.
 #include "pdf/FullReportPdf.h"
 
-#include "pdf/ChartPictures.h"
+#include "pdf/CairoChart.h"
+#include "pdf/DocumentContext.h"
+#include "pdf/GlyphSubsets.h"
 #include "report/DocumentWriter.h"
 #include "report/InlineMarkup.h"
 
@@ -96,16 +98,16 @@ struct TextStyle {
     bool formula = false;  // breaks after operators only
 };
 
-using DrawOp = std::function<void(cairo_t*)>;
+using DrawOp = std::function<void(cairo_t*, const GlyphSubsets&)>;
 
 class PageLayout {
 public:
-    explicit PageLayout(cairo_t* cr) : cr_(cr) { newPage(); }
+    PageLayout(cairo_t* cr, GlyphSubsets& text) : cr_(cr), context_(documentContext(cr)), text_(text) { newPage(); }
 
     std::vector<std::vector<DrawOp>>& pages() { return pages_; }
 
     Layout layout(std::string_view marked, const TextStyle& style, double width) {
-        Layout layout(pango_cairo_create_layout(cr_), LayoutUnref());
+        Layout layout(pango_layout_new(context_.get()), LayoutUnref());
         PangoFontDescription* font = pango_font_description_from_string(style.font);
         pango_layout_set_font_description(layout.get(), font);
         pango_font_description_free(font);
@@ -116,6 +118,7 @@ public:
         pango_layout_set_justify(layout.get(), style.justify);
         const std::string text = markup(style.formula ? withOperatorBreaks(marked) : std::string(marked));
         pango_layout_set_markup(layout.get(), text.data(), static_cast<int>(text.size()));
+        text_.collect(layout.get());
         return layout;
     }
 
@@ -130,6 +133,7 @@ public:
     double lines(const Layout& layout, double x) {
         PangoLayoutIter* iter = pango_layout_get_iter(layout.get());
         double lastBaseline = y_;
+        int index = 0;
         do {
             PangoRectangle logical;
             pango_layout_iter_get_line_extents(iter, nullptr, &logical);
@@ -137,12 +141,9 @@ public:
             const double ascent = static_cast<double>(pango_layout_iter_get_baseline(iter) - logical.y) / PANGO_SCALE;
             const double advance = lineHeight * lineSpacing;
             if (y_ + lineHeight > textBottom) newPage();
-            const double lineX = x + static_cast<double>(logical.x) / PANGO_SCALE;
             const double baseline = y_ + (advance - lineHeight) / 2 + ascent;
-            PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter);
-            add([layout, line, lineX, baseline](cairo_t* cr) {
-                cairo_move_to(cr, lineX, baseline);
-                pango_cairo_show_layout_line(cr, line);
+            add([layout, line = index++, x, baseline](cairo_t* cr, const GlyphSubsets& text) {
+                text.showLine(cr, layout.get(), line, x, baseline);
             });
             lastBaseline = baseline;
             y_ += advance;
@@ -166,8 +167,13 @@ public:
         if (remaining() < needed && y_ > marginTop) newPage();
     }
 
+    cairo_t* cairo() const { return cr_; }
+    GlyphSubsets& text() { return text_; }
+
 private:
     cairo_t* cr_;
+    PangoContextPtr context_;
+    GlyphSubsets& text_;
     std::vector<std::vector<DrawOp>> pages_;
     double y_ = marginTop;
 };
@@ -186,7 +192,7 @@ void strokeRectangle(cairo_t* cr, double x, double y, double w, double h, bool s
 
 class ReportPdf {
 public:
-    explicit ReportPdf(cairo_t* cr) : page_(cr) {}
+    ReportPdf(cairo_t* cr, GlyphSubsets& text) : page_(cr, text) {}
 
     std::vector<std::vector<DrawOp>>& lay(const FullReport& report) {
         page_.lines(page_.layout(report.title, {titleFont, PANGO_ALIGN_CENTER}, textWidth), marginLeft);
@@ -265,10 +271,8 @@ private:
         const int clauseBaseline = pango_layout_get_baseline(clause.get());
         const double x = marginLeft + textWidth - (clauseWidth - 12);
         const double top = baseline - static_cast<double>(clauseBaseline) / PANGO_SCALE;
-        page_.add([clause, x, top](cairo_t* cr) {
-            cairo_move_to(cr, x, top);
-            pango_cairo_show_layout(cr, clause.get());
-        });
+        page_.add(
+            [clause, x, top](cairo_t* cr, const GlyphSubsets& text) { text.showLayout(cr, clause.get(), x, top); });
     }
 
     struct Row {
@@ -302,10 +306,9 @@ private:
             const Layout cell = r.cells[c];
             const double w = widths[c], h = r.height;
             const double textTop = top + (h - PageLayout::height(cell)) / 2;
-            page_.add([cell, x, top, w, h, textTop, shaded](cairo_t* cr) {
+            page_.add([cell, x, top, w, h, textTop, shaded](cairo_t* cr, const GlyphSubsets& text) {
                 strokeRectangle(cr, x, top, w, h, shaded);
-                cairo_move_to(cr, x + cellPadding, textTop);
-                pango_cairo_show_layout(cr, cell.get());
+                text.showLayout(cr, cell.get(), x + cellPadding, textTop);
             });
             x += w;
         }
@@ -337,10 +340,12 @@ private:
         page_.keep(height + PageLayout::height(caption) * 2 + 6);
         if (page_.remaining() < height + PageLayout::height(caption)) page_.newPage();
         const double top = page_.y() + 4;
-        page_.add([&c, top, width, height](cairo_t* cr) {
+        auto painter = std::make_shared<CairoChart>(page_.cairo(), c.model);
+        painter->collect(page_.text());
+        page_.add([painter, top, width, height](cairo_t* cr, const GlyphSubsets& text) {
             cairo_save(cr);
             cairo_translate(cr, marginLeft, top);
-            drawChart(cr, c, width, height);
+            painter->paint(cr, width, height, text);
             cairo_restore(cr);
         });
         page_.space(height + 8);
@@ -374,19 +379,25 @@ std::string formatFullReportPdf(const FullReport& report) {
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "Korvane");
     {
         std::unique_ptr<cairo_t, CairoDeleter> cr(cairo_create(surface.get()));
-        ReportPdf pdf(cr.get());
+        GlyphSubsets text;
+        ReportPdf pdf(cr.get(), text);
         std::vector<std::vector<DrawOp>>& pages = pdf.lay(report);
         const int pageCount = static_cast<int>(pages.size());
-        PageLayout footers(cr.get());
+        PageLayout footerLayout(cr.get(), text);
+        std::vector<Layout> footers;
+        for (int n = 0; n < pageCount; ++n) {
+            footers.push_back(footerLayout.layout(pageFooterText(report.footerName, n + 1, pageCount),
+                                                  {footerFont, PANGO_ALIGN_CENTER}, textWidth));
+        }
+        text.subsetFonts();
         for (int n = 0; n < pageCount; ++n) {
             cairo_set_source_rgb(cr.get(), 0, 0, 0);
-            for (const DrawOp& op : pages[static_cast<std::size_t>(n)]) op(cr.get());
-            const Layout footer = footers.layout(pageFooterText(report.footerName, n + 1, pageCount),
-                                                 {footerFont, PANGO_ALIGN_CENTER}, textWidth);
+            for (const DrawOp& op : pages[static_cast<std::size_t>(n)]) op(cr.get(), text);
+            const Layout& footer = footers[static_cast<std::size_t>(n)];
             cairo_set_source_rgb(cr.get(), 0, 0, 0);
-            cairo_move_to(cr.get(), marginLeft,
-                          footerBaseline - static_cast<double>(pango_layout_get_baseline(footer.get())) / PANGO_SCALE);
-            pango_cairo_show_layout(cr.get(), footer.get());
+            text.showLayout(
+                cr.get(), footer.get(), marginLeft,
+                footerBaseline - static_cast<double>(pango_layout_get_baseline(footer.get())) / PANGO_SCALE);
             cairo_show_page(cr.get());
         }
         checkStatus(cairo_status(cr.get()));

@@ -5,6 +5,8 @@
 // carry the inline markup of InlineMarkup.h; the writers (RTF here, PDF in
 // its own layer) decide how it looks.
 
+#include "report/ChartModel.h"
+
 #include <string>
 #include <string_view>
 #include <utility>
@@ -59,11 +61,10 @@ struct SheetTable {
     bool compact = false;               // many long numbers: a smaller type
 };
 
-// The design chart as the core draws it; a writer that cannot draw SVG
-// takes a picture rendered from it.
+// The design chart as a model each writer paints, or takes a picture of.
 struct SheetChart {
-    std::string svg;
-    double widthPt = 0;  // the SVG's own size in points
+    ChartModel model;
+    double widthPt = 0;  // the chart page's size in points
     double heightPt = 0;
     std::string caption;
 };

@@ -9,6 +9,7 @@
 #include "calc/StrengthMargin.h"
 #include "input/DesignFields.h"
 #include "report/ThicknessChart.h"
+#include "report/ThicknessChartModel.h"
 #include "report/ThicknessTable.h"
 
 #include <array>
@@ -342,7 +343,7 @@ private:
                           plainMessage(calculationErrorMessage(*error, designInputFor(in_, row))));
             }
         }
-        report_.blocks.push_back(SheetChart{renderThicknessChart(design, in_.slabThickness), thicknessChartWidth * 0.75,
+        report_.blocks.push_back(SheetChart{thicknessChartModel(design, in_.slabThickness), thicknessChartWidth * 0.75,
                                             thicknessChartHeight * 0.75, "图 综合应力随板块厚度的变化"});
     }
 

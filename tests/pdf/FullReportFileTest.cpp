@@ -106,7 +106,8 @@ TEST(ChartPictures, PngAtItsPrintedSize) {
     ASSERT_EQ(pictures.size(), 1u);
     EXPECT_TRUE(pictures[0].png.starts_with("\x89PNG\r\n"));
     EXPECT_EQ(pictures[0].widthPx, 1375);  // 660 pt at 150 dpi
-    EXPECT_THROW(renderChartPicture(SheetChart{"<svg", 10, 10, ""}), DocumentWriterError);
+    // Wider than cairo draws: an error, not a blank picture.
+    EXPECT_THROW(renderChartPicture(SheetChart{ChartModel{}, 1e6, 10, ""}), DocumentWriterError);
 }
 
 }  // namespace

@@ -174,7 +174,7 @@ TEST(FullReportContent, DesignSectionHasTheTableAndTheChart) {
     ASSERT_EQ(table->rows.size(), 7u);
     EXPECT_EQ(table->rows[0][0], "0.20");
     ASSERT_NE(chart, nullptr);
-    EXPECT_TRUE(chart->svg.starts_with("<svg") || chart->svg.find("<svg") != std::string::npos);
+    EXPECT_FALSE(chart->model.shapes.empty());
     // Without readings every row keeps the trial Bx, and the thinnest adequate
     // one, not the trial thickness, asks for a reading.
     EXPECT_EQ(table->rows[0][2], "0.71");

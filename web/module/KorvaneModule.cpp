@@ -540,7 +540,7 @@ val fullReport(const val& object, const val& cover, const val& range, const std:
             if (!chart) continue;
             constexpr double dpi = 150;
             val c = val::object();
-            c.set("svg", text(chart->svg));
+            c.set("svg", text(renderChartSvg(chart->model)));
             c.set("width", static_cast<int>(std::lround(chart->widthPt / 72 * dpi)));
             c.set("height", static_cast<int>(std::lround(chart->heightPt / 72 * dpi)));
             out.set("chart", c);
