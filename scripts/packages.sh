@@ -2,8 +2,8 @@
 build_packages=(build-essential cmake g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev qt6-base-dev qt6-svg-dev
   librsvg2-bin scdoc)
 # The complete report's PDF and the chart's pictures: cairo, pango and HarfBuzz (with
-# pango's headers); librsvg to test the chart's painter against the SVG.
-build_packages+=(pkg-config libcairo2-dev libpango1.0-dev librsvg2-dev)
+# pango's headers), libpng; librsvg to test the chart's painter against the SVG.
+build_packages+=(pkg-config libcairo2-dev libpango1.0-dev libpng-dev librsvg2-dev)
 test_packages=(clang libclang-rt-14-dev libreoffice-writer-nogui locales libxml2-dev clang-format-14)
 # pdftotext, pdffonts and pdfinfo read the complete report back.
 test_packages+=(poppler-utils)
