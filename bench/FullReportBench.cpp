@@ -34,7 +34,7 @@ BENCHMARK(BM_FullReportPdf)->Unit(benchmark::kMillisecond);
 void BM_FullReportPdfWithNewGlyphs(benchmark::State& state) {
     FullReportSource source = designedFullReportSource();
     const std::string project = source.cover.project;
-    char32_t next = U'\u4E00';
+    static char32_t next = U'\u4E00';  // on across repetitions too
     for (auto _ : state) {
         source.cover.project = project;
         appendUtf8(source.cover.project, next++);
