@@ -1,7 +1,8 @@
 // Lays the report out page by page with pango and draws it on a cairo PDF
 // surface. Pango breaks lines; the page breaks are ours: a first pass places
 // every line, table row and chart and records how to draw it, so that the
-// footer knows the page count before the first page is drawn.
+// footer knows the page count, and the fonts can be cut to the glyphs of
+// every page, before the first page is drawn.
 #include "pdf/FullReportPdf.h"
 
 #include "pdf/CairoChart.h"

@@ -18,6 +18,9 @@ namespace korvane {
 // slot of the face: with a subset of a few hundred glyphs, the same pages
 // take a fraction of the time and bytes.
 //
+// The process keeps the cut fonts: the next document whose glyphs a cut
+// holds draws with it, and cairo keeps what it measured of it.
+//
 // Collect every layout first, then call subsetFonts(), then draw. A run
 // whose font cannot be subset (synthetic bold or slant, a font HarfBuzz
 // cannot cut, a glyph the font lacks) is drawn by pango as before.
