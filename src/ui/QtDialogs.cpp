@@ -1,5 +1,7 @@
 #include "ui/QtDialogs.h"
 
+#include "report/VehiclePickerTexts.h"
+#include "ui/QtText.h"
 #include "ui/VehiclePicker.h"
 
 #include <QApplication>
@@ -150,11 +152,11 @@ std::optional<VehicleChoice> QtDialogs::chooseVehicle(const VehicleLibrary& libr
 }
 
 std::optional<RearAxleSpacing> QtDialogs::chooseRearAxleSpacing(const VehicleModel& model) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("后轴间距"),
+    QMessageBox box(QMessageBox::NoIcon, qs(rearAxleSpacingTitle),
                     QString::fromStdString(rearAxleSpacingQuestion(model)), QMessageBox::Cancel, owner());
     box.setTextFormat(Qt::PlainText);
-    QPushButton* close = box.addButton(QStringLiteral("小于 3 m"), QMessageBox::AcceptRole);
-    QPushButton* apart = box.addButton(QStringLiteral("3 m 及以上"), QMessageBox::AcceptRole);
+    QPushButton* close = box.addButton(qs(closeRearAxlesAnswer), QMessageBox::AcceptRole);
+    QPushButton* apart = box.addButton(qs(apartRearAxlesAnswer), QMessageBox::AcceptRole);
     box.setDefaultButton(close);
     box.exec();
     if (box.clickedButton() == close) return RearAxleSpacing::close;
