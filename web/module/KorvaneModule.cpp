@@ -19,6 +19,7 @@
 #include "report/DesignViewTexts.h"
 #include "report/FullReportContent.h"
 #include "report/FullReportRtf.h"
+#include "report/FullReportTexts.h"
 #include "report/ReportContent.h"
 #include "report/RtfDocumentWriter.h"
 #include "report/SurveyViewTexts.h"
@@ -534,13 +535,8 @@ val fullReport(const val& object, const val& cover, const val& range, const std:
                                                range["step"].as<std::string>()),
                                 BxReadings(texts));
     }
-    for (auto [field, key] : {std::pair{&CoverBlock::project, "project"},
-                              {&CoverBlock::section, "section"},
-                              {&CoverBlock::designer, "designer"},
-                              {&CoverBlock::checker, "checker"},
-                              {&CoverBlock::reviewer, "reviewer"},
-                              {&CoverBlock::date, "date"}}) {
-        source.cover.*field = cover[key].as<std::string>();
+    for (const CoverField& field : coverBlockFields) {
+        source.cover.*field.member = cover[std::string(field.key)].as<std::string>();
     }
     source.footerName = footerName;
     source.version = std::string(korvaneVersion);
@@ -563,6 +559,8 @@ val fullReport(const val& object, const val& cover, const val& range, const std:
         }
     }
     out.set("bytes", bytesToJs(formatFullReportRtf(report, pictures)));
+    out.set("boxText", text(fullReportWritten(footerName)));
+    out.set("boxTitle", text(fullReportTitle));
     return out;
 }
 
@@ -615,12 +613,22 @@ val workbenchTexts() {
                               {"addVehicleCaption", addVehicleCaption},
                               {"rearAxleSpacingTitle", rearAxleSpacingTitle},
                               {"closeRearAxlesAnswer", closeRearAxlesAnswer},
-                              {"apartRearAxlesAnswer", apartRearAxlesAnswer}}) {
+                              {"apartRearAxlesAnswer", apartRearAxlesAnswer},
+                              {"fullReportTitle", fullReportTitle},
+                              {"coverDialogTitle", coverDialogTitle}}) {
         out.set(key, text(value));
     }
     out.set("bxReadingsColumns", textList(bxReadingsColumns));
     out.set("designColumns", textList(designColumns));
     out.set("vehiclePickerColumns", textList(vehiclePickerColumns));
+    val cover = jsArray();
+    for (const CoverField& field : coverBlockFields) {
+        val f = val::object();
+        f.set("key", text(field.key));
+        f.set("caption", text(field.caption));
+        cover.call<void>("push", f);
+    }
+    out.set("coverFields", cover);
     return out;
 }
 

@@ -158,7 +158,8 @@ export interface CoverBlock {
   date: string;
 }
 
-export interface FullReport {
+// With the message saying where it was written, once it is.
+export interface FullReport extends Partial<MessageBox> {
   bytes?: Uint8Array;
   chart?: { svg: string; width: number; height: number };
   error?: CalculationFault;
@@ -225,6 +226,9 @@ export interface WorkbenchTexts {
   rearAxleSpacingTitle: string;
   closeRearAxlesAnswer: string;
   apartRearAxlesAnswer: string;
+  fullReportTitle: string;
+  coverDialogTitle: string;
+  coverFields: { key: keyof CoverBlock; caption: string }[];
 }
 
 interface RawModule {
