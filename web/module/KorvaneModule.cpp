@@ -184,8 +184,9 @@ val check(const val& object) {
             }
         }
         out.set("result", fields);
-        out.set("margin", text(formatNumber(strengthMargin(result))));
-        out.set("marginLine", text(checkMarginLine(formatNumber(strengthMargin(result)))));
+        const std::string margin = formatNumber(strengthMargin(result));
+        out.set("margin", text(margin));
+        out.set("marginLine", text(checkMarginLine(margin)));
         out.set("outsideMethod", isOutsideMethod(result));
         out.set("verdict", text(checkVerdict(result.thicknessAdequate, isOutsideMethod(result))));
         val warnings = jsArray();
@@ -217,8 +218,8 @@ val resultFieldTable() {
 
 // The thickness design over the range as typed, with Bx from the readings
 // `bx` ([{slabThickness, tempStressCoefficient}]): its rows, the thinnest
-// adequate one, the design's Bx note, the chart and the CSV; or why the range
-// or the readings cannot be used.
+// adequate one, the design's Bx note, what the view says of each row, the
+// chart and the CSV; or why the range or the readings cannot be used.
 val design(const val& object, const std::string& from, const std::string& to, const std::string& step, const val& bx) {
     val out = val::object();
     std::optional<ThicknessRange> range;
