@@ -3,8 +3,9 @@
 namespace korvane {
 
 std::vector<std::pair<std::string_view, std::string>> coverFields(const CoverBlock& cover) {
-    return {{"项目名称", cover.project}, {"路段/桩号", cover.section}, {"设计", cover.designer},
-            {"复核", cover.checker},     {"审核", cover.reviewer},     {"日期", cover.date}};
+    std::vector<std::pair<std::string_view, std::string>> fields;
+    for (const CoverField& field : coverBlockFields) fields.emplace_back(field.caption, cover.*field.member);
+    return fields;
 }
 
 std::string pageFooterText(const std::string& footerName, int page, int pages) {

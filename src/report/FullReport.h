@@ -27,6 +27,21 @@ struct CoverBlock {
     bool operator==(const CoverBlock&) const = default;
 };
 
+// A field of the cover: the key it is remembered under (the window's
+// settings, the page's storage), its caption and where it is held.
+struct CoverField {
+    std::string_view key;
+    std::string_view caption;
+    std::string CoverBlock::*member;
+};
+
+// In the order a cover shows them.
+inline constexpr CoverField coverBlockFields[] = {
+    {"project", "项目名称", &CoverBlock::project}, {"section", "路段/桩号", &CoverBlock::section},
+    {"designer", "设计", &CoverBlock::designer},   {"checker", "复核", &CoverBlock::checker},
+    {"reviewer", "审核", &CoverBlock::reviewer},   {"date", "日期", &CoverBlock::date},
+};
+
 // The cover's captions with what was entered, in the order a cover shows them.
 std::vector<std::pair<std::string_view, std::string>> coverFields(const CoverBlock& cover);
 

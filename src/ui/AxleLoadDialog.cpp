@@ -5,6 +5,7 @@
 #include "calc/Numbers.h"
 #include "datafile/AxleLoadTable.h"
 #include "fileio/FileReplacement.h"
+#include "report/SurveyViewTexts.h"
 #include "ui/CommandButton.h"
 #include "ui/GuardedCommand.h"
 #include "ui/QtText.h"
@@ -26,8 +27,6 @@ namespace {
 // The typed columns in the file's order, then the computed ones.
 enum Column { vehicle, axleType, load, dailyCount, delta, standardAxles, columnCount };
 
-constexpr std::string_view openTitle = "打开轴载换算表";
-constexpr std::string_view saveTitle = "保存轴载换算表";
 constexpr std::string_view tableFilter = "轴载换算表(*.csv)|*.csv";
 
 const QColor badCell(0xfa, 0xdb, 0xd8);
@@ -84,19 +83,16 @@ QTableWidgetItem* computedItem() {
 AxleLoadDialog::AxleLoadDialog(DesignInputControls& controls, Dialogs& dialogs, QWidget* parent)
     : QDialog(parent), controls_(controls), dialogs_(dialogs), vehicles_(dialogs) {
     setObjectName(QStringLiteral("axleLoadDialog"));
-    setWindowTitle(QStringLiteral("轴载换算"));
+    setWindowTitle(qs(surveyViewTitle));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(
-        QStringLiteral("各级轴载换算为 100 kN 标准轴载：Ns = Σ δi·Ni·(Pi/100)^16，δi 为轴-轮型系数，Pi 为轴载（kN），"
-                       "Ni 为日作用次数。"),
-        this));
+    layout->addWidget(new QLabel(qs(surveyNote), this));
 
     table_ = new QTableWidget(0, columnCount, this);
     table_->setObjectName(QStringLiteral("axleTable"));
     table_->setHorizontalHeaderLabels(
         {qs(axleLoadColumnCaption(AxleLoadColumn::vehicle)), qs(axleLoadColumnCaption(AxleLoadColumn::axleType)),
          qs(axleLoadColumnCaption(AxleLoadColumn::load)), qs(axleLoadColumnCaption(AxleLoadColumn::dailyCount)),
-         QStringLiteral("δi"), QStringLiteral("标准轴载(次/日)")});
+         qs(surveyDeltaCaption), qs(surveyStandardAxlesCaption)});
     table_->setItemDelegate(new MarkedCellDelegate(table_));
     table_->setItemDelegateForColumn(axleType, new AxleTypeDelegate(table_));
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -129,22 +125,22 @@ AxleLoadDialog::AxleLoadDialog(DesignInputControls& controls, Dialogs& dialogs, 
     layout->addWidget(total_);
 
     auto* buttons = new QHBoxLayout;
-    auto button = [&](const char* name, const char* caption, auto run) {
-        auto* b = new CommandButton(QString::fromUtf8(caption), this);
+    auto button = [&](const char* name, std::string_view caption, auto run) {
+        auto* b = new CommandButton(qs(caption), this);
         b->setObjectName(QString::fromUtf8(name));
         connect(b, &QPushButton::clicked, this, [this, run] { runGuarded(dialogs_, run); });
         buttons->addWidget(b);
         return b;
     };
-    button("addAxleRow", "添加行", [this] { addRow(); });
-    button("removeAxleRow", "删除行", [this] { removeSelectedRow(); });
-    button("addVehicleRows", "按车型添加…", [this] { addVehicle(); });
+    button("addAxleRow", addAxleRowCaption, [this] { addRow(); });
+    button("removeAxleRow", removeAxleRowCaption, [this] { removeSelectedRow(); });
+    button("addVehicleRows", addVehicleRowsCaption, [this] { addVehicle(); });
     button("saveVehicleModel", "存为车型", [this] { saveVehicle(); });
     buttons->addSpacing(16);
-    button("openAxleTable", "打开…", [this] { openTable(); });
-    button("saveAxleTable", "保存…", [this] { saveTable(); });
+    button("openAxleTable", openSurveyCaption, [this] { openTable(); });
+    button("saveAxleTable", saveSurveyCaption, [this] { saveTable(); });
     buttons->addStretch(1);
-    adopt_ = button("adoptAxleLoads", "采用", [this] { adopt(); });
+    adopt_ = button("adoptAxleLoads", adoptAxleLoadsCaption, [this] { adopt(); });
     button("closeAxleDialog", "关闭", [this] { close(); });
     layout->addLayout(buttons);
 
@@ -255,7 +251,7 @@ void AxleLoadDialog::convert() {
         const int r = tableRow(i);
         // Four significant digits in the table; every digit in the tip and the exports.
         QTableWidgetItem* deltaItem = table_->item(r, delta);
-        deltaItem->setText(result && result->delta ? qs(significantDigits(*result->delta, 4)) : QStringLiteral("—"));
+        deltaItem->setText(result && result->delta ? qs(significantDigits(*result->delta, 4)) : qs(surveyNoDelta));
         deltaItem->setToolTip(result && result->delta ? qs(formatNumber(*result->delta)) : QString());
         QTableWidgetItem* axlesItem = table_->item(r, standardAxles);
         axlesItem->setText(result ? qs(significantDigits(result->standardAxles, 4)) : QString());
@@ -272,14 +268,8 @@ void AxleLoadDialog::convert() {
     Ns_ = texts.empty() || typingNewRow ? std::nullopt : conversion.Ns;
     if (typingNewRow) {
         total_->setText(QStringLiteral("Ns：新行填完后计算"));
-    } else if (Ns_) {
-        total_->setText(
-            qs("Ns = " + formatNumber(*Ns_) + " 次/日，初期标准轴载取 " + initialAxleLoadsText(*Ns_) + " 次/日"));
-    } else if (texts.empty()) {
-        total_->setText(QStringLiteral("Ns：表中还没有轴载"));
     } else {
-        total_->setText(
-            qs("Ns：有 " + std::to_string(conversion.faults.size()) + " 个单元格有误（已标出，提示中有说明）"));
+        total_->setText(qs(surveyTotal(conversion, texts.size())));
     }
     adopt_->setEnabled(Ns_.has_value());
     converting_ = false;
@@ -288,7 +278,7 @@ void AxleLoadDialog::convert() {
 void AxleLoadDialog::openTable() {
     if (const std::vector<AxleGroupText> typed = rows(); !typed.empty() && typed != savedRows_) {
         switch (dialogs_.askSaveChanges("轴载表中有尚未保存的行。\r打开另一个表之前，是否保存它们？",
-                                        std::string(openTitle))) {
+                                        std::string(openSurveyTitle))) {
         case UnsavedChanges::save:
             if (!saveTable()) return;
             break;
@@ -297,28 +287,28 @@ void AxleLoadDialog::openTable() {
         }
     }
     const std::optional<std::string> path =
-        dialogs_.openPath({std::string(openTitle), std::string(tableFilter), lastPath_});
+        dialogs_.openPath({std::string(openSurveyTitle), std::string(tableFilter), lastPath_});
     if (!path) return;
     lastPath_ = *path;
     try {
-        if (const auto opened = vehicles_.expand(readAxleLoadTable(*path), std::string(openTitle))) {
+        if (const auto opened = vehicles_.expand(readAxleLoadTable(*path), std::string(openSurveyTitle))) {
             setRows(*opened);
             savedRows_ = rows();
         }
     } catch (const AxleLoadTableError& error) {
-        dialogs_.showMessage(error.what(), std::string(openTitle));
+        dialogs_.showMessage(error.what(), std::string(openSurveyTitle));
     }
 }
 
 bool AxleLoadDialog::saveTable() {
     const std::optional<std::string> path =
-        chooseSaveDestination(dialogs_, {std::string(saveTitle), std::string(tableFilter), lastPath_});
+        chooseSaveDestination(dialogs_, {std::string(saveSurveyTitle), std::string(tableFilter), lastPath_});
     if (!path) return false;
     lastPath_ = *path;
     try {
         writeAxleLoadTable(*path, rows());
     } catch (const FileSaveError& error) {
-        dialogs_.showMessage(error.what(), std::string(saveTitle));
+        dialogs_.showMessage(error.what(), std::string(saveSurveyTitle));
         return false;
     }
     savedRows_ = rows();

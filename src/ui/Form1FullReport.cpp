@@ -6,8 +6,10 @@
 #include "calc/CalculationErrorMessage.h"
 #include "pdf/FullReportFile.h"
 #include "report/FullReportContent.h"
+#include "report/FullReportTexts.h"
 #include "report/ReportFolder.h"
 #include "ui/AxleLoadDialog.h"
+#include "ui/QtText.h"
 #include "ui/ResultsView.h"
 #include "ui/SaveDestination.h"
 
@@ -21,24 +23,16 @@
 namespace korvane {
 namespace {
 
-constexpr std::string_view fullReportTitle = "完整计算书";
 constexpr std::string_view fullReportFilter = "PDF 或 Word 文档 (*.pdf *.doc *.rtf)|*.pdf *.doc *.rtf";
 
 // The cover is the engineer's, not the design's: kept per user between runs.
-struct CoverSetting {
-    const char* key;
-    std::string CoverBlock::*field;
-};
-constexpr CoverSetting coverSettings[] = {
-    {"project", &CoverBlock::project}, {"section", &CoverBlock::section},   {"designer", &CoverBlock::designer},
-    {"checker", &CoverBlock::checker}, {"reviewer", &CoverBlock::reviewer}, {"date", &CoverBlock::date},
-};
+QString coverSetting(const CoverField& field) { return QStringLiteral("fullReportCover/") + qs(field.key); }
 
 CoverBlock rememberedCover() {
     QSettings settings(QStringLiteral("Korvane"), QStringLiteral("Korvane"));
     CoverBlock cover;
-    for (const CoverSetting& s : coverSettings) {
-        cover.*s.field = settings.value(QStringLiteral("fullReportCover/") + s.key).toString().toStdString();
+    for (const CoverField& field : coverBlockFields) {
+        cover.*field.member = settings.value(coverSetting(field)).toString().toStdString();
     }
     if (cover.date.empty()) cover.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
     return cover;
@@ -46,8 +40,8 @@ CoverBlock rememberedCover() {
 
 void rememberCover(const CoverBlock& cover) {
     QSettings settings(QStringLiteral("Korvane"), QStringLiteral("Korvane"));
-    for (const CoverSetting& s : coverSettings) {
-        settings.setValue(QStringLiteral("fullReportCover/") + s.key, QString::fromStdString(cover.*s.field));
+    for (const CoverField& field : coverBlockFields) {
+        settings.setValue(coverSetting(field), QString::fromStdString(cover.*field.member));
     }
 }
 
@@ -100,7 +94,7 @@ void Form1::writeFullReport() {
         dialogs_.showMessage(documentWriterErrorMessage(error), std::string(documentWriterErrorTitle));
         return;
     }
-    dialogs_.showMessage("完整计算书已写到" + *path, std::string(fullReportTitle));
+    dialogs_.showMessage(fullReportWritten(*path), std::string(fullReportTitle));
 }
 
 }  // namespace korvane

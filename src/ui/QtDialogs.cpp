@@ -1,5 +1,8 @@
 #include "ui/QtDialogs.h"
 
+#include "report/FullReportTexts.h"
+#include "report/VehiclePickerTexts.h"
+#include "ui/QtText.h"
 #include "ui/VehiclePicker.h"
 
 #include <QApplication>
@@ -150,11 +153,11 @@ std::optional<VehicleChoice> QtDialogs::chooseVehicle(const VehicleLibrary& libr
 }
 
 std::optional<RearAxleSpacing> QtDialogs::chooseRearAxleSpacing(const VehicleModel& model) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("后轴间距"),
+    QMessageBox box(QMessageBox::NoIcon, qs(rearAxleSpacingTitle),
                     QString::fromStdString(rearAxleSpacingQuestion(model)), QMessageBox::Cancel, owner());
     box.setTextFormat(Qt::PlainText);
-    QPushButton* close = box.addButton(QStringLiteral("小于 3 m"), QMessageBox::AcceptRole);
-    QPushButton* apart = box.addButton(QStringLiteral("3 m 及以上"), QMessageBox::AcceptRole);
+    QPushButton* close = box.addButton(qs(closeRearAxlesAnswer), QMessageBox::AcceptRole);
+    QPushButton* apart = box.addButton(qs(apartRearAxlesAnswer), QMessageBox::AcceptRole);
     box.setDefaultButton(close);
     box.exec();
     if (box.clickedButton() == close) return RearAxleSpacing::close;
@@ -164,18 +167,14 @@ std::optional<RearAxleSpacing> QtDialogs::chooseRearAxleSpacing(const VehicleMod
 
 std::optional<CoverBlock> QtDialogs::editCover(const CoverBlock& initial) {
     QDialog dialog(parent_);
-    dialog.setWindowTitle(QStringLiteral("完整计算书封面"));
+    dialog.setWindowTitle(qs(coverDialogTitle));
     auto* form = new QFormLayout(&dialog);
     CoverBlock cover = initial;
-    const std::vector<std::pair<std::string_view, std::string*>> fields{
-        {"项目名称", &cover.project}, {"路段/桩号", &cover.section}, {"设计", &cover.designer},
-        {"复核", &cover.checker},     {"审核", &cover.reviewer},     {"日期", &cover.date}};
     std::vector<QLineEdit*> edits;
-    for (const auto& [caption, value] : fields) {
-        auto* edit = new QLineEdit(QString::fromStdString(*value), &dialog);
+    for (const CoverField& field : coverBlockFields) {
+        auto* edit = new QLineEdit(QString::fromStdString(cover.*field.member), &dialog);
         edit->setMinimumWidth(320);
-        form->addRow(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())) + QStringLiteral("："),
-                     edit);
+        form->addRow(qs(field.caption) + QStringLiteral("："), edit);
         edits.push_back(edit);
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
@@ -183,7 +182,9 @@ std::optional<CoverBlock> QtDialogs::editCover(const CoverBlock& initial) {
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    for (std::size_t i = 0; i < fields.size(); ++i) *fields[i].second = edits[i]->text().toStdString();
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        cover.*coverBlockFields[i].member = edits[i]->text().toStdString();
+    }
     return cover;
 }
 

@@ -8,6 +8,8 @@
 #include "calc/ResultFields.h"
 #include "calc/StrengthMargin.h"
 #include "fileio/FileReplacement.h"
+#include "report/CheckViewTexts.h"
+#include "report/DesignViewTexts.h"
 #include "report/ThicknessChart.h"
 #include "report/ThicknessTable.h"
 #include "ui/CommandButton.h"
@@ -54,8 +56,6 @@ std::pair<std::string_view, std::string_view> meaningAndSymbol(std::string_view 
     return {meaning.substr(0, blank), meaning.substr(blank + 1)};
 }
 
-constexpr std::string_view designColumns[] = {"板块厚度 h (m)",    "L/r",      "Bx",  "σpr (MPa)", "σtr (MPa)",
-                                              "γr(σpr+σtr) (MPa)", "fr (MPa)", "结论"};
 constexpr int lOverRColumn = 1;
 constexpr int bxColumn = 2;
 constexpr int verdictColumn = 7;
@@ -98,28 +98,12 @@ QString cellText(const QTableWidget* table, int row, int column) {
     return item ? item->text().trimmed() : QString();
 }
 
-// Where a row's Bx came from, for its tool tip.
-QString bxTip(const ThicknessRow& row) {
-    const BxChoice& bx = row.bx;
-    switch (bx.source) {
-    case BxSource::trial:
-        return row.trialThickness
-                   ? QStringLiteral("Bx 取自温度应力系数，为试算厚度的值")
-                   : QStringLiteral("Bx 沿用试算厚度的值，未按此厚度查取：请按图 B.2.2 由 L/r 和 h 查取");
-    case BxSource::reading: return qs("h = " + bx.lowerReading + " m 的读数");
-    case BxSource::interpolated:
-        return qs("由 h = " + bx.lowerReading + " m 与 " + bx.upperReading + " m 的读数按厚度线性插值");
-    case BxSource::nearest: return qs("外推：此厚度在读数以外，取最近的 h = " + bx.lowerReading + " m 的读数");
-    }
-    return {};
-}
-
 }  // namespace
 
 // What one row of the design table shows; complete before the constructor,
 // which must be able to destroy the vector of rows.
 struct ResultsView::TableRow {
-    std::array<QString, std::size(designColumns)> cells;
+    std::array<QString, designColumns.size()> cells;
     QString tip;
     QString lOverRTip;
     QString bxTip;
@@ -153,7 +137,7 @@ void ResultsView::createCheckPanel(QWidget* panel) {
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
 
-    auto* check = new QGroupBox(QStringLiteral("当前输入的校核"), panel);
+    auto* check = new QGroupBox(qs(checkViewTitle), panel);
     auto* grid = new QGridLayout(check);
     checkGrid_ = grid;
     grid->setHorizontalSpacing(10);
@@ -197,7 +181,7 @@ void ResultsView::createCheckPanel(QWidget* panel) {
     grid->addWidget(calculationError_, below + 2, 0, 1, 4);
     column->addWidget(check);
 
-    auto* plausibility = new QGroupBox(QStringLiteral("合理性提示"), panel);
+    auto* plausibility = new QGroupBox(qs(checkWarningsTitle), panel);
     auto* warningsLayout = new QVBoxLayout(plausibility);
     warnings_ = wrappedLabel(plausibility);
     warnings_->setObjectName(QStringLiteral("warnings"));
@@ -210,7 +194,7 @@ void ResultsView::createCheckPanel(QWidget* panel) {
 void ResultsView::createDesignPanel(QWidget* panel) {
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
-    auto* group = new QGroupBox(QStringLiteral("板厚设计"), panel);
+    auto* group = new QGroupBox(qs(designViewTitle), panel);
     auto* inner = new QVBoxLayout(group);
 
     auto* range = new QHBoxLayout;
@@ -221,16 +205,16 @@ void ResultsView::createDesignPanel(QWidget* panel) {
         connect(box, &QLineEdit::textChanged, this, [this] { runGuarded(dialogs_, [this] { refreshDesign(); }); });
         return box;
     };
-    range->addWidget(new QLabel(QStringLiteral("板块厚度 自"), group));
+    range->addWidget(new QLabel(qs(rangeFromCaption), group));
     from_ = field("designFrom", ThicknessRange::defaultFrom);
     range->addWidget(from_);
-    range->addWidget(new QLabel(QStringLiteral("m 至"), group));
+    range->addWidget(new QLabel(qs(rangeToCaption), group));
     to_ = field("designTo", ThicknessRange::defaultTo);
     range->addWidget(to_);
-    range->addWidget(new QLabel(QStringLiteral("m，步长"), group));
+    range->addWidget(new QLabel(qs(rangeStepCaption), group));
     step_ = field("designStep", ThicknessRange::defaultStep);
     range->addWidget(step_);
-    range->addWidget(new QLabel(QStringLiteral("m"), group));
+    range->addWidget(new QLabel(qs(rangeUnitCaption), group));
     range->addStretch(1);
     // The range and what the design says on the left, the Bx readings beside them.
     auto* top = new QHBoxLayout;
@@ -256,16 +240,14 @@ void ResultsView::createDesignPanel(QWidget* panel) {
     top->addLayout(left, 1);
 
     auto* readings = new QVBoxLayout;
-    readings->addWidget(new QLabel(QStringLiteral("Bx 读数（图 B.2.2）"), group));
+    readings->addWidget(new QLabel(qs(bxReadingsCaption), group));
     bxReadings_ = new QTableWidget(1, 2, group);
     bxReadings_->setObjectName(QStringLiteral("bxReadings"));
-    bxReadings_->setHorizontalHeaderLabels({QStringLiteral("h (m)"), QStringLiteral("Bx")});
+    bxReadings_->setHorizontalHeaderLabels({qs(bxReadingsColumns[0]), qs(bxReadingsColumns[1])});
     bxReadings_->verticalHeader()->hide();
     bxReadings_->verticalHeader()->setDefaultSectionSize(bxReadings_->fontMetrics().height() + 6);
     bxReadings_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    bxReadings_->setToolTip(
-        QStringLiteral("按图 B.2.2 由 L/r 和 h 查得的 Bx，每行一个厚度；"
-                       "其间的厚度按 h 线性插值，以外的厚度取最近的读数"));
+    bxReadings_->setToolTip(qs(bxReadingsTip));
     bxReadings_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                                  QAbstractItemView::EditKeyPressed);
     bxReadings_->setFixedSize(140, 132);
@@ -279,7 +261,7 @@ void ResultsView::createDesignPanel(QWidget* panel) {
     top->addLayout(readings);
     inner->addLayout(top);
 
-    table_ = new QTableWidget(0, static_cast<int>(std::size(designColumns)), group);
+    table_ = new QTableWidget(0, static_cast<int>(designColumns.size()), group);
     table_->setObjectName(QStringLiteral("designTable"));
     QStringList headers;
     for (std::string_view title : designColumns) headers << qs(title);
@@ -300,11 +282,11 @@ void ResultsView::createDesignPanel(QWidget* panel) {
     inner->addWidget(chart_, 3);
 
     auto* buttons = new QHBoxLayout;
-    adopt_ = new CommandButton(QStringLiteral("采用此厚度"), group);
+    adopt_ = new CommandButton(qs(adoptThicknessCaption), group);
     adopt_->setObjectName(QStringLiteral("adoptThickness"));
-    exportTable_ = new CommandButton(QStringLiteral("导出表格…"), group);
+    exportTable_ = new CommandButton(qs(exportTableCaption), group);
     exportTable_->setObjectName(QStringLiteral("exportTable"));
-    exportChart_ = new CommandButton(QStringLiteral("导出图…"), group);
+    exportChart_ = new CommandButton(qs(exportChartCaption), group);
     exportChart_->setObjectName(QStringLiteral("exportChart"));
     connect(adopt_, &QPushButton::clicked, this, [this] { runGuarded(dialogs_, [this] { adoptThickness(); }); });
     connect(exportTable_, &QPushButton::clicked, this, [this] { runGuarded(dialogs_, [this] { exportTable(); }); });
@@ -400,13 +382,13 @@ void ResultsView::refreshCheck(const DesignInput& input) {
     try {
         result = calculateDesign(input);
     } catch (const CalculationError& error) {
-        for (QLabel* value : values_) value->setText(QStringLiteral("—"));
-        verdict_->setText(QStringLiteral("计算错误"));
+        for (QLabel* value : values_) value->setText(qs(checkNoValue));
+        verdict_->setText(qs(checkFailedVerdict));
         setTextColour(verdict_, QStringLiteral("color: #c0392b"));
         margin_->clear();
         calculationError_->setText(messageBoxText(calculationErrorMessage(error, input, true)));
         calculationError_->show();
-        warnings_->setText(QStringLiteral("无（计算未完成）"));
+        warnings_->setText(qs(checkNoWarningsWithoutResult));
         return;
     }
     for (std::size_t i = 0; i < keyValues.size(); ++i) {
@@ -416,16 +398,14 @@ void ResultsView::refreshCheck(const DesignInput& input) {
         values_[i]->setToolTip(qs(rendered));
     }
     const bool adequate = result->thicknessAdequate;
-    QString verdict = adequate ? QStringLiteral("结论：满足") : QStringLiteral("结论：不满足");
-    QString colour = adequate ? QStringLiteral("color: #1e8449") : QStringLiteral("color: #c0392b");
+    const bool outside = isOutsideMethod(*result);
     // The formulas still give a verdict, but it says nothing about a slab.
-    if (isOutsideMethod(*result)) {
-        verdict += QStringLiteral("（超出适用范围）");
-        colour = QStringLiteral("color: #a04000");
-    }
-    verdict_->setText(verdict);
+    const QString colour = outside    ? QStringLiteral("color: #a04000")
+                           : adequate ? QStringLiteral("color: #1e8449")
+                                      : QStringLiteral("color: #c0392b");
+    verdict_->setText(qs(checkVerdict(adequate, outside)));
     setTextColour(verdict_, colour);
-    margin_->setText(qs("富余 fr − γr(σpr+σtr) = " + formatNumber(strengthMargin(*result)) + " MPa"));
+    margin_->setText(qs(checkMarginLine(formatNumber(strengthMargin(*result)))));
     calculationError_->clear();
     calculationError_->hide();
 
@@ -433,29 +413,28 @@ void ResultsView::refreshCheck(const DesignInput& input) {
     for (const PlausibilityWarning& warning : plausibilityWarnings(input, *result)) {
         lines << QStringLiteral("• ") + qs(warning.message);
     }
-    warnings_->setText(lines.isEmpty() ? QStringLiteral("无") : lines.join(QLatin1Char('\n')));
+    warnings_->setText(lines.isEmpty() ? qs(checkNoWarnings) : lines.join(QLatin1Char('\n')));
 }
 
 // The complete rows of the readings table; a row with one cell filled is
 // left out and named, a bad reading refuses them all.
 std::optional<BxReadings> ResultsView::readBxReadings() {
     std::vector<BxReadingText> texts;
-    QStringList unfinished;
+    std::vector<int> unfinished;
     for (int r = 0; r < bxReadings_->rowCount(); ++r) {
         const QString h = cellText(bxReadings_, r, 0), bx = cellText(bxReadings_, r, 1);
         if (h.isEmpty() && bx.isEmpty()) continue;
         if (h.isEmpty() || bx.isEmpty()) {
-            unfinished << QString::number(r + 1);
+            unfinished.push_back(r + 1);
             continue;
         }
         texts.push_back({h.toStdString(), bx.toStdString()});
     }
     try {
         BxReadings readings(texts);
-        bxProblem_->setVisible(!unfinished.isEmpty());
+        bxProblem_->setVisible(!unfinished.empty());
         setTextColour(bxProblem_, QStringLiteral("color: #a04000"));
-        bxProblem_->setText(QStringLiteral("Bx 读数表第 ") + unfinished.join(QStringLiteral("、")) +
-                            QStringLiteral(" 行未填完，未采用"));
+        bxProblem_->setText(qs(unfinishedBxReadings(unfinished)));
         return readings;
     } catch (const BxReadingError& error) {
         setTextColour(bxProblem_, QStringLiteral("color: #c0392b"));
@@ -490,15 +469,7 @@ void ResultsView::refreshDesign() {
         design_ = {};
     }
 
-    if (design_.thinnestAdequate) {
-        const ThicknessRow& row = design_.rows[*design_.thinnestAdequate];
-        designSummary_->setText(qs("最薄的满足要求的板块厚度 h = " + row.slabThickness + " m"));
-    } else if (!design_.rows.empty()) {
-        designSummary_->setText(qs("板块厚度 " + design_.rows.front().slabThickness + " m 至 " +
-                                   design_.rows.back().slabThickness + " m 范围内没有满足要求的厚度"));
-    } else {
-        designSummary_->clear();
-    }
+    designSummary_->setText(qs(designSummary(design_)));
     const bool assumed =
         std::any_of(design_.rows.begin(), design_.rows.end(), [](const ThicknessRow& row) { return row.bxAssumed(); });
     bxSummary_->setText(qs(bxAssumption(design_) + bxCheckRequest(design_)));
@@ -510,43 +481,39 @@ void ResultsView::refreshDesign() {
 }
 
 void ResultsView::fillTable() {
+    const std::string slabLength = formatNumber(parseNumberPrefix(input_.slabLength));
     std::vector<TableRow> rows(design_.rows.size());
     for (std::size_t i = 0; i < design_.rows.size(); ++i) {
         const ThicknessRow& row = design_.rows[i];
         TableRow& shown = rows[i];
         shown.cells[0] = qs(row.slabThickness);
         shown.cells[bxColumn] = qs(row.bx.text);
-        shown.bxTip = bxTip(row);
+        shown.bxTip = qs(bxSourceTip(row));
         if (row.bxAssumed()) shown.bxColour = assumedBxColour;
         shown.thinnest = design_.thinnestAdequate == i;
         if (const ThicknessCheck* check = row.check()) {
             shown.cells[lOverRColumn] = qs(lOverRText(*check));
-            shown.lOverRTip =
-                check->lOverR
-                    ? qs("L/r = 板块长度 " + formatNumber(parseNumberPrefix(input_.slabLength)) +
-                         " m ÷ 相对刚度半径 r " + formatNumber(check->r) + " m；按图 B.2.2 由 L/r 和 h 查取 Bx")
-                    : QStringLiteral("r 为 0，没有 L/r");
+            shown.lOverRTip = qs(lOverRTip(*check, slabLength));
             shown.cells[3] = qs(formatNumber(check->sigmaPr));
             shown.cells[4] = qs(formatNumber(check->sigmaTr));
             shown.cells[5] = qs(formatNumber(check->combinedStress));
             shown.cells[6] = qs(formatNumber(check->fr));
             shown.cells[verdictColumn] = qs(verdictText(row));
             if (row.outsideMethod) {
-                shown.tip = QStringLiteral("此厚度的计算结果超出设计方法的适用范围，结论不可信");
+                shown.tip = qs(outsideMethodRowTip);
                 shown.background = outsideBackground;
             } else {
                 shown.verdictColour = check->thicknessAdequate ? adequateColour : inadequateColour;
             }
             if (shown.thinnest) {
-                const std::string note = bxNote(row);
-                shown.cells[verdictColumn] = qs("满足（最薄）" + (note.empty() ? "" : "，" + note));
-                shown.tip = QStringLiteral("最薄的满足要求的板块厚度");
+                shown.cells[verdictColumn] = qs(thinnestVerdict(row));
+                shown.tip = qs(thinnestRowTip);
                 shown.background = thinnestBackground;
             }
             // A mark cut short by the column's width reads in full over it.
             if (row.bxAssumed()) shown.tip += (shown.tip.isEmpty() ? QString() : QStringLiteral("\n")) + shown.bxTip;
         } else {
-            shown.cells[verdictColumn] = QStringLiteral("计算失败");
+            shown.cells[verdictColumn] = qs(failedRowVerdict);
             shown.tip = qs(failureText(row));
             shown.background = failedBackground;
         }
@@ -632,19 +599,8 @@ void ResultsView::adoptThickness() {
         return;
     }
     if (!adopted.bxAssumed()) return;
-    const std::string h = adopted.slabThickness;
-    std::string text = "板块厚度已设为 " + h + " m。\n\n";
-    text += adopted.bx.source == BxSource::nearest ? "此厚度在 Bx 读数以外，Bx " + adopted.bx.text +
-                                                         " 取自 h = " + adopted.bx.lowerReading + " m 的读数（外推）"
-                                                   : "此厚度的 Bx " + adopted.bx.text + " 沿用试算厚度的值";
-    text += "，温度应力系数未改。\n";
-    const ThicknessCheck* check = adopted.check();
-    if (check && check->lOverR) text += "此厚度的 L/r = " + lOverRText(*check) + "。";
-    text += "请按图 B.2.2 由 L/r 和 h = " + h +
-            " m 查取 Bx，填入 Bx 读数表中为此厚度添加的一行；"
-            "再按采用此厚度，温度应力系数即取该读数。";
-    dialogs_.showMessage(text, "采用此厚度");
-    askForBxReading(h);
+    dialogs_.showMessage(bxReadingRequest(adopted), std::string(adoptThicknessCaption));
+    askForBxReading(adopted.slabThickness);
 }
 
 // A row of the readings table for `thickness`, its Bx cell open for typing.

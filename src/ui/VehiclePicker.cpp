@@ -1,5 +1,8 @@
 #include "ui/VehiclePicker.h"
 
+#include "report/VehiclePickerTexts.h"
+#include "ui/QtText.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHeaderView>
@@ -12,8 +15,6 @@
 namespace korvane {
 namespace {
 
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 enum Column { name, status, groups, sources };
 
 constexpr int nameRole = Qt::UserRole;
@@ -22,15 +23,12 @@ constexpr int nameRole = Qt::UserRole;
 
 VehiclePicker::VehiclePicker(const VehicleLibrary& library, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("vehiclePicker"));
-    setWindowTitle(QStringLiteral("按车型添加"));
+    setWindowTitle(qs(vehiclePickerTitle));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(
-        new QLabel(QStringLiteral("输入车型名称的一部分即可筛选。✔ 多源印证：两个及以上独立资料给出相同的轴载。"
-                                  "后轴间距资料未给出的车型，添加时再选择轴组。"),
-                   this));
+    layout->addWidget(new QLabel(qs(vehiclePickerHint), this));
     filter_ = new QLineEdit(this);
     filter_->setObjectName(QStringLiteral("vehicleFilter"));
-    filter_->setPlaceholderText(QStringLiteral("筛选车型，如 解放、CA10"));
+    filter_->setPlaceholderText(qs(vehicleFilterPlaceholder));
     filter_->setClearButtonEnabled(true);
     layout->addWidget(filter_);
 
@@ -38,14 +36,15 @@ VehiclePicker::VehiclePicker(const VehicleLibrary& library, QWidget* parent) : Q
     list_->setObjectName(QStringLiteral("vehicleList"));
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
-    list_->setHeaderLabels({QStringLiteral("车型"), QStringLiteral("资料"), QStringLiteral("轴组（轴型 轴载 kN）"),
-                            QStringLiteral("来源")});
+    QStringList headers;
+    for (std::string_view caption : vehiclePickerColumns) headers << qs(caption);
+    list_->setHeaderLabels(headers);
     for (const VehicleModel& model : library.models()) {
         const bool confirmed = model.status == vehicleConfirmed;
         auto* item = new QTreeWidgetItem(list_);
         item->setText(name, qs(model.name));
         item->setData(name, nameRole, qs(model.name));
-        item->setText(status, (confirmed ? QStringLiteral("✔ ") : QString()) + qs(model.status));
+        item->setText(status, (confirmed ? qs(vehicleConfirmedMark) : QString()) + qs(model.status));
         item->setText(groups, qs(vehicleGroupsCell(model)));
         item->setText(sources, qs(model.sources));
         if (confirmed) {
@@ -61,11 +60,11 @@ VehiclePicker::VehiclePicker(const VehicleLibrary& library, QWidget* parent) : Q
     auto* form = new QFormLayout;
     count_ = new QLineEdit(this);
     count_->setObjectName(QStringLiteral("vehicleCount"));
-    form->addRow(QStringLiteral("辆/日："), count_);
+    form->addRow(qs(vehicleCountCaption), count_);
     layout->addLayout(form);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-    accept_ = buttons->addButton(QStringLiteral("添加"), QDialogButtonBox::AcceptRole);
+    accept_ = buttons->addButton(qs(addVehicleCaption), QDialogButtonBox::AcceptRole);
     accept_->setObjectName(QStringLiteral("addVehicle"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -105,13 +104,6 @@ void VehiclePicker::filter() {
 void VehiclePicker::updateAccept() {
     const QTreeWidgetItem* item = list_->currentItem();
     accept_->setEnabled(item && !item->isHidden() && !count_->text().trimmed().isEmpty());
-}
-
-std::string rearAxleSpacingQuestion(const VehicleModel& model) {
-    return "车型“" + model.name + "”" + unspacedRearAxlesText(*model.unspaced) +
-           "，资料未给出后轴的间距。\n\n小于 3 m：" + vehicleGroupsText(vehicleGroups(model, RearAxleSpacing::close)) +
-           "\n3 m 及以上：" + vehicleGroupsText(vehicleGroups(model, RearAxleSpacing::apart)) +
-           "\n\n添加后可在表中修改。";
 }
 
 }  // namespace korvane

@@ -5,8 +5,6 @@
 
 #include <QDialog>
 
-#include <string>
-
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
@@ -31,9 +29,5 @@ private:
     QLineEdit* count_ = nullptr;
     QPushButton* accept_ = nullptr;
 };
-
-// The question of QtDialogs::chooseRearAxleSpacing: what the sources give and
-// the groups each answer makes.
-std::string rearAxleSpacingQuestion(const VehicleModel& model);
 
 }  // namespace korvane

@@ -15,12 +15,17 @@
 #include "datafile/DesignDataFile.h"
 #include "datafile/VehicleSurvey.h"
 #include "input/DesignFields.h"
+#include "report/CheckViewTexts.h"
+#include "report/DesignViewTexts.h"
 #include "report/FullReportContent.h"
 #include "report/FullReportRtf.h"
+#include "report/FullReportTexts.h"
 #include "report/ReportContent.h"
 #include "report/RtfDocumentWriter.h"
+#include "report/SurveyViewTexts.h"
 #include "report/ThicknessChart.h"
 #include "report/ThicknessTable.h"
+#include "report/VehiclePickerTexts.h"
 #include "report/WriteReport.h"
 #include "text/TextEncoding.h"
 #include "ui/AboutBox.h"
@@ -33,7 +38,10 @@
 
 #include <chrono>
 #include <cmath>
+#include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace korvane {
 namespace {
@@ -176,8 +184,11 @@ val check(const val& object) {
             }
         }
         out.set("result", fields);
-        out.set("margin", text(formatNumber(strengthMargin(result))));
+        const std::string margin = formatNumber(strengthMargin(result));
+        out.set("margin", text(margin));
+        out.set("marginLine", text(checkMarginLine(margin)));
         out.set("outsideMethod", isOutsideMethod(result));
+        out.set("verdict", text(checkVerdict(result.thicknessAdequate, isOutsideMethod(result))));
         val warnings = jsArray();
         for (const PlausibilityWarning& warning : plausibilityWarnings(input, result)) {
             val w = val::object();
@@ -207,8 +218,8 @@ val resultFieldTable() {
 
 // The thickness design over the range as typed, with Bx from the readings
 // `bx` ([{slabThickness, tempStressCoefficient}]): its rows, the thinnest
-// adequate one, the design's Bx note, the chart and the CSV; or why the range
-// or the readings cannot be used.
+// adequate one, the design's Bx note, what the view says of each row, the
+// chart and the CSV; or why the range or the readings cannot be used.
 val design(const val& object, const std::string& from, const std::string& to, const std::string& step, const val& bx) {
     val out = val::object();
     std::optional<ThicknessRange> range;
@@ -230,8 +241,10 @@ val design(const val& object, const std::string& from, const std::string& to, co
     if (!range || !readings) return out;
     const DesignInput input = inputFromJs(object);
     const ThicknessDesign result = designSlabThickness(input, *range, *readings);
+    const std::string slabLength = formatNumber(parseNumberPrefix(input.slabLength));
     val rows = jsArray();
-    for (const ThicknessRow& row : result.rows) {
+    for (std::size_t i = 0; i < result.rows.size(); ++i) {
+        const ThicknessRow& row = result.rows[i];
         val r = val::object();
         r.set("slabThickness", text(row.slabThickness));
         r.set("tempStressCoefficient", text(row.bx.text));
@@ -240,9 +253,12 @@ val design(const val& object, const std::string& from, const std::string& to, co
         r.set("bxUpperReading", text(row.bx.upperReading));
         r.set("bxAssumed", row.bxAssumed());
         r.set("bxNote", text(bxNote(row)));
+        r.set("bxTip", text(bxSourceTip(row)));
+        if (row.bxAssumed()) r.set("bxRequest", text(bxReadingRequest(row)));
         r.set("trialThickness", row.trialThickness);
         if (const ThicknessCheck* c = row.check()) {
             r.set("lOverR", text(lOverRText(*c)));
+            r.set("lOverRTip", text(lOverRTip(*c, slabLength)));
             r.set("r", text(formatNumber(c->r)));
             r.set("sigmaPr", text(formatNumber(c->sigmaPr)));
             r.set("sigmaTr", text(formatNumber(c->sigmaTr)));
@@ -250,6 +266,7 @@ val design(const val& object, const std::string& from, const std::string& to, co
             r.set("fr", text(formatNumber(c->fr)));
             r.set("thicknessAdequate", c->thicknessAdequate);
             r.set("verdict", text(verdictText(row)));
+            if (result.thinnestAdequate == i) r.set("thinnestVerdict", text(thinnestVerdict(row)));
             r.set("outsideMethod", row.outsideMethod);
         } else {
             r.set("error", text(failureText(row)));
@@ -259,7 +276,7 @@ val design(const val& object, const std::string& from, const std::string& to, co
     out.set("rows", rows);
     out.set("thinnestAdequate",
             result.thinnestAdequate ? val(static_cast<int>(*result.thinnestAdequate)) : val::null());
-    out.set("slabLength", text(formatNumber(parseNumberPrefix(input.slabLength))));
+    out.set("summary", text(designSummary(result)));
     out.set("bxAssumption", text(bxAssumption(result)));
     out.set("bxCheckRequest", text(bxCheckRequest(result)));
     out.set("chart", text(renderThicknessChart(result, input.slabThickness)));
@@ -305,7 +322,8 @@ std::string_view columnKey(AxleLoadColumn column) {
 // δi and standard axles per row, every bad cell, and Ns with the initial
 // axle loads it gives when the table has no fault.
 val convertSurvey(const val& rows) {
-    const AxleLoadTableConversion conversion = convertAxleLoadTable(surveyRowsFromJs(rows));
+    const std::vector<AxleGroupText> texts = surveyRowsFromJs(rows);
+    const AxleLoadTableConversion conversion = convertAxleLoadTable(texts);
     val out = val::object();
     val results = jsArray();
     for (const std::optional<AxleGroupResult>& row : conversion.rows) {
@@ -332,6 +350,7 @@ val convertSurvey(const val& rows) {
         out.set("Ns", text(formatNumber(*conversion.Ns)));
         out.set("initialAxleLoads", text(initialAxleLoadsText(*conversion.Ns)));
     }
+    out.set("total", text(surveyTotal(conversion, texts.size())));
     return out;
 }
 
@@ -361,10 +380,9 @@ std::optional<RearAxleSpacing> spacingFromJs(const val& spacing) {
     return spacing.as<std::string>() == "apart" ? RearAxleSpacing::apart : RearAxleSpacing::close;
 }
 
-val groupsToJs(const std::vector<VehicleGroup>& groups) { return text(vehicleGroupsText(groups)); }
-
 // The library for 按车型添加: each model with its groups as the list shows
-// them and, for rear axles of unknown spacing, the two ways to take them.
+// them and, for rear axles of unknown spacing, the question which way to take
+// them.
 val vehicleTable() {
     val out = jsArray();
     for (const VehicleModel& model : vehicleLibrary().models()) {
@@ -376,8 +394,7 @@ val vehicleTable() {
         m.set("sources", text(model.sources));
         if (model.unspaced) {
             m.set("unspaced", text(unspacedRearAxlesText(*model.unspaced)));
-            m.set("closeGroups", groupsToJs(vehicleGroups(model, RearAxleSpacing::close)));
-            m.set("apartGroups", groupsToJs(vehicleGroups(model, RearAxleSpacing::apart)));
+            m.set("spacingQuestion", text(rearAxleSpacingQuestion(model)));
         }
         out.call<void>("push", m);
     }
@@ -519,13 +536,8 @@ val fullReport(const val& object, const val& cover, const val& range, const std:
                                                range["step"].as<std::string>()),
                                 BxReadings(texts));
     }
-    for (auto [field, key] : {std::pair{&CoverBlock::project, "project"},
-                              {&CoverBlock::section, "section"},
-                              {&CoverBlock::designer, "designer"},
-                              {&CoverBlock::checker, "checker"},
-                              {&CoverBlock::reviewer, "reviewer"},
-                              {&CoverBlock::date, "date"}}) {
-        source.cover.*field = cover[key].as<std::string>();
+    for (const CoverField& field : coverBlockFields) {
+        source.cover.*field.member = cover[std::string(field.key)].as<std::string>();
     }
     source.footerName = footerName;
     source.version = std::string(korvaneVersion);
@@ -548,7 +560,84 @@ val fullReport(const val& object, const val& cover, const val& range, const std:
         }
     }
     out.set("bytes", bytesToJs(formatFullReportRtf(report, pictures)));
+    out.set("boxText", text(fullReportWritten(footerName)));
+    out.set("boxTitle", text(fullReportTitle));
     return out;
+}
+
+val textList(std::span<const std::string_view> texts) {
+    val out = jsArray();
+    for (std::string_view t : texts) out.call<void>("push", text(t));
+    return out;
+}
+
+// The workbench's fixed texts, named as the core names them.
+val workbenchTexts() {
+    val out = val::object();
+    for (auto [key, value] : {std::pair{"checkViewTitle", checkViewTitle},
+                              {"checkNoValue", checkNoValue},
+                              {"checkFailedVerdict", checkFailedVerdict},
+                              {"checkWarningsTitle", checkWarningsTitle},
+                              {"checkNoWarnings", checkNoWarnings},
+                              {"checkNoWarningsWithoutResult", checkNoWarningsWithoutResult},
+                              {"designViewTitle", designViewTitle},
+                              {"rangeFromCaption", rangeFromCaption},
+                              {"rangeToCaption", rangeToCaption},
+                              {"rangeStepCaption", rangeStepCaption},
+                              {"rangeUnitCaption", rangeUnitCaption},
+                              {"bxReadingsCaption", bxReadingsCaption},
+                              {"bxReadingsTip", bxReadingsTip},
+                              {"outsideMethodRowTip", outsideMethodRowTip},
+                              {"thinnestRowTip", thinnestRowTip},
+                              {"failedRowVerdict", failedRowVerdict},
+                              {"adoptThicknessCaption", adoptThicknessCaption},
+                              {"exportTableCaption", exportTableCaption},
+                              {"exportChartCaption", exportChartCaption},
+                              {"surveyViewTitle", surveyViewTitle},
+                              {"surveyNote", surveyNote},
+                              {"surveyDeltaCaption", surveyDeltaCaption},
+                              {"surveyStandardAxlesCaption", surveyStandardAxlesCaption},
+                              {"surveyNoDelta", surveyNoDelta},
+                              {"addAxleRowCaption", addAxleRowCaption},
+                              {"removeAxleRowCaption", removeAxleRowCaption},
+                              {"addVehicleRowsCaption", addVehicleRowsCaption},
+                              {"openSurveyCaption", openSurveyCaption},
+                              {"saveSurveyCaption", saveSurveyCaption},
+                              {"adoptAxleLoadsCaption", adoptAxleLoadsCaption},
+                              {"openSurveyTitle", openSurveyTitle},
+                              {"saveSurveyTitle", saveSurveyTitle},
+                              {"vehiclePickerTitle", vehiclePickerTitle},
+                              {"vehiclePickerHint", vehiclePickerHint},
+                              {"vehicleFilterPlaceholder", vehicleFilterPlaceholder},
+                              {"vehicleConfirmedMark", vehicleConfirmedMark},
+                              {"vehicleCountCaption", vehicleCountCaption},
+                              {"addVehicleCaption", addVehicleCaption},
+                              {"rearAxleSpacingTitle", rearAxleSpacingTitle},
+                              {"closeRearAxlesAnswer", closeRearAxlesAnswer},
+                              {"apartRearAxlesAnswer", apartRearAxlesAnswer},
+                              {"fullReportTitle", fullReportTitle},
+                              {"coverDialogTitle", coverDialogTitle}}) {
+        out.set(key, text(value));
+    }
+    out.set("bxReadingsColumns", textList(bxReadingsColumns));
+    out.set("designColumns", textList(designColumns));
+    out.set("vehiclePickerColumns", textList(vehiclePickerColumns));
+    val cover = jsArray();
+    for (const CoverField& field : coverBlockFields) {
+        val f = val::object();
+        f.set("key", text(field.key));
+        f.set("caption", text(field.caption));
+        cover.call<void>("push", f);
+    }
+    out.set("coverFields", cover);
+    return out;
+}
+
+// The note on rows of the readings table (numbered from 1) left unfinished.
+std::string unfinishedBxReadingsText(const val& rows) {
+    std::vector<int> numbers;
+    for (std::size_t i = 0, n = rows["length"].as<std::size_t>(); i < n; ++i) numbers.push_back(rows[i].as<int>());
+    return unfinishedBxReadings(numbers);
 }
 
 val about() {
@@ -608,5 +697,7 @@ EMSCRIPTEN_BINDINGS(korvane) {
     emscripten::function("report", &Guarded<&report>::call);
     emscripten::function("fullReport", &Guarded<&fullReport>::call);
     emscripten::function("about", &about);
+    emscripten::function("workbenchTexts", &workbenchTexts);
+    emscripten::function("unfinishedBxReadings", &Guarded<&unfinishedBxReadingsText>::call);
     emscripten::function("timeCalculateDesign", &Guarded<&timeCalculateDesign>::call);
 }

@@ -1,6 +1,6 @@
 // The live check of the current inputs: every result value as the checker
 // renders it, the verdict and its margin, the error and the warnings.
-import type { Check, Engine } from "./engine";
+import type { Check, Engine, WorkbenchTexts } from "./engine";
 import { group } from "./dom";
 
 // The values an engineer reads first, in the order of the check.
@@ -15,9 +15,11 @@ export class CheckView {
   private readonly error: HTMLElement;
   private readonly warnings: HTMLElement;
   private readonly verdictLine: HTMLElement;
+  private readonly texts: WorkbenchTexts;
 
   constructor(engine: Engine) {
-    const section = group("check-view", "当前输入的校核");
+    const texts = (this.texts = engine.texts);
+    const section = group("check-view", texts.checkViewTitle);
     const grid = document.createElement("dl");
     grid.className = "values";
     const ordered = [
@@ -46,7 +48,7 @@ export class CheckView {
     this.error.className = "error";
     this.error.dataset.field = "error";
     const warningsHeading = document.createElement("h3");
-    warningsHeading.textContent = "合理性提示";
+    warningsHeading.textContent = texts.checkWarningsTitle;
     this.warnings = document.createElement("ul");
     this.warnings.className = "warnings";
     this.warnings.dataset.field = "warnings";
@@ -65,27 +67,28 @@ export class CheckView {
 
   show(check: Check): void {
     const result = check.result;
+    const texts = this.texts;
     if (!result) {
-      for (const value of this.values.values()) value.textContent = "—";
-      this.verdict.textContent = "计算错误";
+      for (const value of this.values.values()) value.textContent = texts.checkNoValue;
+      this.verdict.textContent = texts.checkFailedVerdict;
       this.verdict.dataset.value = "";
       this.verdict.className = "verdict failed";
       this.margin.textContent = "";
       this.error.textContent = check.error!.boxText.replaceAll("\r", "\n");
-      this.warnings.replaceChildren(line("无（计算未完成）"));
+      this.warnings.replaceChildren(line(texts.checkNoWarningsWithoutResult));
       return;
     }
     for (const [key, value] of this.values) value.textContent = String(result[key]);
     const adequate = result[verdictKey] === true;
-    let verdict = adequate ? "结论：满足" : "结论：不满足";
-    if (check.outsideMethod) verdict += "（超出适用范围）";
-    this.verdict.textContent = verdict;
+    this.verdict.textContent = check.verdict!;
     this.verdict.dataset.value = String(adequate);
     this.verdict.className = `verdict ${check.outsideMethod ? "outside" : adequate ? "adequate" : "inadequate"}`;
-    this.margin.textContent = `富余 fr − γr(σpr+σtr) = ${check.margin} MPa`;
+    this.margin.textContent = check.marginLine!;
     this.error.textContent = "";
     const warnings = check.warnings!;
-    this.warnings.replaceChildren(...(warnings.length ? warnings.map((w) => line(w.message)) : [line("无")]));
+    this.warnings.replaceChildren(
+      ...(warnings.length ? warnings.map((w) => line(w.message)) : [line(texts.checkNoWarnings)]),
+    );
   }
 }
 

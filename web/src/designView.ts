@@ -6,43 +6,10 @@ import type { BxReading, Design, DesignInput, DesignRow, Engine, ReportRange } f
 import { download, showMessage } from "./files";
 import { button, group } from "./dom";
 
-const columns = ["板块厚度 h (m)", "L/r", "Bx", "σpr (MPa)", "σtr (MPa)", "γr(σpr+σtr) (MPa)", "fr (MPa)", "结论"];
 const lOverRColumn = 1;
 const bxColumn = 2;
 const verdictColumn = 7;
 
-// Where a row's Bx came from, for its tool tip.
-function bxTip(row: DesignRow): string {
-  switch (row.bxSource) {
-    case "trial":
-      return row.trialThickness
-        ? "Bx 取自温度应力系数，为试算厚度的值"
-        : "Bx 沿用试算厚度的值，未按此厚度查取：请按图 B.2.2 由 L/r 和 h 查取";
-    case "reading":
-      return `h = ${row.bxLowerReading} m 的读数`;
-    case "interpolated":
-      return `由 h = ${row.bxLowerReading} m 与 ${row.bxUpperReading} m 的读数按厚度线性插值`;
-    case "nearest":
-      return `外推：此厚度在读数以外，取最近的 h = ${row.bxLowerReading} m 的读数`;
-  }
-}
-
-// What 采用此厚度 says for a row whose Bx was not read for its thickness.
-function bxRequest(row: DesignRow): string {
-  const h = row.slabThickness;
-  let text = `板块厚度已设为 ${h} m。\n\n`;
-  text +=
-    row.bxSource === "nearest"
-      ? `此厚度在 Bx 读数以外，Bx ${row.tempStressCoefficient} 取自 h = ${row.bxLowerReading} m 的读数（外推）`
-      : `此厚度的 Bx ${row.tempStressCoefficient} 沿用试算厚度的值`;
-  text += "，温度应力系数未改。\n";
-  if (row.lOverR) text += `此厚度的 L/r = ${row.lOverR}。`;
-  return (
-    text +
-    `请按图 B.2.2 由 L/r 和 h = ${h} m 查取 Bx，填入 Bx 读数表中为此厚度添加的一行；` +
-    "再按采用此厚度，温度应力系数即取该读数。"
-  );
-}
 const defaultRange = { from: "0.16", to: "0.40", step: "0.01" };
 
 function rangeBox(name: string, value: string, label: string): [HTMLLabelElement, HTMLInputElement] {
@@ -83,13 +50,14 @@ export class DesignView {
     private readonly currentInput: () => DesignInput,
     adopt: (input: DesignInput) => void,
   ) {
-    const section = group("design-view", "板厚设计");
+    const texts = engine.texts;
+    const section = group("design-view", texts.designViewTitle);
     const range = document.createElement("div");
     range.className = "range";
-    const [fromLabel, from] = rangeBox("designFrom", defaultRange.from, "板块厚度 自");
-    const [toLabel, to] = rangeBox("designTo", defaultRange.to, "m 至");
-    const [stepLabel, step] = rangeBox("designStep", defaultRange.step, "m，步长");
-    range.append(fromLabel, from, toLabel, to, stepLabel, step, "m");
+    const [fromLabel, from] = rangeBox("designFrom", defaultRange.from, texts.rangeFromCaption);
+    const [toLabel, to] = rangeBox("designTo", defaultRange.to, texts.rangeToCaption);
+    const [stepLabel, step] = rangeBox("designStep", defaultRange.step, texts.rangeStepCaption);
+    range.append(fromLabel, from, toLabel, to, stepLabel, step, texts.rangeUnitCaption);
     [this.from, this.to, this.step] = [from, to, step];
     range.addEventListener("input", () => this.refresh());
 
@@ -108,13 +76,15 @@ export class DesignView {
 
     const readings = document.createElement("div");
     readings.className = "bx-readings";
-    readings.title = "按图 B.2.2 由 L/r 和 h 查得的 Bx，每行一个厚度；其间的厚度按 h 线性插值，以外的厚度取最近的读数";
+    readings.title = texts.bxReadingsTip;
     const readingsCaption = document.createElement("span");
-    readingsCaption.textContent = "Bx 读数（图 B.2.2）";
+    readingsCaption.textContent = texts.bxReadingsCaption;
     const readingsTable = document.createElement("table");
     readingsTable.className = "bx-table";
     const readingsHead = readingsTable.createTHead().insertRow();
-    for (const c of ["h (m)", "Bx"]) readingsHead.append(Object.assign(document.createElement("th"), { textContent: c }));
+    for (const c of texts.bxReadingsColumns) {
+      readingsHead.append(Object.assign(document.createElement("th"), { textContent: c }));
+    }
     this.readings = readingsTable.createTBody();
     this.addReadingRow();
     this.readings.addEventListener("input", () => {
@@ -134,7 +104,7 @@ export class DesignView {
     const table = document.createElement("table");
     table.className = "design-table";
     const head = table.createTHead().insertRow();
-    for (const c of columns) head.append(Object.assign(document.createElement("th"), { textContent: c }));
+    for (const c of texts.designColumns) head.append(Object.assign(document.createElement("th"), { textContent: c }));
     this.body = table.createTBody();
     this.body.addEventListener("click", (e) => {
       const row = (e.target as HTMLElement).closest("tr");
@@ -159,7 +129,7 @@ export class DesignView {
 
     const buttons = document.createElement("div");
     buttons.className = "buttons";
-    this.adopt = button(buttons, "adoptThickness", "采用此厚度", () => {
+    this.adopt = button(buttons, "adoptThickness", texts.adoptThicknessCaption, () => {
       const row = this.rowToAdopt();
       if (!row) return;
       if (row.bxSource === "reading" || row.bxSource === "interpolated") {
@@ -168,14 +138,14 @@ export class DesignView {
       }
       adopt({ slabThickness: row.slabThickness });
       if (!row.bxAssumed) return;
-      void showMessage({ boxText: bxRequest(row), boxTitle: "采用此厚度" }).then(() =>
+      void showMessage({ boxText: row.bxRequest!, boxTitle: texts.adoptThicknessCaption }).then(() =>
         this.askForReading(row.slabThickness),
       );
     });
-    this.exportTable = button(buttons, "exportTable", "导出表格…", () =>
+    this.exportTable = button(buttons, "exportTable", texts.exportTableCaption, () =>
       download(this.design.csv!, "板厚设计.csv", "text/csv;charset=utf-8"),
     );
-    this.exportChart = button(buttons, "exportChart", "导出图…", () =>
+    this.exportChart = button(buttons, "exportChart", texts.exportChartCaption, () =>
       download(new TextEncoder().encode(this.chartText), "板厚设计.svg", "image/svg+xml"),
     );
     section.append(top, body, buttons);
@@ -205,11 +175,7 @@ export class DesignView {
       return;
     }
     const rows = design.rows!;
-    const thinnest = design.thinnestAdequate ?? null;
-    this.summary.textContent =
-      thinnest !== null
-        ? `最薄的满足要求的板块厚度 h = ${rows[thinnest].slabThickness} m`
-        : `板块厚度 ${rows[0].slabThickness} m 至 ${rows[rows.length - 1].slabThickness} m 范围内没有满足要求的厚度`;
+    this.summary.textContent = design.summary!;
     this.bxSummary.textContent = design.bxAssumption! + design.bxCheckRequest!;
     this.bxSummary.className = rows.some((r) => r.bxAssumed) ? "assumed" : "";
     this.fillTable();
@@ -262,7 +228,7 @@ export class DesignView {
       else readings.push({ slabThickness: h, tempStressCoefficient: bx });
     });
     this.bxProblem.className = "assumed";
-    this.bxProblem.textContent = unfinished.length ? `Bx 读数表第 ${unfinished.join("、")} 行未填完，未采用` : "";
+    this.bxProblem.textContent = unfinished.length ? this.engine.unfinishedBxReadings(unfinished) : "";
     return readings;
   }
 
@@ -271,7 +237,7 @@ export class DesignView {
     const n = this.readings.rows.length;
     const inputs = ["bxThickness", "bxValue"].map((name, c) => {
       const input = Object.assign(document.createElement("input"), { type: "text", name, autocomplete: "off" });
-      input.setAttribute("aria-label", `Bx 读数第 ${n} 行 ${c === 0 ? "h (m)" : "Bx"}`);
+      input.setAttribute("aria-label", `Bx 读数第 ${n} 行 ${this.engine.texts.bxReadingsColumns[c]}`);
       tr.insertCell().append(input);
       return input;
     });
@@ -297,16 +263,17 @@ export class DesignView {
 
   private fillTable(): void {
     const rows = this.design.rows!;
+    const texts = this.engine.texts;
     const thinnest = this.design.thinnestAdequate ?? null;
     while (this.body.rows.length > rows.length) this.body.deleteRow(-1);
     while (this.body.rows.length < rows.length) {
       const tr = this.body.insertRow();
-      for (let i = 0; i < columns.length; ++i) tr.insertCell();
+      for (let i = 0; i < texts.designColumns.length; ++i) tr.insertCell();
     }
     rows.forEach((row, i) => {
       const tr = this.body.rows[i];
       const cells = row.error
-        ? [row.slabThickness, "", row.tempStressCoefficient, "", "", "", "", "计算失败"]
+        ? [row.slabThickness, "", row.tempStressCoefficient, "", "", "", "", texts.failedRowVerdict]
         : [
             row.slabThickness,
             row.lOverR!,
@@ -318,13 +285,13 @@ export class DesignView {
             row.verdict!,
           ];
       let className = row.error ? "failed" : row.outsideMethod ? "outside" : row.thicknessAdequate ? "adequate" : "";
-      let tip = row.error ?? (row.outsideMethod ? "此厚度的计算结果超出设计方法的适用范围，结论不可信" : "");
+      let tip = row.error ?? (row.outsideMethod ? texts.outsideMethodRowTip : "");
       if (i === thinnest) {
-        cells[verdictColumn] = "满足（最薄）" + (row.bxNote ? `，${row.bxNote}` : "");
+        cells[verdictColumn] = row.thinnestVerdict!;
         className = "thinnest";
-        tip = "最薄的满足要求的板块厚度";
+        tip = texts.thinnestRowTip;
       }
-      const rowBxTip = bxTip(row);
+      const rowBxTip = row.bxTip;
       // A mark cut short by the column's width reads in full over it.
       if (!row.error && row.bxAssumed) tip += (tip ? "\n" : "") + rowBxTip;
       tr.dataset.thickness = row.slabThickness;
@@ -333,14 +300,7 @@ export class DesignView {
       cells.forEach((text, c) => {
         const cell = tr.cells[c];
         if (cell.textContent !== text) cell.textContent = text;
-        const cellTip =
-          c === lOverRColumn && !row.error
-            ? row.lOverR
-              ? `L/r = 板块长度 ${this.design.slabLength} m ÷ 相对刚度半径 r ${row.r} m；按图 B.2.2 由 L/r 和 h 查取 Bx`
-              : "r 为 0，没有 L/r"
-            : c === bxColumn
-              ? rowBxTip
-              : "";
+        const cellTip = c === lOverRColumn && !row.error ? row.lOverRTip! : c === bxColumn ? rowBxTip : "";
         if (cell.title !== cellTip) {
           // An empty title would hide the row's own tip.
           if (cellTip) cell.title = cellTip;

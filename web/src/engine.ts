@@ -58,7 +58,9 @@ export interface Warning {
 export interface Check {
   result?: Record<string, string | boolean>;
   margin?: string;
+  marginLine?: string;
   outsideMethod?: boolean;
+  verdict?: string;
   warnings?: Warning[];
   error?: CalculationFault;
 }
@@ -71,8 +73,12 @@ export interface DesignRow {
   bxUpperReading: string;
   bxAssumed: boolean;
   bxNote: string;
+  bxTip: string;
+  // What 采用此厚度 says of a row whose Bx was not read for its thickness.
+  bxRequest?: string;
   trialThickness: boolean;
   lOverR?: string;
+  lOverRTip?: string;
   r?: string;
   sigmaPr?: string;
   sigmaTr?: string;
@@ -80,6 +86,8 @@ export interface DesignRow {
   fr?: string;
   thicknessAdequate?: boolean;
   verdict?: string;
+  // Only on the thinnest adequate row.
+  thinnestVerdict?: string;
   outsideMethod?: boolean;
   error?: string;
 }
@@ -94,7 +102,7 @@ export interface Design {
   bxError?: string;
   rows?: DesignRow[];
   thinnestAdequate?: number | null;
-  slabLength?: string;
+  summary?: string;
   bxAssumption?: string;
   bxCheckRequest?: string;
   chart?: string;
@@ -116,10 +124,9 @@ export interface VehicleInfo {
   confirmed: boolean;
   groups: string;
   sources: string;
-  // Rear axles whose spacing is not stated, and the groups either way.
+  // Rear axles whose spacing is not stated, and which groups to take for them.
   unspaced?: string;
-  closeGroups?: string;
-  apartGroups?: string;
+  spacingQuestion?: string;
 }
 
 export interface SurveyFile {
@@ -133,6 +140,7 @@ export interface SurveyConversion {
   faults: { row: number; column: keyof SurveyRow; message: string }[];
   Ns?: string;
   initialAxleLoads?: string;
+  total: string;
 }
 
 export interface Report extends MessageBox {
@@ -150,7 +158,8 @@ export interface CoverBlock {
   date: string;
 }
 
-export interface FullReport {
+// With the message saying where it was written, once it is.
+export interface FullReport extends Partial<MessageBox> {
   bytes?: Uint8Array;
   chart?: { svg: string; width: number; height: number };
   error?: CalculationFault;
@@ -168,6 +177,58 @@ export interface FileResult extends Partial<MessageBox> {
   bytes?: Uint8Array;
   input?: DesignInput;
   detail?: string;
+}
+
+// The fixed texts of the check, the thickness design, the survey and the
+// vehicle picker, as the window shows them.
+export interface WorkbenchTexts {
+  checkViewTitle: string;
+  checkNoValue: string;
+  checkFailedVerdict: string;
+  checkWarningsTitle: string;
+  checkNoWarnings: string;
+  checkNoWarningsWithoutResult: string;
+  designViewTitle: string;
+  rangeFromCaption: string;
+  rangeToCaption: string;
+  rangeStepCaption: string;
+  rangeUnitCaption: string;
+  bxReadingsCaption: string;
+  bxReadingsTip: string;
+  bxReadingsColumns: string[];
+  designColumns: string[];
+  outsideMethodRowTip: string;
+  thinnestRowTip: string;
+  failedRowVerdict: string;
+  adoptThicknessCaption: string;
+  exportTableCaption: string;
+  exportChartCaption: string;
+  surveyViewTitle: string;
+  surveyNote: string;
+  surveyDeltaCaption: string;
+  surveyStandardAxlesCaption: string;
+  surveyNoDelta: string;
+  addAxleRowCaption: string;
+  removeAxleRowCaption: string;
+  addVehicleRowsCaption: string;
+  openSurveyCaption: string;
+  saveSurveyCaption: string;
+  adoptAxleLoadsCaption: string;
+  openSurveyTitle: string;
+  saveSurveyTitle: string;
+  vehiclePickerTitle: string;
+  vehiclePickerHint: string;
+  vehicleFilterPlaceholder: string;
+  vehiclePickerColumns: string[];
+  vehicleConfirmedMark: string;
+  vehicleCountCaption: string;
+  addVehicleCaption: string;
+  rearAxleSpacingTitle: string;
+  closeRearAxlesAnswer: string;
+  apartRearAxlesAnswer: string;
+  fullReportTitle: string;
+  coverDialogTitle: string;
+  coverFields: { key: keyof CoverBlock; caption: string }[];
 }
 
 interface RawModule {
@@ -193,6 +254,8 @@ interface RawModule {
     picture: ChartPicture | null,
   ): FullReport;
   about(): MessageBox;
+  workbenchTexts(): WorkbenchTexts;
+  unfinishedBxReadings(rows: number[]): string;
   timeCalculateDesign(input: DesignInput, runs: number): number;
 }
 
@@ -206,6 +269,7 @@ export class Engine {
   readonly resultFields: ResultFieldInfo[];
   readonly axleTypes: string[];
   readonly surveyColumns: string[];
+  readonly texts: WorkbenchTexts;
   private vehicleList: VehicleInfo[] | null = null;
 
   private constructor(private readonly raw: RawModule) {
@@ -213,6 +277,7 @@ export class Engine {
     this.resultFields = raw.resultFieldTable();
     this.axleTypes = raw.axleTypeTable();
     this.surveyColumns = raw.surveyColumns();
+    this.texts = raw.workbenchTexts();
   }
 
   static async load(): Promise<Engine> {
@@ -266,6 +331,10 @@ export class Engine {
   }
   about(): MessageBox {
     return this.raw.about();
+  }
+  // The note on rows of the readings table (numbered from 1) with one cell filled.
+  unfinishedBxReadings(rows: number[]): string {
+    return this.raw.unfinishedBxReadings(rows);
   }
   timeCalculateDesign(input: DesignInput, runs: number): number {
     return this.raw.timeCalculateDesign(input, runs);

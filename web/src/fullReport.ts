@@ -1,31 +1,22 @@
 // 完整计算书…: the complete report as Word (RTF), with a cover the engineer
 // fills in once and the page remembers, and the design's chart drawn by the
 // browser from the engine's SVG, since the module has no SVG renderer.
-import type { CoverBlock, DesignInput, Engine, ReportRange } from "./engine";
+import type { CoverBlock, DesignInput, Engine, ReportRange, WorkbenchTexts } from "./engine";
 import { formDialog } from "./dom";
 import { download, showMessage } from "./files";
 
-const title = "完整计算书";
 const storageKey = "korvane.fullReportCover";
-const coverCaptions: [keyof CoverBlock, string][] = [
-  ["project", "项目名称"],
-  ["section", "路段/桩号"],
-  ["designer", "设计"],
-  ["checker", "复核"],
-  ["reviewer", "审核"],
-  ["date", "日期"],
-];
 
 function today(): string {
   const d = new Date();
   return `${d.getFullYear()}-${String(d.getMonth() + 1).padStart(2, "0")}-${String(d.getDate()).padStart(2, "0")}`;
 }
 
-function rememberedCover(): CoverBlock {
-  const cover = Object.fromEntries(coverCaptions.map(([key]) => [key, ""])) as unknown as CoverBlock;
+function rememberedCover(texts: WorkbenchTexts): CoverBlock {
+  const cover = Object.fromEntries(texts.coverFields.map(({ key }) => [key, ""])) as unknown as CoverBlock;
   try {
     const stored = JSON.parse(localStorage.getItem(storageKey) ?? "{}") ?? {};
-    for (const [key] of coverCaptions) if (typeof stored[key] === "string") cover[key] = stored[key];
+    for (const { key } of texts.coverFields) if (typeof stored[key] === "string") cover[key] = stored[key];
   } catch {
     // A cover that cannot be read back starts empty, as on first use.
   }
@@ -34,10 +25,13 @@ function rememberedCover(): CoverBlock {
 }
 
 // The cover dialog; null when it is cancelled.
-async function editCover(cover: CoverBlock): Promise<CoverBlock | null> {
-  const dialog = formDialog("cover-box", title, "完整计算书封面", { name: "coverOk", caption: "确定" });
+async function editCover(texts: WorkbenchTexts, cover: CoverBlock): Promise<CoverBlock | null> {
+  const dialog = formDialog("cover-box", texts.fullReportTitle, texts.coverDialogTitle, {
+    name: "coverOk",
+    caption: "确定",
+  });
   const labels: HTMLLabelElement[] = [];
-  const inputs = coverCaptions.map(([key, caption]) => {
+  const inputs = texts.coverFields.map(({ key, caption }) => {
     const label = document.createElement("label");
     const input = Object.assign(document.createElement("input"), { type: "text", name: key, value: cover[key] });
     input.autocomplete = "off";
@@ -79,7 +73,7 @@ export async function writeFullReport(
 ): Promise<void> {
   const check = engine.check(input);
   if (check.error) return showMessage(check.error);
-  const cover = await editCover(rememberedCover());
+  const cover = await editCover(engine.texts, rememberedCover(engine.texts));
   if (!cover) return;
   try {
     localStorage.setItem(storageKey, JSON.stringify(cover));
@@ -95,5 +89,5 @@ export async function writeFullReport(
   }
   if (report.error) return showMessage(report.error);
   download(report.bytes!, fileName, "application/msword");
-  await showMessage({ boxText: `完整计算书已写到${fileName}`, boxTitle: title });
+  await showMessage({ boxText: report.boxText!, boxTitle: report.boxTitle! });
 }

@@ -20,15 +20,15 @@ export class SurveyView {
     private readonly engine: Engine,
     adoptAxleLoads: (value: string) => void,
   ) {
-    const section = group("survey-view", "轴载换算");
+    const texts = engine.texts;
+    const section = group("survey-view", texts.surveyViewTitle);
     const note = document.createElement("p");
     note.className = "note";
-    note.textContent =
-      "各级轴载换算为 100 kN 标准轴载：Ns = Σ δi·Ni·(Pi/100)^16，δi 为轴-轮型系数，Pi 为轴载（kN），Ni 为日作用次数。";
+    note.textContent = texts.surveyNote;
     const table = document.createElement("table");
     table.className = "survey-table";
     const head = table.createTHead().insertRow();
-    for (const c of [...engine.surveyColumns, "δi", "标准轴载(次/日)"]) {
+    for (const c of [...engine.surveyColumns, texts.surveyDeltaCaption, texts.surveyStandardAxlesCaption]) {
       head.append(Object.assign(document.createElement("th"), { textContent: c }));
     }
     this.body = table.createTBody();
@@ -42,29 +42,29 @@ export class SurveyView {
 
     const buttons = document.createElement("div");
     buttons.className = "buttons";
-    button(buttons, "addAxleRow", "添加行", () => {
+    button(buttons, "addAxleRow", texts.addAxleRowCaption, () => {
       this.addRow({ vehicle: "", axleType: engine.axleTypes[1], load: "", dailyCount: "" });
       this.convert();
     });
-    button(buttons, "addVehicleRows", "按车型添加…", async () => {
+    button(buttons, "addVehicleRows", texts.addVehicleRowsCaption, async () => {
       const rows = await pickVehicle(engine);
       if (!rows) return;
       for (const row of rows) this.addRow(row);
       this.convert();
     });
-    button(buttons, "removeAxleRow", "删除行", () => {
+    button(buttons, "removeAxleRow", texts.removeAxleRowCaption, () => {
       this.current?.remove();
       this.current = null;
       this.convert();
     });
-    button(buttons, "openAxleTable", "打开…", () => this.open());
-    button(buttons, "saveAxleTable", "保存…", () => this.save());
+    button(buttons, "openAxleTable", texts.openSurveyCaption, () => this.open());
+    button(buttons, "saveAxleTable", texts.saveSurveyCaption, () => this.save());
     this.encoding = document.createElement("select");
     this.encoding.name = "axleTableEncoding";
     this.encoding.add(new Option("UTF-8", "utf-8"));
     this.encoding.add(new Option("GBK", "gbk"));
     buttons.append(this.encoding);
-    this.adopt = button(buttons, "adoptAxleLoads", "采用", () => {
+    this.adopt = button(buttons, "adoptAxleLoads", texts.adoptAxleLoadsCaption, () => {
       if (this.initialAxleLoads) adoptAxleLoads(this.initialAxleLoads);
     });
     section.append(note, scroller, this.total, buttons);
@@ -109,7 +109,7 @@ export class SurveyView {
     const conversion: SurveyConversion = this.engine.convertSurvey(rows);
     [...this.body.rows].forEach((tr, i) => {
       const result = conversion.rows[i];
-      tr.cells[4].textContent = result?.delta ?? "—";
+      tr.cells[4].textContent = result?.delta ?? this.engine.texts.surveyNoDelta;
       tr.cells[5].textContent = result?.standardAxles ?? "";
       for (const input of tr.querySelectorAll<HTMLElement>("[name]")) {
         input.classList.remove("bad");
@@ -122,13 +122,7 @@ export class SurveyView {
       input.title = input.title ? `${input.title}\n${fault.message}` : fault.message;
     }
     this.initialAxleLoads = rows.length && conversion.Ns !== undefined ? conversion.initialAxleLoads! : null;
-    if (this.initialAxleLoads) {
-      this.total.textContent = `Ns = ${conversion.Ns} 次/日，初期标准轴载取 ${this.initialAxleLoads} 次/日`;
-    } else if (!rows.length) {
-      this.total.textContent = "Ns：表中还没有轴载";
-    } else {
-      this.total.textContent = `Ns：有 ${conversion.faults.length} 个单元格有误（已标出，提示中有说明）`;
-    }
+    this.total.textContent = conversion.total;
     this.adopt.disabled = !this.initialAxleLoads;
   }
 
@@ -141,14 +135,14 @@ export class SurveyView {
     let table = this.engine.readSurvey(file.bytes, spacings);
     while (table.askSpacing) {
       for (const name of table.askSpacing) {
-        const spacing = await askSpacing(this.engine.vehicles.find((m) => m.name === name)!);
+        const spacing = await askSpacing(this.engine, this.engine.vehicles.find((m) => m.name === name)!);
         if (!spacing) return;
         spacings[name] = spacing;
       }
       table = this.engine.readSurvey(file.bytes, spacings);
     }
     if (table.error !== undefined) {
-      await showMessage({ boxText: table.error, boxTitle: "打开轴载换算表" });
+      await showMessage({ boxText: table.error, boxTitle: this.engine.texts.openSurveyTitle });
       return;
     }
     this.body.replaceChildren();
@@ -160,7 +154,8 @@ export class SurveyView {
     const gbk = this.encoding.value === "gbk";
     const bytes = this.engine.writeSurvey(this.rows(), gbk);
     if (!bytes) {
-      await showMessage({ boxText: "表中有 GBK 不能表示的字符", boxTitle: "保存轴载换算表" });
+      const boxTitle = this.engine.texts.saveSurveyTitle;
+      await showMessage({ boxText: "表中有 GBK 不能表示的字符", boxTitle });
       return;
     }
     await saveFile({

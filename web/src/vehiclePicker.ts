@@ -5,44 +5,42 @@ import type { Engine, RearAxleSpacing, SurveyRow, VehicleInfo } from "./engine";
 import { formDialog } from "./dom";
 import { askChoice } from "./files";
 
-const title = "按车型添加";
-
 // "close" or "apart" for the model's unspaced rear axles; null when cancelled.
-export function askSpacing(model: VehicleInfo): Promise<RearAxleSpacing | null> {
-  const text =
-    `车型“${model.name}”${model.unspaced}，资料未给出后轴的间距。\n\n` +
-    `小于 3 m：${model.closeGroups}\n3 m 及以上：${model.apartGroups}\n\n添加后可在表中修改。`;
-  return askChoice({ boxText: text, boxTitle: "后轴间距" }, [
-    { value: "close", caption: "小于 3 m" },
-    { value: "apart", caption: "3 m 及以上" },
+export function askSpacing(engine: Engine, model: VehicleInfo): Promise<RearAxleSpacing | null> {
+  const texts = engine.texts;
+  return askChoice({ boxText: model.spacingQuestion!, boxTitle: texts.rearAxleSpacingTitle }, [
+    { value: "close", caption: texts.closeRearAxlesAnswer },
+    { value: "apart", caption: texts.apartRearAxlesAnswer },
     { value: "", caption: "取消" },
   ]) as Promise<RearAxleSpacing | null>;
 }
 
 // The chosen model's rows, or null when the picker is cancelled.
 export async function pickVehicle(engine: Engine): Promise<SurveyRow[] | null> {
-  const dialog = formDialog("vehicle-picker", title, title, { name: "addVehicle", caption: "添加" });
+  const texts = engine.texts;
+  const title = texts.vehiclePickerTitle;
+  const dialog = formDialog("vehicle-picker", title, title, { name: "addVehicle", caption: texts.addVehicleCaption });
   const add = dialog.ok;
   const note = document.createElement("p");
-  note.textContent =
-    "输入车型名称的一部分即可筛选。✔ 多源印证：两个及以上独立资料给出相同的轴载。后轴间距资料未给出的车型，添加时再选择轴组。";
+  note.textContent = texts.vehiclePickerHint;
   const filter = Object.assign(document.createElement("input"), {
     type: "search",
     name: "vehicleFilter",
-    placeholder: "筛选车型，如 解放、CA10",
+    placeholder: texts.vehicleFilterPlaceholder,
     autocomplete: "off",
   });
   filter.setAttribute("aria-label", "筛选车型");
   const table = document.createElement("table");
   const head = table.createTHead().insertRow();
-  for (const c of ["车型", "资料", "轴组（轴型 轴载 kN）", "来源"]) {
+  for (const c of texts.vehiclePickerColumns) {
     head.append(Object.assign(document.createElement("th"), { textContent: c }));
   }
   const body = table.createTBody();
   for (const model of engine.vehicles) {
     const tr = body.insertRow();
     tr.dataset.vehicle = model.name;
-    const cells = [model.name, (model.confirmed ? "✔ " : "") + model.status, model.groups, model.sources];
+    const status = (model.confirmed ? texts.vehicleConfirmedMark : "") + model.status;
+    const cells = [model.name, status, model.groups, model.sources];
     for (const text of cells) tr.insertCell().textContent = text;
     if (model.confirmed) tr.cells[1].className = "confirmed";
   }
@@ -51,7 +49,7 @@ export async function pickVehicle(engine: Engine): Promise<SurveyRow[] | null> {
   scroller.append(table);
   const countLabel = document.createElement("label");
   const count = Object.assign(document.createElement("input"), { type: "text", name: "vehicleCount", autocomplete: "off" });
-  countLabel.append("辆/日：", count);
+  countLabel.append(texts.vehicleCountCaption, count);
 
   let chosen: HTMLTableRowElement | null = null;
   const choose = (tr: HTMLTableRowElement | null) => {
@@ -82,6 +80,6 @@ export async function pickVehicle(engine: Engine): Promise<SurveyRow[] | null> {
   if (!added || !chosen) return null;
   const model = engine.vehicles.find((m) => m.name === (chosen as HTMLTableRowElement).dataset.vehicle)!;
   let spacing: RearAxleSpacing | null = null;
-  if (model.unspaced && !(spacing = await askSpacing(model))) return null;
+  if (model.unspaced && !(spacing = await askSpacing(engine, model))) return null;
   return engine.vehicleRows(model.name, spacing, count.value.trim());
 }

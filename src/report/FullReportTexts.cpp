@@ -1,0 +1,7 @@
+#include "report/FullReportTexts.h"
+
+namespace korvane {
+
+std::string fullReportWritten(std::string_view where) { return "完整计算书已写到" + std::string(where); }
+
+}  // namespace korvane

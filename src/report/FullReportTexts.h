@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace korvane {
+
+// What writing the complete report says, in the window and on the page alike;
+// the cover's captions are its fields' (coverBlockFields).
+
+inline constexpr std::string_view fullReportTitle = "完整计算书";
+inline constexpr std::string_view coverDialogTitle = "完整计算书封面";
+
+// Where the report was written: a path in the window, a file name on the page.
+std::string fullReportWritten(std::string_view where);
+
+}  // namespace korvane
