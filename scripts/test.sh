@@ -26,7 +26,8 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 bash scripts/core-builds.sh
 
 bash scripts/web.sh
-KORVANE_CHECK=$PWD/build/src/cli/korvane-check node --test web/tests/
+# A test that hangs fails after ten minutes rather than holding CI to its limit.
+KORVANE_CHECK=$PWD/build/src/cli/korvane-check node --test --test-timeout=600000 web/tests/
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON >/dev/null
 cmake --build build-sanitize -j "$jobs"

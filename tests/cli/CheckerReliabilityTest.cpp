@@ -139,15 +139,21 @@ TEST_F(Checker, AnInterruptedSaveLeavesNothingBehind) {
     ASSERT_GT(table.size(), 100000u);
 
     std::mt19937 random(20261222);
-    std::uniform_int_distribution<long long> moment(
-        0, std::chrono::duration_cast<std::chrono::microseconds>(duration).count() * 6 / 5);
+    const long long firstRun = std::chrono::duration_cast<std::chrono::microseconds>(duration).count();
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         int interrupted = 0;
+        // The moments are drawn from a span a little longer than the first run.
+        // A run that completes before its signal shows the machine now runs the
+        // checker faster than that (the first run may have been slowed by a
+        // busy machine or a cold cache): the span shrinks, so that some runs are
+        // cut short however the machine's speed changes.
+        long long span = firstRun * 6 / 5;
         // The sanitized checker runs ten times slower: fewer runs keep the suite short.
         for (int run = 0; run < (addressSanitizer ? 8 : 30); ++run) {
             fs::remove_all(work);
             const pid_t child = start();
-            std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
+            std::this_thread::sleep_for(
+                std::chrono::microseconds(std::uniform_int_distribution<long long>(0, span)(random)));
             kill(child, signal);
             waitpid(child, &status, 0);
             SCOPED_TRACE(std::to_string(signal) + " run " + std::to_string(run));
@@ -156,6 +162,7 @@ TEST_F(Checker, AnInterruptedSaveLeavesNothingBehind) {
                 ++interrupted;
             } else {
                 EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+                span = span * 2 / 3;
             }
             EXPECT_FALSE(hasTemporaryFile(work));
             for (const auto& [name, whole] : {std::pair{"t.csv", &table}, std::pair{"t.svg", &chart}}) {

@@ -808,6 +808,7 @@ private slots:
     // The real message box: plain text, no icon, one OK button, line breaks
     // for carriage returns.
     void qtMessageBox() {
+        const auto watchAside = modalWatch->pause();
         QString text;
         QString title;
         bool plainNoIconOneButton = false;

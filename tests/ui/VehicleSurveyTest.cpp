@@ -96,6 +96,7 @@ private slots:
 
     // The program's own dialogs, answered as a user answers them.
     void theProgramsDialogsAskAndAnswer() {
+        const auto watchAside = modalWatch->pause();
         const VehicleLibrary library = readVehicleLibrary(vehicleLibraryPaths().shipped, false);
         QtDialogs real(form.get());
         QTimer::singleShot(0, this, [] {

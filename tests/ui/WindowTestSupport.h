@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,21 @@ public:
         });
         timer_.start(200);
     }
+
+    // A test that opens a real modal box on purpose answers it from a zero
+    // timer. On a busy machine the watch's own tick can fall due first and
+    // close that box, so the watch stands aside while such a test runs.
+    class Pause {
+    public:
+        explicit Pause(QTimer& timer) : timer_(timer) { timer_.stop(); }
+        ~Pause() { timer_.start(); }
+        Pause(const Pause&) = delete;
+        Pause& operator=(const Pause&) = delete;
+
+    private:
+        QTimer& timer_;
+    };
+    [[nodiscard]] std::unique_ptr<Pause> pause() { return std::make_unique<Pause>(timer_); }
 
     QStringList titles;
 

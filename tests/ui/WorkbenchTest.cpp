@@ -481,6 +481,7 @@ private slots:
     }
 
     void qtTextsAreChinese() {
+        const auto watchAside = modalWatch->pause();
         QString okText;
         QTimer::singleShot(0, this, [&] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -830,6 +831,7 @@ private slots:
     }
 
     void dialogsOpenCentredOnTheirWindow() {
+        const auto watchAside = modalWatch->pause();
         QFETCH(bool, fromView);
         QFETCH(bool, fileDialog);
         showActive(form.get());

@@ -46,15 +46,34 @@ export function formDialog(
     ok,
     show(contents, focus) {
       form.append(h, ...contents, buttons);
-      document.body.append(dialog);
-      dialog.showModal();
-      focus.focus();
-      return new Promise((resolve) =>
-        dialog.addEventListener("close", () => {
-          dialog.remove();
-          resolve(dialog.returnValue === "ok");
-        }),
-      );
+      return new Promise((resolve) => {
+        const settle = settleOnce<boolean>(dialog, (accepted) => resolve(accepted === true));
+        // Enter in a field submits through the accepting button, as a click on it does.
+        form.addEventListener("submit", (e) => {
+          e.preventDefault();
+          settle(e.submitter === ok);
+        });
+        document.body.append(dialog);
+        dialog.showModal();
+        focus.focus();
+      });
     },
   };
+}
+
+// Closes and removes a modal dialog and resolves its promise, once: from the
+// answer's own event, from Escape, or from whatever else closes it.
+export function settleOnce<T>(dialog: HTMLDialogElement, resolve: (value: T | null) => void): (value: T | null) => void {
+  const settle = (value: T | null) => {
+    if (!dialog.isConnected) return;
+    dialog.close();
+    dialog.remove();
+    resolve(value);
+  };
+  dialog.addEventListener("cancel", (e) => {
+    e.preventDefault();
+    settle(null);
+  });
+  dialog.addEventListener("close", () => settle(null));
+  return settle;
 }

@@ -2,6 +2,7 @@
 // leaves the computer: saving hands bytes to the browser, opening reads a
 // file the user picked.
 import type { MessageBox } from "./engine";
+import { settleOnce } from "./dom";
 
 // The window's message box: one OK button, a carriage return starts a line.
 export async function showMessage(box: MessageBox): Promise<void> {
@@ -9,7 +10,10 @@ export async function showMessage(box: MessageBox): Promise<void> {
 }
 
 // A message box with a button per answer, the first one focused; the
-// answer's value, or null when it is dismissed with Escape or 取消.
+// answer's value, or null when it is dismissed with Escape or 取消. It settles
+// as the answer is given rather than on the dialog's close event, which comes
+// a task later: whatever follows an answer is in place before the user's next
+// keystroke reaches the page.
 export function askChoice(box: MessageBox, answers: { value: string; caption: string }[]): Promise<string | null> {
   const dialog = document.createElement("dialog");
   dialog.className = "message-box";
@@ -20,23 +24,20 @@ export function askChoice(box: MessageBox, answers: { value: string; caption: st
   text.textContent = box.boxText.replaceAll("\r", "\n");
   const buttons = document.createElement("div");
   buttons.className = "buttons";
-  for (const answer of answers) {
-    const b = document.createElement("button");
-    b.type = "button";
-    b.value = answer.value;
-    b.textContent = answer.caption;
-    b.addEventListener("click", () => dialog.close(answer.value));
-    buttons.append(b);
-  }
   dialog.append(title, text, buttons);
-  document.body.append(dialog);
-  dialog.showModal();
-  (buttons.firstElementChild as HTMLButtonElement).focus();
   return new Promise((resolve) => {
-    dialog.addEventListener("close", () => {
-      dialog.remove();
-      resolve(dialog.returnValue || null);
-    });
+    const settle = settleOnce(dialog, resolve);
+    for (const answer of answers) {
+      const b = document.createElement("button");
+      b.type = "button";
+      b.value = answer.value;
+      b.textContent = answer.caption;
+      b.addEventListener("click", () => settle(answer.value || null));
+      buttons.append(b);
+    }
+    document.body.append(dialog);
+    dialog.showModal();
+    (buttons.firstElementChild as HTMLButtonElement).focus();
   });
 }
 

@@ -40,6 +40,9 @@ export async function launchBrowser() {
 // would leave it; resolves once the page says it is ready.
 export async function openPage(browser, { viewport } = {}) {
   const page = await browser.newPage();
+  // Every wait is for a state the page reaches; on a busy machine it may take
+  // long, and the test runner's own limit ends a real hang.
+  page.setDefaultTimeout(0);
   if (viewport) await page.setViewport(viewport);
   const problems = [];
   page.on("console", (m) => {

@@ -328,6 +328,11 @@ describe("the workbench", () => {
       assert.match(request.text, new RegExp(`此厚度的 L/r = ${expected.rows.find((r) => r.slabThickness === thinnest).lOverR}。`));
       assert.equal((await formInput(page)).slabThickness, thinnest);
       // The readings table now holds that thickness, waiting for its Bx.
+      await page.waitForFunction(
+        (h) => document.querySelector('[name="bxThickness"]').value === h && document.activeElement.name === "bxValue",
+        {},
+        thinnest,
+      );
       assert.equal(await page.$eval('[name="bxThickness"]', (e) => e.value), thinnest);
       assert.equal(await page.evaluate(() => document.activeElement.name), "bxValue");
 
@@ -445,6 +450,11 @@ describe("the workbench", () => {
           "\n日野KF300D,单轴-单轮,40.75,100\n日野KF300D,单轴-双轮组,79.00,100\n日野KF300D,单轴-双轮组,79.00,100\n",
       );
       const withHino = checkerJson(["--axle-loads", byAxle, "--json"]).axleLoads;
+      await page.waitForFunction(
+        (n) => document.querySelectorAll(".survey-table tbody tr").length === n,
+        {},
+        withHino.rows.length,
+      );
       assert.deepEqual(await shownSurvey(), asShown(withHino.rows));
       assert.equal(
         await page.$eval('[data-field="Ns"]', (e) => e.textContent),

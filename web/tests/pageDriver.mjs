@@ -1,6 +1,6 @@
 // What a test does to the page as a user would: type, click, pick a file,
 // and take what the page saves or downloads.
-import { mkdtemp, readdir, readFile, rm, writeFile } from "node:fs/promises";
+import { mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 
@@ -66,22 +66,31 @@ export async function pickFileFor(page, selector, path) {
   await chooser.accept([path]);
 }
 
-// Lets downloads land in a scratch folder and hands back the next one.
+// Lets downloads land in a scratch folder and hands back the next one, once
+// Chromium reports it complete: each is saved under its id, and keeps the
+// name the page gave it.
 export async function downloads(page) {
   const folder = await mkdtemp(join(tmpdir(), "korvane-downloads-"));
   const cdp = await page.createCDPSession();
-  await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder });
+  await cdp.send("Browser.setDownloadBehavior", { behavior: "allowAndName", downloadPath: folder, eventsEnabled: true });
+  const names = new Map();
+  const ended = [];
+  let wake = () => {};
+  cdp.on("Browser.downloadWillBegin", (e) => names.set(e.guid, e.suggestedFilename));
+  cdp.on("Browser.downloadProgress", (e) => {
+    if (e.state === "inProgress") return;
+    ended.push(e);
+    wake();
+  });
   return {
     folder,
     async next(run) {
-      const before = new Set(await readdir(folder));
+      const before = ended.length;
       await run();
-      for (let i = 0; i < 200; ++i) {
-        const done = (await readdir(folder)).filter((f) => !before.has(f) && !f.endsWith(".crdownload"));
-        if (done.length) return { name: done[0], bytes: await readFile(join(folder, done[0])) };
-        await new Promise((r) => setTimeout(r, 25));
-      }
-      throw new Error("no download");
+      while (ended.length === before) await new Promise((resolve) => (wake = resolve));
+      const { guid, state } = ended[before];
+      if (state !== "completed") throw new Error(`download ${state}`);
+      return { name: names.get(guid), bytes: await readFile(join(folder, guid)) };
     },
     remove: () => rm(folder, { recursive: true, force: true }),
   };
