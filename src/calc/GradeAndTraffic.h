@@ -15,6 +15,7 @@ void deriveGradeParameters(const DesignInput& input, DesignResult& result);
 bool etaReadsPavementWidth(std::string_view highwayGrade);
 // η where the pavement is wider than 7 m and the wheel paths spread.
 inline constexpr float etaWidePavement = 0.39f;
+
 void analyseTraffic(const DesignInput& input, DesignResult& result);
 void selectConcreteProperties(const DesignInput& input, DesignResult& result);
 
