@@ -32,8 +32,8 @@ constexpr std::array<GradeRow, 4> gradeTable{{
     {"", 20, "四级", std::nullopt, 1.1f, 1.11f},
 }};
 
-// Width rule for η: more than 7 m of pavement spreads the wheel paths.
-constexpr float etaWidePavement = 0.39f;
+// Width rule for η: more than 7 m of pavement spreads the wheel paths
+// (etaWidePavement); a narrower one keeps them together.
 constexpr float etaNarrowPavement = 0.62f;
 constexpr double widePavementFrom = 7.0;
 
@@ -51,10 +51,16 @@ constexpr std::array<TrafficRow, 4> trafficTable{{
     {-std::numeric_limits<float>::infinity(), "轻交通", 4.0f, 27000.0f},
 }};
 
+const GradeRow& gradeRow(std::string_view highwayGrade) {
+    return rowForText(gradeTable, &GradeRow::grade, highwayGrade);
+}
+
 }  // namespace
 
+bool etaReadsPavementWidth(std::string_view highwayGrade) { return !gradeRow(highwayGrade).eta; }
+
 void deriveGradeParameters(const DesignInput& input, DesignResult& result) {
-    const GradeRow& row = rowForText(gradeTable, &GradeRow::grade, input.highwayGrade);
+    const GradeRow& row = gradeRow(input.highwayGrade);
     result.designPeriod = row.designPeriod;
     result.safetyClass = row.safetyClass;
     if (row.eta) {

@@ -4,9 +4,18 @@
 #include "calc/DesignResult.h"
 #include "input/DesignInput.h"
 
+#include <string_view>
+
 namespace korvane {
 
 void deriveGradeParameters(const DesignInput& input, DesignResult& result);
+
+// Table A.2.2: whether η of this grade follows the pavement width (the lower
+// grades, and any text the table does not name) rather than the grade alone.
+bool etaReadsPavementWidth(std::string_view highwayGrade);
+// η where the pavement is wider than 7 m and the wheel paths spread.
+inline constexpr float etaWidePavement = 0.39f;
+
 void analyseTraffic(const DesignInput& input, DesignResult& result);
 void selectConcreteProperties(const DesignInput& input, DesignResult& result);
 

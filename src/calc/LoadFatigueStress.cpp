@@ -24,6 +24,8 @@ constexpr double plainConcreteFatigueExponent = 0.057;
 
 }  // namespace
 
+bool baseKindSetsKr(std::string_view longitudinalJoint) { return longitudinalJoint == tiedPlainJoint; }
+
 // Formula B.1.3-1: σps = 0.077·r^0.60·h^−2
 Checked loadStress(Checked r, Checked h) { return 0.077 * pow(r, 0.6) * pow(h, -2); }
 
@@ -43,7 +45,7 @@ void computeLoadFatigueStress(const DesignInput& input, DesignResult& result) {
     const double h = parseNumberPrefix(input.slabThickness);
     result.sigmaPs = faults.single(roundHalfEven(faults.value(loadStress(result.r, h)), 3));
 
-    if (input.longitudinalJoint == tiedPlainJoint) {
+    if (baseKindSetsKr(input.longitudinalJoint)) {
         result.kr = input.baseMaterialKind == rigidBase ? krTiedPlainOnRigidBase : krTiedPlainOnOtherBase;
     } else {
         result.kr = input.longitudinalJoint == untiedJointOrFreeEdge ? krUntiedJointOrFreeEdge : krOtherJoint;

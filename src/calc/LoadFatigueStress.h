@@ -4,9 +4,15 @@
 #include "calc/DesignResult.h"
 #include "input/DesignInput.h"
 
+#include <string_view>
+
 namespace korvane {
 
 void computeLoadFatigueStress(const DesignInput& input, DesignResult& result);
+
+// Whether the base material's kind sets the joint's stress reduction factor
+// kr: only under a tied plain joint.
+bool baseKindSetsKr(std::string_view longitudinalJoint);
 
 // Formula B.1.3-1: the load stress σps of the standard axle at the critical
 // load position, for a slab h thick with the relative stiffness radius r.

@@ -6,6 +6,7 @@
 #include "cli/OutputPath.h"
 #include "pdf/FullReportFile.h"
 #include "report/FullReportContent.h"
+#include "report/FullReportTexts.h"
 #include "text/Utf8Text.h"
 
 #include <KorvaneVersion.h>
@@ -44,7 +45,7 @@ bool writeFullReportFor(const FullReportRequest& request, const DesignInput& inp
     // Standard output has no extension to go by: it gets the PDF.
     writeFullReport(request.path, buildFullReport(source), saveCheckerOutput,
                     toStandardOutput ? std::optional(FullReportFormat::pdf) : std::nullopt);
-    if (!toStandardOutput) progress << "完整计算书已写到 " << visibleText(request.path) << '\n';
+    if (!toStandardOutput) progress << fullReportWritten(visibleText(request.path)) << '\n';
     return true;
 }
 

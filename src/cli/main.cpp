@@ -16,12 +16,12 @@
 #include "cli/StandardStreams.h"
 #include "datafile/DesignDataFile.h"
 #include "datafile/OutputFileSave.h"
+#include "desktop/InstalledData.h"
+#include "desktop/ReportFolder.h"
 #include "fileio/FileReplacement.h"
 #include "input/InMemoryDesignControls.h"
 #include "pdf/FullReportFile.h"
 #include "report/DocumentWriter.h"
-#include "report/InstalledData.h"
-#include "report/ReportFolder.h"
 #include "text/Utf8Text.h"
 
 #include <KorvaneVersion.h>

@@ -61,15 +61,6 @@ AxleLoadTableFile parseAxleLoadTable(std::string_view bytes);
 // kept as an input of this run (keepAsInput).
 AxleLoadTableFile readAxleLoadTable(const std::string& path);
 
-// The records of a CSV file read as the survey is (encoding, quoting, blank
-// lines skipped), each with the line it starts on, for the other tables of
-// the survey's kind. Throws AxleLoadTableError.
-struct CsvRecord {
-    std::size_t line;
-    std::vector<std::string> fields;
-};
-std::vector<CsvRecord> parseCsvRecords(std::string_view bytes);
-
 // Reads and converts a table for a check: every bad cell, or a table without
 // rows, is an AxleLoadTableError naming the file's lines. Rows that name only
 // a vehicle and its count become the model's groups; `library` is asked for

@@ -2,9 +2,9 @@
 
 #include "calc/CalculationError.h"
 #include "calc/Numbers.h"
-#include "datafile/AxleLoadTable.h"
 #include "datafile/OutputFileSave.h"
 #include "fileio/CsvField.h"
+#include "fileio/CsvReader.h"
 #include "fileio/FileReplacement.h"
 #include "fileio/RegularFileRead.h"
 #include "fileio/SystemErrorReason.h"
@@ -192,7 +192,7 @@ VehicleLibrary parseVehicleLibrary(std::string_view bytes, std::string_view file
     std::vector<CsvRecord> records;
     try {
         records = parseCsvRecords(bytes);
-    } catch (const AxleLoadTableError& error) {
+    } catch (const CsvError& error) {
         throw VehicleLibraryError(where + "：" + error.what());
     }
     if (records.empty()) throw VehicleLibraryError(where + "是空的，第1行应为表头" + std::string(vehicleLibraryHeader));
@@ -229,7 +229,7 @@ VehicleLibrary readVehicleLibrary(const std::string& path, bool missingIsEmpty) 
 }
 
 std::string formatVehicleLibrary(std::span<const VehicleModel> models) {
-    std::string out = "\xEF\xBB\xBF";
+    std::string out(utf8ByteOrderMark);
     out += vehicleLibraryHeader;
     out += "\r\n";
     for (const VehicleModel& model : models) {

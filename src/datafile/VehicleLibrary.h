@@ -53,7 +53,7 @@ private:
 // axles last as "2×79.00（间距不明）".
 std::string vehicleGroupsCell(const VehicleModel& model);
 
-// Reads UTF-8 or GB18030 as the survey table is read. Throws
+// Reads UTF-8 or GB18030 as CsvReader does. Throws
 // VehicleLibraryError naming the line; `file` names the file in it.
 VehicleLibrary parseVehicleLibrary(std::string_view bytes, std::string_view file);
 

@@ -6,7 +6,6 @@
 #include <png.h>
 
 #include <bit>
-#include <cmath>
 #include <memory>
 #include <new>
 #include <string>
@@ -70,9 +69,8 @@ struct SurfaceDeleter {
 
 }  // namespace
 
-ChartPicture renderChartPicture(const SheetChart& chart, double dpi) {
-    const int width = static_cast<int>(std::lround(chart.widthPt / 72 * dpi));
-    const int height = static_cast<int>(std::lround(chart.heightPt / 72 * dpi));
+ChartPicture renderChartPicture(const SheetChart& chart) {
+    const auto [width, height] = chartPictureSize(chart);
     const std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
         cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
     cairo_t* cr = cairo_create(surface.get());

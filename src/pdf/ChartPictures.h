@@ -7,9 +7,9 @@
 
 namespace korvane {
 
-// The chart as a PNG at `dpi` of its printed size, for documents that embed
-// pictures. Throws DocumentWriterError.
-ChartPicture renderChartPicture(const SheetChart& chart, double dpi = 150);
+// The chart as a PNG of chartPictureSize, for documents that embed pictures.
+// Throws DocumentWriterError.
+ChartPicture renderChartPicture(const SheetChart& chart);
 
 // One picture for each chart of `report`, in order.
 std::vector<ChartPicture> chartPictures(const FullReport& report);

@@ -4,6 +4,8 @@
 #include "report/FullReportContent.h"
 
 #include "calc/CalculationErrorMessage.h"
+#include "calc/GradeAndTraffic.h"
+#include "calc/LoadFatigueStress.h"
 #include "calc/Numbers.h"
 #include "calc/PlausibilityWarnings.h"
 #include "calc/StrengthMargin.h"
@@ -81,8 +83,6 @@ std::string inputName(const FieldInfo& field) {
     return name;
 }
 
-bool gradeReadsWidth(const std::string& grade) { return grade != "高速公路" && grade != "一级公路"; }
-
 class Builder {
 public:
     explicit Builder(const FullReportSource& source) : s_(source), in_(source.input), r_(source.result) {}
@@ -149,8 +149,9 @@ private:
         paragraph("公路等级为" + in_.highwayGrade + "，由表3.0.1（可靠度设计标准）得设计基准期 t = " +
                   number(r_.designPeriod) + " 年，安全等级为" + r_.safetyClass + "。");
         std::string eta = "临界荷位处的车辆轮迹横向分布系数由表A.2.2取 η = " + number(r_.eta);
-        if (gradeReadsWidth(in_.highwayGrade)) {
-            eta += std::string("（路面宽度 ") + in_.pavementWidth + (r_.eta < 0.5f ? " m > 7 m）" : " m ≤ 7 m）");
+        if (etaReadsPavementWidth(in_.highwayGrade)) {
+            eta += std::string("（路面宽度 ") + in_.pavementWidth +
+                   (r_.eta == etaWidePavement ? " m > 7 m）" : " m ≤ 7 m）");
         }
         paragraph(eta + "；交通量年平均增长率 g_{r} = " + in_.growthRate + " %。");
         paragraph("设计基准期内设计车道标准轴载累计作用次数按式(A.2.2)计算：");
@@ -241,7 +242,7 @@ private:
         formula({"σ_{ps}", "0.077r^{0.6}h^{−2}", "0.077×" + operand(r_.r) + "^{0.6}×" + h + "^{−2}", number(r_.sigmaPs),
                  "MPa", "式(B.1.3-1)"});
         std::string joint = "纵缝为" + in_.longitudinalJoint;
-        if (in_.longitudinalJoint == "设拉杆平缝") joint += "，基层为" + in_.baseMaterialKind;
+        if (baseKindSetsKr(in_.longitudinalJoint)) joint += "，基层为" + in_.baseMaterialKind;
         paragraph(joint + "，接缝传荷能力的应力折减系数 k_{r} = " + number(r_.kr) + "。");
         if (steelFibre()) {
             paragraph("钢纤维混凝土的疲劳指数：");

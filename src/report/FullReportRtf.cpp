@@ -5,6 +5,7 @@
 #include "text/HexDigits.h"
 #include "text/Utf8Text.h"
 
+#include <cmath>
 #include <numeric>
 #include <utility>
 #include <vector>
@@ -189,6 +190,12 @@ void cover(RtfOut& rtf, const FullReport& report) {
 }
 
 }  // namespace
+
+PictureSize chartPictureSize(const SheetChart& chart) {
+    constexpr double dpi = 150;
+    return {static_cast<int>(std::lround(chart.widthPt / 72 * dpi)),
+            static_cast<int>(std::lround(chart.heightPt / 72 * dpi))};
+}
 
 std::string formatFullReportRtf(const FullReport& report, std::span<const ChartPicture> pictures) {
     RtfOut rtf;

@@ -15,6 +15,15 @@ struct ChartPicture {
     int heightPx = 0;
 };
 
+struct PictureSize {
+    int widthPx = 0;
+    int heightPx = 0;
+};
+
+// The pixels of a chart's picture, whoever draws it: its printed size at
+// 150 dpi, sharp on paper and small enough to embed.
+PictureSize chartPictureSize(const SheetChart& chart);
+
 // The complete report as Rich Text Format for Word, WPS Office and
 // LibreOffice: A4, real tables, page numbers in the footer. `pictures` holds
 // one picture per chart of the report, in order; a chart without one is left

@@ -5,13 +5,15 @@
 
 namespace korvane {
 
-// What writing the complete report says, in the window and on the page alike;
+// What writing the complete report says, in the window, on the page and in
+// the checker alike;
 // the cover's captions are its fields' (coverBlockFields).
 
 inline constexpr std::string_view fullReportTitle = "完整计算书";
 inline constexpr std::string_view coverDialogTitle = "完整计算书封面";
 
-// Where the report was written: a path in the window, a file name on the page.
+// Where the report was written: a path in the window and the checker, a file
+// name on the page.
 std::string fullReportWritten(std::string_view where);
 
 }  // namespace korvane

@@ -31,6 +31,11 @@ std::optional<std::string> gb18030FromUtf8(std::string_view utf8) {
 
 bool isValidUtf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
+        // ASCII, most of a table's bytes, needs no decoding.
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         const std::size_t start = i;
         // A malformed sequence gives U+FFFD for one byte; the character itself takes three.
         if (nextCodePoint(text, i) == replacementCharacter && i - start != 3) return false;

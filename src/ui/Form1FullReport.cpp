@@ -4,10 +4,10 @@
 
 #include "calc/CalculateDesign.h"
 #include "calc/CalculationErrorMessage.h"
+#include "desktop/ReportFolder.h"
 #include "pdf/FullReportFile.h"
 #include "report/FullReportContent.h"
 #include "report/FullReportTexts.h"
-#include "report/ReportFolder.h"
 #include "ui/AxleLoadDialog.h"
 #include "ui/QtText.h"
 #include "ui/ResultsView.h"

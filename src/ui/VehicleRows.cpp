@@ -1,9 +1,9 @@
 #include "ui/VehicleRows.h"
 
 #include "datafile/VehicleSurvey.h"
+#include "desktop/InstalledData.h"
 #include "fileio/FileReplacement.h"
 #include "report/DocumentWriter.h"
-#include "report/InstalledData.h"
 #include "text/Utf8Text.h"
 
 namespace korvane {

@@ -70,6 +70,22 @@ TEST(AxleLoadTable, ReadsBothEncodingsAndBothHeaderLanguages) {
     }
 }
 
+TEST(AxleLoadTable, ALiteralReplacementCharacterIsTextNotABadByte) {
+    // U+FFFD is what a malformed byte decodes to; written out whole, it is a
+    // character like any other, as a spreadsheet may have kept it.
+    const std::string row =
+        "解放\xEF\xBF\xBD"
+        "CA10B,单轴-单轮,19.40,320\r\n";
+    for (const std::string& prefix : {std::string(), std::string("\xEF\xBB\xBF")}) {
+        const AxleLoadTableFile table = parseAxleLoadTable(prefix + std::string(axleLoadTableHeader) + "\r\n" + row);
+        ASSERT_EQ(table.rows.size(), 1u) << "with a byte order mark: " << !prefix.empty();
+        EXPECT_EQ(table.rows[0].vehicle,
+                  "解放\xEF\xBF\xBD"
+                  "CA10B")
+            << "read as UTF-8, not as GB18030";
+    }
+}
+
 TEST(AxleLoadTable, QuotingAndBlankLinesKeepTheFileLines) {
     const std::string text =
         "车型,轴型,轴载(kN),日作用次数\r\n"

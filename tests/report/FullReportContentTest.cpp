@@ -128,6 +128,31 @@ TEST(FullReportContent, CitesTheRightEditionAndWritesNoExponentNotation) {
               std::string::npos);
 }
 
+// The sheet names the width only where η follows it, and the base only where
+// kr does, as the calculation decides.
+TEST(FullReportContent, NamesTheWidthAndTheBaseWhereTheyDecide) {
+    struct Case {
+        DesignInput input;
+        const char* written;
+        const char* notWritten;
+    };
+    const Case cases[] = {
+        {designWith({{"highwayGrade", "二级公路"}, {"pavementWidth", "9"}}), "η = 0.39（路面宽度 9 m > 7 m）", ""},
+        {designWith({{"highwayGrade", "四级公路"}, {"pavementWidth", "7"}}), "η = 0.62（路面宽度 7 m ≤ 7 m）", ""},
+        {designWith({{"highwayGrade", "一级公路"}, {"pavementWidth", "9"}}), "η = 0.22；", "路面宽度 "},
+        {designWith({{"longitudinalJoint", "设拉杆平缝"}, {"baseMaterialKind", "柔性"}}),
+         "纵缝为设拉杆平缝，基层为柔性，接缝", ""},
+        {designWith({{"longitudinalJoint", "设拉杆企口缝"}}), "纵缝为设拉杆企口缝，接缝", "基层为"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = allText(reportFor(c.input));
+        EXPECT_NE(text.find(c.written), std::string::npos) << c.written << "\n" << text;
+        if (*c.notWritten) {
+            EXPECT_EQ(text.find(c.notWritten), std::string::npos) << c.notWritten;
+        }
+    }
+}
+
 TEST(FullReportContent, ConclusionWritesTheInequalityAndTheMargin) {
     const std::string inadequate = allText(reportFor(startupDesignInput()));
     EXPECT_NE(inadequate.find("γ_{r}(σ_{pr}+σ_{tr}) = 5.001 MPa > f_{r} = 5 MPa，超出 0.001 MPa。"), std::string::npos);

@@ -4,7 +4,7 @@
 
 #include "calc/AxleLoadConversion.h"
 #include "datafile/AxleLoadTable.h"
-#include "report/InstalledData.h"
+#include "desktop/InstalledData.h"
 #include "ui/AxleLoadDialog.h"
 #include "ui/ChineseTranslations.h"
 #include "ui/QtDialogs.h"

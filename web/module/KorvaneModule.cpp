@@ -509,8 +509,8 @@ val report(const val& object) {
 // The complete report as Word (RTF): the cover as entered, and the design over
 // `range` ({from, to, step, bx}) when it is not null. Its chart needs a
 // picture, which the browser draws: without `picture` ({png, width, height})
-// the answer is the chart to draw ({svg, width, height}, at the printed size
-// and 150 dpi as the desktop draws it), to be asked again with the picture.
+// the answer is the chart to draw ({svg, width, height}, of the pixels the
+// desktop draws it in), to be asked again with the picture.
 // The calculation's message box when the design does not compute.
 val fullReport(const val& object, const val& cover, const val& range, const std::string& footerName,
                const val& picture) {
@@ -550,11 +550,11 @@ val fullReport(const val& object, const val& cover, const val& range, const std:
         for (const SheetBlock& block : report.blocks) {
             const auto* chart = std::get_if<SheetChart>(&block);
             if (!chart) continue;
-            constexpr double dpi = 150;
+            const PictureSize size = chartPictureSize(*chart);
             val c = val::object();
             c.set("svg", text(renderChartSvg(chart->model)));
-            c.set("width", static_cast<int>(std::lround(chart->widthPt / 72 * dpi)));
-            c.set("height", static_cast<int>(std::lround(chart->heightPt / 72 * dpi)));
+            c.set("width", size.widthPx);
+            c.set("height", size.heightPx);
             out.set("chart", c);
             return out;
         }

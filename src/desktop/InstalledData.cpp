@@ -1,6 +1,6 @@
-#include "report/InstalledData.h"
+#include "desktop/InstalledData.h"
 
-#include "report/ReportFolder.h"
+#include "desktop/ReportFolder.h"
 
 #include <cstdlib>
 #include <filesystem>

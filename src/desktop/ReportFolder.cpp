@@ -1,4 +1,4 @@
-#include "report/ReportFolder.h"
+#include "desktop/ReportFolder.h"
 
 #include "fileio/RegularFileRead.h"
 #include "fileio/SystemErrorReason.h"

@@ -1,4 +1,4 @@
-#include "report/ReportFolder.h"
+#include "desktop/ReportFolder.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
