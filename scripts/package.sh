@@ -8,6 +8,6 @@ bash scripts/install-deps.sh "${build_packages[@]}" "${package_packages[@]}"
 
 bash scripts/web.sh >/dev/null
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DKORVANE_WEB_PAGE="$PWD/build/web/korvane.html" >/dev/null
-cmake --build build -j "$(nproc)" --target korvane korvane-check korvane_desktop_files >/dev/null
+cmake --build build -j "$(nproc)" --target korvane korvane-check korvane_desktop_files korvane_manual_pages >/dev/null
 (cd build && cpack -G DEB >/dev/null)
 ls build/korvane_*.deb

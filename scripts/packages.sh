@@ -1,6 +1,9 @@
 # The Debian packages the build, the tests and the program need.
 build_packages=(build-essential cmake g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev qt6-base-dev qt6-svg-dev
-  librsvg2-bin scdoc)
+  librsvg2-bin)
+# The manual pages from their scdoc sources, and the window's as HTML for the
+# window and the browser page.
+build_packages+=(scdoc mandoc)
 # The complete report's PDF and the chart's pictures: cairo, pango and HarfBuzz (with
 # pango's headers), libpng; librsvg to test the chart's painter against the SVG.
 build_packages+=(pkg-config libcairo2-dev libpango1.0-dev libpng-dev librsvg2-dev)
@@ -24,5 +27,5 @@ test_packages+=(emscripten nodejs)
 # The browser page: the engine compiled to WebAssembly, its build tools, and
 # the browser its tests run in. npm comes from Debian only where no npm is on
 # PATH, since a node installed some other way brings its own.
-web_packages=(emscripten nodejs chromium)
+web_packages=(emscripten nodejs chromium scdoc mandoc)
 command -v npm >/dev/null || web_packages+=(npm)

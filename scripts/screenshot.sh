@@ -2,8 +2,8 @@
 # Starts the window under Xvfb and saves screenshots as PNGs: the main window
 # alone (default build/korvane.png), then the whole screen with the results
 # view open beside it (…-results.png), the axle-load dialog (…-axle.png) and
-# its vehicle picker (…-vehicles.png); then the browser page at 1366×768
-# (…-page.png).
+# its vehicle picker (…-vehicles.png) and the manual (…-manual.png); then the
+# browser page at 1366×768 (…-page.png) and with its help open (…-page-help.png).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -68,6 +68,13 @@ capture() {
   xdotool type --delay 20 "260"
   sleep 0.5
   import -window "$picker" "$base-vehicles.png"
+
+  xdotool key Escape
+  xdotool windowfocus --sync "$id" key F1
+  local manual
+  manual=$(window_id "Korvane 使用说明") || { echo "The manual did not appear." >&2; return 1; }
+  sleep 0.5
+  import -window "$manual" "$base-manual.png"
 }
 if [ "${1:-}" = --inside ]; then
   capture "$2"
@@ -86,4 +93,5 @@ mkdir -p "$(dirname "$out")"
 xvfb-run -a -s "-screen 0 ${KORVANE_SCREEN:-1600x900}x24 -dpi 96" bash scripts/screenshot.sh --inside "$out"
 bash scripts/web.sh >/dev/null
 node web/screenshot.mjs "${out%.png}-page.png"
-echo "Screenshots: $out ${out%.png}-results.png ${out%.png}-axle.png ${out%.png}-vehicles.png ${out%.png}-page.png"
+echo "Screenshots: $out ${out%.png}-results.png ${out%.png}-axle.png ${out%.png}-vehicles.png ${out%.png}-manual.png" \
+  "${out%.png}-page.png ${out%.png}-page-help.png"

@@ -12,7 +12,7 @@ bash scripts/install-deps.sh build-essential cmake libfast-float-dev libfmt-dev 
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-web -j "$(nproc)" --target korvane-module
+cmake --build build-web -j "$(nproc)" --target korvane-module korvane_manual
 
 # The page's tools, exactly as the lockfile names them; again only when it changed.
 if ! cmp -s web/package-lock.json web/node_modules/.korvane-lock 2>/dev/null; then
@@ -21,5 +21,5 @@ if ! cmp -s web/package-lock.json web/node_modules/.korvane-lock 2>/dev/null; th
 fi
 (cd web && npx tsc --noEmit -p .)
 mkdir -p build/web
-node web/build.mjs build-web/web/module/korvane-module.js build/web/korvane.html
+node web/build.mjs build-web/web/module/korvane-module.js build-web/doc/korvane.1.html build/web/korvane.html
 echo "The page: build/web/korvane.html ($(stat -c %s build/web/korvane.html) bytes)"

@@ -1,5 +1,6 @@
 // Saves the page as a 1366×768 screen shows it, with the example survey
-// read in so that every part of the workbench has something to show.
+// read in so that every part of the workbench has something to show; then
+// with its 帮助 open (OUT-help.png).
 // Usage: node screenshot.mjs OUT.png (after scripts/web.sh)
 import { launchBrowser, openPage } from "./tests/browser.mjs";
 import { pickFileFor } from "./tests/pageDriver.mjs";
@@ -13,6 +14,9 @@ try {
   await page.click('tr[data-thickness="0.23"]');
   await page.focus('[name="slabThickness"]');
   await page.screenshot({ path: out });
+  await page.keyboard.press("F1");
+  await page.waitForSelector("dialog.help[open]");
+  await page.screenshot({ path: out.replace(/\.png$/, "-help.png") });
   if (problems.length) throw new Error(problems.join("\n"));
 } finally {
   await browser.close();

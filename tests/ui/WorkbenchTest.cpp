@@ -21,7 +21,6 @@
 #include "ui/ChineseTranslations.h"
 #include "ui/DesignChart.h"
 #include "ui/Form1.h"
-#include "ui/ManualPage.h"
 #include "ui/QtDialogs.h"
 #include "ui/ResultsView.h"
 
@@ -41,6 +40,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -339,41 +339,23 @@ private slots:
         if (action == "manualCommand") QVERIFY(form->manualWindow()->isVisible());
     }
 
-    // The manual is the window's manual page, its scdoc markup turned into
-    // rich text.
+    // F1 shows the window's manual page as the build's mandoc writes it: its
+    // sections as headings, its commands and options in bold.
     void manualShowsTheManualPage() {
         showActive(form.get());
         QTest::keyClick(box("Txtjiegou(0)"), Qt::Key_F1);
         auto* text = find<QTextBrowser>(form->manualWindow(), "manualText");
-        const QString plain = text->toPlainText();
-        for (const char* part : {"名称", "korvane - 按 JTG D40-2002 验算", "用法", "--version", "另见",
-                                 "$XDG_DATA_HOME/korvane/vehicles.csv"}) {
-            QVERIFY2(plain.contains(QString::fromUtf8(part)), part);
+        QStringList headings;
+        QStringList bold;
+        for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+            if (block.blockFormat().headingLevel() > 0) headings << block.text();
+            for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+                if (fragment.fragment().charFormat().fontWeight() >= QFont::Bold) bold << fragment.fragment().text();
+            }
         }
-        QVERIFY(!plain.contains(QStringLiteral("++")));
-        QVERIFY(!plain.contains(QStringLiteral("*korvane*")));
-        QVERIFY(text->toHtml().contains(QStringLiteral("font-weight")));
-    }
-
-    void manualMarkup_data() {
-        QTest::addColumn<QString>("scdoc");
-        QTest::addColumn<QString>("html");
-        QTest::newRow("section and paragraph") << "x(1)\n\n# 名称\n\na *b* c"
-                                               << "<h3>名称</h3><p>a <b>b</b> c</p>";
-        QTest::newRow("forced break") << "x(1)\n甲++\n乙"
-                                      << "<p>甲<br>乙</p>";
-        QTest::newRow("underline at word edges only") << "x(1)\n_$XDG_DATA_HOME/a_ b_c"
-                                                      << "<p><i>$XDG_DATA_HOME/a</i> b_c</p>";
-        QTest::newRow("indented option text") << "x(1)\n*--help*\n\t显示用法。"
-                                              << "<p><b>--help</b></p><p style=\"margin-left: 2em\">显示用法。</p>";
-        QTest::newRow("markup characters escaped") << "x(1)\n<a> & \\*"
-                                                   << "<p>&lt;a&gt; &amp; *</p>";
-    }
-
-    void manualMarkup() {
-        QFETCH(QString, scdoc);
-        QFETCH(QString, html);
-        QCOMPARE(manualPageHtml(scdoc.toStdString()), html);
+        QCOMPARE(headings, QStringList({"名称", "用法", "说明", "选项", "另见"}));
+        QVERIFY2(bold.contains(QStringLiteral("--version")), qPrintable(bold.join('|')));
+        QVERIFY(text->toPlainText().contains(QStringLiteral("$XDG_DATA_HOME/korvane/vehicles.csv")));
     }
 
     void enterActivatesTheFocusedButton_data() {

@@ -6,6 +6,7 @@ import { Engine } from "./engine";
 import { DesignForm } from "./form";
 import { download, pickFile, saveFile, showMessage } from "./files";
 import { writeFullReport } from "./fullReport";
+import { showHelp } from "./help";
 import { SurveyView } from "./surveyView";
 
 async function start(): Promise<void> {
@@ -58,18 +59,24 @@ async function start(): Promise<void> {
     async about() {
       await showMessage(engine.about());
     },
+    help: showHelp,
   };
   for (const [name, button] of form.commandButtons) button.addEventListener("click", () => commands[name]());
-  const fullReport = document.createElement("button");
-  fullReport.type = "button";
-  fullReport.dataset.command = "fullReport";
-  fullReport.textContent = "完整计算书…";
-  fullReport.title = "封面、各步计算、板厚设计表与图，Word 文档";
-  fullReport.addEventListener("click", () => commands.fullReport());
-  check.addCommand(fullReport);
+  // The document commands, at the end of the check's verdict line.
+  const addCommand = (command: string, caption: string, title: string) => {
+    const button = document.createElement("button");
+    button.type = "button";
+    button.dataset.command = command;
+    button.textContent = caption;
+    button.title = title;
+    button.addEventListener("click", () => commands[command]());
+    check.addCommand(button);
+  };
+  addCommand("fullReport", "完整计算书…", "封面、各步计算、板厚设计表与图，Word 文档");
+  addCommand("help", "帮助", "使用说明（F1）");
 
   // The window's shortcuts that a browser lets a page take.
-  const shortcuts: Record<string, string> = { F5: "calculate", "Ctrl+s": "save", "Ctrl+o": "open" };
+  const shortcuts: Record<string, string> = { F5: "calculate", "Ctrl+s": "save", "Ctrl+o": "open", F1: "help" };
   document.addEventListener("keydown", (e) => {
     if (document.querySelector("dialog[open]")) return;
     const key = (e.ctrlKey ? "Ctrl+" : "") + (e.key.length === 1 ? e.key.toLowerCase() : e.key);
