@@ -9,6 +9,9 @@ namespace korvane {
 
 void computeTemperatureFatigueStress(const DesignInput& input, DesignResult& result);
 
+// The thermal expansion coefficient αc of concrete, 1/℃.
+inline constexpr double concreteThermalExpansion = 1e-5;
+
 // Formula B.2.2: the slab's maximum warping stress σtm, h thick under the
 // temperature gradient Tg, with the temperature stress coefficient Bx.
 Checked warpingStress(Checked Ec, Checked h, Checked Tg, Checked Bx);

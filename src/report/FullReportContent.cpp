@@ -1,7 +1,8 @@
 // The complete calculation sheet: each stage written as a hand calculation
 // writes it, with the clause of JTG D40-2002 it follows, the formula in the
 // standard's notation, the numbers the calculation put in and its result. The
-// notation, unit and formula number are each stage's own (FormulaForm).
+// notation, unit and formula number are each stage's own (FormulaForm); the
+// numbers are put into that notation here, so no formula is written twice.
 #include "report/FullReportContent.h"
 
 #include "calc/BaseEquivalentModulus.h"
@@ -19,6 +20,7 @@
 #include "report/ThicknessTable.h"
 
 #include <array>
+#include <initializer_list>
 #include <string_view>
 
 namespace korvane {
@@ -68,6 +70,57 @@ std::string valueText(const FormulaForm& form, const std::string& value) {
 // "σ_{pr} (MPa)": a table column of the formula's values.
 std::string columnCaption(const FormulaForm& form) {
     return std::string(form.symbol) + " (" + std::string(form.unit) + ")";
+}
+
+// A symbol of a formula with the number the calculation put in for it.
+struct PutIn {
+    std::string_view symbol;
+    std::string text;
+};
+
+// The stage's notation with the numbers put in, as a reader with a calculator
+// writes it out: each symbol replaced by its number, and factors that stand
+// side by side or between "·" joined by "×". Where the notation is empty the
+// symbol is the whole formula.
+std::string substituted(const FormulaForm& form, std::initializer_list<PutIn> numbers) {
+    const std::string_view notation = form.notation.empty() ? form.symbol : form.notation;
+    std::string out;
+    bool afterFactor = false;  // a factor has just ended: a symbol, a number, a bracket or a power
+    bool inNumber = false;
+    for (std::size_t i = 0; i < notation.size();) {
+        const std::string_view rest = notation.substr(i);
+        const PutIn* symbol = nullptr;  // the longest that matches, so that h_{x} is not read as h
+        for (const PutIn& n : numbers) {
+            if (rest.starts_with(n.symbol) && (!symbol || n.symbol.size() > symbol->symbol.size())) symbol = &n;
+        }
+        const char c = notation[i];
+        const bool digit = (c >= '0' && c <= '9') || c == '.';
+        const bool opens = symbol || c == '(' || c == '[' || (digit && !inNumber);
+        if (rest.starts_with("·")) {
+            out += "×";
+            i += std::string_view("·").size();
+            afterFactor = inNumber = false;
+            continue;
+        }
+        if (afterFactor && opens) out += "×";
+        if (symbol) {
+            out += symbol->text;
+            i += symbol->symbol.size();
+            afterFactor = true;
+            inNumber = false;
+            continue;
+        }
+        out += c;
+        ++i;
+        inNumber = digit;
+        afterFactor = digit || c == ')' || c == ']' || c == '}';
+        if (rest.starts_with("^{")) {
+            out += '{';
+            ++i;
+            afterFactor = false;
+        }
+    }
+    return out;
 }
 
 constexpr std::array<std::string_view, 20> chineseNumerals{
@@ -135,9 +188,9 @@ private:
     }
     void paragraph(std::string text) { report_.blocks.push_back(SheetParagraph{std::move(text)}); }
     // The stage's printed form with the numbers the calculation put in.
-    void formula(const FormulaForm& form, std::string substituted, std::string result) {
+    void formula(const FormulaForm& form, std::initializer_list<PutIn> numbers, std::string result) {
         report_.blocks.push_back(SheetFormula{std::string(form.symbol), std::string(form.notation),
-                                              std::move(substituted), std::move(result), std::string(form.unit),
+                                              substituted(form, numbers), std::move(result), std::string(form.unit),
                                               std::string(form.clause)});
     }
 
@@ -183,8 +236,10 @@ private:
                   "计算：");
         const double gr = parseNumberPrefix(in_.growthRate) / 100;
         formula(cumulativeAxleLoadsForm,
-                operandOf(in_.initialAxleLoads) + "×[(1+" + operand(gr) + ")^{" + number(r_.designPeriod) +
-                    "}−1]×365×" + operand(r_.eta) + "÷" + operand(gr),
+                {{"N_{s}", operandOf(in_.initialAxleLoads)},
+                 {"g_{r}", operand(gr)},
+                 {"t", number(r_.designPeriod)},
+                 {"η", operand(r_.eta)}},
                 number(r_.Ne));
         paragraph("由表3.0.5（交通分级），" + valueText(cumulativeAxleLoadsForm, number(r_.Ne)) + "，" + trafficBand() +
                   "，属" + r_.trafficClass + "。");
@@ -237,23 +292,19 @@ private:
         const std::string e0 = operandOf(in_.subgradeModulus), e1 = operandOf(in_.baseModulus),
                           e2 = operandOf(in_.cushionModulus);
         const std::string ex = operand(r_.Ex);
-        formula(equivalentModulusForm,
-                "(" + h1 + "^{2}×" + e1 + "+" + h2 + "^{2}×" + e2 + ")÷(" + h1 + "^{2}+" + h2 + "^{2})", number(r_.Ex));
-        formula(equivalentBendingStiffnessForm,
-                e1 + "×" + h1 + "^{3}÷12+" + e2 + "×" + h2 + "^{3}÷12+(" + h1 + "+" + h2 + ")^{2}÷4×[1÷(" + e1 + "×" +
-                    h1 + ")+1÷(" + e2 + "×" + h2 + ")]^{−1}",
+        formula(equivalentModulusForm, {{"h_{1}", h1}, {"E_{1}", e1}, {"h_{2}", h2}, {"E_{2}", e2}}, number(r_.Ex));
+        formula(equivalentBendingStiffnessForm, {{"h_{1}", h1}, {"E_{1}", e1}, {"h_{2}", h2}, {"E_{2}", e2}},
                 number(r_.Dx));
-        formula(equivalentThicknessForm, "(12×" + operand(r_.Dx) + "÷" + ex + ")^{1/3}", number(r_.hx));
-        formula(regressionCoefficientAForm, "6.22×[1−1.51×(" + ex + "÷" + e0 + ")^{−0.45}]", number(r_.a));
-        formula(regressionCoefficientBForm, "1−1.44×(" + ex + "÷" + e0 + ")^{−0.55}", number(r_.b));
+        formula(equivalentThicknessForm, {{"D_{x}", operand(r_.Dx)}, {"E_{x}", ex}}, number(r_.hx));
+        formula(regressionCoefficientAForm, {{"E_{x}", ex}, {"E_{0}", e0}}, number(r_.a));
+        formula(regressionCoefficientBForm, {{"E_{x}", ex}, {"E_{0}", e0}}, number(r_.b));
         paragraph("基层顶面当量回弹模量：");
-        formula(
-            baseTopModulusForm,
-            operand(r_.a) + "×" + operand(r_.hx) + "^{" + number(r_.b) + "}×" + e0 + "×(" + ex + "÷" + e0 + ")^{1/3}",
-            number(r_.Et));
+        formula(baseTopModulusForm,
+                {{"a", operand(r_.a)}, {"h_{x}", operand(r_.hx)}, {"b", number(r_.b)}, {"E_{0}", e0}, {"E_{x}", ex}},
+                number(r_.Et));
         paragraph("混凝土面板的相对刚度半径（" + std::string(relativeStiffnessRadiusForm.clause) + "）：");
         formula(relativeStiffnessRadiusForm,
-                "0.537×" + operandOf(in_.slabThickness) + "×(" + operand(r_.Ec) + "÷" + operand(r_.Et) + ")^{1/3}",
+                {{"h", operandOf(in_.slabThickness)}, {"E_{c}", operand(r_.Ec)}, {"E_{t}", operand(r_.Et)}},
                 number(r_.r));
     }
 
@@ -261,26 +312,31 @@ private:
         heading("荷载疲劳应力");
         const std::string h = operandOf(in_.slabThickness);
         paragraph("标准轴载在临界荷位处产生的荷载应力按" + std::string(loadStressForm.clause) + "计算：");
-        formula(loadStressForm, "0.077×" + operand(r_.r) + "^{0.6}×" + h + "^{−2}", number(r_.sigmaPs));
+        formula(loadStressForm, {{"r", operand(r_.r)}, {"h", h}}, number(r_.sigmaPs));
         std::string joint = "纵缝为" + in_.longitudinalJoint;
         if (in_.longitudinalJoint == "设拉杆平缝") joint += "，基层为" + in_.baseMaterialKind;
         paragraph(joint + "，接缝传荷能力的应力折减系数 k_{r} = " + number(r_.kr) + "。");
         if (steelFibre()) {
             paragraph("钢纤维混凝土的疲劳指数：");
             formula(steelFibreFatigueExponentForm,
-                    "0.053−0.017×" + operandOf(in_.fibreVolumeFraction) + "×" + operandOf(in_.fibreLength) + "÷" +
-                        operandOf(in_.fibreDiameter),
+                    {{"ρ_{f}", operandOf(in_.fibreVolumeFraction)},
+                     {"l_{f}", operandOf(in_.fibreLength)},
+                     {"d_{f}", operandOf(in_.fibreDiameter)}},
                     number(r_.fatigueExponent));
         } else {
             paragraph("普通混凝土的疲劳指数 " + valueText(steelFibreFatigueExponentForm, number(r_.fatigueExponent)) +
                       "。");
         }
         paragraph("考虑设计基准期内荷载应力累计疲劳作用的疲劳应力系数：");
-        formula(loadFatigueCoefficientForm, operand(r_.Ne) + "^{" + number(r_.fatigueExponent) + "}", number(r_.kf));
+        formula(loadFatigueCoefficientForm, {{"N_{e}", operand(r_.Ne)}, {"n", number(r_.fatigueExponent)}},
+                number(r_.kf));
         paragraph("由表B.1.2，考虑偏载和动载等因素对路面疲劳损坏影响的综合系数 k_{c} = " + number(r_.kc) +
                   "。荷载疲劳应力按" + std::string(loadFatigueStressForm.clause) + "计算：");
         formula(loadFatigueStressForm,
-                operand(r_.kr) + "×" + operand(r_.kf) + "×" + operand(r_.kc) + "×" + operand(r_.sigmaPs),
+                {{"k_{r}", operand(r_.kr)},
+                 {"k_{f}", operand(r_.kf)},
+                 {"k_{c}", operand(r_.kc)},
+                 {"σ_{ps}", operand(r_.sigmaPs)}},
                 number(r_.sigmaPr));
     }
 
@@ -288,28 +344,36 @@ private:
         heading("温度疲劳应力");
         paragraph("公路自然区划为" + in_.naturalZone + "，由表3.0.8得最大温度梯度标准值 T_{g} = " + number(r_.Tg) +
                   " ℃/m；温度应力系数 B_{x} 由图B.2.2取 " + in_.tempStressCoefficient +
-                  "；混凝土线膨胀系数 α_{c} = 1×10^{−5} /℃。最大温度梯度时混凝土板的温度翘曲应力按" +
-                  std::string(warpingStressForm.clause) + "计算：");
+                  "；混凝土线膨胀系数 α_{c} = " + number(concreteThermalExpansion) +
+                  " /℃。最大温度梯度时混凝土板的温度翘曲应力按" + std::string(warpingStressForm.clause) + "计算：");
         formula(warpingStressForm,
-                "1×10^{−5}×" + operand(r_.Ec) + "×" + operandOf(in_.slabThickness) + "×" + operand(r_.Tg) + "×" +
-                    operandOf(in_.tempStressCoefficient) + "÷2",
+                {{"α_{c}", number(concreteThermalExpansion)},
+                 {"E_{c}", operand(r_.Ec)},
+                 {"h", operandOf(in_.slabThickness)},
+                 {"T_{g}", operand(r_.Tg)},
+                 {"B_{x}", operandOf(in_.tempStressCoefficient)}},
                 number(r_.sigmaTm));
         paragraph("回归系数由表B.2.3取 a = " + number(r_.tempA) + "，b = " + number(r_.tempB) +
                   "，c = " + number(r_.tempC) + "。温度疲劳应力系数按" +
                   std::string(temperatureFatigueCoefficientForm.clause) + "计算：");
         formula(temperatureFatigueCoefficientForm,
-                operand(r_.fr) + "÷" + operand(r_.sigmaTm) + "×[" + operand(r_.tempA) + "×(" + operand(r_.sigmaTm) +
-                    "÷" + operand(r_.fr) + ")^{" + number(r_.tempC) + "}−" + operand(r_.tempB) + "]",
+                {{"f_{r}", operand(r_.fr)},
+                 {"σ_{tm}", operand(r_.sigmaTm)},
+                 {"a", operand(r_.tempA)},
+                 {"b", operand(r_.tempB)},
+                 {"c", number(r_.tempC)}},
                 number(r_.kt));
         paragraph("温度疲劳应力按" + std::string(temperatureFatigueStressForm.clause) + "计算：");
-        formula(temperatureFatigueStressForm, operand(r_.kt) + "×" + operand(r_.sigmaTm), number(r_.sigmaTr));
+        formula(temperatureFatigueStressForm, {{"k_{t}", operand(r_.kt)}, {"σ_{tm}", operand(r_.sigmaTm)}},
+                number(r_.sigmaTr));
     }
 
     void combinedStress() {
         heading("综合应力验算");
         paragraph("安全等级为" + r_.safetyClass + "，由表3.0.1确定可靠度系数 γ_{r} = " + number(r_.gammaR) +
                   "。荷载疲劳应力和温度疲劳应力的综合作用：");
-        formula(combinedStressForm, operand(r_.gammaR) + "×(" + operand(r_.sigmaPr) + "+" + operand(r_.sigmaTr) + ")",
+        formula(combinedStressForm,
+                {{"γ_{r}", operand(r_.gammaR)}, {"σ_{pr}", operand(r_.sigmaPr)}, {"σ_{tr}", operand(r_.sigmaTr)}},
                 number(r_.combinedStress));
     }
 
