@@ -127,9 +127,9 @@ TEST(CombinedStressFormula, WeighsTheSumOfTheStoredStresses) {
 }
 
 // The printed form, read with the start-up design's numbers for its symbols,
-// gives what the stage's function computes from them: a notation that drifts
-// from the arithmetic (an exponent, a factor, a bracket) shows here, both as
-// the report prints it. Ne's form takes gr as a fraction, the function in
+// gives what the stage's function computes from them, to the digits a single
+// shows: a notation that drifts from the arithmetic (an exponent, a factor, a
+// bracket) fails here. Ne's form takes gr as a fraction, the function in
 // percent.
 TEST(PrintedForms, ReadWithNumbersGiveWhatTheFunctionsCompute) {
     const AxleLoadConversion survey =
@@ -167,7 +167,7 @@ TEST(PrintedForms, ReadWithNumbersGiveWhatTheFunctionsCompute) {
          {{"k_{r}", 0.87}, {"k_{f}", 2.504451}, {"k_{c}", 1.2}, {"σ_{ps}", 1.259}},
          loadFatigueStress(0.87, 2.504451, 1.2, 1.259)},
         {warpingStressForm,
-         {{"α_{c}", 1e-5}, {"E_{c}", 31000}, {"h", 0.22}, {"T_{g}", 88}, {"B_{x}", 0.71}},
+         {{"α_{c}", concreteThermalExpansion}, {"E_{c}", 31000}, {"h", 0.22}, {"T_{g}", 88}, {"B_{x}", 0.71}},
          warpingStress(31000, 0.22, 88, 0.71)},
         {temperatureFatigueCoefficientForm,
          {{"f_{r}", 5}, {"σ_{tm}", 2.131}, {"a", 0.828}, {"b", 0.041}, {"c", 1.323}},
