@@ -5,6 +5,7 @@
 //   Ns = Σ δi · Ni · (Pi / 100)^16
 
 #include "calc/AxleTypes.h"
+#include "calc/FormulaForm.h"
 
 #include <cstddef>
 #include <optional>
@@ -76,6 +77,7 @@ struct AxleLoadConversion {
 // Throws AxleLoadError for a load or count that is negative or not finite, or
 // a group or total beyond a double.
 AxleLoadConversion convertAxleLoads(std::span<const AxleGroup> groups);
+inline constexpr FormulaForm axleLoadConversionForm{"N_{s}", "Σδ_{i}N_{i}(P_{i}/100)^{16}", "次/日", ""};
 
 // The conversion of a typed table that keeps going past a bad cell.
 struct AxleLoadTableConversion {

@@ -2,6 +2,7 @@
 
 #include "calc/Checked.h"
 #include "calc/DesignResult.h"
+#include "calc/FormulaForm.h"
 #include "input/DesignInput.h"
 
 #include <string_view>
@@ -22,5 +23,7 @@ void selectConcreteProperties(const DesignInput& input, DesignResult& result);
 // Formula A.2.2: the cumulative standard axle loads over t years, from Ns a
 // day in the first year, growing by gr percent a year, spread by η.
 Checked cumulativeAxleLoads(Checked Ns, Checked gr, Checked t, Checked eta);
+// Printed with gr as a fraction, as the report puts it in.
+inline constexpr FormulaForm cumulativeAxleLoadsForm{"N_{e}", "N_{s}×[(1+g_{r})^{t}−1]×365×η÷g_{r}", "次", "式(A.2.2)"};
 
 }  // namespace korvane

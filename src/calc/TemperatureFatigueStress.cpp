@@ -31,13 +31,12 @@ constexpr std::array<ZoneRow, 6> zoneTable{{
     {"", 98.0f, 0.834, 0.052, 1.270f},  // Ⅶ区 and any other text
 }};
 
-// Thermal expansion coefficient αc of concrete, 1/℃.
-constexpr double alphaC = 1e-5;
-
 }  // namespace
 
 // Formula B.2.2: σtm = αc·Ec·h·Tg·Bx/2
-Checked warpingStress(Checked Ec, Checked h, Checked Tg, Checked Bx) { return alphaC * Ec * h * Tg * Bx / 2; }
+Checked warpingStress(Checked Ec, Checked h, Checked Tg, Checked Bx) {
+    return concreteThermalExpansion * Ec * h * Tg * Bx / 2;
+}
 
 // Formula B.2.3: kt = fr/σtm·[a·(σtm/fr)^c − b], with fr/σtm taken as a single.
 Checked temperatureFatigueCoefficient(Checked fr, Checked sigmaTm, Checked a, Checked b, Checked c) {

@@ -1,20 +1,26 @@
 // The complete calculation sheet: each stage written as a hand calculation
 // writes it, with the clause of JTG D40-2002 it follows, the formula in the
-// standard's notation, the numbers the calculation put in and its result.
+// standard's notation, the numbers the calculation put in and its result. The
+// notation, unit and formula number are each stage's own (FormulaForm); the
+// numbers are put into that notation here, so no formula is written twice.
 #include "report/FullReportContent.h"
 
+#include "calc/BaseEquivalentModulus.h"
 #include "calc/CalculationErrorMessage.h"
+#include "calc/CombinedStressCheck.h"
 #include "calc/GradeAndTraffic.h"
 #include "calc/LoadFatigueStress.h"
 #include "calc/Numbers.h"
 #include "calc/PlausibilityWarnings.h"
 #include "calc/StrengthMargin.h"
+#include "calc/TemperatureFatigueStress.h"
 #include "input/DesignFields.h"
 #include "report/ThicknessChart.h"
 #include "report/ThicknessChartModel.h"
 #include "report/ThicknessTable.h"
 
 #include <array>
+#include <initializer_list>
 #include <string_view>
 
 namespace korvane {
@@ -50,6 +56,72 @@ std::string operand(T value) {
 }
 
 std::string operandOf(const std::string& input) { return operand(parseNumberPrefix(input)); }
+
+// "σ_{ps} = 0.077r^{0.6}h^{−2}"
+std::string equation(const FormulaForm& form) { return std::string(form.symbol) + " = " + std::string(form.notation); }
+
+// "σ_{pr} = 3.292 MPa": the formula's symbol with a value in its unit.
+std::string valueText(const FormulaForm& form, const std::string& value) {
+    std::string text = std::string(form.symbol) + " = " + value;
+    if (!form.unit.empty()) text += " " + std::string(form.unit);
+    return text;
+}
+
+// "σ_{pr} (MPa)": a table column of the formula's values.
+std::string columnCaption(const FormulaForm& form) {
+    return std::string(form.symbol) + " (" + std::string(form.unit) + ")";
+}
+
+// A symbol of a formula with the number the calculation put in for it.
+struct PutIn {
+    std::string_view symbol;
+    std::string text;
+};
+
+// The stage's notation with the numbers put in, as a reader with a calculator
+// writes it out: each symbol replaced by its number, and factors that stand
+// side by side or between "·" joined by "×". Where the notation is empty the
+// symbol is the whole formula.
+std::string substituted(const FormulaForm& form, std::initializer_list<PutIn> numbers) {
+    const std::string_view notation = form.notation.empty() ? form.symbol : form.notation;
+    std::string out;
+    bool afterFactor = false;  // a factor has just ended: a symbol, a number, a bracket or a power
+    bool inNumber = false;
+    for (std::size_t i = 0; i < notation.size();) {
+        const std::string_view rest = notation.substr(i);
+        const PutIn* symbol = nullptr;  // the longest that matches, so that h_{x} is not read as h
+        for (const PutIn& n : numbers) {
+            if (rest.starts_with(n.symbol) && (!symbol || n.symbol.size() > symbol->symbol.size())) symbol = &n;
+        }
+        const char c = notation[i];
+        const bool digit = (c >= '0' && c <= '9') || c == '.';
+        const bool opens = symbol || c == '(' || c == '[' || (digit && !inNumber);
+        if (rest.starts_with("·")) {
+            out += "×";
+            i += std::string_view("·").size();
+            afterFactor = inNumber = false;
+            continue;
+        }
+        if (afterFactor && opens) out += "×";
+        if (symbol) {
+            out += symbol->text;
+            i += symbol->symbol.size();
+            afterFactor = true;
+            inNumber = false;
+            continue;
+        }
+        out += c;
+        ++i;
+        inNumber = digit;
+        afterFactor = digit || c == ')' || c == ']' || c == '}';
+        if (rest.starts_with("^{")) {
+            out += '{';
+            ++i;
+            afterFactor = false;
+        }
+    }
+    return out;
+}
 
 constexpr std::array<std::string_view, 20> chineseNumerals{
     "一"sv,   "二"sv,   "三"sv,   "四"sv,   "五"sv,   "六"sv,   "七"sv,   "八"sv,   "九"sv,   "十"sv,
@@ -113,7 +185,12 @@ private:
         report_.blocks.push_back(SheetHeading{std::string(chineseNumerals[section_++]) + "、" + std::string(title)});
     }
     void paragraph(std::string text) { report_.blocks.push_back(SheetParagraph{std::move(text)}); }
-    void formula(SheetFormula f) { report_.blocks.push_back(std::move(f)); }
+    // The stage's printed form with the numbers the calculation put in.
+    void formula(const FormulaForm& form, std::initializer_list<PutIn> numbers, std::string result) {
+        report_.blocks.push_back(SheetFormula{std::string(form.symbol), std::string(form.notation),
+                                              substituted(form, numbers), std::move(result), std::string(form.unit),
+                                              std::string(form.clause)});
+    }
 
     void basis() {
         heading("设计依据");
@@ -154,14 +231,17 @@ private:
                    (r_.eta == etaWidePavement ? " m > 7 m）" : " m ≤ 7 m）");
         }
         paragraph(eta + "；交通量年平均增长率 g_{r} = " + in_.growthRate + " %。");
-        paragraph("设计基准期内设计车道标准轴载累计作用次数按式(A.2.2)计算：");
+        paragraph("设计基准期内设计车道标准轴载累计作用次数按" + std::string(cumulativeAxleLoadsForm.clause) +
+                  "计算：");
         const double gr = parseNumberPrefix(in_.growthRate) / 100;
-        formula({"N_{e}", "N_{s}×[(1+g_{r})^{t}−1]×365×η÷g_{r}",
-                 operandOf(in_.initialAxleLoads) + "×[(1+" + operand(gr) + ")^{" + number(r_.designPeriod) +
-                     "}−1]×365×" + operand(r_.eta) + "÷" + operand(gr),
-                 number(r_.Ne), "次", "式(A.2.2)"});
-        paragraph("由表3.0.5（交通分级），N_{e} = " + number(r_.Ne) + " 次，" + trafficBand() + "，属" +
-                  r_.trafficClass + "。");
+        formula(cumulativeAxleLoadsForm,
+                {{"N_{s}", operandOf(in_.initialAxleLoads)},
+                 {"g_{r}", operand(gr)},
+                 {"t", number(r_.designPeriod)},
+                 {"η", operand(r_.eta)}},
+                number(r_.Ne));
+        paragraph("由表3.0.5（交通分级），" + valueText(cumulativeAxleLoadsForm, number(r_.Ne)) + "，" + trafficBand() +
+                  "，属" + r_.trafficClass + "。");
     }
 
     std::string trafficBand() const {
@@ -173,7 +253,7 @@ private:
     }
 
     void surveyTable(const TrafficSurvey& survey) {
-        paragraph("初期标准轴载由交通调查按 N_{s} = Σδ_{i}N_{i}(P_{i}/100)^{16} 换算为 100 kN 标准轴载：");
+        paragraph("初期标准轴载由交通调查按 " + equation(axleLoadConversionForm) + " 换算为 100 kN 标准轴载：");
         SheetTable table{{"车型", "轴型", "轴载 P_{i} (kN)", "日作用次数 N_{i}", "δ_{i}", "标准轴载 (次/日)"},
                          {},
                          {1.6, 1.4, 1.0, 1.1, 3.0, 3.0},
@@ -187,8 +267,8 @@ private:
                                   result.delta ? number(*result.delta) : "—", number(result.standardAxles)});
         }
         report_.blocks.push_back(std::move(table));
-        paragraph("合计 N_{s} = " + number(survey.conversion.Ns) + " 次/日，取整为 N_{s} = " + in_.initialAxleLoads +
-                  " 次/日。");
+        paragraph("合计 " + valueText(axleLoadConversionForm, number(survey.conversion.Ns)) + "，取整为 " +
+                  valueText(axleLoadConversionForm, in_.initialAxleLoads) + "。");
     }
 
     void materials() {
@@ -205,96 +285,100 @@ private:
 
     void support() {
         heading("基层顶面当量回弹模量与相对刚度半径");
-        paragraph("按式(B.1.5)计算基层和垫层的当量回弹模量、当量弯曲刚度和当量厚度：");
+        paragraph("按" + std::string(equivalentModulusForm.clause) +
+                  "计算基层和垫层的当量回弹模量、当量弯曲刚度和当量厚度：");
         const std::string h1 = operandOf(in_.baseThickness), h2 = operandOf(in_.cushionThickness);
         const std::string e0 = operandOf(in_.subgradeModulus), e1 = operandOf(in_.baseModulus),
                           e2 = operandOf(in_.cushionModulus);
         const std::string ex = operand(r_.Ex);
-        formula({"E_{x}", "(h_{1}^{2}E_{1}+h_{2}^{2}E_{2})÷(h_{1}^{2}+h_{2}^{2})",
-                 "(" + h1 + "^{2}×" + e1 + "+" + h2 + "^{2}×" + e2 + ")÷(" + h1 + "^{2}+" + h2 + "^{2})", number(r_.Ex),
-                 "MPa", "式(B.1.5)"});
-        formula({"D_{x}",
-                 "E_{1}h_{1}^{3}÷12+E_{2}h_{2}^{3}÷12+(h_{1}+h_{2})^{2}÷4×[1÷(E_{1}h_{1})+1÷(E_{2}h_{2})]^{−1}",
-                 e1 + "×" + h1 + "^{3}÷12+" + e2 + "×" + h2 + "^{3}÷12+(" + h1 + "+" + h2 + ")^{2}÷4×[1÷(" + e1 + "×" +
-                     h1 + ")+1÷(" + e2 + "×" + h2 + ")]^{−1}",
-                 number(r_.Dx), "MN·m", "式(B.1.5)"});
-        formula({"h_{x}", "(12D_{x}÷E_{x})^{1/3}", "(12×" + operand(r_.Dx) + "÷" + ex + ")^{1/3}", number(r_.hx), "m",
-                 "式(B.1.5)"});
-        formula({"a", "6.22×[1−1.51×(E_{x}÷E_{0})^{−0.45}]", "6.22×[1−1.51×(" + ex + "÷" + e0 + ")^{−0.45}]",
-                 number(r_.a), "", "式(B.1.5)"});
-        formula({"b", "1−1.44×(E_{x}÷E_{0})^{−0.55}", "1−1.44×(" + ex + "÷" + e0 + ")^{−0.55}", number(r_.b), "",
-                 "式(B.1.5)"});
+        formula(equivalentModulusForm, {{"h_{1}", h1}, {"E_{1}", e1}, {"h_{2}", h2}, {"E_{2}", e2}}, number(r_.Ex));
+        formula(equivalentBendingStiffnessForm, {{"h_{1}", h1}, {"E_{1}", e1}, {"h_{2}", h2}, {"E_{2}", e2}},
+                number(r_.Dx));
+        formula(equivalentThicknessForm, {{"D_{x}", operand(r_.Dx)}, {"E_{x}", ex}}, number(r_.hx));
+        formula(regressionCoefficientAForm, {{"E_{x}", ex}, {"E_{0}", e0}}, number(r_.a));
+        formula(regressionCoefficientBForm, {{"E_{x}", ex}, {"E_{0}", e0}}, number(r_.b));
         paragraph("基层顶面当量回弹模量：");
-        formula(
-            {"E_{t}", "a·h_{x}^{b}·E_{0}·(E_{x}÷E_{0})^{1/3}",
-             operand(r_.a) + "×" + operand(r_.hx) + "^{" + number(r_.b) + "}×" + e0 + "×(" + ex + "÷" + e0 + ")^{1/3}",
-             number(r_.Et), "MPa", "式(B.1.5)"});
-        paragraph("混凝土面板的相对刚度半径（附录B.1.3）：");
-        formula({"r", "0.537h(E_{c}÷E_{t})^{1/3}",
-                 "0.537×" + operandOf(in_.slabThickness) + "×(" + operand(r_.Ec) + "÷" + operand(r_.Et) + ")^{1/3}",
-                 number(r_.r), "m", "附录B.1.3"});
+        formula(baseTopModulusForm,
+                {{"a", operand(r_.a)}, {"h_{x}", operand(r_.hx)}, {"b", number(r_.b)}, {"E_{0}", e0}, {"E_{x}", ex}},
+                number(r_.Et));
+        paragraph("混凝土面板的相对刚度半径（" + std::string(relativeStiffnessRadiusForm.clause) + "）：");
+        formula(relativeStiffnessRadiusForm,
+                {{"h", operandOf(in_.slabThickness)}, {"E_{c}", operand(r_.Ec)}, {"E_{t}", operand(r_.Et)}},
+                number(r_.r));
     }
 
     void loadStress() {
         heading("荷载疲劳应力");
         const std::string h = operandOf(in_.slabThickness);
-        paragraph("标准轴载在临界荷位处产生的荷载应力按式(B.1.3-1)计算：");
-        formula({"σ_{ps}", "0.077r^{0.6}h^{−2}", "0.077×" + operand(r_.r) + "^{0.6}×" + h + "^{−2}", number(r_.sigmaPs),
-                 "MPa", "式(B.1.3-1)"});
+        paragraph("标准轴载在临界荷位处产生的荷载应力按" + std::string(loadStressForm.clause) + "计算：");
+        formula(loadStressForm, {{"r", operand(r_.r)}, {"h", h}}, number(r_.sigmaPs));
         std::string joint = "纵缝为" + in_.longitudinalJoint;
         if (baseKindSetsKr(in_.longitudinalJoint)) joint += "，基层为" + in_.baseMaterialKind;
         paragraph(joint + "，接缝传荷能力的应力折减系数 k_{r} = " + number(r_.kr) + "。");
         if (steelFibre()) {
             paragraph("钢纤维混凝土的疲劳指数：");
-            formula({"n", "0.053−0.017ρ_{f}l_{f}÷d_{f}",
-                     "0.053−0.017×" + operandOf(in_.fibreVolumeFraction) + "×" + operandOf(in_.fibreLength) + "÷" +
-                         operandOf(in_.fibreDiameter),
-                     number(r_.fatigueExponent), "", "式(B.1.2)"});
+            formula(steelFibreFatigueExponentForm,
+                    {{"ρ_{f}", operandOf(in_.fibreVolumeFraction)},
+                     {"l_{f}", operandOf(in_.fibreLength)},
+                     {"d_{f}", operandOf(in_.fibreDiameter)}},
+                    number(r_.fatigueExponent));
         } else {
-            paragraph("普通混凝土的疲劳指数 n = " + number(r_.fatigueExponent) + "。");
+            paragraph("普通混凝土的疲劳指数 " + valueText(steelFibreFatigueExponentForm, number(r_.fatigueExponent)) +
+                      "。");
         }
         paragraph("考虑设计基准期内荷载应力累计疲劳作用的疲劳应力系数：");
-        formula({"k_{f}", "N_{e}^{n}", operand(r_.Ne) + "^{" + number(r_.fatigueExponent) + "}", number(r_.kf), "",
-                 "式(B.1.2)"});
+        formula(loadFatigueCoefficientForm, {{"N_{e}", operand(r_.Ne)}, {"n", number(r_.fatigueExponent)}},
+                number(r_.kf));
         paragraph("由表B.1.2，考虑偏载和动载等因素对路面疲劳损坏影响的综合系数 k_{c} = " + number(r_.kc) +
-                  "。荷载疲劳应力按式(B.1.2)计算：");
-        formula({"σ_{pr}", "k_{r}k_{f}k_{c}σ_{ps}",
-                 operand(r_.kr) + "×" + operand(r_.kf) + "×" + operand(r_.kc) + "×" + operand(r_.sigmaPs),
-                 number(r_.sigmaPr), "MPa", "式(B.1.2)"});
+                  "。荷载疲劳应力按" + std::string(loadFatigueStressForm.clause) + "计算：");
+        formula(loadFatigueStressForm,
+                {{"k_{r}", operand(r_.kr)},
+                 {"k_{f}", operand(r_.kf)},
+                 {"k_{c}", operand(r_.kc)},
+                 {"σ_{ps}", operand(r_.sigmaPs)}},
+                number(r_.sigmaPr));
     }
 
     void temperatureStress() {
         heading("温度疲劳应力");
         paragraph("公路自然区划为" + in_.naturalZone + "，由表3.0.8得最大温度梯度标准值 T_{g} = " + number(r_.Tg) +
                   " ℃/m；温度应力系数 B_{x} 由图B.2.2取 " + in_.tempStressCoefficient +
-                  "；混凝土线膨胀系数 α_{c} = 1×10^{−5} /℃。最大温度梯度时混凝土板的温度翘曲应力按式(B.2.2)计算：");
-        formula({"σ_{tm}", "α_{c}E_{c}hT_{g}B_{x}÷2",
-                 "1×10^{−5}×" + operand(r_.Ec) + "×" + operandOf(in_.slabThickness) + "×" + operand(r_.Tg) + "×" +
-                     operandOf(in_.tempStressCoefficient) + "÷2",
-                 number(r_.sigmaTm), "MPa", "式(B.2.2)"});
+                  "；混凝土线膨胀系数 α_{c} = " + number(concreteThermalExpansion) +
+                  " /℃。最大温度梯度时混凝土板的温度翘曲应力按" + std::string(warpingStressForm.clause) + "计算：");
+        formula(warpingStressForm,
+                {{"α_{c}", number(concreteThermalExpansion)},
+                 {"E_{c}", operand(r_.Ec)},
+                 {"h", operandOf(in_.slabThickness)},
+                 {"T_{g}", operand(r_.Tg)},
+                 {"B_{x}", operandOf(in_.tempStressCoefficient)}},
+                number(r_.sigmaTm));
         paragraph("回归系数由表B.2.3取 a = " + number(r_.tempA) + "，b = " + number(r_.tempB) +
-                  "，c = " + number(r_.tempC) + "。温度疲劳应力系数按式(B.2.3)计算：");
-        formula({"k_{t}", "f_{r}÷σ_{tm}×[a(σ_{tm}÷f_{r})^{c}−b]",
-                 operand(r_.fr) + "÷" + operand(r_.sigmaTm) + "×[" + operand(r_.tempA) + "×(" + operand(r_.sigmaTm) +
-                     "÷" + operand(r_.fr) + ")^{" + number(r_.tempC) + "}−" + operand(r_.tempB) + "]",
-                 number(r_.kt), "", "式(B.2.3)"});
-        paragraph("温度疲劳应力按式(B.2.1)计算：");
-        formula({"σ_{tr}", "k_{t}σ_{tm}", operand(r_.kt) + "×" + operand(r_.sigmaTm), number(r_.sigmaTr), "MPa",
-                 "式(B.2.1)"});
+                  "，c = " + number(r_.tempC) + "。温度疲劳应力系数按" +
+                  std::string(temperatureFatigueCoefficientForm.clause) + "计算：");
+        formula(temperatureFatigueCoefficientForm,
+                {{"f_{r}", operand(r_.fr)},
+                 {"σ_{tm}", operand(r_.sigmaTm)},
+                 {"a", operand(r_.tempA)},
+                 {"b", operand(r_.tempB)},
+                 {"c", number(r_.tempC)}},
+                number(r_.kt));
+        paragraph("温度疲劳应力按" + std::string(temperatureFatigueStressForm.clause) + "计算：");
+        formula(temperatureFatigueStressForm, {{"k_{t}", operand(r_.kt)}, {"σ_{tm}", operand(r_.sigmaTm)}},
+                number(r_.sigmaTr));
     }
 
     void combinedStress() {
         heading("综合应力验算");
         paragraph("安全等级为" + r_.safetyClass + "，由表3.0.1确定可靠度系数 γ_{r} = " + number(r_.gammaR) +
                   "。荷载疲劳应力和温度疲劳应力的综合作用：");
-        formula({"γ_{r}(σ_{pr}+σ_{tr})", "",
-                 operand(r_.gammaR) + "×(" + operand(r_.sigmaPr) + "+" + operand(r_.sigmaTr) + ")",
-                 number(r_.combinedStress), "MPa", ""});
+        formula(combinedStressForm,
+                {{"γ_{r}", operand(r_.gammaR)}, {"σ_{pr}", operand(r_.sigmaPr)}, {"σ_{tr}", operand(r_.sigmaTr)}},
+                number(r_.combinedStress));
     }
 
     void conclusion() {
         heading("结论");
-        const std::string stress = "γ_{r}(σ_{pr}+σ_{tr}) = " + number(r_.combinedStress) + " MPa";
+        const std::string stress = valueText(combinedStressForm, number(r_.combinedStress));
         const std::string strength = "f_{r} = " + number(r_.fr) + " MPa";
         const double margin = strengthMargin(r_);
         if (isOutsideMethod(r_)) {
@@ -317,11 +401,12 @@ private:
         if (design.rows.empty()) return;
         paragraph("其余输入不变，板块厚度从 " + design.rows.front().slabThickness + " m 至 " +
                   design.rows.back().slabThickness + " m 逐个验算；" + bxAssumption(design));
-        SheetTable table{{"板厚 h (m)", "L/r", "B_{x}", "σ_{pr} (MPa)", "σ_{tr} (MPa)", "γ_{r}(σ_{pr}+σ_{tr}) (MPa)",
-                          "f_{r} (MPa)", "结论"},
-                         {},
-                         {1.0, 1.1, 1.2, 1.2, 1.2, 1.8, 1.2, 2.7},
-                         {true, true, true, true, true, true, true, false}};
+        SheetTable table{
+            {"板厚 h (m)", "L/r", "B_{x}", columnCaption(loadFatigueStressForm),
+             columnCaption(temperatureFatigueStressForm), columnCaption(combinedStressForm), "f_{r} (MPa)", "结论"},
+            {},
+            {1.0, 1.1, 1.2, 1.2, 1.2, 1.8, 1.2, 2.7},
+            {true, true, true, true, true, true, true, false}};
         for (const ThicknessRow& row : design.rows) {
             if (const ThicknessCheck* check = row.check()) {
                 table.rows.push_back({row.slabThickness, lOverRText(*check), row.bx.text, number(check->sigmaPr),

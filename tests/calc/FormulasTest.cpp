@@ -1,11 +1,14 @@
 // Each stage's formulas with numbers, away from the input texts: the worked
-// numbers of the start-up design, and the faults a formula meets first.
+// numbers of the start-up design, the faults a formula meets first, and the
+// printed form each stage declares beside its formula.
+#include "calc/AxleLoadConversion.h"
 #include "calc/BaseEquivalentModulus.h"
 #include "calc/CombinedStressCheck.h"
 #include "calc/GradeAndTraffic.h"
 #include "calc/LoadFatigueStress.h"
 #include "calc/Numbers.h"
 #include "calc/TemperatureFatigueStress.h"
+#include "support/FormulaEvaluation.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +124,70 @@ TEST(CombinedStressFormula, WeighsTheSumOfTheStoredStresses) {
         {"steel fibres", roundedFromSingle(combinedStress(1.13f, 2.706f, 1.134f), 3), "4.339"},
         {"beyond a single", roundedFromSingle(combinedStress(1.13f, 3e38f, 3e38f), 3), "overflow"},
     });
+}
+
+// The printed form, read with the start-up design's numbers for its symbols,
+// gives what the stage's function computes from them, to the digits a single
+// shows: a notation that drifts from the arithmetic (an exponent, a factor, a
+// bracket) fails here. Ne's form takes gr as a fraction, the function in
+// percent.
+TEST(PrintedForms, ReadWithNumbersGiveWhatTheFunctionsCompute) {
+    const AxleLoadConversion survey =
+        convertAxleLoads(std::vector<AxleGroup>{{"", AxleType::singleAxleSingleWheel, 130, 1000}});
+    struct Case {
+        FormulaForm form;
+        support::SymbolValues symbols;
+        Checked computed;
+    };
+    const Case cases[] = {
+        {cumulativeAxleLoadsForm,
+         {{"N_{s}", 2100}, {"g_{r}", 0.05}, {"t", 20}, {"η", 0.39}},
+         cumulativeAxleLoads(2100, 5, 20, 0.39)},
+        {equivalentModulusForm,
+         {{"h_{1}", 0.18}, {"E_{1}", 1300}, {"h_{2}", 0.15}, {"E_{2}", 600}},
+         equivalentModulus(0.18, 1300, 0.15, 600)},
+        {equivalentBendingStiffnessForm,
+         {{"h_{1}", 0.18}, {"E_{1}", 1300}, {"h_{2}", 0.15}, {"E_{2}", 600}},
+         equivalentBendingStiffness(0.18, 1300, 0.15, 600)},
+        {equivalentThicknessForm, {{"D_{x}", 2.57}, {"E_{x}", 1013}}, equivalentThickness(2.57, 1013)},
+        {regressionCoefficientAForm, {{"E_{x}", 1013}, {"E_{0}", 30}}, regressionCoefficientA(1013, 30)},
+        {regressionCoefficientBForm, {{"E_{x}", 1013}, {"E_{0}", 30}}, regressionCoefficientB(1013, 30)},
+        {baseTopModulusForm,
+         {{"a", 4.293}, {"h_{x}", 0.312}, {"b", 0.792}, {"E_{0}", 30}, {"E_{x}", 1013}},
+         baseTopModulus(4.293, 0.312, 0.792, 30, 1013)},
+        {relativeStiffnessRadiusForm,
+         {{"h", 0.22}, {"E_{c}", 31000}, {"E_{t}", 165}},
+         relativeStiffnessRadius(0.22, 31000, 165)},
+        {loadStressForm, {{"r", 0.677}, {"h", 0.22}}, loadStress(0.677, 0.22)},
+        {steelFibreFatigueExponentForm,
+         {{"ρ_{f}", 0.008}, {"l_{f}", 60}, {"d_{f}", 1}},
+         steelFibreFatigueExponent(0.008, 60, 1)},
+        {loadFatigueCoefficientForm, {{"N_{e}", 9884571}, {"n", 0.057}}, loadFatigueCoefficient(9884571, 0.057)},
+        {loadFatigueStressForm,
+         {{"k_{r}", 0.87}, {"k_{f}", 2.504451}, {"k_{c}", 1.2}, {"σ_{ps}", 1.259}},
+         loadFatigueStress(0.87, 2.504451, 1.2, 1.259)},
+        {warpingStressForm,
+         {{"α_{c}", concreteThermalExpansion}, {"E_{c}", 31000}, {"h", 0.22}, {"T_{g}", 88}, {"B_{x}", 0.71}},
+         warpingStress(31000, 0.22, 88, 0.71)},
+        {temperatureFatigueCoefficientForm,
+         {{"f_{r}", 5}, {"σ_{tm}", 2.131}, {"a", 0.828}, {"b", 0.041}, {"c", 1.323}},
+         temperatureFatigueCoefficient(5, 2.131, 0.828, 0.041, 1.323)},
+        {temperatureFatigueStressForm, {{"k_{t}", 0.532}, {"σ_{tm}", 2.131}}, temperatureFatigueStress(0.532, 2.131)},
+        {combinedStressForm,
+         {{"γ_{r}", 1.13}, {"σ_{pr}", 3.292}, {"σ_{tr}", 1.134}},
+         combinedStress(1.13, 3.292, 1.134)},
+        // A survey of one group, whose Σ is its one term.
+        {axleLoadConversionForm,
+         {{"Σ", 1}, {"δ_{i}", *survey.rows[0].delta}, {"N_{i}", 1000}, {"P_{i}", 130}},
+         survey.Ns},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.form.symbol) + " = " + std::string(c.form.notation));
+        // Where the notation is empty the symbol is the whole formula.
+        const std::string_view printed = c.form.notation.empty() ? c.form.symbol : c.form.notation;
+        const double read = support::FormulaEvaluator::evaluate(printed, c.symbols);
+        EXPECT_EQ(formatNumber(static_cast<float>(read)), formatNumber(static_cast<float>(c.computed.value())));
+    }
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
+#include "calc/BaseEquivalentModulus.h"
 #include "calc/CalculateDesign.h"
+#include "calc/CombinedStressCheck.h"
+#include "calc/GradeAndTraffic.h"
+#include "calc/LoadFatigueStress.h"
 #include "calc/Numbers.h"
+#include "calc/TemperatureFatigueStress.h"
 #include "calc/ThicknessDesign.h"
 #include "report/FullReportContent.h"
 #include "report/FullReportRtf.h"
@@ -86,6 +91,37 @@ TEST(FullReportContent, EveryFormulaLineEvaluatesToItsPrintedResult) {
             const double printed = FormulaEvaluator::evaluate(f.result);
             EXPECT_LE(std::abs(evaluated - printed), FormulaEvaluator::halfUnit(f.result) * (1 + 1e-9));
         }
+    }
+}
+
+// Each formula line is its stage's printed form, in the order of the stages.
+TEST(FullReportContent, FormulaLinesAreTheStagesPrintedForms) {
+    const FormulaForm stages[] = {
+        cumulativeAxleLoadsForm,
+        equivalentModulusForm,
+        equivalentBendingStiffnessForm,
+        equivalentThicknessForm,
+        regressionCoefficientAForm,
+        regressionCoefficientBForm,
+        baseTopModulusForm,
+        relativeStiffnessRadiusForm,
+        loadStressForm,
+        steelFibreFatigueExponentForm,
+        loadFatigueCoefficientForm,
+        loadFatigueStressForm,
+        warpingStressForm,
+        temperatureFatigueCoefficientForm,
+        temperatureFatigueStressForm,
+        combinedStressForm,
+    };
+    const std::vector<SheetFormula> lines = formulas(reportFor(cases()[2].second));  // steel fibre: every formula
+    ASSERT_EQ(lines.size(), std::size(stages));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i].symbol);
+        EXPECT_EQ(lines[i].symbol, stages[i].symbol);
+        EXPECT_EQ(lines[i].formula, stages[i].notation);
+        EXPECT_EQ(lines[i].unit, stages[i].unit);
+        EXPECT_EQ(lines[i].clause, stages[i].clause);
     }
 }
 
@@ -176,6 +212,9 @@ TEST(FullReportContent, SurveyTableOnlyWhenItGaveTheLoadsUsed) {
     source.result = calculateDesign(source.input);
     source.survey = survey;
     const std::string text = allText(buildFullReport(source));
+    EXPECT_NE(text.find("按 " + std::string(axleLoadConversionForm.symbol) + " = " +
+                        std::string(axleLoadConversionForm.notation) + " 换算"),
+              std::string::npos);
     EXPECT_NE(text.find("车甲|单轴-双轮组|100|1500|1|1500|"), std::string::npos);
     EXPECT_NE(text.find("合计 N_{s} = 1500.4 次/日，取整为 N_{s} = 1500 次/日。"), std::string::npos);
 
