@@ -91,7 +91,7 @@ public:
     }
 
 private:
-    std::string& nextField(Record& record) {
+    static std::string& nextField(Record& record) {
         if (record.fieldCount == record.fields.size()) record.fields.emplace_back();
         std::string& field = record.fields[record.fieldCount++];
         field.clear();
