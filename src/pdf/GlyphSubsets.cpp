@@ -160,13 +160,12 @@ struct CutFont {
         // The face's bytes go with the cairo face, whenever cairo lets it go.
         auto keep = std::make_unique<FaceBytes>(FaceBytes{ftFace, bytes.release()});
         cairo_font_face_t* cairoFace = cairo_ft_font_face_create_for_ft_face(ftFace, 0);
-        if (cairo_font_face_set_user_data(cairoFace, &faceBytesKey, keep.get(), releaseFaceBytes) !=
-            CAIRO_STATUS_SUCCESS) {
+        FaceBytes* held = keep.release();
+        if (cairo_font_face_set_user_data(cairoFace, &faceBytesKey, held, releaseFaceBytes) != CAIRO_STATUS_SUCCESS) {
             cairo_font_face_destroy(cairoFace);
-            releaseFaceBytes(keep.release());
+            releaseFaceBytes(held);
             throw std::bad_alloc();
         }
-        keep.release();
         face = cairoFace;
     }
 };
