@@ -10,6 +10,8 @@ build_packages+=(pkg-config libcairo2-dev libpango1.0-dev libpng-dev librsvg2-de
 test_packages=(clang libclang-rt-14-dev libreoffice-writer-nogui locales libxml2-dev clang-format-14)
 # pdftotext, pdffonts and pdfinfo read the complete report back.
 test_packages+=(poppler-utils)
+# The static analysis of the core (scripts/check-tidy.sh).
+test_packages+=(clang-tidy-14)
 # A metric stand-in for Times New Roman (the credit label).
 run_packages=(fonts-liberation2)
 # Qt's own texts (dialog buttons and labels) in Simplified Chinese.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the plain Release build with g++, the whole tree
-# again with clang, the browser page in chromium against its checker, then the
-# whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds and runs every test: the plain Release build with g++, clang-tidy over
+# its core, the whole tree again with clang, the browser page in chromium
+# against its checker, then the whole suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -20,6 +21,7 @@ export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan-font-stack.supp:print_suppres
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j "$jobs"
+bash scripts/check-tidy.sh build "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 # The whole tree with clang, its tests and bits against this build; the core
 # with emscripten.

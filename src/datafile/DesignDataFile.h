@@ -22,7 +22,7 @@ inline constexpr std::string_view openErrorTitle = "错误！";
 // The most a value may take in a data file, for the reader and the writer
 // alike, so that the program never writes a file it would refuse to open. A
 // real value is a few bytes; this is far above anything typed.
-inline constexpr std::size_t dataFileValueLimit = 64 * 1024;
+inline constexpr std::size_t dataFileValueLimit = std::size_t{64} * 1024;
 
 // A failed save or open. The message box shows userMessage() under
 // userTitle(); what() says exactly what was wrong: the system's reason, or

@@ -54,7 +54,7 @@ namespace {
 // user-dirs.dirs holds a dozen short lines; anything else there (a FIFO, a
 // device, a huge file) is not the settings and is read as if absent.
 std::string readUserDirs(const std::string& path) {
-    constexpr std::size_t limit = 64 * 1024;
+    constexpr std::size_t limit = std::size_t{64} * 1024;
     try {
         return RegularFile(path, "设置文件").readAll(limit).value_or("");
     } catch (const FileReadError&) {
@@ -73,7 +73,7 @@ std::string xdgDocumentsFolder(const std::string& home, const std::string& confi
         if (!line.starts_with(key)) continue;
         std::string value = line.substr(key.size());
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
-        if (value.starts_with("$HOME")) value = home + value.substr(5);
+        if (value.starts_with("$HOME")) value.replace(0, 5, home);
         // xdg-user-dirs takes only absolute paths or paths under $HOME.
         if (value.starts_with('/')) return value;
     }

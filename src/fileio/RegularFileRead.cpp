@@ -66,6 +66,9 @@ RegularFile::RegularFile(const std::string& path, std::string_view what) : path_
 
 RegularFile::~RegularFile() { close(fd_); }
 
+// Not const, whatever clang-tidy sees: a read moves the open file's offset,
+// which is this object's state though it lies in the kernel.
+// NOLINTNEXTLINE(readability-make-member-function-const)
 std::size_t RegularFile::readSome(std::string& bytes, std::size_t count) {
     const std::size_t used = bytes.size();
     bytes.resize(used + count);

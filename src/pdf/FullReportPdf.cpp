@@ -133,7 +133,8 @@ public:
     // the baseline of the last line.
     double lines(const Layout& layout, double x) {
         PangoLayoutIter* iter = pango_layout_get_iter(layout.get());
-        double lastBaseline = y_;
+        // A layout has at least one line, which sets it.
+        double lastBaseline = 0;
         int index = 0;
         do {
             PangoRectangle logical;
@@ -386,6 +387,7 @@ std::string formatFullReportPdf(const FullReport& report) {
         const int pageCount = static_cast<int>(pages.size());
         PageLayout footerLayout(cr.get(), text);
         std::vector<Layout> footers;
+        footers.reserve(pages.size());
         for (int n = 0; n < pageCount; ++n) {
             footers.push_back(footerLayout.layout(pageFooterText(report.footerName, n + 1, pageCount),
                                                   {footerFont, PANGO_ALIGN_CENTER}, textWidth));

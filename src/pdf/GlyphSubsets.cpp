@@ -160,13 +160,12 @@ struct CutFont {
         // The face's bytes go with the cairo face, whenever cairo lets it go.
         auto keep = std::make_unique<FaceBytes>(FaceBytes{ftFace, bytes.release()});
         cairo_font_face_t* cairoFace = cairo_ft_font_face_create_for_ft_face(ftFace, 0);
-        if (cairo_font_face_set_user_data(cairoFace, &faceBytesKey, keep.get(), releaseFaceBytes) !=
-            CAIRO_STATUS_SUCCESS) {
+        FaceBytes* held = keep.release();
+        if (cairo_font_face_set_user_data(cairoFace, &faceBytesKey, held, releaseFaceBytes) != CAIRO_STATUS_SUCCESS) {
             cairo_font_face_destroy(cairoFace);
-            releaseFaceBytes(keep.release());
+            releaseFaceBytes(held);
             throw std::bad_alloc();
         }
-        keep.release();
         face = cairoFace;
     }
 };
@@ -263,34 +262,42 @@ bool GlyphSubsets::showRuns(cairo_t* cr, const char* text, PangoLayoutIter* iter
     return pango_layout_iter_get_line_readonly(iter) != line;
 }
 
+// The cut that holds every glyph of the run, if its font was cut: a run with
+// a character no font has (pango's box for it) is left to pango.
+const GlyphSubsets::Subset* GlyphSubsets::cutFor(const PangoLayoutRun* run) const {
+    const Subset* subset = subsetOf(run->item->analysis.font);
+    if (!subset) return nullptr;
+    const PangoGlyphString* glyphs = run->glyphs;
+    for (int i = 0; i < glyphs->num_glyphs; ++i) {
+        const PangoGlyph glyph = glyphs->glyphs[i].glyph;
+        if (glyph & PANGO_GLYPH_UNKNOWN_FLAG) return nullptr;
+        if (drawable(glyph) && !subset->font->newGlyph.contains(glyph)) return nullptr;
+    }
+    return subset;
+}
+
 // Places the glyphs as pango's cairo renderer does, and hands cairo the
 // run's text in clusters, so that the PDF's text can be selected and found.
 void GlyphSubsets::showRun(cairo_t* cr, const char* text, PangoLayoutRun* run, double x, double y) const {
-    PangoFont* font = run->item->analysis.font;
-    const Subset* subset = subsetOf(font);
-    const PangoGlyphString* glyphs = run->glyphs;
-    std::vector<cairo_glyph_t> placed;
-    placed.reserve(static_cast<std::size_t>(glyphs->num_glyphs));
-    bool whole = subset != nullptr;
-    int advance = 0;
-    for (int i = 0; whole && i < glyphs->num_glyphs; ++i) {
-        const PangoGlyphInfo& info = glyphs->glyphs[i];
-        if (info.glyph & PANGO_GLYPH_UNKNOWN_FLAG) whole = false;
-        if (drawable(info.glyph)) {
-            const auto mapped = subset->font->newGlyph.find(info.glyph);
-            if (mapped == subset->font->newGlyph.end()) {
-                whole = false;
-                break;
-            }
-            placed.push_back({mapped->second, x + static_cast<double>(advance + info.geometry.x_offset) / PANGO_SCALE,
-                              y + static_cast<double>(info.geometry.y_offset) / PANGO_SCALE});
-        }
-        advance += info.geometry.width;
-    }
-    if (!whole) {
+    const Subset* subset = cutFor(run);
+    if (!subset) {
         cairo_move_to(cr, x, y);
         pango_cairo_show_glyph_item(cr, text, run);
         return;
+    }
+    PangoFont* font = run->item->analysis.font;
+    const PangoGlyphString* glyphs = run->glyphs;
+    std::vector<cairo_glyph_t> placed;
+    placed.reserve(static_cast<std::size_t>(glyphs->num_glyphs));
+    int advance = 0;
+    for (int i = 0; i < glyphs->num_glyphs; ++i) {
+        const PangoGlyphInfo& info = glyphs->glyphs[i];
+        if (drawable(info.glyph)) {
+            placed.push_back({subset->font->newGlyph.at(info.glyph),
+                              x + static_cast<double>(advance + info.geometry.x_offset) / PANGO_SCALE,
+                              y + static_cast<double>(info.geometry.y_offset) / PANGO_SCALE});
+        }
+        advance += info.geometry.width;
     }
     const bool backward = run->item->analysis.level % 2 != 0;
     std::vector<cairo_text_cluster_t> clusters;

@@ -39,12 +39,18 @@ public:
     // One line of it, the layout's left edge at x and the line's baseline at y.
     void showLine(cairo_t* cr, PangoLayout* layout, int line, double x, double baseline) const;
 
+    // Whether the run is drawn from its font's cut; otherwise pango draws it
+    // with the installed font, to the same pixels but with cairo's slower,
+    // larger subset of the whole face.
+    bool drawsFromCut(const PangoLayoutRun* run) const { return cutFor(run) != nullptr; }
+
     struct Subset;
 
 private:
     using FontFile = std::pair<std::string, int>;  // path and face index
 
     const Subset* subsetOf(PangoFont* font) const;
+    const Subset* cutFor(const PangoLayoutRun* run) const;
     bool showRuns(cairo_t* cr, const char* text, PangoLayoutIter* iter, double x, double y, int lineX,
                   int lineBaseline) const;
     void showRun(cairo_t* cr, const char* text, PangoLayoutRun* run, double x, double y) const;

@@ -50,7 +50,7 @@ std::string number(T value) {
 // power of ten, so that the line reads (and evaluates) as written.
 template <typename T>
 std::string operand(T value) {
-    const std::string text = number(value);
+    std::string text = number(value);
     if (text.starts_with('-') || text.find("×") != std::string::npos) return "(" + text + ")";
     return text;
 }

@@ -315,7 +315,8 @@ private:
     void addGrid() {
         // A thickness label stays between its neighbours' and within the page;
         // a stress label between the page's edge and its tick.
-        const double tickSpacing = (right_ - plotLeft) / std::max<std::size_t>(1, model_.x.ticks.size() - 1);
+        const double tickSpacing =
+            (right_ - plotLeft) / static_cast<double>(std::max<std::size_t>(1, model_.x.ticks.size() - 1));
         const std::optional<double> xSize =
             tickLabelSize(model_.x, std::min(tickSpacing - 4, 2 * (model_.page.width - right_ - 2)));
         const std::optional<double> ySize = tickLabelSize(model_.y, plotLeft - 9 - 4);

@@ -6,13 +6,15 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace korvane {
 namespace {
 
 std::string withNote(std::string text, const ThicknessRow& row) {
     const std::string note = bxNote(row);
-    return note.empty() ? text : text + "，" + note;
+    if (!note.empty()) text += "，" + note;
+    return text;
 }
 
 }  // namespace
@@ -26,7 +28,7 @@ std::string bxNote(const ThicknessRow& row) {
 std::string verdictText(const ThicknessRow& row) {
     std::string text = row.check()->thicknessAdequate ? "满足" : "不满足";
     if (row.outsideMethod) text += "（超出设计方法的适用范围）";
-    return withNote(text, row);
+    return withNote(std::move(text), row);
 }
 
 std::string failureText(const ThicknessRow& row) {

@@ -1,5 +1,7 @@
 // Text drawn with the fonts cut to its glyphs against text drawn by pango
-// with the installed fonts: the same pixels, run for run.
+// with the installed fonts: the same pixels, run for run, and drawn from the
+// cut fonts (a cut that failed would leave every run to pango, to the same
+// pixels but a PDF more than twice the size).
 #include "pdf/DocumentContext.h"
 #include "pdf/GlyphSubsets.h"
 
@@ -45,10 +47,16 @@ Layouts layOut(cairo_t* cr, const std::vector<Text>& texts) {
     return layouts;
 }
 
+struct Drawing {
+    Surface page;
+    int runs = 0;         // in all the layouts
+    int runsByPango = 0;  // of them, drawn by pango rather than from their font's cut
+};
+
 // Each layout under the one before, drawn by pango or through cut fonts.
-Surface drawn(const std::vector<Text>& texts, bool cut) {
-    Surface page = whitePage(pageWidth, pageHeight);
-    cairo_t* cr = cairo_create(page.get());
+Drawing drawn(const std::vector<Text>& texts, bool cut) {
+    Drawing drawing{whitePage(pageWidth, pageHeight)};
+    cairo_t* cr = cairo_create(drawing.page.get());
     cairo_set_source_rgb(cr, 0.1, 0.2, 0.6);
     const Layouts layouts = layOut(cr, texts);
     GlyphSubsets subsets;
@@ -58,6 +66,14 @@ Surface drawn(const std::vector<Text>& texts, bool cut) {
     }
     double top = 8;
     for (const auto& layout : layouts) {
+        PangoLayoutIter* iter = pango_layout_get_iter(layout.get());
+        do {
+            if (const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(iter)) {
+                ++drawing.runs;
+                drawing.runsByPango += !(cut && subsets.drawsFromCut(run));
+            }
+        } while (pango_layout_iter_next_run(iter));
+        pango_layout_iter_free(iter);
         if (cut) {
             subsets.showLayout(cr, layout.get(), 8, top);
         } else {
@@ -69,8 +85,8 @@ Surface drawn(const std::vector<Text>& texts, bool cut) {
         top += static_cast<double>(h) / PANGO_SCALE + 4;
     }
     cairo_destroy(cr);
-    cairo_surface_flush(page.get());
-    return page;
+    cairo_surface_flush(drawing.page.get());
+    return drawing;
 }
 
 // Pixels whose colour differs by more than `levels` in a channel.
@@ -100,7 +116,7 @@ int inkedPixels(cairo_surface_t* page) {
 // Two documents one after the other: the second needs glyphs the first cut
 // did not keep, so the fonts are cut anew. Scripts, sizes, a wrapped and
 // justified paragraph.
-TEST(GlyphSubsets, DrawWhatPangoDraws) {
+TEST(GlyphSubsets, DrawWhatPangoDrawsFromTheCutFonts) {
     const std::vector<std::vector<Text>> documents = {
         {
             {"Noto Sans CJK SC Bold 14", "一、设计依据", -1},
@@ -116,10 +132,12 @@ TEST(GlyphSubsets, DrawWhatPangoDraws) {
         },
     };
     for (const std::vector<Text>& texts : documents) {
-        const Surface byPango = drawn(texts, false);
-        const Surface cut = drawn(texts, true);
-        EXPECT_GT(inkedPixels(byPango.get()), 2000);
-        EXPECT_EQ(differingPixels(byPango.get(), cut.get()), 0) << texts.front().markup;
+        const Drawing byPango = drawn(texts, false);
+        const Drawing cut = drawn(texts, true);
+        EXPECT_GT(inkedPixels(byPango.page.get()), 2000);
+        EXPECT_EQ(differingPixels(byPango.page.get(), cut.page.get()), 0) << texts.front().markup;
+        EXPECT_GE(cut.runs, static_cast<int>(texts.size()));
+        EXPECT_EQ(cut.runsByPango, 0) << texts.front().markup;
     }
 }
 
@@ -128,10 +146,11 @@ TEST(GlyphSubsets, DrawWhatPangoDraws) {
 // strokes come out within a level of grey of pango's own drawing.
 TEST(GlyphSubsets, LeaveACharacterNoFontHasToPango) {
     const std::vector<Text> texts = {{"Noto Serif CJK SC 12", "未定义的字符 \xEE\x80\x80 仍画出", -1}};
-    const Surface byPango = drawn(texts, false);
-    const Surface cut = drawn(texts, true);
-    EXPECT_GT(inkedPixels(byPango.get()), 500);
-    EXPECT_EQ(differingPixels(byPango.get(), cut.get(), 1), 0);
+    const Drawing byPango = drawn(texts, false);
+    const Drawing cut = drawn(texts, true);
+    EXPECT_GT(inkedPixels(byPango.page.get()), 500);
+    EXPECT_EQ(differingPixels(byPango.page.get(), cut.page.get(), 1), 0);
+    EXPECT_GE(cut.runsByPango, 1) << "the run that holds it";
 }
 
 }  // namespace
