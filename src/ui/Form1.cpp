@@ -1,13 +1,13 @@
 #include "ui/Form1.h"
 
-#include "calc/FieldTip.h"
 #include "calc/InputReading.h"
 #include "ui/AxleLoadDialog.h"
 #include "ui/CommandButton.h"
-#include "ui/FormLayout.h"
 #include "ui/GuardedCommand.h"
 #include "ui/QtText.h"
 #include "ui/ResultsView.h"
+#include "workbench/FieldTip.h"
+#include "workbench/FormLayout.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -4,7 +4,7 @@
 #include "input/DesignInputControls.h"
 #include "report/DocumentWriter.h"
 #include "ui/Dialogs.h"
-#include "ui/FormCommand.h"
+#include "workbench/FormCommand.h"
 
 #include <QWidget>
 

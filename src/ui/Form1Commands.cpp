@@ -11,12 +11,12 @@
 #include "report/ReportDocument.h"
 #include "report/ReportFolder.h"
 #include "report/RtfDocumentWriter.h"
-#include "ui/AboutBox.h"
 #include "ui/AxleLoadDialog.h"
 #include "ui/ManualPage.h"
 #include "ui/RecentFiles.h"
 #include "ui/ResultsView.h"
 #include "ui/SaveDestination.h"
+#include "workbench/AboutBox.h"
 
 #include <QAction>
 #include <QMenu>

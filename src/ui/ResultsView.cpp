@@ -1,15 +1,6 @@
 #include "ui/ResultsView.h"
 
-#include "calc/CalculateDesign.h"
-#include "calc/CalculationErrorMessage.h"
-#include "calc/EngineeringNotation.h"
-#include "calc/Numbers.h"
-#include "calc/PlausibilityWarnings.h"
-#include "calc/ResultFields.h"
-#include "calc/StrengthMargin.h"
 #include "fileio/FileReplacement.h"
-#include "report/CheckViewTexts.h"
-#include "report/DesignViewTexts.h"
 #include "report/ThicknessChart.h"
 #include "report/ThicknessTable.h"
 #include "ui/CommandButton.h"
@@ -18,6 +9,9 @@
 #include "ui/QtDialogs.h"
 #include "ui/QtText.h"
 #include "ui/SaveDestination.h"
+#include "workbench/CheckViewTexts.h"
+#include "workbench/DesignViewTexts.h"
+#include "workbench/StatePalette.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -38,34 +32,25 @@
 namespace korvane {
 namespace {
 
-// The values an engineer reads first, in the order of the check.
-constexpr std::array<std::string_view, 10> keyValues{
-    "trafficClass", "Ne", "Et", "r", "sigmaPs", "sigmaPr", "sigmaTm", "sigmaTr", "combinedStress", "fr"};
+constexpr int lOverRColumn = static_cast<int>(designLOverRColumn);
+constexpr int bxColumn = static_cast<int>(designBxColumn);
+constexpr int verdictColumn = static_cast<int>(designVerdictColumn);
 
-const ResultFieldInfo& resultField(std::string_view name) {
-    for (const ResultFieldInfo& field : resultFields()) {
-        if (field.name == name) return field;
-    }
-    throw std::logic_error("no result field " + std::string(name));
+QColor textColour(RowState state) {
+    const std::string_view colour = stateColours(state).text;
+    return colour.empty() ? QColor() : QColor(qs(colour));
 }
 
-// "荷载疲劳应力 σpr" is the meaning and its symbol; "交通等级" has none.
-std::pair<std::string_view, std::string_view> meaningAndSymbol(std::string_view meaning) {
-    const std::size_t blank = meaning.rfind(' ');
-    if (blank == std::string_view::npos) return {meaning, {}};
-    return {meaning.substr(0, blank), meaning.substr(blank + 1)};
+QColor backgroundColour(RowState state) {
+    const std::string_view colour = stateColours(state).background;
+    return colour.empty() ? QColor() : QColor(qs(colour));
 }
 
-constexpr int lOverRColumn = 1;
-constexpr int bxColumn = 2;
-constexpr int verdictColumn = 7;
-
-const QColor adequateColour(0x1e, 0x84, 0x49);
-const QColor inadequateColour(0xc0, 0x39, 0x2b);
-const QColor thinnestBackground(0xd5, 0xf5, 0xe3);
-const QColor outsideBackground(0xfd, 0xeb, 0xd0);
-const QColor failedBackground(0xf2, 0xf2, 0xf2);
-const QColor assumedBxColour(0xa0, 0x40, 0x00);
+// "color: #c0392b" for the state's text, or no sheet for a plain one.
+QString colourSheet(RowState state) {
+    const std::string_view colour = stateColours(state).text;
+    return colour.empty() ? QString() : QStringLiteral("color: ") + qs(colour);
+}
 
 // A label whose text changes on every keystroke: of a fixed size, so that a
 // new text repaints it without laying out the whole window again, and plain,
@@ -95,7 +80,7 @@ QLabel* wrappedLabel(QWidget* parent) {
 
 QString cellText(const QTableWidget* table, int row, int column) {
     const QTableWidgetItem* item = table->item(row, column);
-    return item ? item->text().trimmed() : QString();
+    return item ? item->text() : QString();
 }
 
 }  // namespace
@@ -103,14 +88,7 @@ QString cellText(const QTableWidget* table, int row, int column) {
 // What one row of the design table shows; complete before the constructor,
 // which must be able to destroy the vector of rows.
 struct ResultsView::TableRow {
-    std::array<QString, designColumns.size()> cells;
-    QString tip;
-    QString lOverRTip;
-    QString bxTip;
-    QColor background;
-    QColor verdictColour;
-    QColor bxColour;
-    bool thinnest = false;
+    DesignRowView view;
 
     bool operator==(const TableRow&) const = default;
 };
@@ -149,17 +127,16 @@ void ResultsView::createCheckPanel(QWidget* panel) {
         header->setFont(bold);
         grid->addWidget(header, 0, row++);
     }
-    for (std::size_t i = 0; i < keyValues.size(); ++i) {
-        const ResultFieldInfo& field = resultField(keyValues[i]);
-        const auto [meaning, symbol] = meaningAndSymbol(field.meaning);
-        const int line = static_cast<int>(i) + 1;
-        grid->addWidget(new QLabel(qs(symbol), check), line, 0);
-        auto* meaningLabel = new QLabel(qs(meaning), check);
+    for (const CheckLine& field : checkLines()) {
+        if (!field.key) break;
+        const int line = static_cast<int>(values_.size()) + 1;
+        grid->addWidget(new QLabel(qs(field.symbol), check), line, 0);
+        auto* meaningLabel = new QLabel(qs(field.meaning), check);
         meaningLabel->setWordWrap(true);
         grid->addWidget(meaningLabel, line, 1);
-        values_[i] = liveLabel(check, 84, check->font(), Qt::AlignRight);
-        values_[i]->setObjectName(qs("value_" + std::string(field.name)));
-        grid->addWidget(values_[i], line, 2);
+        QLabel* value = values_.emplace_back(liveLabel(check, 84, check->font(), Qt::AlignRight));
+        value->setObjectName(qs("value_" + std::string(field.field)));
+        grid->addWidget(value, line, 2);
         grid->addWidget(new QLabel(qs(field.unit), check), line, 3);
     }
     grid->setColumnStretch(1, 1);
@@ -174,8 +151,8 @@ void ResultsView::createCheckPanel(QWidget* panel) {
     margin_->setObjectName(QStringLiteral("margin"));
     calculationError_ = wrappedLabel(check);
     calculationError_->setObjectName(QStringLiteral("calculationError"));
-    calculationError_->setStyleSheet(QStringLiteral("color: #c0392b"));
-    const int below = static_cast<int>(keyValues.size()) + 1;
+    calculationError_->setStyleSheet(colourSheet(RowState::failed));
+    const int below = static_cast<int>(values_.size()) + 1;
     grid->addWidget(verdict_, below, 0, 1, 4);
     grid->addWidget(margin_, below + 1, 0, 1, 4);
     grid->addWidget(calculationError_, below + 2, 0, 1, 4);
@@ -206,13 +183,14 @@ void ResultsView::createDesignPanel(QWidget* panel) {
         return box;
     };
     range->addWidget(new QLabel(qs(rangeFromCaption), group));
-    from_ = field("designFrom", ThicknessRange::defaultFrom);
+    const DesignRangeTexts start = defaultDesignRange();
+    from_ = field("designFrom", start.from);
     range->addWidget(from_);
     range->addWidget(new QLabel(qs(rangeToCaption), group));
-    to_ = field("designTo", ThicknessRange::defaultTo);
+    to_ = field("designTo", start.to);
     range->addWidget(to_);
     range->addWidget(new QLabel(qs(rangeStepCaption), group));
-    step_ = field("designStep", ThicknessRange::defaultStep);
+    step_ = field("designStep", start.step);
     range->addWidget(step_);
     range->addWidget(new QLabel(qs(rangeUnitCaption), group));
     range->addStretch(1);
@@ -223,7 +201,7 @@ void ResultsView::createDesignPanel(QWidget* panel) {
 
     rangeError_ = wrappedLabel(group);
     rangeError_->setObjectName(QStringLiteral("rangeError"));
-    rangeError_->setStyleSheet(QStringLiteral("color: #c0392b"));
+    rangeError_->setStyleSheet(colourSheet(RowState::failed));
     rangeError_->hide();
     left->addWidget(rangeError_);
     bxProblem_ = wrappedLabel(group);
@@ -309,7 +287,7 @@ void ResultsView::arrangeInOneColumn() {
     // tip instead, and a value without a symbol is named by its meaning.
     constexpr int columns = 4;
     constexpr int meaningColumn = 1;
-    for (int line = 1; line <= static_cast<int>(keyValues.size()); ++line) {
+    for (int line = 1; line <= static_cast<int>(values_.size()); ++line) {
         auto* symbol = static_cast<QLabel*>(checkGrid_->itemAtPosition(line, 0)->widget());
         QWidget* meaning = checkGrid_->itemAtPosition(line, meaningColumn)->widget();
         const QString text = static_cast<QLabel*>(meaning)->text();
@@ -320,7 +298,7 @@ void ResultsView::arrangeInOneColumn() {
         meaning->hide();
     }
     checkGrid_->itemAtPosition(0, meaningColumn)->widget()->hide();
-    constexpr int half = static_cast<int>(keyValues.size()) / 2;
+    const int half = static_cast<int>(values_.size()) / 2;
     auto moveCell = [this](int row, int column, int toRow, int toColumn, int span) {
         QWidget* widget = checkGrid_->itemAtPosition(row, column)->widget();
         checkGrid_->removeWidget(widget);
@@ -378,70 +356,20 @@ void ResultsView::refresh() {
 }
 
 void ResultsView::refreshCheck(const DesignInput& input) {
-    std::optional<DesignResult> result;
-    try {
-        result = calculateDesign(input);
-    } catch (const CalculationError& error) {
-        for (QLabel* value : values_) value->setText(qs(checkNoValue));
-        verdict_->setText(qs(checkFailedVerdict));
-        setTextColour(verdict_, QStringLiteral("color: #c0392b"));
-        margin_->clear();
-        calculationError_->setText(messageBoxText(calculationErrorMessage(error, input, true)));
-        calculationError_->show();
-        warnings_->setText(qs(checkNoWarningsWithoutResult));
-        return;
-    }
-    for (std::size_t i = 0; i < keyValues.size(); ++i) {
+    const CheckView view = checkView(input);
+    for (std::size_t i = 0; i < values_.size(); ++i) {
         // As engineers write it on screen; the full rendering in the tip.
-        const std::string rendered = renderResultField(*result, resultField(keyValues[i]));
-        values_[i]->setText(qs(engineeringNotation(rendered)));
-        values_[i]->setToolTip(qs(rendered));
+        values_[i]->setText(qs(view.values[i].shown));
+        if (view.computed) values_[i]->setToolTip(qs(view.values[i].full));
     }
-    const bool adequate = result->thicknessAdequate;
-    const bool outside = isOutsideMethod(*result);
-    // The formulas still give a verdict, but it says nothing about a slab.
-    const QString colour = outside    ? QStringLiteral("color: #a04000")
-                           : adequate ? QStringLiteral("color: #1e8449")
-                                      : QStringLiteral("color: #c0392b");
-    verdict_->setText(qs(checkVerdict(adequate, outside)));
-    setTextColour(verdict_, colour);
-    margin_->setText(qs(checkMarginLine(formatNumber(strengthMargin(*result)))));
-    calculationError_->clear();
-    calculationError_->hide();
-
+    verdict_->setText(qs(view.verdict));
+    setTextColour(verdict_, colourSheet(view.verdictState));
+    margin_->setText(qs(view.marginLine));
+    calculationError_->setText(qs(view.error));
+    calculationError_->setVisible(!view.computed);
     QStringList lines;
-    for (const PlausibilityWarning& warning : plausibilityWarnings(input, *result)) {
-        lines << QStringLiteral("• ") + qs(warning.message);
-    }
-    warnings_->setText(lines.isEmpty() ? qs(checkNoWarnings) : lines.join(QLatin1Char('\n')));
-}
-
-// The complete rows of the readings table; a row with one cell filled is
-// left out and named, a bad reading refuses them all.
-std::optional<BxReadings> ResultsView::readBxReadings() {
-    std::vector<BxReadingText> texts;
-    std::vector<int> unfinished;
-    for (int r = 0; r < bxReadings_->rowCount(); ++r) {
-        const QString h = cellText(bxReadings_, r, 0), bx = cellText(bxReadings_, r, 1);
-        if (h.isEmpty() && bx.isEmpty()) continue;
-        if (h.isEmpty() || bx.isEmpty()) {
-            unfinished.push_back(r + 1);
-            continue;
-        }
-        texts.push_back({h.toStdString(), bx.toStdString()});
-    }
-    try {
-        BxReadings readings(texts);
-        bxProblem_->setVisible(!unfinished.empty());
-        setTextColour(bxProblem_, QStringLiteral("color: #a04000"));
-        bxProblem_->setText(qs(unfinishedBxReadings(unfinished)));
-        return readings;
-    } catch (const BxReadingError& error) {
-        setTextColour(bxProblem_, QStringLiteral("color: #c0392b"));
-        bxProblem_->setText(qs(error.what()));
-        bxProblem_->show();
-        return std::nullopt;
-    }
+    for (const std::string& warning : view.warnings) lines << QStringLiteral("• ") + qs(warning);
+    warnings_->setText(lines.isEmpty() ? qs(view.noWarnings) : lines.join(QLatin1Char('\n')));
 }
 
 void ResultsView::bxReadingEdited(QTableWidgetItem* item) {
@@ -452,82 +380,48 @@ void ResultsView::bxReadingEdited(QTableWidgetItem* item) {
     refreshDesign();
 }
 
-void ResultsView::refreshDesign() {
-    std::optional<ThicknessRange> range;
-    try {
-        range.emplace(from_->text().toStdString(), to_->text().toStdString(), step_->text().toStdString());
-        rangeError_->hide();
-    } catch (const ThicknessRangeError& error) {
-        rangeError_->setText(QString::fromStdString(error.what()));
-        rangeError_->show();
-    }
-    const std::optional<BxReadings> readings = readBxReadings();
-    designShown_ = range && readings;
-    if (designShown_) {
-        design_ = designSlabThickness(input_, *range, *readings);
-    } else {
-        design_ = {};
-    }
+DesignRangeTexts ResultsView::range() const {
+    return {from_->text().toStdString(), to_->text().toStdString(), step_->text().toStdString()};
+}
 
-    designSummary_->setText(qs(designSummary(design_)));
-    const bool assumed =
-        std::any_of(design_.rows.begin(), design_.rows.end(), [](const ThicknessRow& row) { return row.bxAssumed(); });
-    bxSummary_->setText(qs(bxAssumption(design_) + bxCheckRequest(design_)));
-    setTextColour(bxSummary_, assumed ? QStringLiteral("color: #a04000") : QString());
-    fillTable();
+std::vector<BxReadingText> ResultsView::bxReadingRows() const {
+    std::vector<BxReadingText> rows;
+    for (int r = 0; r < bxReadings_->rowCount(); ++r) {
+        rows.push_back({cellText(bxReadings_, r, 0).toStdString(), cellText(bxReadings_, r, 1).toStdString()});
+    }
+    return rows;
+}
+
+void ResultsView::refreshDesign() {
+    DesignView view = designView(input_, range(), bxReadingRows());
+    rangeError_->setText(qs(view.rangeError));
+    rangeError_->setVisible(!view.rangeError.empty());
+    bxProblem_->setText(qs(view.bxProblem));
+    setTextColour(bxProblem_, colourSheet(view.bxProblemState));
+    bxProblem_->setVisible(!view.bxProblem.empty());
+    designShown_ = view.shown;
+    design_ = std::move(view.design);
+
+    designSummary_->setText(qs(view.summary));
+    bxSummary_->setText(qs(view.bxSummary));
+    setTextColour(bxSummary_, view.bxSummaryAssumed ? colourSheet(RowState::assumed) : QString());
+    fillTable(std::move(view.rows));
     chart_->setDesign(design_, input_.slabThickness);
     chart_->setVisible(designShown_);
     updateButtons();
 }
 
-void ResultsView::fillTable() {
-    const std::string slabLength = formatNumber(parseNumberPrefix(input_.slabLength));
-    std::vector<TableRow> rows(design_.rows.size());
-    for (std::size_t i = 0; i < design_.rows.size(); ++i) {
-        const ThicknessRow& row = design_.rows[i];
-        TableRow& shown = rows[i];
-        shown.cells[0] = qs(row.slabThickness);
-        shown.cells[bxColumn] = qs(row.bx.text);
-        shown.bxTip = qs(bxSourceTip(row));
-        if (row.bxAssumed()) shown.bxColour = assumedBxColour;
-        shown.thinnest = design_.thinnestAdequate == i;
-        if (const ThicknessCheck* check = row.check()) {
-            shown.cells[lOverRColumn] = qs(lOverRText(*check));
-            shown.lOverRTip = qs(lOverRTip(*check, slabLength));
-            shown.cells[3] = qs(formatNumber(check->sigmaPr));
-            shown.cells[4] = qs(formatNumber(check->sigmaTr));
-            shown.cells[5] = qs(formatNumber(check->combinedStress));
-            shown.cells[6] = qs(formatNumber(check->fr));
-            shown.cells[verdictColumn] = qs(verdictText(row));
-            if (row.outsideMethod) {
-                shown.tip = qs(outsideMethodRowTip);
-                shown.background = outsideBackground;
-            } else {
-                shown.verdictColour = check->thicknessAdequate ? adequateColour : inadequateColour;
-            }
-            if (shown.thinnest) {
-                shown.cells[verdictColumn] = qs(thinnestVerdict(row));
-                shown.tip = qs(thinnestRowTip);
-                shown.background = thinnestBackground;
-            }
-            // A mark cut short by the column's width reads in full over it.
-            if (row.bxAssumed()) shown.tip += (shown.tip.isEmpty() ? QString() : QStringLiteral("\n")) + shown.bxTip;
-        } else {
-            shown.cells[verdictColumn] = qs(failedRowVerdict);
-            shown.tip = qs(failureText(row));
-            shown.background = failedBackground;
-        }
-    }
+void ResultsView::fillTable(std::vector<DesignRowView> views) {
+    std::vector<TableRow> rows;
+    rows.reserve(views.size());
+    for (DesignRowView& view : views) rows.push_back({std::move(view)});
     // While the slab thickness is typed, the design stays the same.
     if (rows == shownRows_) return;
     const bool first = shownRows_.empty();
     shownRows_ = std::move(rows);
 
     // The selection follows the thickness it was on, not its row number.
-    QString selected;
-    if (const QList<QTableWidgetItem*> items = table_->selectedItems(); !items.isEmpty()) {
-        selected = table_->item(items.front()->row(), 0)->text();
-    }
+    const QString selected = selectedThickness();
     // Each changed item repaints its own cell; the rest of the table and its
     // header stay as they are drawn.
     table_->clearSelection();
@@ -537,7 +431,11 @@ void ResultsView::fillTable() {
     QFont bold = plain;
     bold.setBold(true);
     for (int r = 0; r < static_cast<int>(shownRows_.size()); ++r) {
-        const TableRow& shown = shownRows_[static_cast<std::size_t>(r)];
+        const DesignRowView& shown = shownRows_[static_cast<std::size_t>(r)].view;
+        const bool thinnest = shown.state == RowState::thinnest;
+        const QColor background = backgroundColour(shown.state);
+        const QColor verdictColour = textColour(shown.state);
+        const QColor bxColour = shown.bxAssumed ? textColour(RowState::assumed) : QColor();
         for (int c = 0; c < static_cast<int>(shown.cells.size()); ++c) {
             QTableWidgetItem* item = table_->item(r, c);
             if (!item) {
@@ -547,19 +445,20 @@ void ResultsView::fillTable() {
                 table_->setItem(r, c, item);
             }
             // Only what changed: each change is a signal the view answers.
-            const QBrush background = shown.background.isValid() ? QBrush(shown.background) : QBrush();
-            const QColor colour = c == verdictColumn ? shown.verdictColour : c == bxColumn ? shown.bxColour : QColor();
+            const QBrush backgroundBrush = background.isValid() ? QBrush(background) : QBrush();
+            const QColor colour = c == verdictColumn ? verdictColour : c == bxColumn ? bxColour : QColor();
             const QBrush foreground = colour.isValid() ? QBrush(colour) : QBrush();
-            const QString& tip = c == lOverRColumn && !shown.lOverRTip.isEmpty() ? shown.lOverRTip
-                                 : c == bxColumn                                 ? shown.bxTip
-                                                                                 : shown.tip;
-            if (item->text() != shown.cells[c]) item->setText(shown.cells[c]);
-            if (item->toolTip() != tip) item->setToolTip(tip);
-            if (item->background() != background) item->setBackground(background);
+            const std::string& tip = c == lOverRColumn && !shown.lOverRTip.empty() ? shown.lOverRTip
+                                     : c == bxColumn                               ? shown.bxTip
+                                                                                   : shown.tip;
+            const QString text = qs(shown.cells[static_cast<std::size_t>(c)]);
+            if (item->text() != text) item->setText(text);
+            if (item->toolTip() != qs(tip)) item->setToolTip(qs(tip));
+            if (item->background() != backgroundBrush) item->setBackground(backgroundBrush);
             if (item->foreground() != foreground) item->setForeground(foreground);
-            if (item->font().bold() != shown.thinnest) item->setFont(shown.thinnest ? bold : plain);
+            if (item->font().bold() != thinnest) item->setFont(thinnest ? bold : plain);
         }
-        if (shown.cells[0] == selected) selectedRow = r;
+        if (qs(shown.cells[0]) == selected) selectedRow = r;
     }
     if (first && !shownRows_.empty()) {
         table_->resizeColumnsToContents();
@@ -574,32 +473,28 @@ void ResultsView::fillTable() {
     }
 }
 
-const ThicknessRow* ResultsView::rowToAdopt() const {
-    if (const QList<QTableWidgetItem*> items = table_->selectedItems(); !items.isEmpty()) {
-        const auto row = static_cast<std::size_t>(items.front()->row());
-        if (row < design_.rows.size()) return &design_.rows[row];
-    }
-    return design_.thinnestAdequate ? &design_.rows[*design_.thinnestAdequate] : nullptr;
+QString ResultsView::selectedThickness() const {
+    const QList<QTableWidgetItem*> items = table_->selectedItems();
+    return items.isEmpty() ? QString() : table_->item(items.front()->row(), 0)->text();
 }
 
 void ResultsView::updateButtons() {
-    adopt_->setEnabled(rowToAdopt() != nullptr);
+    adopt_->setEnabled(rowToAdopt(design_, selectedThickness().toStdString()) != nullptr);
     exportTable_->setEnabled(designShown_);
     exportChart_->setEnabled(designShown_);
 }
 
 void ResultsView::adoptThickness() {
-    const ThicknessRow* row = rowToAdopt();
+    const ThicknessRow* row = rowToAdopt(design_, selectedThickness().toStdString());
     if (!row) return;
-    // Copies: each change runs the view again, which rebuilds the rows.
-    const ThicknessRow adopted = *row;
+    // A copy: each change runs the view again, which rebuilds the rows.
+    const Adoption adopted = adoption(*row);
     setDesignInputField(controls_, DesignField::slabThickness, adopted.slabThickness);
-    if (adopted.bx.source == BxSource::reading || adopted.bx.source == BxSource::interpolated) {
-        setDesignInputField(controls_, DesignField::tempStressCoefficient, adopted.bx.text);
-        return;
+    if (adopted.tempStressCoefficient) {
+        setDesignInputField(controls_, DesignField::tempStressCoefficient, *adopted.tempStressCoefficient);
     }
-    if (!adopted.bxAssumed()) return;
-    dialogs_.showMessage(bxReadingRequest(adopted), std::string(adoptThicknessCaption));
+    if (!adopted.readingRequest) return;
+    dialogs_.showMessage(adopted.readingRequest->text, adopted.readingRequest->title);
     askForBxReading(adopted.slabThickness);
 }
 

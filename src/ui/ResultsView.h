@@ -3,6 +3,8 @@
 #include "calc/ThicknessDesign.h"
 #include "input/DesignInputControls.h"
 #include "ui/Dialogs.h"
+#include "workbench/CheckView.h"
+#include "workbench/DesignView.h"
 
 #include <QWidget>
 
@@ -50,6 +52,9 @@ public:
     bool inOneColumn() const { return inOneColumn_; }
 
     const ThicknessDesign& design() const { return design_; }
+    // The range and the readings table's rows as typed, for the complete report.
+    DesignRangeTexts range() const;
+    std::vector<BxReadingText> bxReadingRows() const;
 
 private:
     struct TableRow;
@@ -58,12 +63,11 @@ private:
     void createDesignPanel(QWidget* panel);
     void refreshCheck(const DesignInput& input);
     void refreshDesign();
-    std::optional<BxReadings> readBxReadings();
     void bxReadingEdited(QTableWidgetItem* item);
     void askForBxReading(const std::string& thickness);
-    void fillTable();
+    void fillTable(std::vector<DesignRowView> rows);
     void updateButtons();
-    const ThicknessRow* rowToAdopt() const;
+    QString selectedThickness() const;
     template <class Write>
     void exportDesign(std::string_view title, std::string_view filter, std::string& lastPath, Write write);
 
@@ -81,7 +85,7 @@ private:
     QWidget* designPanel_ = nullptr;
     QGridLayout* checkGrid_ = nullptr;
 
-    std::array<QLabel*, 10> values_{};
+    std::vector<QLabel*> values_;  // the key values, the first lines of checkLines()
     QLabel* verdict_ = nullptr;
     QLabel* margin_ = nullptr;
     QLabel* calculationError_ = nullptr;

@@ -6,7 +6,6 @@
 #include "calc/AxleLoadConversion.h"
 #include "calc/CalculateDesign.h"
 #include "calc/CalculationErrorMessage.h"
-#include "calc/EngineeringNotation.h"
 #include "calc/Numbers.h"
 #include "calc/PlausibilityWarnings.h"
 #include "calc/ResultFields.h"
@@ -24,6 +23,7 @@
 #include "ui/ManualPage.h"
 #include "ui/QtDialogs.h"
 #include "ui/ResultsView.h"
+#include "workbench/EngineeringNotation.h"
 
 #include <QAction>
 #include <QApplication>

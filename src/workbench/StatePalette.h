@@ -1,0 +1,23 @@
+#pragma once
+
+#include "workbench/RowState.h"
+
+#include <string_view>
+
+namespace korvane {
+
+// The colours of each state, as CSS hex texts, for the window's widgets and
+// the page's style sheet alike: the text of a verdict or a mark, and the
+// background of a row of the design table. Empty: the widget's own.
+struct StateColours {
+    std::string_view text;
+    std::string_view background;
+};
+
+StateColours stateColours(RowState state);
+
+inline constexpr RowState rowStates[] = {RowState::plain,         RowState::adequate, RowState::inadequate,
+                                         RowState::outsideMethod, RowState::failed,   RowState::thinnest,
+                                         RowState::assumed};
+
+}  // namespace korvane
