@@ -287,13 +287,11 @@ bool AxleLoadDialog::saveTable() {
 }
 
 void AxleLoadDialog::adopt() {
-    if (!Ns_) return;
-    const std::vector<AxleGroupText> survey = rows();
-    const AxleLoadTableConversion conversion = convertAxleLoadTable(survey);
-    TrafficSurvey adopted{survey, {{}, *Ns_}};
-    for (const std::optional<AxleGroupResult>& row : conversion.rows) adopted.conversion.rows.push_back(*row);
+    std::optional<TrafficSurvey> adopted = adoptedSurvey(surveyView(rows()));
+    if (!adopted) return;
+    const std::string initialAxleLoads = initialAxleLoadsText(adopted->conversion.Ns);
     adopted_ = std::move(adopted);
-    setDesignInputField(controls_, DesignField::initialAxleLoads, initialAxleLoadsText(*Ns_));
+    setDesignInputField(controls_, DesignField::initialAxleLoads, initialAxleLoads);
     close();
 }
 

@@ -67,8 +67,8 @@ CheckView checkView(const DesignInput& input) {
     } catch (const CalculationError& error) {
         view.values.assign(checkLines().size(), {std::string(checkNoValue), std::string(checkNoValue)});
         view.verdict = checkFailedVerdict;
-        view.errorBox = {calculationErrorMessage(error, input, true), std::string(calculationErrorTitle)};
-        view.error = view.errorBox.text;
+        view.errorBox = {calculationErrorMessage(error, input), std::string(calculationErrorTitle)};
+        view.error = calculationErrorMessage(error, input, true);
         std::replace(view.error.begin(), view.error.end(), '\r', '\n');
         view.noWarnings = checkNoWarningsWithoutResult;
         return view;
@@ -80,6 +80,7 @@ CheckView checkView(const DesignInput& input) {
     }
     const bool outside = isOutsideMethod(result);
     view.verdict = checkVerdict(result.thicknessAdequate, outside);
+    view.adequate = result.thicknessAdequate;
     // The formulas still give a verdict, but it says nothing about a slab.
     view.verdictState = outside                    ? RowState::outsideMethod
                         : result.thicknessAdequate ? RowState::adequate

@@ -39,11 +39,12 @@ struct CheckView {
     bool computed = false;
     std::vector<ShownValue> values;  // one per checkLines(); checkNoValue when not computed
     std::string verdict;
+    bool adequate = false;                     // the result's verdict, whether or not it lies within the method
     RowState verdictState = RowState::failed;  // adequate, inadequate, outsideMethod or failed
     std::string marginLine;                    // empty when not computed
-    // Why the inputs do not compute, naming the step's blank inputs: the
-    // line under the verdict (lines separated by "\n") and the message box of
-    // a command that needs the result.
+    // Why the inputs do not compute: under the verdict, naming the step's
+    // blank inputs (lines separated by "\n"); and the message box of a
+    // command that needs the result, as the window's commands show it.
     std::string error;
     Message errorBox;
     std::vector<std::string> warnings;  // the plausibility warnings

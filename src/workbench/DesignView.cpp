@@ -74,7 +74,7 @@ BxReadingTable readBxReadingTable(const std::vector<BxReadingText>& rows) {
 }
 
 DesignView designView(const DesignInput& input, const DesignRangeTexts& rangeTexts,
-                      const std::vector<BxReadingText>& readingRows) {
+                      const std::vector<BxReadingText>& readingRows, std::string_view selectedThickness) {
     DesignView view;
     std::optional<ThicknessRange> range;
     try {
@@ -108,6 +108,7 @@ DesignView designView(const DesignInput& input, const DesignRangeTexts& rangeTex
     for (std::size_t i = 0; i < design.rows.size(); ++i) {
         view.rows.push_back(rowView(design.rows[i], design.thinnestAdequate == i, slabLength));
     }
+    if (const ThicknessRow* row = rowToAdopt(design, selectedThickness)) view.adoption = adoption(*row);
     return view;
 }
 

@@ -34,6 +34,18 @@ struct BxReadingTable {
 // The table's rows as typed (thickness, Bx), blanks around them ignored.
 BxReadingTable readBxReadingTable(const std::vector<BxReadingText>& rows);
 
+// What 采用此厚度 does with a row: the slab thickness it sets, the Bx it sets
+// with it (only one read or interpolated for that thickness), and, for a row
+// whose Bx was not read for its thickness, what it says before it opens a
+// row of the readings table for that thickness.
+struct Adoption {
+    std::string slabThickness;
+    std::optional<std::string> tempStressCoefficient;
+    std::optional<Message> readingRequest;
+
+    bool operator==(const Adoption&) const = default;
+};
+
 // One row of the design table as it is shown.
 struct DesignRowView {
     std::vector<std::string> cells;  // one per designColumns
@@ -59,6 +71,8 @@ struct DesignView {
     bool bxSummaryAssumed = false;
     std::vector<DesignRowView> rows;
     std::optional<std::size_t> thinnest;
+    // What 采用此厚度 does now, with the row selected; none when it has no row to take.
+    std::optional<Adoption> adoption;
     ThicknessDesign design;  // the rows computed, for the chart, the CSV and the report
 };
 
@@ -68,23 +82,11 @@ inline constexpr std::size_t designBxColumn = 2;
 inline constexpr std::size_t designVerdictColumn = 7;
 
 DesignView designView(const DesignInput& input, const DesignRangeTexts& range,
-                      const std::vector<BxReadingText>& readingRows);
+                      const std::vector<BxReadingText>& readingRows, std::string_view selectedThickness = {});
 
 // The row 采用此厚度 takes: the one selected (by its thickness), else the
 // thinnest adequate one; none when neither is there.
 const ThicknessRow* rowToAdopt(const ThicknessDesign& design, std::string_view selectedThickness);
-
-// What 采用此厚度 does with a row: the slab thickness it sets, the Bx it sets
-// with it (only one read or interpolated for that thickness), and, for a row
-// whose Bx was not read for its thickness, what it says before it opens a
-// row of the readings table for that thickness.
-struct Adoption {
-    std::string slabThickness;
-    std::optional<std::string> tempStressCoefficient;
-    std::optional<Message> readingRequest;
-
-    bool operator==(const Adoption&) const = default;
-};
 
 Adoption adoption(const ThicknessRow& row);
 

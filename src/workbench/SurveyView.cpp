@@ -46,4 +46,11 @@ SurveyView surveyView(const std::vector<AxleGroupText>& rows, std::optional<std:
     return view;
 }
 
+std::optional<TrafficSurvey> adoptedSurvey(const SurveyView& view) {
+    if (!view.initialAxleLoads) return std::nullopt;
+    TrafficSurvey survey{view.converted, {{}, *view.conversion.Ns}};
+    for (const std::optional<AxleGroupResult>& row : view.conversion.rows) survey.conversion.rows.push_back(*row);
+    return survey;
+}
+
 }  // namespace korvane

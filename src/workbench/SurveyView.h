@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/AxleLoadConversion.h"
+#include "report/FullReportContent.h"
 
 #include <optional>
 #include <string>
@@ -42,5 +43,9 @@ struct SurveyView {
 // The table as typed. A row still being typed (`newRow`) is not marked while
 // it has a bad cell, and Ns waits for it.
 SurveyView surveyView(const std::vector<AxleGroupText>& rows, std::optional<std::size_t> newRow = std::nullopt);
+
+// What 采用 keeps for the complete report: the rows and what each gave;
+// none while the table has no Ns to adopt.
+std::optional<TrafficSurvey> adoptedSurvey(const SurveyView& view);
 
 }  // namespace korvane

@@ -1,21 +1,18 @@
 // The engine's API for the page. Nothing here touches a file system: files
 // come in as bytes (a Uint8Array) and go out as bytes, and the page decides
 // where they are saved. Texts cross as UTF-8 strings; file contents never do,
-// since a data file is GB18030.
+// since a data file is GB18030. The workbench's view models cross as plain
+// objects, each struct declared once below (JsStruct) and mapped both ways by
+// the same table; the page's TypeScript declares each once too, and a test
+// compares the two through structFields().
 #include "calc/AxleLoadConversion.h"
 #include "calc/AxleTypes.h"
 #include "calc/CalculateDesign.h"
 #include "calc/CalculationErrorMessage.h"
-#include "calc/Numbers.h"
-#include "calc/PlausibilityWarnings.h"
-#include "calc/ResultFields.h"
-#include "calc/StrengthMargin.h"
-#include "calc/ThicknessDesign.h"
 #include "datafile/AxleLoadTable.h"
 #include "datafile/DesignDataFile.h"
 #include "datafile/VehicleSurvey.h"
 #include "input/DesignFields.h"
-#include "report/FullReportContent.h"
 #include "report/FullReportRtf.h"
 #include "report/ReportContent.h"
 #include "report/RtfDocumentWriter.h"
@@ -25,21 +22,27 @@
 #include "text/TextEncoding.h"
 #include "web/module/ShippedVehicles.h"
 #include "workbench/AboutBox.h"
-#include "workbench/CheckViewTexts.h"
-#include "workbench/DesignViewTexts.h"
+#include "workbench/CheckView.h"
+#include "workbench/DesignView.h"
 #include "workbench/FormLayout.h"
+#include "workbench/FullReportRequest.h"
 #include "workbench/FullReportTexts.h"
-#include "workbench/SurveyViewTexts.h"
+#include "workbench/StatePalette.h"
+#include "workbench/SurveyView.h"
+#include "workbench/VehicleFilter.h"
 #include "workbench/VehiclePickerTexts.h"
+#include "workbench/WorkbenchTexts.h"
 
-#include <KorvaneVersion.h>
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <string>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -67,6 +70,288 @@ std::string bytesFromJs(const val& array) {
 }
 
 val jsArray() { return val::array(); }
+
+std::string_view columnKey(AxleLoadColumn column) {
+    switch (column) {
+    case AxleLoadColumn::vehicle: return "vehicle";
+    case AxleLoadColumn::axleType: return "axleType";
+    case AxleLoadColumn::load: return "load";
+    case AxleLoadColumn::dailyCount: return "dailyCount";
+    }
+    return "";
+}
+
+// One member of a struct as the page names it.
+template <class Struct, class Member>
+struct JsField {
+    const char* name;
+    Member Struct::*member;
+};
+
+template <class Struct, class Member>
+constexpr JsField<Struct, Member> field(const char* name, Member Struct::*member) {
+    return {name, member};
+}
+
+// The structs that cross, each with the name of its TypeScript declaration
+// and its members; a member of the C++ struct left out stays on this side.
+template <class T>
+struct JsStruct;
+
+template <>
+struct JsStruct<Message> {
+    static constexpr const char* name = "MessageBox";
+    static constexpr auto fields = std::tuple{field("boxText", &Message::text), field("boxTitle", &Message::title)};
+};
+
+template <>
+struct JsStruct<CheckLine> {
+    static constexpr const char* name = "CheckLine";
+    static constexpr auto fields =
+        std::tuple{field("field", &CheckLine::field),     field("caption", &CheckLine::caption),
+                   field("meaning", &CheckLine::meaning), field("symbol", &CheckLine::symbol),
+                   field("unit", &CheckLine::unit),       field("key", &CheckLine::key)};
+};
+
+template <>
+struct JsStruct<ShownValue> {
+    static constexpr const char* name = "ShownValue";
+    static constexpr auto fields = std::tuple{field("shown", &ShownValue::shown), field("full", &ShownValue::full)};
+};
+
+template <>
+struct JsStruct<CheckView> {
+    static constexpr const char* name = "CheckView";
+    static constexpr auto fields = std::tuple{field("computed", &CheckView::computed),
+                                              field("values", &CheckView::values),
+                                              field("verdict", &CheckView::verdict),
+                                              field("adequate", &CheckView::adequate),
+                                              field("verdictState", &CheckView::verdictState),
+                                              field("marginLine", &CheckView::marginLine),
+                                              field("error", &CheckView::error),
+                                              field("errorBox", &CheckView::errorBox),
+                                              field("warnings", &CheckView::warnings),
+                                              field("noWarnings", &CheckView::noWarnings)};
+};
+
+template <>
+struct JsStruct<DesignRangeTexts> {
+    static constexpr const char* name = "DesignRangeTexts";
+    static constexpr auto fields =
+        std::tuple{field("from", &DesignRangeTexts::from), field("to", &DesignRangeTexts::to),
+                   field("step", &DesignRangeTexts::step)};
+};
+
+template <>
+struct JsStruct<BxReadingText> {
+    static constexpr const char* name = "BxReadingText";
+    static constexpr auto fields = std::tuple{field("slabThickness", &BxReadingText::slabThickness),
+                                              field("tempStressCoefficient", &BxReadingText::tempStressCoefficient)};
+};
+
+template <>
+struct JsStruct<Adoption> {
+    static constexpr const char* name = "Adoption";
+    static constexpr auto fields = std::tuple{field("slabThickness", &Adoption::slabThickness),
+                                              field("tempStressCoefficient", &Adoption::tempStressCoefficient),
+                                              field("readingRequest", &Adoption::readingRequest)};
+};
+
+template <>
+struct JsStruct<DesignRowView> {
+    static constexpr const char* name = "DesignRowView";
+    static constexpr auto fields =
+        std::tuple{field("cells", &DesignRowView::cells),         field("state", &DesignRowView::state),
+                   field("bxAssumed", &DesignRowView::bxAssumed), field("tip", &DesignRowView::tip),
+                   field("lOverRTip", &DesignRowView::lOverRTip), field("bxTip", &DesignRowView::bxTip)};
+};
+
+template <>
+struct JsStruct<DesignView> {
+    static constexpr const char* name = "DesignView";
+    static constexpr auto fields = std::tuple{field("shown", &DesignView::shown),
+                                              field("rangeError", &DesignView::rangeError),
+                                              field("bxProblem", &DesignView::bxProblem),
+                                              field("bxProblemState", &DesignView::bxProblemState),
+                                              field("summary", &DesignView::summary),
+                                              field("bxSummary", &DesignView::bxSummary),
+                                              field("bxSummaryAssumed", &DesignView::bxSummaryAssumed),
+                                              field("rows", &DesignView::rows),
+                                              field("thinnest", &DesignView::thinnest),
+                                              field("adoption", &DesignView::adoption)};
+};
+
+template <>
+struct JsStruct<AxleGroupText> {
+    static constexpr const char* name = "AxleGroupText";
+    static constexpr auto fields =
+        std::tuple{field("vehicle", &AxleGroupText::vehicle), field("axleType", &AxleGroupText::axleType),
+                   field("load", &AxleGroupText::load), field("dailyCount", &AxleGroupText::dailyCount)};
+};
+
+template <>
+struct JsStruct<SurveyRowView> {
+    static constexpr const char* name = "SurveyRowView";
+    static constexpr auto fields =
+        std::tuple{field("delta", &SurveyRowView::delta), field("deltaTip", &SurveyRowView::deltaTip),
+                   field("standardAxles", &SurveyRowView::standardAxles),
+                   field("standardAxlesTip", &SurveyRowView::standardAxlesTip)};
+};
+
+template <>
+struct JsStruct<SurveyCellFault> {
+    static constexpr const char* name = "SurveyCellFault";
+    static constexpr auto fields =
+        std::tuple{field("row", &SurveyCellFault::row), field("column", &SurveyCellFault::column),
+                   field("message", &SurveyCellFault::message)};
+};
+
+template <>
+struct JsStruct<SurveyView> {
+    static constexpr const char* name = "SurveyView";
+    static constexpr auto fields =
+        std::tuple{field("rows", &SurveyView::rows), field("faults", &SurveyView::faults),
+                   field("total", &SurveyView::total), field("initialAxleLoads", &SurveyView::initialAxleLoads)};
+};
+
+// The page's request of a complete report: the survey adopted as its rows,
+// the inputs as the form names them.
+struct PageReportRequest {
+    std::optional<DesignRangeTexts> range;
+    std::vector<BxReadingText> bxReadings;
+    std::optional<std::vector<AxleGroupText>> survey;
+    std::string footerName;
+};
+
+template <>
+struct JsStruct<PageReportRequest> {
+    static constexpr const char* name = "ReportRequest";
+    static constexpr auto fields =
+        std::tuple{field("range", &PageReportRequest::range), field("bxReadings", &PageReportRequest::bxReadings),
+                   field("survey", &PageReportRequest::survey), field("footerName", &PageReportRequest::footerName)};
+};
+
+template <class T>
+concept Mapped = requires {
+    JsStruct<T>::fields;
+};
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+
+template <class T>
+val toJs(const T& value) {
+    if constexpr (Mapped<T>) {
+        val object = val::object();
+        std::apply(
+            [&](const auto&... f) {
+                (
+                    [&] {
+                        const auto& member = value.*f.member;
+                        using M = std::decay_t<decltype(member)>;
+                        if constexpr (IsOptional<M>::value) {
+                            // An absent member is left out, as the declaration's `?` says.
+                            if (member) object.set(f.name, toJs(*member));
+                        } else {
+                            object.set(f.name, toJs(member));
+                        }
+                    }(),
+                    ...);
+            },
+            JsStruct<T>::fields);
+        return object;
+    } else if constexpr (IsVector<T>::value) {
+        val array = jsArray();
+        for (const auto& item : value) array.call<void>("push", toJs(item));
+        return array;
+    } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view>) {
+        return text(value);
+    } else if constexpr (std::is_same_v<T, RowState>) {
+        return text(rowStateName(value));
+    } else if constexpr (std::is_same_v<T, AxleLoadColumn>) {
+        return text(columnKey(value));
+    } else if constexpr (std::is_same_v<T, std::size_t>) {
+        return val(static_cast<double>(value));
+    } else {
+        return val(value);
+    }
+}
+
+template <class T>
+T fromJs(const val& value) {
+    if constexpr (Mapped<T>) {
+        T out{};
+        std::apply(
+            [&](const auto&... f) {
+                (
+                    [&] {
+                        using M = std::decay_t<decltype(out.*f.member)>;
+                        const val member = value[f.name];
+                        if constexpr (IsOptional<M>::value) {
+                            if (!member.isUndefined() && !member.isNull()) {
+                                out.*f.member = fromJs<typename M::value_type>(member);
+                            }
+                        } else {
+                            out.*f.member = fromJs<M>(member);
+                        }
+                    }(),
+                    ...);
+            },
+            JsStruct<T>::fields);
+        return out;
+    } else if constexpr (IsVector<T>::value) {
+        T out;
+        for (std::size_t i = 0, n = value["length"].as<std::size_t>(); i < n; ++i) {
+            out.push_back(fromJs<typename T::value_type>(value[i]));
+        }
+        return out;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return value.isString() ? value.as<std::string>() : std::string();
+    } else {
+        return value.as<T>();
+    }
+}
+
+// Each member's name, and whether it may be absent.
+template <class T>
+val membersOf() {
+    val members = jsArray();
+    std::apply(
+        [&](const auto&... f) {
+            (
+                [&] {
+                    using M = std::decay_t<decltype(std::declval<T>().*f.member)>;
+                    val m = val::object();
+                    m.set("name", text(f.name));
+                    m.set("optional", IsOptional<M>::value);
+                    members.call<void>("push", m);
+                }(),
+                ...);
+        },
+        JsStruct<T>::fields);
+    return members;
+}
+
+// Every struct that crosses, by the name of its declaration.
+template <class... T>
+val structTable() {
+    val table = val::object();
+    (table.set(JsStruct<T>::name, membersOf<T>()), ...);
+    return table;
+}
+
+val structFields() {
+    return structTable<Message, CheckLine, ShownValue, CheckView, DesignRangeTexts, BxReadingText, Adoption,
+                       DesignRowView, DesignView, AxleGroupText, SurveyRowView, SurveyCellFault, SurveyView,
+                       PageReportRequest>();
+}
 
 std::string_view commandName(FormCommand command) {
     switch (command) {
@@ -168,191 +453,39 @@ val errorToJs(const CalculationError& error, const DesignInput& input) {
     return e;
 }
 
-// Every result field as the checker renders it, the verdict, the margin and
-// the warnings; or the calculation's error.
-val check(const val& object) {
-    const DesignInput input = inputFromJs(object);
-    val out = val::object();
-    try {
-        const DesignResult result = calculateDesign(input);
-        val fields = val::object();
-        for (const ResultFieldInfo& field : resultFields()) {
-            if (std::holds_alternative<bool DesignResult::*>(field.member)) {
-                fields.set(std::string(field.name), result.*std::get<bool DesignResult::*>(field.member));
-            } else {
-                fields.set(std::string(field.name), text(renderResultField(result, field)));
-            }
-        }
-        out.set("result", fields);
-        const std::string margin = formatNumber(strengthMargin(result));
-        out.set("margin", text(margin));
-        out.set("marginLine", text(checkMarginLine(margin)));
-        out.set("outsideMethod", isOutsideMethod(result));
-        out.set("verdict", text(checkVerdict(result.thicknessAdequate, isOutsideMethod(result))));
-        val warnings = jsArray();
-        for (const PlausibilityWarning& warning : plausibilityWarnings(input, result)) {
-            val w = val::object();
-            w.set("subject", text(warning.subject));
-            w.set("message", text(warning.message));
-            w.set("alwaysWarns", warning.alwaysWarns);
-            warnings.call<void>("push", w);
-        }
-        out.set("warnings", warnings);
-    } catch (const CalculationError& error) {
-        out.set("error", errorToJs(error, input));
-    }
-    return out;
-}
-
-val resultFieldTable() {
-    val fields = jsArray();
-    for (const ResultFieldInfo& field : resultFields()) {
-        val f = val::object();
-        f.set("key", text(field.name));
-        f.set("meaning", text(field.meaning));
-        f.set("unit", text(field.unit));
-        fields.call<void>("push", f);
-    }
-    return fields;
-}
+// The live check of the inputs as they stand.
+val check(const val& object) { return toJs(checkView(inputFromJs(object))); }
 
 // The thickness design over the range as typed, with Bx from the readings
-// `bx` ([{slabThickness, tempStressCoefficient}]): its rows, the thinnest
-// adequate one, the design's Bx note, what the view says of each row, the
-// chart and the CSV; or why the range or the readings cannot be used.
-val design(const val& object, const std::string& from, const std::string& to, const std::string& step, const val& bx) {
-    val out = val::object();
-    std::optional<ThicknessRange> range;
-    try {
-        range.emplace(from, to, step);
-    } catch (const ThicknessRangeError& error) {
-        out.set("rangeError", text(error.what()));
-    }
-    std::vector<BxReadingText> texts;
-    for (std::size_t i = 0, n = bx["length"].as<std::size_t>(); i < n; ++i) {
-        texts.push_back({bx[i]["slabThickness"].as<std::string>(), bx[i]["tempStressCoefficient"].as<std::string>()});
-    }
-    std::optional<BxReadings> readings;
-    try {
-        readings.emplace(texts);
-    } catch (const BxReadingError& error) {
-        out.set("bxError", text(error.what()));
-    }
-    if (!range || !readings) return out;
-    const DesignInput input = inputFromJs(object);
-    const ThicknessDesign result = designSlabThickness(input, *range, *readings);
-    const std::string slabLength = formatNumber(parseNumberPrefix(input.slabLength));
-    val rows = jsArray();
-    for (std::size_t i = 0; i < result.rows.size(); ++i) {
-        const ThicknessRow& row = result.rows[i];
-        val r = val::object();
-        r.set("slabThickness", text(row.slabThickness));
-        r.set("tempStressCoefficient", text(row.bx.text));
-        r.set("bxSource", text(bxSourceName(row.bx.source)));
-        r.set("bxLowerReading", text(row.bx.lowerReading));
-        r.set("bxUpperReading", text(row.bx.upperReading));
-        r.set("bxAssumed", row.bxAssumed());
-        r.set("bxNote", text(bxNote(row)));
-        r.set("bxTip", text(bxSourceTip(row)));
-        if (row.bxAssumed()) r.set("bxRequest", text(bxReadingRequest(row)));
-        r.set("trialThickness", row.trialThickness);
-        if (const ThicknessCheck* c = row.check()) {
-            r.set("lOverR", text(lOverRText(*c)));
-            r.set("lOverRTip", text(lOverRTip(*c, slabLength)));
-            r.set("r", text(formatNumber(c->r)));
-            r.set("sigmaPr", text(formatNumber(c->sigmaPr)));
-            r.set("sigmaTr", text(formatNumber(c->sigmaTr)));
-            r.set("combinedStress", text(formatNumber(c->combinedStress)));
-            r.set("fr", text(formatNumber(c->fr)));
-            r.set("thicknessAdequate", c->thicknessAdequate);
-            r.set("verdict", text(verdictText(row)));
-            if (result.thinnestAdequate == i) r.set("thinnestVerdict", text(thinnestVerdict(row)));
-            r.set("outsideMethod", row.outsideMethod);
-        } else {
-            r.set("error", text(failureText(row)));
-        }
-        rows.call<void>("push", r);
-    }
-    out.set("rows", rows);
-    out.set("thinnestAdequate",
-            result.thinnestAdequate ? val(static_cast<int>(*result.thinnestAdequate)) : val::null());
-    out.set("summary", text(designSummary(result)));
-    out.set("bxAssumption", text(bxAssumption(result)));
-    out.set("bxCheckRequest", text(bxCheckRequest(result)));
-    out.set("chart", text(renderThicknessChart(result, input.slabThickness)));
-    out.set("csv", bytesToJs(formatThicknessTableCsv(result)));
-    return out;
+// table's rows as typed, and what 采用此厚度 does with the row selected (by
+// its thickness; "" for none).
+val design(const val& object, const val& range, const val& readingRows, const std::string& selected) {
+    return toJs(designView(inputFromJs(object), fromJs<DesignRangeTexts>(range),
+                           fromJs<std::vector<BxReadingText>>(readingRows), selected));
 }
 
-std::vector<AxleGroupText> surveyRowsFromJs(const val& rows) {
-    std::vector<AxleGroupText> out;
-    const std::size_t n = rows["length"].as<std::size_t>();
-    out.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const val row = rows[i];
-        out.push_back({row["vehicle"].as<std::string>(), row["axleType"].as<std::string>(),
-                       row["load"].as<std::string>(), row["dailyCount"].as<std::string>()});
-    }
-    return out;
+// The design's chart (SVG) and table (CSV), made only when they are asked
+// for: to be exported, or the chart shown enlarged.
+ThicknessDesign designFor(const val& object, const val& range, const val& readingRows) {
+    return designView(inputFromJs(object), fromJs<DesignRangeTexts>(range),
+                      fromJs<std::vector<BxReadingText>>(readingRows))
+        .design;
 }
 
-val surveyRowsToJs(const std::vector<AxleGroupText>& rows) {
-    val out = jsArray();
-    for (const AxleGroupText& row : rows) {
-        val r = val::object();
-        r.set("vehicle", text(row.vehicle));
-        r.set("axleType", text(row.axleType));
-        r.set("load", text(row.load));
-        r.set("dailyCount", text(row.dailyCount));
-        out.call<void>("push", r);
-    }
-    return out;
+std::string designChart(const val& object, const val& range, const val& readingRows) {
+    return renderThicknessChart(designFor(object, range, readingRows), inputFromJs(object).slabThickness);
 }
 
-std::string_view columnKey(AxleLoadColumn column) {
-    switch (column) {
-    case AxleLoadColumn::vehicle: return "vehicle";
-    case AxleLoadColumn::axleType: return "axleType";
-    case AxleLoadColumn::load: return "load";
-    case AxleLoadColumn::dailyCount: return "dailyCount";
-    }
-    return "";
+val designCsv(const val& object, const val& range, const val& readingRows) {
+    return bytesToJs(formatThicknessTableCsv(designFor(object, range, readingRows)));
 }
 
-// δi and standard axles per row, every bad cell, and Ns with the initial
-// axle loads it gives when the table has no fault.
-val convertSurvey(const val& rows) {
-    const std::vector<AxleGroupText> texts = surveyRowsFromJs(rows);
-    const AxleLoadTableConversion conversion = convertAxleLoadTable(texts);
-    val out = val::object();
-    val results = jsArray();
-    for (const std::optional<AxleGroupResult>& row : conversion.rows) {
-        if (!row) {
-            results.call<void>("push", val::null());
-            continue;
-        }
-        val r = val::object();
-        r.set("delta", row->delta ? text(formatNumber(*row->delta)) : val::null());
-        r.set("standardAxles", text(formatNumber(row->standardAxles)));
-        results.call<void>("push", r);
-    }
-    out.set("rows", results);
-    val faults = jsArray();
-    for (const AxleLoadFault& fault : conversion.faults) {
-        val f = val::object();
-        f.set("row", static_cast<int>(fault.row));
-        f.set("column", text(columnKey(fault.column)));
-        f.set("message", text(fault.message));
-        faults.call<void>("push", f);
-    }
-    out.set("faults", faults);
-    if (conversion.Ns) {
-        out.set("Ns", text(formatNumber(*conversion.Ns)));
-        out.set("initialAxleLoads", text(initialAxleLoadsText(*conversion.Ns)));
-    }
-    out.set("total", text(surveyTotal(conversion, texts.size())));
-    return out;
-}
+std::vector<AxleGroupText> surveyRowsFromJs(const val& rows) { return fromJs<std::vector<AxleGroupText>>(rows); }
+
+val surveyRowsToJs(const std::vector<AxleGroupText>& rows) { return toJs(rows); }
+
+// δi and standard axles per row as shown, every bad cell, and the Ns line.
+val convertSurvey(const val& rows) { return toJs(surveyView(surveyRowsFromJs(rows))); }
 
 val axleTypeTable() {
     val out = jsArray();
@@ -506,43 +639,31 @@ val report(const val& object) {
     return out;
 }
 
-// The complete report as Word (RTF): the cover as entered, and the design over
-// `range` ({from, to, step, bx}) when it is not null. Its chart needs a
-// picture, which the browser draws: without `picture` ({png, width, height})
-// the answer is the chart to draw ({svg, width, height}, at the printed size
-// and 150 dpi as the desktop draws it), to be asked again with the picture.
-// The calculation's message box when the design does not compute.
-val fullReport(const val& object, const val& cover, const val& range, const std::string& footerName,
-               const val& picture) {
-    FullReportSource source;
-    source.input = inputFromJs(object);
-    try {
-        source.result = calculateDesign(source.input);
-    } catch (const CalculationError& error) {
-        val out = val::object();
-        out.set("error", errorToJs(error, source.input));
+// The complete report as Word (RTF) of the inputs, with the cover as entered
+// and `request` (ReportRequest): the design shown, the survey adopted and the
+// file's name. Its chart needs a picture, which the browser draws: without
+// `picture` ({png, width, height}) the answer is the chart to draw ({svg,
+// width, height}, at the printed size and 150 dpi as the desktop draws it), to
+// be asked again with the picture. The calculation's message box when the
+// inputs do not compute.
+val fullReport(const val& object, const val& cover, const val& request, const val& picture) {
+    const PageReportRequest page = fromJs<PageReportRequest>(request);
+    FullReportRequest asked;
+    asked.input = inputFromJs(object);
+    asked.range = page.range;
+    asked.bxReadings = page.bxReadings;
+    if (page.survey) asked.survey = adoptedSurvey(surveyView(*page.survey));
+    for (const CoverField& field : coverBlockFields) {
+        asked.cover.*field.member = cover[std::string(field.key)].as<std::string>();
+    }
+    asked.footerName = page.footerName;
+    std::variant<FullReportSource, Message> source = fullReportSource(asked);
+    val out = val::object();
+    if (const Message* refused = std::get_if<Message>(&source)) {
+        out.set("error", toJs(*refused));
         return out;
     }
-    if (!range.isNull()) {
-        std::vector<BxReadingText> texts;
-        const val bx = range["bx"];
-        for (std::size_t i = 0, n = bx["length"].as<std::size_t>(); i < n; ++i) {
-            texts.push_back(
-                {bx[i]["slabThickness"].as<std::string>(), bx[i]["tempStressCoefficient"].as<std::string>()});
-        }
-        source.design =
-            designSlabThickness(source.input,
-                                ThicknessRange(range["from"].as<std::string>(), range["to"].as<std::string>(),
-                                               range["step"].as<std::string>()),
-                                BxReadings(texts));
-    }
-    for (const CoverField& field : coverBlockFields) {
-        source.cover.*field.member = cover[std::string(field.key)].as<std::string>();
-    }
-    source.footerName = footerName;
-    source.version = std::string(korvaneVersion);
-    const FullReport report = buildFullReport(source);
-    val out = val::object();
+    const FullReport report = buildFullReport(std::get<FullReportSource>(source));
     std::vector<ChartPicture> pictures;
     if (!picture.isNull()) {
         pictures.push_back({bytesFromJs(picture["png"]), picture["width"].as<int>(), picture["height"].as<int>()});
@@ -560,8 +681,33 @@ val fullReport(const val& object, const val& cover, const val& range, const std:
         }
     }
     out.set("bytes", bytesToJs(formatFullReportRtf(report, pictures)));
-    out.set("boxText", text(fullReportWritten(footerName)));
+    out.set("boxText", text(fullReportWritten(page.footerName)));
     out.set("boxTitle", text(fullReportTitle));
+    return out;
+}
+
+// The report's name without extension, after the data file saved or opened ("" for none).
+std::string fullReportName(const std::string& dataFile) { return fullReportBaseName(dataFile); }
+
+// The cover remembered, dated today when it has none.
+val coverWithToday(const val& cover) {
+    CoverBlock block;
+    for (const CoverField& field : coverBlockFields) {
+        const val value = cover[std::string(field.key)];
+        block.*field.member = value.isString() ? value.as<std::string>() : std::string();
+    }
+    block = coverWithDefaultDate(block, localToday());
+    val out = val::object();
+    for (const CoverField& field : coverBlockFields) out.set(std::string(field.key), text(block.*field.member));
+    return out;
+}
+
+// Which models 按车型添加 lists under the filter as typed, in the library's order.
+val vehicleFilter(const std::string& filter) {
+    val out = jsArray();
+    for (const VehicleModel& model : vehicleLibrary().models()) {
+        out.call<void>("push", vehicleListed(model.name, filter));
+    }
     return out;
 }
 
@@ -571,57 +717,17 @@ val textList(std::span<const std::string_view> texts) {
     return out;
 }
 
-// The workbench's fixed texts, named as the core names them.
-val workbenchTexts() {
+// The workbench's fixed texts by their names in the core, its lists of
+// captions, the cover's fields, the check's lines, the default range and the
+// colours of each state.
+val workbenchTextTable() {
+    val texts = val::object();
+    for (const NamedText& named : workbenchTexts()) texts.set(std::string(named.key), text(named.text));
+    val lists = val::object();
+    for (const NamedTextList& list : workbenchTextLists()) lists.set(std::string(list.key), textList(list.texts));
     val out = val::object();
-    for (auto [key, value] : {std::pair{"checkViewTitle", checkViewTitle},
-                              {"checkNoValue", checkNoValue},
-                              {"checkFailedVerdict", checkFailedVerdict},
-                              {"checkWarningsTitle", checkWarningsTitle},
-                              {"checkNoWarnings", checkNoWarnings},
-                              {"checkNoWarningsWithoutResult", checkNoWarningsWithoutResult},
-                              {"designViewTitle", designViewTitle},
-                              {"rangeFromCaption", rangeFromCaption},
-                              {"rangeToCaption", rangeToCaption},
-                              {"rangeStepCaption", rangeStepCaption},
-                              {"rangeUnitCaption", rangeUnitCaption},
-                              {"bxReadingsCaption", bxReadingsCaption},
-                              {"bxReadingsTip", bxReadingsTip},
-                              {"outsideMethodRowTip", outsideMethodRowTip},
-                              {"thinnestRowTip", thinnestRowTip},
-                              {"failedRowVerdict", failedRowVerdict},
-                              {"adoptThicknessCaption", adoptThicknessCaption},
-                              {"exportTableCaption", exportTableCaption},
-                              {"exportChartCaption", exportChartCaption},
-                              {"surveyViewTitle", surveyViewTitle},
-                              {"surveyNote", surveyNote},
-                              {"surveyDeltaCaption", surveyDeltaCaption},
-                              {"surveyStandardAxlesCaption", surveyStandardAxlesCaption},
-                              {"surveyNoDelta", surveyNoDelta},
-                              {"addAxleRowCaption", addAxleRowCaption},
-                              {"removeAxleRowCaption", removeAxleRowCaption},
-                              {"addVehicleRowsCaption", addVehicleRowsCaption},
-                              {"openSurveyCaption", openSurveyCaption},
-                              {"saveSurveyCaption", saveSurveyCaption},
-                              {"adoptAxleLoadsCaption", adoptAxleLoadsCaption},
-                              {"openSurveyTitle", openSurveyTitle},
-                              {"saveSurveyTitle", saveSurveyTitle},
-                              {"vehiclePickerTitle", vehiclePickerTitle},
-                              {"vehiclePickerHint", vehiclePickerHint},
-                              {"vehicleFilterPlaceholder", vehicleFilterPlaceholder},
-                              {"vehicleConfirmedMark", vehicleConfirmedMark},
-                              {"vehicleCountCaption", vehicleCountCaption},
-                              {"addVehicleCaption", addVehicleCaption},
-                              {"rearAxleSpacingTitle", rearAxleSpacingTitle},
-                              {"closeRearAxlesAnswer", closeRearAxlesAnswer},
-                              {"apartRearAxlesAnswer", apartRearAxlesAnswer},
-                              {"fullReportTitle", fullReportTitle},
-                              {"coverDialogTitle", coverDialogTitle}}) {
-        out.set(key, text(value));
-    }
-    out.set("bxReadingsColumns", textList(bxReadingsColumns));
-    out.set("designColumns", textList(designColumns));
-    out.set("vehiclePickerColumns", textList(vehiclePickerColumns));
+    out.set("texts", texts);
+    out.set("lists", lists);
     val cover = jsArray();
     for (const CoverField& field : coverBlockFields) {
         val f = val::object();
@@ -633,11 +739,19 @@ val workbenchTexts() {
     return out;
 }
 
-// The note on rows of the readings table (numbered from 1) left unfinished.
-std::string unfinishedBxReadingsText(const val& rows) {
-    std::vector<int> numbers;
-    for (std::size_t i = 0, n = rows["length"].as<std::size_t>(); i < n; ++i) numbers.push_back(rows[i].as<int>());
-    return unfinishedBxReadings(numbers);
+val checkLineTable() { return toJs(std::vector<CheckLine>(checkLines().begin(), checkLines().end())); }
+
+val defaultRange() { return toJs(defaultDesignRange()); }
+
+val palette() {
+    val out = val::object();
+    for (RowState state : rowStates) {
+        val colours = val::object();
+        colours.set("text", text(stateColours(state).text));
+        colours.set("background", text(stateColours(state).background));
+        out.set(std::string(rowStateName(state)), colours);
+    }
+    return out;
 }
 
 val about() {
@@ -682,9 +796,14 @@ struct Guarded<function> {
 EMSCRIPTEN_BINDINGS(korvane) {
     using namespace korvane;
     emscripten::function("formTable", &formTable);
-    emscripten::function("resultFieldTable", &resultFieldTable);
+    emscripten::function("structFields", &structFields);
+    emscripten::function("checkLines", &checkLineTable);
+    emscripten::function("defaultRange", &defaultRange);
+    emscripten::function("palette", &palette);
     emscripten::function("check", &Guarded<&check>::call);
     emscripten::function("design", &Guarded<&design>::call);
+    emscripten::function("designChart", &Guarded<&designChart>::call);
+    emscripten::function("designCsv", &Guarded<&designCsv>::call);
     emscripten::function("axleTypeTable", &axleTypeTable);
     emscripten::function("surveyColumns", &surveyColumns);
     emscripten::function("convertSurvey", &Guarded<&convertSurvey>::call);
@@ -697,7 +816,9 @@ EMSCRIPTEN_BINDINGS(korvane) {
     emscripten::function("report", &Guarded<&report>::call);
     emscripten::function("fullReport", &Guarded<&fullReport>::call);
     emscripten::function("about", &about);
-    emscripten::function("workbenchTexts", &workbenchTexts);
-    emscripten::function("unfinishedBxReadings", &Guarded<&unfinishedBxReadingsText>::call);
+    emscripten::function("workbenchTexts", &workbenchTextTable);
+    emscripten::function("fullReportName", &fullReportName);
+    emscripten::function("coverWithToday", &coverWithToday);
+    emscripten::function("vehicleFilter", &Guarded<&vehicleFilter>::call);
     emscripten::function("timeCalculateDesign", &Guarded<&timeCalculateDesign>::call);
 }
