@@ -17,6 +17,7 @@
 #include "report/ReportContent.h"
 #include "report/RtfDocumentWriter.h"
 #include "report/ThicknessChart.h"
+#include "report/ThicknessChartModel.h"
 #include "report/ThicknessTable.h"
 #include "report/WriteReport.h"
 #include "text/TextEncoding.h"
@@ -44,6 +45,7 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace korvane {
@@ -214,6 +216,97 @@ struct JsStruct<SurveyView> {
                    field("total", &SurveyView::total), field("initialAxleLoads", &SurveyView::initialAxleLoads)};
 };
 
+template <>
+struct JsStruct<ChartStroke> {
+    static constexpr const char* name = "ChartStroke";
+    static constexpr auto fields =
+        std::tuple{field("colour", &ChartStroke::colour), field("width", &ChartStroke::width),
+                   field("dashes", &ChartStroke::dashes)};
+};
+
+template <>
+struct JsStruct<ChartLine> {
+    static constexpr const char* name = "ChartLine";
+    static constexpr const char* kind = "line";
+    static constexpr auto fields =
+        std::tuple{field("x1", &ChartLine::x1), field("y1", &ChartLine::y1), field("x2", &ChartLine::x2),
+                   field("y2", &ChartLine::y2), field("stroke", &ChartLine::stroke)};
+};
+
+template <>
+struct JsStruct<ChartFrame> {
+    static constexpr const char* name = "ChartFrame";
+    static constexpr const char* kind = "frame";
+    static constexpr auto fields =
+        std::tuple{field("x", &ChartFrame::x), field("y", &ChartFrame::y), field("width", &ChartFrame::width),
+                   field("height", &ChartFrame::height), field("stroke", &ChartFrame::stroke)};
+};
+
+template <>
+struct JsStruct<ChartPoint> {
+    static constexpr const char* name = "ChartPoint";
+    static constexpr auto fields = std::tuple{field("x", &ChartPoint::x), field("y", &ChartPoint::y)};
+};
+
+template <>
+struct JsStruct<ChartPolyline> {
+    static constexpr const char* name = "ChartPolyline";
+    static constexpr const char* kind = "polyline";
+    static constexpr auto fields =
+        std::tuple{field("points", &ChartPolyline::points), field("stroke", &ChartPolyline::stroke)};
+};
+
+template <>
+struct JsStruct<ChartMarker> {
+    static constexpr const char* name = "ChartMarker";
+    static constexpr const char* kind = "marker";
+    static constexpr auto fields =
+        std::tuple{field("x", &ChartMarker::x), field("y", &ChartMarker::y), field("radius", &ChartMarker::radius),
+                   field("fill", &ChartMarker::fill), field("stroke", &ChartMarker::stroke)};
+};
+
+template <>
+struct JsStruct<ChartLabel> {
+    static constexpr const char* name = "ChartLabel";
+    static constexpr const char* kind = "label";
+    static constexpr auto fields =
+        std::tuple{field("x", &ChartLabel::x),       field("y", &ChartLabel::y),
+                   field("text", &ChartLabel::text), field("anchor", &ChartLabel::anchor),
+                   field("size", &ChartLabel::size), field("colour", &ChartLabel::colour),
+                   field("bold", &ChartLabel::bold), field("rotation", &ChartLabel::rotation)};
+};
+
+template <>
+struct JsStruct<ChartPage> {
+    static constexpr const char* name = "ChartPage";
+    static constexpr auto fields = std::tuple{field("width", &ChartPage::width),
+                                              field("height", &ChartPage::height),
+                                              field("title", &ChartPage::title),
+                                              field("background", &ChartPage::background),
+                                              field("fontFamilies", &ChartPage::fontFamilies),
+                                              field("fontSize", &ChartPage::fontSize),
+                                              field("textColour", &ChartPage::textColour)};
+};
+
+template <>
+struct JsStruct<ChartModel> {
+    static constexpr const char* name = "ChartModel";
+    static constexpr auto fields = std::tuple{field("page", &ChartModel::page), field("shapes", &ChartModel::shapes)};
+};
+
+// The design view with its chart's model, which the page paints beside the
+// table; the SVG text is made only for an export or the enlarged chart.
+struct PageDesign {
+    DesignView view;
+    std::optional<ChartModel> chart;
+};
+
+template <>
+struct JsStruct<PageDesign> {
+    static constexpr const char* name = "PageDesign";
+    static constexpr auto fields = std::tuple{field("view", &PageDesign::view), field("chart", &PageDesign::chart)};
+};
+
 // The page's request of a complete report: the survey adopted as its rows,
 // the inputs as the form names them.
 struct PageReportRequest {
@@ -247,6 +340,20 @@ template <class T>
 struct IsVector<std::vector<T>> : std::true_type {};
 
 template <class T>
+struct IsVariant : std::false_type {};
+template <class... T>
+struct IsVariant<std::variant<T...>> : std::true_type {};
+
+std::string_view anchorName(TextAnchor anchor) {
+    switch (anchor) {
+    case TextAnchor::start: return "start";
+    case TextAnchor::middle: return "middle";
+    case TextAnchor::end: return "end";
+    }
+    return "start";
+}
+
+template <class T>
 val toJs(const T& value) {
     if constexpr (Mapped<T>) {
         val object = val::object();
@@ -267,6 +374,15 @@ val toJs(const T& value) {
             },
             JsStruct<T>::fields);
         return object;
+    } else if constexpr (IsVariant<T>::value) {
+        // The alternative held, marked with its kind.
+        return std::visit(
+            [](const auto& alternative) {
+                val object = toJs(alternative);
+                object.set("kind", JsStruct<std::decay_t<decltype(alternative)>>::kind);
+                return object;
+            },
+            value);
     } else if constexpr (IsVector<T>::value) {
         val array = jsArray();
         for (const auto& item : value) array.call<void>("push", toJs(item));
@@ -277,6 +393,8 @@ val toJs(const T& value) {
         return text(rowStateName(value));
     } else if constexpr (std::is_same_v<T, AxleLoadColumn>) {
         return text(columnKey(value));
+    } else if constexpr (std::is_same_v<T, TextAnchor>) {
+        return text(anchorName(value));
     } else if constexpr (std::is_same_v<T, std::size_t>) {
         return val(static_cast<double>(value));
     } else {
@@ -350,7 +468,8 @@ val structTable() {
 val structFields() {
     return structTable<Message, CheckLine, ShownValue, CheckView, DesignRangeTexts, BxReadingText, Adoption,
                        DesignRowView, DesignView, AxleGroupText, SurveyRowView, SurveyCellFault, SurveyView,
-                       PageReportRequest>();
+                       PageReportRequest, ChartStroke, ChartLine, ChartFrame, ChartPoint, ChartPolyline, ChartMarker,
+                       ChartLabel, ChartPage, ChartModel, PageDesign>();
 }
 
 std::string_view commandName(FormCommand command) {
@@ -460,8 +579,12 @@ val check(const val& object) { return toJs(checkView(inputFromJs(object))); }
 // table's rows as typed, and what 采用此厚度 does with the row selected (by
 // its thickness; "" for none).
 val design(const val& object, const val& range, const val& readingRows, const std::string& selected) {
-    return toJs(designView(inputFromJs(object), fromJs<DesignRangeTexts>(range),
-                           fromJs<std::vector<BxReadingText>>(readingRows), selected));
+    const DesignInput input = inputFromJs(object);
+    PageDesign page{
+        designView(input, fromJs<DesignRangeTexts>(range), fromJs<std::vector<BxReadingText>>(readingRows), selected),
+        std::nullopt};
+    if (page.view.shown) page.chart = thicknessChartModel(page.view.design, input.slabThickness);
+    return toJs(page);
 }
 
 // The design's chart (SVG) and table (CSV), made only when they are asked

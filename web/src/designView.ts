@@ -2,9 +2,10 @@
 // beside it, the table with the thinnest adequate thickness marked and the Bx
 // each row used, the chart, and the buttons that adopt a row or export the
 // table and the chart.
-import type { BxReadingText, DesignInput, DesignRangeTexts, DesignView as DesignViewModel, Engine, ReportRequest } from "./engine";
+import type { BxReadingText, DesignInput, DesignRangeTexts, DesignView as DesignViewModel, ChartModel, Engine, ReportRequest } from "./engine";
 import { download, showMessage } from "./files";
 import { button, group } from "./dom";
+import { paintChart } from "./chartPainter";
 
 const lOverRColumn = 1;
 const bxColumn = 2;
@@ -40,7 +41,7 @@ export class DesignView {
   private readonly exportChart: HTMLButtonElement;
   private design: DesignViewModel | null = null;
   private selected = "";
-  private chartText = "";
+  private chartShown: ChartModel | null = null;
 
   constructor(
     private readonly engine: Engine,
@@ -145,7 +146,7 @@ export class DesignView {
   }
 
   refresh(): void {
-    const design = this.engine.design(...this.asked(), this.selected);
+    const { view: design, chart } = this.engine.design(...this.asked(), this.selected);
     this.design = design;
     this.rangeError.textContent = design.rangeError;
     this.bxProblem.textContent = design.bxProblem;
@@ -155,11 +156,10 @@ export class DesignView {
     this.bxSummary.textContent = design.bxSummary;
     this.bxSummary.className = design.bxSummaryAssumed ? "assumed" : "";
     this.fillTable();
-    const chart = design.shown ? this.engine.designChart(...this.asked()) : "";
-    if (design.shown && chart !== this.chartText) {
-      this.chartText = chart;
-      const svg = new DOMParser().parseFromString(this.chartText, "image/svg+xml").documentElement;
-      this.chart.replaceChildren(document.importNode(svg, true));
+    // Repainted only when its model changes.
+    if (chart && JSON.stringify(chart) !== JSON.stringify(this.chartShown)) {
+      this.chartShown = chart;
+      this.chart.replaceChildren(paintChart(chart));
     }
     this.updateButtons();
   }
@@ -176,11 +176,11 @@ export class DesignView {
   // Beside the table the chart is a preview; its text is legible only at
   // about its own size, which the dialog gives it over the page.
   private enlargeChart(): void {
-    if (!this.chartText) return;
+    if (!this.design?.shown) return;
     const dialog = document.createElement("dialog");
     dialog.className = "chart-view";
     dialog.dataset.title = "板厚设计图";
-    const svg = new DOMParser().parseFromString(this.chartText, "image/svg+xml").documentElement;
+    const svg = new DOMParser().parseFromString(this.engine.designChart(...this.asked()), "image/svg+xml").documentElement;
     const close = Object.assign(document.createElement("button"), { type: "button", textContent: "关闭" });
     close.addEventListener("click", () => dialog.close());
     dialog.append(document.importNode(svg, true), close);

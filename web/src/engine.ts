@@ -112,6 +112,84 @@ export interface DesignView {
   adoption?: Adoption;
 }
 
+export interface ChartStroke {
+  colour: string;
+  width: number;
+  dashes: number[];
+}
+
+export interface ChartLine {
+  x1: number;
+  y1: number;
+  x2: number;
+  y2: number;
+  stroke: ChartStroke;
+}
+
+export interface ChartFrame {
+  x: number;
+  y: number;
+  width: number;
+  height: number;
+  stroke: ChartStroke;
+}
+
+export interface ChartPoint {
+  x: number;
+  y: number;
+}
+
+export interface ChartPolyline {
+  points: ChartPoint[];
+  stroke: ChartStroke;
+}
+
+export interface ChartMarker {
+  x: number;
+  y: number;
+  radius: number;
+  fill?: string;
+  stroke?: ChartStroke;
+}
+
+export interface ChartLabel {
+  x: number;
+  y: number;
+  text: string;
+  anchor?: "start" | "middle" | "end";
+  size?: number;
+  colour?: string;
+  bold: boolean;
+  rotation: number;
+}
+
+export type ChartShape =
+  | ({ kind: "line" } & ChartLine)
+  | ({ kind: "frame" } & ChartFrame)
+  | ({ kind: "polyline" } & ChartPolyline)
+  | ({ kind: "marker" } & ChartMarker)
+  | ({ kind: "label" } & ChartLabel);
+
+export interface ChartPage {
+  width: number;
+  height: number;
+  title: string;
+  background: string;
+  fontFamilies: string[];
+  fontSize: number;
+  textColour: string;
+}
+
+export interface ChartModel {
+  page: ChartPage;
+  shapes: ChartShape[];
+}
+
+export interface PageDesign {
+  view: DesignView;
+  chart?: ChartModel;
+}
+
 export interface AxleGroupText {
   vehicle: string;
   axleType: string;
@@ -223,7 +301,7 @@ interface RawModule {
   defaultRange(): DesignRangeTexts;
   palette(): Palette;
   check(input: DesignInput): CheckView;
-  design(input: DesignInput, range: DesignRangeTexts, readings: BxReadingText[], selected: string): DesignView;
+  design(input: DesignInput, range: DesignRangeTexts, readings: BxReadingText[], selected: string): PageDesign;
   designChart(input: DesignInput, range: DesignRangeTexts, readings: BxReadingText[]): string;
   designCsv(input: DesignInput, range: DesignRangeTexts, readings: BxReadingText[]): Uint8Array;
   axleTypeTable(): string[];
@@ -294,7 +372,7 @@ export class Engine {
   check(input: DesignInput): CheckView {
     return this.raw.check(input);
   }
-  design(input: DesignInput, range: DesignRangeTexts, readings: BxReadingText[], selected: string): DesignView {
+  design(input: DesignInput, range: DesignRangeTexts, readings: BxReadingText[], selected: string): PageDesign {
     return this.raw.design(input, range, readings, selected);
   }
   designChart(input: DesignInput, range: DesignRangeTexts, readings: BxReadingText[]): string {
