@@ -8,6 +8,7 @@
 #include "ui/GuardedCommand.h"
 #include "ui/QtText.h"
 #include "ui/SaveDestination.h"
+#include "workbench/StatePalette.h"
 #include "workbench/SurveyView.h"
 #include "workbench/SurveyViewTexts.h"
 
@@ -29,9 +30,9 @@ enum Column { vehicle, axleType, load, dailyCount, delta, standardAxles, columnC
 
 constexpr std::string_view tableFilter = "轴载换算表(*.csv)|*.csv";
 
-const QColor badCell(0xfa, 0xdb, 0xd8);
-const QColor selectedBadCell(0xe8, 0x8e, 0x84);
-const QColor computedCell(0xf4, 0xf4, 0xf4);
+const QColor badCell(qs(badCellColours.colours.background));
+const QColor selectedBadCell(qs(selectedBadCellColours.colours.background));
+const QColor computedCell(qs(computedCellColours.colours.background));
 
 // A selected cell keeps its error mark: the selection is drawn in a red of
 // its own there instead of the highlight that would hide the mark.

@@ -93,17 +93,36 @@ struct ResultsView::TableRow {
     bool operator==(const TableRow&) const = default;
 };
 
-ResultsView::ResultsView(DesignInputControls& controls, Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent, Qt::Window), controls_(controls), dialogs_(dialogs) {
+ResultsView::ResultsView(DesignInputControls& controls, Dialogs& dialogs, ResultsLayout layout, QWidget* parent)
+    : QWidget(parent, Qt::Window), controls_(controls), dialogs_(dialogs), layout_(layout) {
     setObjectName(QStringLiteral("resultsView"));
     setWindowTitle(QStringLiteral("计算结果与板厚设计"));
-    auto* layout = new QHBoxLayout(this);
-    checkPanel_ = new QWidget(this);
-    designPanel_ = new QWidget(this);
-    createCheckPanel(checkPanel_);
-    createDesignPanel(designPanel_);
-    layout->addWidget(checkPanel_, 0);
-    layout->addWidget(designPanel_, 1);
+    auto* checkPanel = new QWidget;
+    auto* designPanel = new QWidget;
+    createCheckPanel(checkPanel);
+    createDesignPanel(designPanel);
+    if (layout_ == ResultsLayout::sideBySide) {
+        auto* row = new QHBoxLayout(this);
+        row->addWidget(checkPanel, 0);
+        row->addWidget(designPanel, 1);
+    } else {
+        // One column: the check, the design, and the chart below its
+        // buttons, reached by scrolling.
+        auto* content = new QWidget;
+        auto* column = new QVBoxLayout(content);
+        column->addWidget(checkPanel);
+        column->addWidget(designPanel, 1);
+        column->addWidget(chart_);
+        auto* scroll = new QScrollArea(this);
+        scroll->setObjectName(QStringLiteral("resultsScroll"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(content);
+        auto* outer = new QVBoxLayout(this);
+        outer->setContentsMargins(0, 0, 0, 0);
+        outer->addWidget(scroll);
+    }
     resize(1140, 700);
 }
 
@@ -117,29 +136,57 @@ void ResultsView::createCheckPanel(QWidget* panel) {
 
     auto* check = new QGroupBox(qs(checkViewTitle), panel);
     auto* grid = new QGridLayout(check);
-    checkGrid_ = grid;
     grid->setHorizontalSpacing(10);
-    int row = 0;
-    for (const char* title : {"符号", "含义", "数值", "单位"}) {
-        auto* header = new QLabel(QString::fromUtf8(title), check);
-        QFont bold = header->font();
-        bold.setBold(true);
-        header->setFont(bold);
-        grid->addWidget(header, 0, row++);
+    const bool halves = layout_ == ResultsLayout::oneColumn;
+    std::vector<const CheckLine*> keys;
+    for (const CheckLine& line : checkLines()) {
+        if (line.key) keys.push_back(&line);
     }
-    for (const CheckLine& field : checkLines()) {
-        if (!field.key) break;
-        const int line = static_cast<int>(values_.size()) + 1;
-        grid->addWidget(new QLabel(qs(field.symbol), check), line, 0);
-        auto* meaningLabel = new QLabel(qs(field.meaning), check);
-        meaningLabel->setWordWrap(true);
-        grid->addWidget(meaningLabel, line, 1);
+    // Side by side: symbol, meaning, value, unit. In one column, the values
+    // in two halves side by side, each under its own headings: the meanings
+    // would wrap to three lines in half the width, so each symbol carries its
+    // meaning in its tip instead, and a value without a symbol is named by
+    // its meaning.
+    const std::vector<const char*> headings =
+        halves ? std::vector{"符号", "数值", "单位"} : std::vector{"符号", "含义", "数值", "单位"};
+    const int columns = static_cast<int>(headings.size());
+    const int perColumn = halves ? static_cast<int>(keys.size() + 1) / 2 : static_cast<int>(keys.size());
+    for (int half = 0; half < (halves ? 2 : 1); ++half) {
+        for (int c = 0; c < columns; ++c) {
+            auto* header = new QLabel(QString::fromUtf8(headings[static_cast<std::size_t>(c)]), check);
+            QFont bold = header->font();
+            bold.setBold(true);
+            header->setFont(bold);
+            grid->addWidget(header, 0, half * columns + c);
+        }
+    }
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const CheckLine& field = *keys[i];
+        const int line = static_cast<int>(i) % perColumn + 1;
+        int c = static_cast<int>(i) / perColumn * columns;
+        auto* symbol = new QLabel(qs(field.symbol), check);
+        grid->addWidget(symbol, line, c++);
+        if (halves) {
+            if (field.symbol.empty())
+                symbol->setText(qs(field.meaning));
+            else
+                symbol->setToolTip(qs(field.meaning));
+        } else {
+            auto* meaningLabel = new QLabel(qs(field.meaning), check);
+            meaningLabel->setWordWrap(true);
+            grid->addWidget(meaningLabel, line, c++);
+        }
         QLabel* value = values_.emplace_back(liveLabel(check, 84, check->font(), Qt::AlignRight));
         value->setObjectName(qs("value_" + std::string(field.field)));
-        grid->addWidget(value, line, 2);
-        grid->addWidget(new QLabel(qs(field.unit), check), line, 3);
+        grid->addWidget(value, line, c++);
+        grid->addWidget(new QLabel(qs(field.unit), check), line, c);
     }
-    grid->setColumnStretch(1, 1);
+    if (halves) {
+        grid->setColumnStretch(columns - 1, 1);
+        grid->setColumnStretch(2 * columns - 1, 1);
+    } else {
+        grid->setColumnStretch(1, 1);
+    }
 
     QFont large = check->font();
     large.setBold(true);
@@ -152,10 +199,11 @@ void ResultsView::createCheckPanel(QWidget* panel) {
     calculationError_ = wrappedLabel(check);
     calculationError_->setObjectName(QStringLiteral("calculationError"));
     calculationError_->setStyleSheet(colourSheet(RowState::failed));
-    const int below = static_cast<int>(values_.size()) + 1;
-    grid->addWidget(verdict_, below, 0, 1, 4);
-    grid->addWidget(margin_, below + 1, 0, 1, 4);
-    grid->addWidget(calculationError_, below + 2, 0, 1, 4);
+    const int below = perColumn + 1;
+    const int span = grid->columnCount();
+    grid->addWidget(verdict_, below, 0, 1, span);
+    grid->addWidget(margin_, below + 1, 0, 1, span);
+    grid->addWidget(calculationError_, below + 2, 0, 1, span);
     column->addWidget(check);
 
     auto* plausibility = new QGroupBox(qs(checkWarningsTitle), panel);
@@ -165,7 +213,7 @@ void ResultsView::createCheckPanel(QWidget* panel) {
     warningsLayout->addWidget(warnings_);
     column->addWidget(plausibility);
     column->addStretch(1);
-    panel->setFixedWidth(350);
+    if (layout_ == ResultsLayout::sideBySide) panel->setFixedWidth(350);
 }
 
 void ResultsView::createDesignPanel(QWidget* panel) {
@@ -255,9 +303,10 @@ void ResultsView::createDesignPanel(QWidget* panel) {
     connect(table_, &QTableWidget::itemSelectionChanged, this, [this] { updateButtons(); });
     inner->addWidget(table_, 2);
 
-    chart_ = new DesignChart(group);
+    chart_ = new DesignChart;
     chart_->setObjectName(QStringLiteral("designChart"));
-    inner->addWidget(chart_, 3);
+    // Side by side, under the table; in one column, below the buttons.
+    if (layout_ == ResultsLayout::sideBySide) inner->addWidget(chart_, 3);
 
     auto* buttons = new QHBoxLayout;
     adopt_ = new CommandButton(qs(adoptThicknessCaption), group);
@@ -275,78 +324,17 @@ void ResultsView::createDesignPanel(QWidget* panel) {
     buttons->addWidget(exportChart_);
     inner->addLayout(buttons);
     column->addWidget(group);
-}
-
-void ResultsView::arrangeInOneColumn() {
-    if (inOneColumn_) return;
-    inOneColumn_ = true;
-
-    // The check's values in two halves side by side, each under its own
-    // headings, and the verdict lines under both. The meanings would wrap to
-    // three lines in half the width: each symbol carries its meaning in its
-    // tip instead, and a value without a symbol is named by its meaning.
-    constexpr int columns = 4;
-    constexpr int meaningColumn = 1;
-    for (int line = 1; line <= static_cast<int>(values_.size()); ++line) {
-        auto* symbol = static_cast<QLabel*>(checkGrid_->itemAtPosition(line, 0)->widget());
-        QWidget* meaning = checkGrid_->itemAtPosition(line, meaningColumn)->widget();
-        const QString text = static_cast<QLabel*>(meaning)->text();
-        if (symbol->text().isEmpty())
-            symbol->setText(text);
-        else
-            symbol->setToolTip(text);
-        meaning->hide();
+    if (layout_ == ResultsLayout::oneColumn) {
+        // Three readings in view are enough beside the range; the height goes
+        // to the design table, with room for five thicknesses however wide
+        // its columns are.
+        bxReadings_->setFixedHeight(bxReadings_->horizontalHeader()->sizeHint().height() +
+                                    3 * bxReadings_->verticalHeader()->defaultSectionSize() +
+                                    2 * bxReadings_->frameWidth());
+        table_->setMinimumHeight(table_->horizontalHeader()->sizeHint().height() +
+                                 5 * table_->verticalHeader()->defaultSectionSize() +
+                                 table_->horizontalScrollBar()->sizeHint().height() + 2 * table_->frameWidth() + 4);
     }
-    checkGrid_->itemAtPosition(0, meaningColumn)->widget()->hide();
-    const int half = static_cast<int>(values_.size()) / 2;
-    auto moveCell = [this](int row, int column, int toRow, int toColumn, int span) {
-        QWidget* widget = checkGrid_->itemAtPosition(row, column)->widget();
-        checkGrid_->removeWidget(widget);
-        checkGrid_->addWidget(widget, toRow, toColumn, 1, span);
-    };
-    for (int column = 0; column < columns; ++column) {
-        const auto* header = static_cast<QLabel*>(checkGrid_->itemAtPosition(0, column)->widget());
-        auto* copy = new QLabel(header->text(), header->parentWidget());
-        copy->setFont(header->font());
-        copy->setVisible(column != meaningColumn);
-        checkGrid_->addWidget(copy, 0, columns + column);
-    }
-    for (int line = half + 1; line <= 2 * half; ++line) {
-        for (int column = 0; column < columns; ++column) moveCell(line, column, line - half, columns + column, 1);
-    }
-    for (int line = 0; line < 3; ++line) moveCell(2 * half + 1 + line, 0, half + 1 + line, 0, 2 * columns);
-    checkGrid_->setColumnStretch(meaningColumn, 0);
-    checkGrid_->setColumnStretch(columns - 1, 1);
-    checkGrid_->setColumnStretch(2 * columns - 1, 1);
-    checkPanel_->setMinimumWidth(0);
-    checkPanel_->setMaximumWidth(QWIDGETSIZE_MAX);
-
-    // Three readings in view are enough beside the range; the height goes to
-    // the design table, with room for five thicknesses however wide its
-    // columns are.
-    bxReadings_->setFixedHeight(bxReadings_->horizontalHeader()->sizeHint().height() +
-                                3 * bxReadings_->verticalHeader()->defaultSectionSize() +
-                                2 * bxReadings_->frameWidth());
-    table_->setMinimumHeight(table_->horizontalHeader()->sizeHint().height() +
-                             5 * table_->verticalHeader()->defaultSectionSize() +
-                             table_->horizontalScrollBar()->sizeHint().height() + 2 * table_->frameWidth() + 4);
-
-    delete layout();
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->addWidget(checkPanel_);
-    column->addWidget(designPanel_, 1);
-    chart_->parentWidget()->layout()->removeWidget(chart_);
-    column->addWidget(chart_);
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("resultsScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
 }
 
 void ResultsView::refresh() {

@@ -24,13 +24,21 @@ namespace korvane {
 
 class DesignChart;
 
+// How the view lays out its check panel and its design panel, chosen once for
+// the screen: side by side, or, where the screen beside the form is too
+// narrow for that, in one column, the check's values in two halves, the design
+// table under them, and the chart below the buttons, reached by scrolling.
+// Widgets, names and behaviour are the same in both.
+enum class ResultsLayout { sideBySide, oneColumn };
+
 // 计算结果与板厚设计: a window beside the main one that follows its inputs.
 // It shows the check of the inputs as they stand and the design over a range
 // of slab thicknesses, and changes an input only when told to adopt a row.
 // It writes nothing to disk but what it is told to export.
 class ResultsView : public QWidget {
 public:
-    ResultsView(DesignInputControls& controls, Dialogs& dialogs, QWidget* parent = nullptr);
+    ResultsView(DesignInputControls& controls, Dialogs& dialogs, ResultsLayout layout = ResultsLayout::sideBySide,
+                QWidget* parent = nullptr);
     ~ResultsView() override;
 
     // Runs the check and the design on the window's inputs as they stand.
@@ -44,12 +52,7 @@ public:
     void exportTable();
     void exportChart();
 
-    // For a screen with no room for the check and the design side by side:
-    // one column, the check's values in two halves, the design table under
-    // it, and the chart below the buttons, reached by scrolling. Widgets,
-    // names and behaviour stay as they are.
-    void arrangeInOneColumn();
-    bool inOneColumn() const { return inOneColumn_; }
+    bool inOneColumn() const { return layout_ == ResultsLayout::oneColumn; }
 
     const ThicknessDesign& design() const { return design_; }
     // The range and the readings table's rows as typed, for the complete report.
@@ -79,11 +82,7 @@ private:
     std::string lastTablePath_;
     std::string lastChartPath_;
     std::vector<TableRow> shownRows_;
-    bool inOneColumn_ = false;
-
-    QWidget* checkPanel_ = nullptr;
-    QWidget* designPanel_ = nullptr;
-    QGridLayout* checkGrid_ = nullptr;
+    ResultsLayout layout_;
 
     std::vector<QLabel*> values_;  // the key values, the first lines of checkLines()
     QLabel* verdict_ = nullptr;

@@ -16,6 +16,16 @@ struct StateColours {
 
 StateColours stateColours(RowState state);
 
+// The survey table's cells: a bad one, selected or not, and a computed one.
+struct NamedColours {
+    std::string_view name;  // as the page's style sheet names it
+    StateColours colours;
+};
+inline constexpr NamedColours badCellColours{"bad-cell", {"", "#fadbd8"}};
+inline constexpr NamedColours selectedBadCellColours{"selected-bad-cell", {"", "#e88e84"}};
+inline constexpr NamedColours computedCellColours{"computed-cell", {"", "#f4f4f4"}};
+inline constexpr NamedColours cellColours[] = {badCellColours, selectedBadCellColours, computedCellColours};
+
 inline constexpr RowState rowStates[] = {RowState::plain,         RowState::adequate, RowState::inadequate,
                                          RowState::outsideMethod, RowState::failed,   RowState::thinnest,
                                          RowState::assumed};

@@ -866,14 +866,18 @@ val checkLineTable() { return toJs(std::vector<CheckLine>(checkLines().begin(), 
 
 val defaultRange() { return toJs(defaultDesignRange()); }
 
+// The colours of each row state, and of the survey's cells, by the names the
+// page's style sheet takes them under (--NAME-text, --NAME-background).
 val palette() {
     val out = val::object();
-    for (RowState state : rowStates) {
-        val colours = val::object();
-        colours.set("text", text(stateColours(state).text));
-        colours.set("background", text(stateColours(state).background));
-        out.set(std::string(rowStateName(state)), colours);
-    }
+    auto add = [&](std::string_view name, StateColours colours) {
+        val c = val::object();
+        c.set("text", text(colours.text));
+        c.set("background", text(colours.background));
+        out.set(std::string(name), c);
+    };
+    for (RowState state : rowStates) add(rowStateName(state), stateColours(state));
+    for (const NamedColours& cell : cellColours) add(cell.name, cell.colours);
     return out;
 }
 

@@ -290,7 +290,7 @@ export interface WorkbenchTexts {
 }
 
 // The colours of each state, for the page's style sheet.
-export type Palette = Record<RowState, { text: string; background: string }>;
+export type Palette = Record<RowState | "bad-cell" | "selected-bad-cell" | "computed-cell", { text: string; background: string }>;
 
 export type StructFields = Record<string, { name: string; optional: boolean }[]>;
 
