@@ -85,14 +85,6 @@ QString cellText(const QTableWidget* table, int row, int column) {
 
 }  // namespace
 
-// What one row of the design table shows; complete before the constructor,
-// which must be able to destroy the vector of rows.
-struct ResultsView::TableRow {
-    DesignRowView view;
-
-    bool operator==(const TableRow&) const = default;
-};
-
 ResultsView::ResultsView(DesignInputControls& controls, Dialogs& dialogs, ResultsLayout layout, QWidget* parent)
     : QWidget(parent, Qt::Window), controls_(controls), dialogs_(dialogs), layout_(layout) {
     setObjectName(QStringLiteral("resultsView"));
@@ -399,10 +391,7 @@ void ResultsView::refreshDesign() {
     updateButtons();
 }
 
-void ResultsView::fillTable(std::vector<DesignRowView> views) {
-    std::vector<TableRow> rows;
-    rows.reserve(views.size());
-    for (DesignRowView& view : views) rows.push_back({std::move(view)});
+void ResultsView::fillTable(std::vector<DesignRowView> rows) {
     // While the slab thickness is typed, the design stays the same.
     if (rows == shownRows_) return;
     const bool first = shownRows_.empty();
@@ -419,7 +408,7 @@ void ResultsView::fillTable(std::vector<DesignRowView> views) {
     QFont bold = plain;
     bold.setBold(true);
     for (int r = 0; r < static_cast<int>(shownRows_.size()); ++r) {
-        const DesignRowView& shown = shownRows_[static_cast<std::size_t>(r)].view;
+        const DesignRowView& shown = shownRows_[static_cast<std::size_t>(r)];
         const bool thinnest = shown.state == RowState::thinnest;
         const QColor background = backgroundColour(shown.state);
         const QColor verdictColour = textColour(shown.state);

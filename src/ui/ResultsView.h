@@ -60,8 +60,6 @@ public:
     std::vector<BxReadingText> bxReadingRows() const;
 
 private:
-    struct TableRow;
-
     void createCheckPanel(QWidget* panel);
     void createDesignPanel(QWidget* panel);
     void refreshCheck(const DesignInput& input);
@@ -81,7 +79,7 @@ private:
     bool designShown_ = false;  // the range and the readings are valid
     std::string lastTablePath_;
     std::string lastChartPath_;
-    std::vector<TableRow> shownRows_;
+    std::vector<DesignRowView> shownRows_;
     ResultsLayout layout_;
 
     std::vector<QLabel*> values_;  // the key values, the first lines of checkLines()

@@ -16,7 +16,8 @@ struct StateColours {
 
 StateColours stateColours(RowState state);
 
-// The survey table's cells: a bad one, selected or not, and a computed one.
+// The survey table's cells: a bad one, selected or not, and a computed one;
+// and a box of the form read otherwise than it looks (a caution, not an error).
 struct NamedColours {
     std::string_view name;  // as the page's style sheet names it
     StateColours colours;
@@ -24,7 +25,9 @@ struct NamedColours {
 inline constexpr NamedColours badCellColours{"bad-cell", {"", "#fadbd8"}};
 inline constexpr NamedColours selectedBadCellColours{"selected-bad-cell", {"", "#e88e84"}};
 inline constexpr NamedColours computedCellColours{"computed-cell", {"", "#f4f4f4"}};
-inline constexpr NamedColours cellColours[] = {badCellColours, selectedBadCellColours, computedCellColours};
+inline constexpr NamedColours readingMarkColours{"reading-mark", {"", "#fff0c0"}};
+inline constexpr NamedColours cellColours[] = {badCellColours, selectedBadCellColours, computedCellColours,
+                                               readingMarkColours};
 
 inline constexpr RowState rowStates[] = {RowState::plain,         RowState::adequate, RowState::inadequate,
                                          RowState::outsideMethod, RowState::failed,   RowState::thinnest,

@@ -5,6 +5,7 @@
 #include "input/DesignFields.h"
 #include "workbench/CheckView.h"
 #include "workbench/DesignView.h"
+#include "workbench/FormFields.h"
 #include "workbench/FullReportRequest.h"
 #include "workbench/SurveyView.h"
 #include "workbench/VehicleFilter.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -75,6 +77,8 @@ TEST(WorkbenchViews, DesignTableAsShown) {
     EXPECT_EQ(view.rows[0].lOverRTip, "L/r = 板块长度 5 m ÷ 相对刚度半径 r 0.707 m；按图 B.2.2 由 L/r 和 h 查取 Bx");
     EXPECT_EQ(view.thinnest, 2u);
     EXPECT_EQ(view.summary, "最薄的满足要求的板块厚度 h = 0.25 m");
+    EXPECT_EQ(view.bxSummary,
+              "Bx 按 2 个读数（h = 0.24 m 至 0.26 m）随板厚线性插值，读数以外的厚度取最近的读数（外推）。");
     EXPECT_TRUE(view.bxSummaryAssumed);
 }
 
@@ -211,6 +215,29 @@ TEST(WorkbenchViews, VehicleFilter) {
         bool listed;
     } cases[] = {{"", true}, {"  ", true}, {"ca10", true}, {" 解放CA ", true}, {"CA10C", false}, {"东风", false}};
     for (const auto& c : cases) EXPECT_EQ(vehicleListed("解放CA10B", c.filter), c.listed) << c.filter;
+}
+
+TEST(WorkbenchViews, FormFieldsTellHowTheyRead) {
+    DesignInput input = startupDesignInput();
+    input.initialAxleLoads = "2100x";
+    input.fibreLength = "x";
+    auto view = [&](DesignField field) {
+        for (const FormFieldView& v : formFieldViews(input)) {
+            if (v.field == field) return v;
+        }
+        throw std::logic_error("no view of the field");
+    };
+    EXPECT_EQ(view(DesignField::initialAxleLoads).readingNote, "按 2100 计算");
+    EXPECT_EQ(view(DesignField::slabThickness).readingNote, std::nullopt);
+    EXPECT_NE(view(DesignField::slabThickness).tip.find("JTG D40-2002"), std::string::npos);
+    // The steel-fibre inputs are neither read nor open while plain concrete is designed.
+    EXPECT_FALSE(view(DesignField::fibreLength).enabled);
+    EXPECT_EQ(view(DesignField::fibreLength).readingNote, std::nullopt);
+    input.steelFibre = 1;
+    EXPECT_TRUE(view(DesignField::fibreLength).enabled);
+    EXPECT_TRUE(view(DesignField::fibreLength).readingNote);
+    input.steelFibre = 2;  // greyed by a data file: not selected
+    EXPECT_FALSE(view(DesignField::fibreLength).enabled);
 }
 
 TEST(WorkbenchViews, CompleteReportRequest) {

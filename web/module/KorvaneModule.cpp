@@ -25,6 +25,7 @@
 #include "workbench/AboutBox.h"
 #include "workbench/CheckView.h"
 #include "workbench/DesignView.h"
+#include "workbench/FormFields.h"
 #include "workbench/FormLayout.h"
 #include "workbench/FullReportRequest.h"
 #include "workbench/FullReportTexts.h"
@@ -307,6 +308,14 @@ struct JsStruct<PageDesign> {
     static constexpr auto fields = std::tuple{field("view", &PageDesign::view), field("chart", &PageDesign::chart)};
 };
 
+template <>
+struct JsStruct<FormFieldView> {
+    static constexpr const char* name = "FormFieldView";
+    static constexpr auto fields =
+        std::tuple{field("field", &FormFieldView::field), field("tip", &FormFieldView::tip),
+                   field("readingNote", &FormFieldView::readingNote), field("enabled", &FormFieldView::enabled)};
+};
+
 // The page's request of a complete report: the survey adopted as its rows,
 // the inputs as the form names them.
 struct PageReportRequest {
@@ -393,6 +402,8 @@ val toJs(const T& value) {
         return text(rowStateName(value));
     } else if constexpr (std::is_same_v<T, AxleLoadColumn>) {
         return text(columnKey(value));
+    } else if constexpr (std::is_same_v<T, DesignField>) {
+        return text(fieldInfo(value).name);
     } else if constexpr (std::is_same_v<T, TextAnchor>) {
         return text(anchorName(value));
     } else if constexpr (std::is_same_v<T, std::size_t>) {
@@ -469,7 +480,7 @@ val structFields() {
     return structTable<Message, CheckLine, ShownValue, CheckView, DesignRangeTexts, BxReadingText, Adoption,
                        DesignRowView, DesignView, AxleGroupText, SurveyRowView, SurveyCellFault, SurveyView,
                        PageReportRequest, ChartStroke, ChartLine, ChartFrame, ChartPoint, ChartPolyline, ChartMarker,
-                       ChartLabel, ChartPage, ChartModel, PageDesign>();
+                       ChartLabel, ChartPage, ChartModel, PageDesign, FormFieldView>();
 }
 
 std::string_view commandName(FormCommand command) {
@@ -571,6 +582,10 @@ val errorToJs(const CalculationError& error, const DesignInput& input) {
     e.set("boxTitle", text(calculationErrorTitle));
     return e;
 }
+
+// What the form shows of each input besides its value: its tip, a reading
+// that differs from how the box looks, whether it takes input.
+val fieldViews(const val& object) { return toJs(formFieldViews(inputFromJs(object))); }
 
 // The live check of the inputs as they stand.
 val check(const val& object) { return toJs(checkView(inputFromJs(object))); }
@@ -927,6 +942,7 @@ EMSCRIPTEN_BINDINGS(korvane) {
     emscripten::function("checkLines", &checkLineTable);
     emscripten::function("defaultRange", &defaultRange);
     emscripten::function("palette", &palette);
+    emscripten::function("fieldViews", &Guarded<&fieldViews>::call);
     emscripten::function("check", &Guarded<&check>::call);
     emscripten::function("design", &Guarded<&design>::call);
     emscripten::function("designChart", &Guarded<&designChart>::call);

@@ -46,6 +46,13 @@ export interface CalculationFault extends MessageBox {
 // The workbench's view models, each as the module declares it (structFields).
 export type RowState = "plain" | "adequate" | "inadequate" | "outside" | "failed" | "thinnest" | "assumed";
 
+export interface FormFieldView {
+  field: string;
+  tip: string;
+  readingNote?: string;
+  enabled: boolean;
+}
+
 export interface CheckLine {
   field: string;
   caption: string;
@@ -300,6 +307,7 @@ interface RawModule {
   checkLines(): CheckLine[];
   defaultRange(): DesignRangeTexts;
   palette(): Palette;
+  fieldViews(input: DesignInput): FormFieldView[];
   check(input: DesignInput): CheckView;
   design(input: DesignInput, range: DesignRangeTexts, readings: BxReadingText[], selected: string): PageDesign;
   designChart(input: DesignInput, range: DesignRangeTexts, readings: BxReadingText[]): string;
@@ -369,6 +377,9 @@ export class Engine {
     return input;
   }
 
+  fieldViews(input: DesignInput): FormFieldView[] {
+    return this.raw.fieldViews(input);
+  }
   check(input: DesignInput): CheckView {
     return this.raw.check(input);
   }

@@ -1,7 +1,8 @@
 // The page's TypeScript against the module it runs: each struct the module
 // maps (structFields) is declared once in engine.ts with the same members,
-// each optional where the module may leave it out, and every text the page
-// names is in the core's table.
+// each optional where the module may leave it out, every text the page
+// names is in the core's table, and what the form shows of its inputs is
+// the workbench's, as in the window.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { mkdtemp, readdir, readFile, rm, writeFile } from "node:fs/promises";
@@ -9,6 +10,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { launchBrowser, openPage } from "./browser.mjs";
+import { typeInto } from "./pageDriver.mjs";
 
 const web = new URL("..", import.meta.url).pathname;
 const source = join(web, "src");
@@ -75,4 +77,24 @@ test("every text the page names is in the core's table", async () => {
     const missing = [...used[table]].filter((key) => !(key in module.texts[table]));
     assert.deepEqual(missing, [], `${table} the module does not have`);
   }
+});
+
+test("the form's boxes carry their tips and mark a reading that differs from the text", async () => {
+  const { page, problems } = await openPage(browser);
+  try {
+    const box = '[name="initialAxleLoads"]';
+    const shown = () => page.$eval(box, (e) => ({ tip: e.title, marked: e.classList.contains("reading-mark") }));
+    const plain = await shown();
+    assert.equal(plain.marked, false);
+    assert.match(plain.tip, /^初期标准轴载：.*JTG D40-2002/);
+    await typeInto(page, box, "2100x");
+    const marked = await shown();
+    assert.equal(marked.marked, true);
+    assert.equal(marked.tip, `按 2100 计算\n${plain.tip}`);
+    // A list's tip names its choice, which the designed width may cut.
+    assert.match(await page.$eval('[name="highwayGrade"]', (e) => e.title), /^二级公路\n公路等级：/);
+  } finally {
+    await page.close();
+  }
+  assert.deepEqual(problems, []);
 });
