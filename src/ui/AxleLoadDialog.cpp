@@ -150,10 +150,8 @@ AxleLoadDialog::AxleLoadDialog(DesignInputControls& controls, Dialogs& dialogs, 
 }
 
 void AxleLoadDialog::addRow() {
-    AxleGroupText row;
-    row.axleType = std::string(axleTypeInfo(AxleGroup{}.axleType).name);
     std::vector<AxleGroupText> all = rows();
-    all.push_back(row);
+    all.push_back(newSurveyRow());
     setRows(all);
     // The user types the new row's vehicle next.
     newRow_ = table_->rowCount() - 1;

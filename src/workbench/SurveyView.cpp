@@ -1,5 +1,6 @@
 #include "workbench/SurveyView.h"
 
+#include "calc/AxleTypes.h"
 #include "calc/Numbers.h"
 #include "workbench/EngineeringNotation.h"
 #include "workbench/SurveyViewTexts.h"
@@ -44,6 +45,12 @@ SurveyView surveyView(const std::vector<AxleGroupText>& rows, std::optional<std:
     if (!view.converted.empty() && view.conversion.Ns)
         view.initialAxleLoads = initialAxleLoadsText(*view.conversion.Ns);
     return view;
+}
+
+AxleGroupText newSurveyRow() {
+    AxleGroupText row;
+    row.axleType = std::string(axleTypeInfo(AxleGroup{}.axleType).name);
+    return row;
 }
 
 std::optional<TrafficSurvey> adoptedSurvey(const SurveyView& view) {

@@ -44,6 +44,9 @@ struct SurveyView {
 // it has a bad cell, and Ns waits for it.
 SurveyView surveyView(const std::vector<AxleGroupText>& rows, std::optional<std::size_t> newRow = std::nullopt);
 
+// The row 添加行 adds: blank but for the axle type a group takes by default.
+AxleGroupText newSurveyRow();
+
 // What 采用 keeps for the complete report: the rows and what each gave;
 // none while the table has no Ns to adopt.
 std::optional<TrafficSurvey> adoptedSurvey(const SurveyView& view);

@@ -622,6 +622,8 @@ std::vector<AxleGroupText> surveyRowsFromJs(const val& rows) { return fromJs<std
 
 val surveyRowsToJs(const std::vector<AxleGroupText>& rows) { return toJs(rows); }
 
+val newRow() { return toJs(newSurveyRow()); }
+
 // δi and standard axles per row as shown, every bad cell, and the Ns line.
 val convertSurvey(const val& rows) { return toJs(surveyView(surveyRowsFromJs(rows))); }
 
@@ -950,6 +952,7 @@ EMSCRIPTEN_BINDINGS(korvane) {
     emscripten::function("axleTypeTable", &axleTypeTable);
     emscripten::function("surveyColumns", &surveyColumns);
     emscripten::function("convertSurvey", &Guarded<&convertSurvey>::call);
+    emscripten::function("newSurveyRow", &newRow);
     emscripten::function("readSurvey", &Guarded<&readSurvey>::call);
     emscripten::function("vehicleTable", &Guarded<&vehicleTable>::call);
     emscripten::function("vehicleRows", &Guarded<&vehicleRows>::call);

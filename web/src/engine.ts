@@ -315,6 +315,7 @@ interface RawModule {
   axleTypeTable(): string[];
   surveyColumns(): string[];
   convertSurvey(rows: AxleGroupText[]): SurveyView;
+  newSurveyRow(): AxleGroupText;
   readSurvey(bytes: Uint8Array, spacings: Record<string, RearAxleSpacing>): SurveyFile;
   vehicleTable(): VehicleInfo[];
   vehicleFilter(filter: string): boolean[];
@@ -394,6 +395,10 @@ export class Engine {
   }
   convertSurvey(rows: AxleGroupText[]): SurveyView {
     return this.raw.convertSurvey(rows);
+  }
+  // The row 添加行 adds.
+  newSurveyRow(): AxleGroupText {
+    return this.raw.newSurveyRow();
   }
   readSurvey(bytes: Uint8Array, spacings: Record<string, RearAxleSpacing>): SurveyFile {
     return this.raw.readSurvey(bytes, spacings);

@@ -44,7 +44,7 @@ export class SurveyView {
     const buttons = document.createElement("div");
     buttons.className = "buttons";
     button(buttons, "addAxleRow", texts.addAxleRowCaption, () => {
-      this.addRow({ vehicle: "", axleType: engine.axleTypes[1], load: "", dailyCount: "" });
+      this.addRow(engine.newSurveyRow());
       this.convert();
     });
     button(buttons, "addVehicleRows", texts.addVehicleRowsCaption, async () => {
