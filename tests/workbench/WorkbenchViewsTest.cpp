@@ -134,6 +134,17 @@ TEST(WorkbenchViews, AdoptingSetsOnlyABxReadForTheThickness) {
             EXPECT_EQ(adopted.readingRequest->title, "采用此厚度") << c.name;
         }
     }
+    // Each value in its own place: the thickness, the Bx kept, the reading it
+    // came from and L/r all differ.
+    EXPECT_EQ(
+        adoption(*rowToAdopt(view.design, "0.27")).readingRequest->text,
+        "板块厚度已设为 0.27 m。\n\n此厚度在 Bx 读数以外，Bx 0.70 取自 h = 0.26 m 的读数（外推），温度应力系数未改。\n"
+        "此厚度的 L/r = 6.02。请按图 B.2.2 由 L/r 和 h = 0.27 m 查取 Bx，填入 Bx 读数表中为此厚度添加的一行；"
+        "再按采用此厚度，温度应力系数即取该读数。");
+    EXPECT_EQ(adoption(*rowToAdopt(withoutReadings.design, "0.23")).readingRequest->text,
+              "板块厚度已设为 0.23 m。\n\n此厚度的 Bx 0.71 沿用试算厚度的值，温度应力系数未改。\n"
+              "此厚度的 L/r = 7.07。请按图 B.2.2 由 L/r 和 h = 0.23 m 查取 Bx，填入 Bx 读数表中为此厚度添加的一行；"
+              "再按采用此厚度，温度应力系数即取该读数。");
     // The view carries what adopting does with the row selected.
     EXPECT_EQ(designView(startupDesignInput(), range, readings, "0.27").adoption,
               adoption(*rowToAdopt(view.design, "0.27")));
