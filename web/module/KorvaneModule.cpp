@@ -38,6 +38,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <optional>
@@ -83,6 +84,59 @@ std::string_view columnKey(AxleLoadColumn column) {
     }
     return "";
 }
+
+std::string_view commandName(FormCommand command) {
+    switch (command) {
+    case FormCommand::calculate: return "calculate";
+    case FormCommand::save: return "save";
+    case FormCommand::open: return "open";
+    case FormCommand::about: return "about";
+    default: return "";
+    }
+}
+
+std::string_view kindName(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::frame: return "frame";
+    case ControlKind::label: return "label";
+    case ControlKind::textBox: return "textBox";
+    case ControlKind::dropDown: return "dropDown";
+    case ControlKind::checkBox: return "checkBox";
+    case ControlKind::button: return "button";
+    case ControlKind::creditLabel: return "creditLabel";
+    }
+    return "";
+}
+
+DesignInput inputFromJs(const val& object) {
+    DesignInput input;
+    for (const FieldInfo& field : designFields()) {
+        const val value = object[std::string(field.name)];
+        if (field.member) {
+            input.*field.member = value.isString() ? value.as<std::string>() : std::string();
+        } else {
+            input.steelFibre = value.isNumber() ? value.as<int>() : 0;
+        }
+    }
+    return input;
+}
+
+val inputToJs(const DesignInput& input) {
+    val object = val::object();
+    for (const FieldInfo& field : designFields()) {
+        if (field.member) {
+            object.set(std::string(field.name), text(input.*field.member));
+        } else {
+            object.set(std::string(field.name), input.steelFibre);
+        }
+    }
+    return object;
+}
+
+// File contents: a Uint8Array on the page.
+struct Bytes {
+    std::string data;
+};
 
 // One member of a struct as the page names it.
 template <class Struct, class Member>
@@ -316,6 +370,199 @@ struct JsStruct<FormFieldView> {
                    field("readingNote", &FormFieldView::readingNote), field("enabled", &FormFieldView::enabled)};
 };
 
+// The window's controls in their designed places, each text box, list and
+// label with its field, in the order of the layout table.
+struct PageField {
+    std::string_view key;
+    std::string_view kind;
+    std::string_view caption;
+    std::string_view unit;
+    std::string_view startupValue;
+    std::vector<std::string_view> choices;
+};
+
+template <>
+struct JsStruct<PageField> {
+    static constexpr const char* name = "FieldInfo";
+    static constexpr auto fields = std::tuple{field("key", &PageField::key),
+                                              field("kind", &PageField::kind),
+                                              field("caption", &PageField::caption),
+                                              field("unit", &PageField::unit),
+                                              field("startupValue", &PageField::startupValue),
+                                              field("choices", &PageField::choices)};
+};
+
+struct PageControl {
+    std::string name;
+    std::string_view kind;
+    std::string_view caption;
+    std::string_view frame;
+    int left, top, width, height, tabIndex;
+    std::optional<std::string_view> command;
+    std::optional<PageField> field;
+};
+
+template <>
+struct JsStruct<PageControl> {
+    static constexpr const char* name = "ControlInfo";
+    static constexpr auto fields =
+        std::tuple{field("name", &PageControl::name),         field("kind", &PageControl::kind),
+                   field("caption", &PageControl::caption),   field("frame", &PageControl::frame),
+                   field("left", &PageControl::left),         field("top", &PageControl::top),
+                   field("width", &PageControl::width),       field("height", &PageControl::height),
+                   field("tabIndex", &PageControl::tabIndex), field("command", &PageControl::command),
+                   field("field", &PageControl::field)};
+};
+
+struct PageForm {
+    std::vector<PageControl> controls;
+    int clientWidth;
+    int clientHeight;
+};
+
+template <>
+struct JsStruct<PageForm> {
+    static constexpr const char* name = "FormTable";
+    static constexpr auto fields =
+        std::tuple{field("controls", &PageForm::controls), field("clientWidth", &PageForm::clientWidth),
+                   field("clientHeight", &PageForm::clientHeight)};
+};
+
+// A model of the vehicle library as 按车型添加 lists it, with, for rear axles
+// of unknown spacing, the question which way to take them.
+struct PageVehicle {
+    std::string_view name;
+    std::string_view status;
+    bool confirmed;
+    std::string groups;
+    std::string_view sources;
+    std::optional<std::string> unspaced;
+    std::optional<std::string> spacingQuestion;
+};
+
+template <>
+struct JsStruct<PageVehicle> {
+    static constexpr const char* name = "VehicleInfo";
+    static constexpr auto fields = std::tuple{field("name", &PageVehicle::name),
+                                              field("status", &PageVehicle::status),
+                                              field("confirmed", &PageVehicle::confirmed),
+                                              field("groups", &PageVehicle::groups),
+                                              field("sources", &PageVehicle::sources),
+                                              field("unspaced", &PageVehicle::unspaced),
+                                              field("spacingQuestion", &PageVehicle::spacingQuestion)};
+};
+
+struct PageSurveyFile {
+    std::optional<std::vector<AxleGroupText>> rows;
+    std::optional<std::vector<std::string>> askSpacing;
+    std::optional<std::string> error;
+};
+
+template <>
+struct JsStruct<PageSurveyFile> {
+    static constexpr const char* name = "SurveyFile";
+    static constexpr auto fields =
+        std::tuple{field("rows", &PageSurveyFile::rows), field("askSpacing", &PageSurveyFile::askSpacing),
+                   field("error", &PageSurveyFile::error)};
+};
+
+// A data file saved or opened, or the window's message box for its error.
+struct PageFileResult {
+    std::optional<Bytes> bytes;
+    std::optional<DesignInput> input;
+    std::optional<std::string> boxText;
+    std::optional<std::string> boxTitle;
+    std::optional<std::string> detail;
+};
+
+template <>
+struct JsStruct<PageFileResult> {
+    static constexpr const char* name = "FileResult";
+    static constexpr auto fields =
+        std::tuple{field("bytes", &PageFileResult::bytes), field("input", &PageFileResult::input),
+                   field("boxText", &PageFileResult::boxText), field("boxTitle", &PageFileResult::boxTitle),
+                   field("detail", &PageFileResult::detail)};
+};
+
+// A calculation that failed: its kind, stage and message, and its message box.
+struct PageFault {
+    std::string_view kind;
+    std::string stage;
+    std::string message;
+    std::string boxText;
+    std::string_view boxTitle;
+};
+
+template <>
+struct JsStruct<PageFault> {
+    static constexpr const char* name = "CalculationFault";
+    static constexpr auto fields = std::tuple{
+        field("kind", &PageFault::kind), field("stage", &PageFault::stage), field("message", &PageFault::message),
+        field("boxText", &PageFault::boxText), field("boxTitle", &PageFault::boxTitle)};
+};
+
+struct PageReport {
+    std::optional<Bytes> bytes;
+    std::optional<std::string_view> fileName;
+    std::optional<std::string> boxText;
+    std::optional<std::string> boxTitle;
+    std::optional<PageFault> error;
+};
+
+template <>
+struct JsStruct<PageReport> {
+    static constexpr const char* name = "Report";
+    static constexpr auto fields =
+        std::tuple{field("bytes", &PageReport::bytes), field("fileName", &PageReport::fileName),
+                   field("boxText", &PageReport::boxText), field("boxTitle", &PageReport::boxTitle),
+                   field("error", &PageReport::error)};
+};
+
+// The complete report's chart for the browser to draw, at its printed size.
+struct ChartToDraw {
+    std::string svg;
+    int width;
+    int height;
+};
+
+template <>
+struct JsStruct<ChartToDraw> {
+    static constexpr const char* name = "ChartToDraw";
+    static constexpr auto fields = std::tuple{field("svg", &ChartToDraw::svg), field("width", &ChartToDraw::width),
+                                              field("height", &ChartToDraw::height)};
+};
+
+// The chart as the browser drew it.
+struct PagePicture {
+    Bytes png;
+    int width;
+    int height;
+};
+
+template <>
+struct JsStruct<PagePicture> {
+    static constexpr const char* name = "ChartPicture";
+    static constexpr auto fields = std::tuple{field("png", &PagePicture::png), field("width", &PagePicture::width),
+                                              field("height", &PagePicture::height)};
+};
+
+struct PageFullReport {
+    std::optional<Bytes> bytes;
+    std::optional<ChartToDraw> chart;
+    std::optional<Message> error;
+    std::optional<std::string> boxText;
+    std::optional<std::string> boxTitle;
+};
+
+template <>
+struct JsStruct<PageFullReport> {
+    static constexpr const char* name = "FullReport";
+    static constexpr auto fields =
+        std::tuple{field("bytes", &PageFullReport::bytes), field("chart", &PageFullReport::chart),
+                   field("error", &PageFullReport::error), field("boxText", &PageFullReport::boxText),
+                   field("boxTitle", &PageFullReport::boxTitle)};
+};
+
 // The page's request of a complete report: the survey adopted as its rows,
 // the inputs as the form names them.
 struct PageReportRequest {
@@ -404,6 +651,10 @@ val toJs(const T& value) {
         return text(columnKey(value));
     } else if constexpr (std::is_same_v<T, DesignField>) {
         return text(fieldInfo(value).name);
+    } else if constexpr (std::is_same_v<T, Bytes>) {
+        return bytesToJs(value.data);
+    } else if constexpr (std::is_same_v<T, DesignInput>) {
+        return inputToJs(value);
     } else if constexpr (std::is_same_v<T, TextAnchor>) {
         return text(anchorName(value));
     } else if constexpr (std::is_same_v<T, std::size_t>) {
@@ -443,6 +694,8 @@ T fromJs(const val& value) {
         return out;
     } else if constexpr (std::is_same_v<T, std::string>) {
         return value.isString() ? value.as<std::string>() : std::string();
+    } else if constexpr (std::is_same_v<T, Bytes>) {
+        return Bytes{bytesFromJs(value)};
     } else {
         return value.as<T>();
     }
@@ -480,107 +733,40 @@ val structFields() {
     return structTable<Message, CheckLine, ShownValue, CheckView, DesignRangeTexts, BxReadingText, Adoption,
                        DesignRowView, DesignView, AxleGroupText, SurveyRowView, SurveyCellFault, SurveyView,
                        PageReportRequest, ChartStroke, ChartLine, ChartFrame, ChartPoint, ChartPolyline, ChartMarker,
-                       ChartLabel, ChartPage, ChartModel, PageDesign, FormFieldView>();
+                       ChartLabel, ChartPage, ChartModel, PageDesign, FormFieldView, PageField, PageControl, PageForm,
+                       PageVehicle, PageSurveyFile, PageFileResult, PageFault, PageReport, ChartToDraw, PagePicture,
+                       PageFullReport>();
 }
 
-std::string_view commandName(FormCommand command) {
-    switch (command) {
-    case FormCommand::calculate: return "calculate";
-    case FormCommand::save: return "save";
-    case FormCommand::open: return "open";
-    case FormCommand::about: return "about";
-    default: return "";
-    }
-}
-
-std::string_view kindName(ControlKind kind) {
+std::string_view fieldKindName(FieldKind kind) {
     switch (kind) {
-    case ControlKind::frame: return "frame";
-    case ControlKind::label: return "label";
-    case ControlKind::textBox: return "textBox";
-    case ControlKind::dropDown: return "dropDown";
-    case ControlKind::checkBox: return "checkBox";
-    case ControlKind::button: return "button";
-    case ControlKind::creditLabel: return "creditLabel";
+    case FieldKind::text: return "text";
+    case FieldKind::choice: return "choice";
+    case FieldKind::checkState: return "checkState";
     }
     return "";
 }
 
-val fieldToJs(const FieldInfo& field) {
-    val f = val::object();
-    f.set("key", text(field.name));
-    f.set("kind", text(field.kind == FieldKind::text     ? "text"
-                       : field.kind == FieldKind::choice ? "choice"
-                                                         : "checkState"));
-    f.set("caption", text(field.caption));
-    f.set("unit", text(field.unit));
-    f.set("startupValue", text(field.startupValue));
-    val choices = jsArray();
-    for (std::string_view choice : field.choices) choices.call<void>("push", text(choice));
-    f.set("choices", choices);
-    return f;
-}
-
-// The window's controls in its designed places, each text box, list and
-// label with its field, in the order of the layout table.
 val formTable() {
-    val controls = jsArray();
+    PageForm form{{}, clientWidthTwips, clientHeightTwips};
     for (const ControlLayout& c : formLayout()) {
         if (c.command == FormCommand::exit) continue;  // a page is closed with its tab
-        val control = val::object();
-        control.set("name", text(controlName(c)));
-        control.set("kind", text(kindName(c.kind)));
-        control.set("caption", text(c.caption));
-        control.set("frame", text(c.frame));
-        control.set("left", c.left);
-        control.set("top", c.top);
-        control.set("width", c.width);
-        control.set("height", c.height);
-        control.set("tabIndex", c.tabIndex);
-        if (c.command) control.set("command", text(commandName(*c.command)));
-        if (c.field) control.set("field", fieldToJs(fieldInfo(*c.field)));
-        controls.call<void>("push", control);
-    }
-    val form = val::object();
-    form.set("controls", controls);
-    form.set("clientWidth", clientWidthTwips);
-    form.set("clientHeight", clientHeightTwips);
-    return form;
-}
-
-DesignInput inputFromJs(const val& object) {
-    DesignInput input;
-    for (const FieldInfo& field : designFields()) {
-        const val value = object[std::string(field.name)];
-        if (field.member) {
-            input.*field.member = value.isString() ? value.as<std::string>() : std::string();
-        } else {
-            input.steelFibre = value.isNumber() ? value.as<int>() : 0;
+        PageControl control{controlName(c), kindName(c.kind), c.caption,  c.frame,      c.left,      c.top,
+                            c.width,        c.height,         c.tabIndex, std::nullopt, std::nullopt};
+        if (c.command) control.command = commandName(*c.command);
+        if (c.field) {
+            const FieldInfo& f = fieldInfo(*c.field);
+            control.field = PageField{f.name, fieldKindName(f.kind), f.caption,
+                                      f.unit, f.startupValue,        {f.choices.begin(), f.choices.end()}};
         }
+        form.controls.push_back(std::move(control));
     }
-    return input;
+    return toJs(form);
 }
 
-val inputToJs(const DesignInput& input) {
-    val object = val::object();
-    for (const FieldInfo& field : designFields()) {
-        if (field.member) {
-            object.set(std::string(field.name), text(input.*field.member));
-        } else {
-            object.set(std::string(field.name), input.steelFibre);
-        }
-    }
-    return object;
-}
-
-val errorToJs(const CalculationError& error, const DesignInput& input) {
-    val e = val::object();
-    e.set("kind", text(kindName(error.kind())));
-    e.set("stage", text(error.operation()));
-    e.set("message", text(error.what()));
-    e.set("boxText", text(calculationErrorMessage(error, input)));
-    e.set("boxTitle", text(calculationErrorTitle));
-    return e;
+PageFault faultOf(const CalculationError& error, const DesignInput& input) {
+    return {kindName(error.kind()), error.operation(), error.what(), calculationErrorMessage(error, input),
+            calculationErrorTitle};
 }
 
 // What the form shows of each input besides its value: its tip, a reading
@@ -653,25 +839,19 @@ std::optional<RearAxleSpacing> spacingFromJs(const val& spacing) {
     return spacing.as<std::string>() == "apart" ? RearAxleSpacing::apart : RearAxleSpacing::close;
 }
 
-// The library for 按车型添加: each model with its groups as the list shows
-// them and, for rear axles of unknown spacing, the question which way to take
-// them.
+// The library for 按车型添加.
 val vehicleTable() {
-    val out = jsArray();
+    std::vector<PageVehicle> out;
     for (const VehicleModel& model : vehicleLibrary().models()) {
-        val m = val::object();
-        m.set("name", text(model.name));
-        m.set("status", text(model.status));
-        m.set("confirmed", model.status == vehicleConfirmed);
-        m.set("groups", text(vehicleGroupsCell(model)));
-        m.set("sources", text(model.sources));
+        PageVehicle& m =
+            out.emplace_back(PageVehicle{model.name, model.status, model.status == vehicleConfirmed,
+                                         vehicleGroupsCell(model), model.sources, std::nullopt, std::nullopt});
         if (model.unspaced) {
-            m.set("unspaced", text(unspacedRearAxlesText(*model.unspaced)));
-            m.set("spacingQuestion", text(rearAxleSpacingQuestion(model)));
+            m.unspaced = unspacedRearAxlesText(*model.unspaced);
+            m.spacingQuestion = rearAxleSpacingQuestion(model);
         }
-        out.call<void>("push", m);
     }
-    return out;
+    return toJs(out);
 }
 
 // The model's groups as survey rows with `dailyCount`; `spacing` ("close" or
@@ -692,33 +872,33 @@ val vehicleRows(const std::string& name, const val& spacing, const std::string& 
 // spacing is not stated; while one is missing, the answer names them
 // (`askSpacing`) so that the page can ask and read the file again.
 val readSurvey(const val& bytes, const val& spacings) {
-    val out = val::object();
+    PageSurveyFile out;
     try {
         const AxleLoadTableFile table = parseAxleLoadTable(bytesFromJs(bytes));
         if (!hasVehicleRows(table.rows)) {
-            out.set("rows", surveyRowsToJs(table.rows));
-            return out;
+            out.rows = table.rows;
+            return toJs(out);
         }
         RearAxleChoices choices;
-        val ask = jsArray();
+        std::vector<std::string> ask;
         for (const AxleGroupText& row : table.rows) {
             const VehicleModel* model = isVehicleRow(row) ? vehicleLibrary().find(row.vehicle) : nullptr;
             if (!model || !model->unspaced || choices.contains(model->name)) continue;
             if (const std::optional<RearAxleSpacing> spacing = spacingFromJs(spacings[model->name])) {
                 choices.emplace(model->name, *spacing);
-            } else if (!ask.call<bool>("includes", text(model->name))) {
-                ask.call<void>("push", text(model->name));
+            } else if (std::find(ask.begin(), ask.end(), model->name) == ask.end()) {
+                ask.push_back(model->name);
             }
         }
-        if (ask["length"].as<int>() > 0) {
-            out.set("askSpacing", ask);
-            return out;
+        if (!ask.empty()) {
+            out.askSpacing = std::move(ask);
+            return toJs(out);
         }
-        out.set("rows", surveyRowsToJs(expandVehicleRows(table, vehicleLibrary(), choices).table.rows));
+        out.rows = expandVehicleRows(table, vehicleLibrary(), choices).table.rows;
     } catch (const AxleLoadTableError& error) {
-        out.set("error", text(error.what()));
+        out.error = error.what();
     }
-    return out;
+    return toJs(out);
 }
 
 // The table as the window saves it (UTF-8 with a byte order mark), or in
@@ -732,34 +912,34 @@ val writeSurvey(const val& rows, bool gbk) {
     return converted ? bytesToJs(*converted) : val::null();
 }
 
-// `member` set to what `run` gives, or the window's message box for the
-// data file's error: a save or an open is all or nothing.
+// The file result `run` sets, or the window's message box for the data
+// file's error: a save or an open is all or nothing.
 template <class Run>
-val dataFileResult(const char* member, Run run) {
-    val out = val::object();
+val dataFileResult(Run run) {
+    PageFileResult out;
     try {
-        out.set(member, run());
+        run(out);
     } catch (const DataFileError& error) {
-        out.set("boxText", text(error.userMessage()));
-        out.set("boxTitle", text(error.userTitle()));
-        out.set("detail", text(error.what()));
+        out.boxText = error.userMessage();
+        out.boxTitle = error.userTitle();
+        out.detail = error.what();
     }
-    return out;
+    return toJs(out);
 }
 
 val writeDataFile(const val& object) {
-    return dataFileResult("bytes", [&] { return bytesToJs(formatDesignDataFile(inputFromJs(object))); });
+    return dataFileResult([&](PageFileResult& out) { out.bytes = Bytes{formatDesignDataFile(inputFromJs(object))}; });
 }
 
 val readDataFile(const val& bytes) {
-    return dataFileResult("input", [&] { return inputToJs(parseDesignDataFile(bytesFromJs(bytes))); });
+    return dataFileResult([&](PageFileResult& out) { out.input = parseDesignDataFile(bytesFromJs(bytes)); });
 }
 
 // The report of the design as the window writes it, with the completion
 // message naming the file it is saved as; or the calculation's message box.
 val report(const val& object) {
     const DesignInput input = inputFromJs(object);
-    val out = val::object();
+    PageReport out;
     try {
         const DesignResult result = calculateDesign(input);
         std::string contents;
@@ -769,14 +949,14 @@ val report(const val& object) {
             void showMessage(const std::string& t, const std::string& title) override { message = {t, title}; }
         } done;
         writeReport(buildReport(input, result), writer, done, std::string(reportFileName));
-        out.set("bytes", bytesToJs(contents));
-        out.set("fileName", text(reportFileName));
-        out.set("boxText", text(done.message.text));
-        out.set("boxTitle", text(done.message.title));
+        out.bytes = Bytes{contents};
+        out.fileName = reportFileName;
+        out.boxText = done.message.text;
+        out.boxTitle = done.message.title;
     } catch (const CalculationError& error) {
-        out.set("error", errorToJs(error, input));
+        out.error = faultOf(error, input);
     }
-    return out;
+    return toJs(out);
 }
 
 // The complete report as Word (RTF) of the inputs, with the cover as entered
@@ -798,32 +978,31 @@ val fullReport(const val& object, const val& cover, const val& request, const va
     }
     asked.footerName = page.footerName;
     std::variant<FullReportSource, Message> source = fullReportSource(asked);
-    val out = val::object();
+    PageFullReport out;
     if (const Message* refused = std::get_if<Message>(&source)) {
-        out.set("error", toJs(*refused));
-        return out;
+        out.error = *refused;
+        return toJs(out);
     }
     const FullReport report = buildFullReport(std::get<FullReportSource>(source));
     std::vector<ChartPicture> pictures;
     if (!picture.isNull()) {
-        pictures.push_back({bytesFromJs(picture["png"]), picture["width"].as<int>(), picture["height"].as<int>()});
+        PagePicture drawn = fromJs<PagePicture>(picture);
+        pictures.push_back({std::move(drawn.png.data), drawn.width, drawn.height});
     } else {
         for (const SheetBlock& block : report.blocks) {
             const auto* chart = std::get_if<SheetChart>(&block);
             if (!chart) continue;
             constexpr double dpi = 150;
-            val c = val::object();
-            c.set("svg", text(renderChartSvg(chart->model)));
-            c.set("width", static_cast<int>(std::lround(chart->widthPt / 72 * dpi)));
-            c.set("height", static_cast<int>(std::lround(chart->heightPt / 72 * dpi)));
-            out.set("chart", c);
-            return out;
+            out.chart =
+                ChartToDraw{renderChartSvg(chart->model), static_cast<int>(std::lround(chart->widthPt / 72 * dpi)),
+                            static_cast<int>(std::lround(chart->heightPt / 72 * dpi))};
+            return toJs(out);
         }
     }
-    out.set("bytes", bytesToJs(formatFullReportRtf(report, pictures)));
-    out.set("boxText", text(fullReportWritten(page.footerName)));
-    out.set("boxTitle", text(fullReportTitle));
-    return out;
+    out.bytes = Bytes{formatFullReportRtf(report, pictures)};
+    out.boxText = fullReportWritten(page.footerName);
+    out.boxTitle = fullReportTitle;
+    return toJs(out);
 }
 
 // The report's name without extension, after the data file saved or opened ("" for none).
@@ -898,12 +1077,7 @@ val palette() {
     return out;
 }
 
-val about() {
-    val out = val::object();
-    out.set("boxText", text(aboutText()));
-    out.set("boxTitle", text(aboutTitle));
-    return out;
-}
+val about() { return toJs(Message{aboutText(), std::string(aboutTitle)}); }
 
 // Microseconds per calculateDesign of `object`, timed inside the module so
 // that the figure is the engine's and not the crossing into JavaScript.

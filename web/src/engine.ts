@@ -250,7 +250,7 @@ export interface SurveyFile {
   error?: string;
 }
 
-export interface Report extends MessageBox {
+export interface Report extends Partial<MessageBox> {
   bytes?: Uint8Array;
   fileName?: string;
   error?: CalculationFault;
@@ -265,10 +265,17 @@ export interface CoverBlock {
   date: string;
 }
 
+// The complete report's chart for the browser to draw, at its printed size.
+export interface ChartToDraw {
+  svg: string;
+  width: number;
+  height: number;
+}
+
 // With the message saying where it was written, once it is.
 export interface FullReport extends Partial<MessageBox> {
   bytes?: Uint8Array;
-  chart?: { svg: string; width: number; height: number };
+  chart?: ChartToDraw;
   error?: MessageBox;
 }
 

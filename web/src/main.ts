@@ -34,7 +34,7 @@ async function start(): Promise<void> {
       const report = engine.report(form.input());
       if (report.error) return showMessage(report.error);
       download(report.bytes!, report.fileName!, "application/msword");
-      await showMessage(report);
+      await showMessage({ boxText: report.boxText!, boxTitle: report.boxTitle! });
     },
     async save() {
       const file = engine.writeDataFile(form.input());
