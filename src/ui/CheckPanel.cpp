@@ -12,11 +12,10 @@
 namespace korvane {
 
 CheckPanel::CheckPanel(ResultsLayout layout, QWidget* parent) : QWidget(parent) {
-    QWidget* panel = this;
-    auto* column = new QVBoxLayout(panel);
+    auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
 
-    auto* check = new QGroupBox(qs(checkViewTitle), panel);
+    auto* check = new QGroupBox(qs(checkViewTitle), this);
     auto* grid = new QGridLayout(check);
     grid->setHorizontalSpacing(10);
     const bool halves = layout == ResultsLayout::oneColumn;
@@ -88,14 +87,14 @@ CheckPanel::CheckPanel(ResultsLayout layout, QWidget* parent) : QWidget(parent) 
     grid->addWidget(calculationError_, below + 2, 0, 1, span);
     column->addWidget(check);
 
-    auto* plausibility = new QGroupBox(qs(checkWarningsTitle), panel);
+    auto* plausibility = new QGroupBox(qs(checkWarningsTitle), this);
     auto* warningsLayout = new QVBoxLayout(plausibility);
     warnings_ = wrappedLabel(plausibility);
     warnings_->setObjectName(QStringLiteral("warnings"));
     warningsLayout->addWidget(warnings_);
     column->addWidget(plausibility);
     column->addStretch(1);
-    if (layout == ResultsLayout::sideBySide) panel->setFixedWidth(350);
+    if (layout == ResultsLayout::sideBySide) setFixedWidth(350);
 }
 
 void CheckPanel::showCheck(const CheckView& view) {

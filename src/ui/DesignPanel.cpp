@@ -41,10 +41,9 @@ QString cellText(const QTableWidget* table, int row, int column) {
 
 DesignPanel::DesignPanel(DesignInputControls& controls, Dialogs& dialogs, ResultsLayout layout, QWidget* parent)
     : QWidget(parent), controls_(controls), dialogs_(dialogs) {
-    QWidget* panel = this;
-    auto* column = new QVBoxLayout(panel);
+    auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    auto* group = new QGroupBox(qs(designViewTitle), panel);
+    auto* group = new QGroupBox(qs(designViewTitle), this);
     auto* inner = new QVBoxLayout(group);
 
     auto* range = new QHBoxLayout;
