@@ -1,20 +1,30 @@
 #!/usr/bin/env bash
-# Fails when a file of a layer (a folder of src/) includes what its library does
-# not link: a quoted include that climbs out of its folder ("../report/X.h"),
-# or one that names a layer ("report/X.h") that is neither its own nor linked
-# by it, directly or through the layers it links. The links are read from
-# src/*/CMakeLists.txt (korvane_layer's BELOW list and target_link_libraries),
-# so the check follows the layers as they are added.
+# Fails when a file of a layer (a folder of src/), or of the page's module
+# (web/module, above the layers), includes what its library does not link: a
+# quoted include that climbs out of its folder ("../report/X.h"), or one that
+# names a layer ("report/X.h") that is neither its own nor linked by it,
+# directly or through the layers it links. The links are read from each
+# folder's CMakeLists.txt (korvane_layer's BELOW list and
+# target_link_libraries), so the check follows the layers as they are added.
 #   check-layers.sh [ROOT]   ROOT defaults to the repository
 set -euo pipefail
 root="${1:-$(dirname "$0")/..}"
 cd "$root"
 
-declare -A links=()
-layers=()
-for list in src/*/CMakeLists.txt; do
-  layer=$(basename "$(dirname "$list")")
-  layers+=("$layer")
+declare -A links=() folders=()
+layers=()   # what an include may name: the folders of src/
+checked=()  # what is checked: the layers and the module
+for list in src/*/CMakeLists.txt web/module/CMakeLists.txt; do
+  [[ -f "$list" ]] || continue
+  folder=$(dirname "$list")
+  if [[ "$folder" == src/* ]]; then
+    layer=$(basename "$folder")
+    layers+=("$layer")
+  else
+    layer="$folder"
+  fi
+  checked+=("$layer")
+  folders[$layer]="$folder"
   # One line without comments, so that a call may span lines.
   text=$(sed 's/#.*//' "$list" | tr '\n' ' ')
   linked=""
@@ -53,24 +63,25 @@ reach() {
 }
 
 faults=0
-for layer in "${layers[@]}"; do
+for layer in "${checked[@]}"; do
+  folder="${folders[$layer]}"
   reachable=" $(reach "$layer") "
   while IFS=: read -r file line include; do
     target=$(sed -E 's/^\s*#\s*include\s*["<]([^">]*)[">].*/\1/' <<<"$include")
     quoted=$(grep -qE '^\s*#\s*include\s*"' <<<"$include" && echo yes || true)
     first="${target%%/*}"
     if [[ -n "$quoted" && "/$target/" == */../* ]]; then
-      echo "$file:$line: \"$target\" climbs out of src/$layer; include a layer by its name" >&2
+      echo "$file:$line: \"$target\" climbs out of $folder; include a layer by its name" >&2
       faults=$((faults + 1))
     elif [[ "$target" == */* ]] && is_layer "$first" && [[ "$reachable" != *" $first "* ]]; then
-      echo "$file:$line: \"$target\" is in the layer $first, which korvane_$layer does not link" >&2
+      echo "$file:$line: \"$target\" is in the layer $first, which $folder does not link" >&2
       faults=$((faults + 1))
     fi
-  done < <(grep -rnE '^\s*#\s*include\s*["<]' "src/$layer" --include='*.cpp' --include='*.h' --include='*.cc' --include='*.hpp' || true)
+  done < <(grep -rnE '^\s*#\s*include\s*["<]' "$folder" --include='*.cpp' --include='*.h' --include='*.cc' --include='*.hpp' || true)
 done
 
 if ((faults)); then
   echo "check-layers: $faults include(s) reach past the layers their library links" >&2
   exit 1
 fi
-echo "check-layers: every include of ${#layers[@]} layers stays within what its library links."
+echo "check-layers: every include of ${#layers[@]} layers and the page's module stays within what its library links."

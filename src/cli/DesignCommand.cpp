@@ -128,11 +128,11 @@ void appendDesignJson(std::string& out, const DesignRequest& request, const Desi
     out += "{\"input\":";
     appendInputJson(out, input);
     out += ",\"design\":{\"from\":";
-    appendJsonString(out, request.from);
+    appendJsonString(out, request.range.from);
     out += ",\"to\":";
-    appendJsonString(out, request.to);
+    appendJsonString(out, request.range.to);
     out += ",\"step\":";
-    appendJsonString(out, request.step);
+    appendJsonString(out, request.range.step);
     out += ",\"bxReadings\":[";
     const std::vector<BxReadingText> readings = design.bxReadings.texts();
     for (std::size_t i = 0; i < readings.size(); ++i) {
@@ -189,7 +189,7 @@ void appendDesignJson(std::string& out, const DesignRequest& request, const Desi
 int runDesign(const DesignRequest& request, const DesignInput& input, std::ostream& out, std::ostream& err) {
     std::optional<ThicknessRange> range;
     try {
-        range.emplace(request.from, request.to, request.step);
+        range.emplace(request.range.from, request.range.to, request.range.step);
     } catch (const ThicknessRangeError& error) {
         err << "korvane-check：" << visibleText(error.what()) << '\n';
         return exitError;
@@ -211,7 +211,7 @@ int runDesign(const DesignRequest& request, const DesignInput& input, std::ostre
         appendDesignJson(json, request, input, design);
         out << json << '\n';
     } else {
-        out << describeDesign(design, request.step);
+        out << describeDesign(design, request.range.step);
     }
 
     bool saved = true;

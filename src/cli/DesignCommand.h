@@ -2,6 +2,7 @@
 
 #include "calc/ThicknessDesign.h"
 #include "input/DesignInput.h"
+#include "workbench/DesignView.h"
 
 #include <optional>
 #include <ostream>
@@ -11,9 +12,7 @@ namespace korvane::cli {
 
 // What --design was asked for.
 struct DesignRequest {
-    std::string from{ThicknessRange::defaultFrom};
-    std::string to{ThicknessRange::defaultTo};
-    std::string step{ThicknessRange::defaultStep};
+    DesignRangeTexts range = defaultDesignRange();
     std::optional<std::string> bxReadings;  // "H:BX,H:BX", as --bx takes them
     std::optional<std::string> csvPath;
     std::optional<std::string> chartPath;

@@ -6,8 +6,8 @@
 #include "cli/OutputPath.h"
 #include "pdf/FullReportFile.h"
 #include "report/FullReportContent.h"
-#include "report/FullReportTexts.h"
 #include "text/Utf8Text.h"
+#include "workbench/FullReportTexts.h"
 
 #include <KorvaneVersion.h>
 
@@ -21,8 +21,8 @@ bool writeFullReportFor(const FullReportRequest& request, const DesignInput& inp
     if (design) {
         try {
             const BxReadings readings = design->bxReadings ? BxReadings::parse(*design->bxReadings) : BxReadings{};
-            source.design =
-                designSlabThickness(input, ThicknessRange(design->from, design->to, design->step), readings);
+            source.design = designSlabThickness(
+                input, ThicknessRange(design->range.from, design->range.to, design->range.step), readings);
         } catch (const ThicknessRangeError&) {
             return false;
         } catch (const BxReadingError&) {

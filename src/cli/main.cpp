@@ -166,9 +166,9 @@ Options parseOptions(int argc, char** argv) {
             options.designOptionGiven = true;
         } else if (arg == "--from" || arg == "--to" || arg == "--step" || arg == "--csv" || arg == "--chart") {
             DesignRequest& d = options.designRequest;
-            std::string& target = arg == "--from"   ? d.from
-                                  : arg == "--to"   ? d.to
-                                  : arg == "--step" ? d.step
+            std::string& target = arg == "--from"   ? d.range.from
+                                  : arg == "--to"   ? d.range.to
+                                  : arg == "--step" ? d.range.step
                                   : arg == "--csv"  ? d.csvPath.emplace()
                                                     : d.chartPath.emplace();
             target = value();

@@ -463,14 +463,4 @@ private:
 
 FullReport buildFullReport(const FullReportSource& source) { return Builder(source).build(); }
 
-std::string fullReportBaseName(const std::string& dataFilePath) {
-    std::string name = dataFilePath.substr(dataFilePath.find_last_of('/') + 1);
-    if (name.size() > 4) {
-        std::string ext = name.substr(name.size() - 4);
-        for (char& c : ext) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-        if (ext == ".hd1") name.resize(name.size() - 4);
-    }
-    return name + " 计算书";
-}
-
 }  // namespace korvane

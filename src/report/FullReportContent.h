@@ -34,7 +34,4 @@ struct FullReportSource {
 // readings and renderings of numbers the calculation itself made.
 FullReport buildFullReport(const FullReportSource& source);
 
-// The default name of the report for a design file: "<name without .hd1> 计算书".
-std::string fullReportBaseName(const std::string& dataFilePath);
-
 }  // namespace korvane

@@ -1,15 +1,16 @@
 #include "ui/AxleLoadDialog.h"
 
 #include "calc/AxleTypes.h"
-#include "calc/EngineeringNotation.h"
 #include "calc/Numbers.h"
 #include "datafile/AxleLoadTable.h"
 #include "fileio/FileReplacement.h"
-#include "report/SurveyViewTexts.h"
 #include "ui/CommandButton.h"
 #include "ui/GuardedCommand.h"
 #include "ui/QtText.h"
 #include "ui/SaveDestination.h"
+#include "workbench/StatePalette.h"
+#include "workbench/SurveyView.h"
+#include "workbench/SurveyViewTexts.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -29,9 +30,9 @@ enum Column { vehicle, axleType, load, dailyCount, delta, standardAxles, columnC
 
 constexpr std::string_view tableFilter = "轴载换算表(*.csv)|*.csv";
 
-const QColor badCell(0xfa, 0xdb, 0xd8);
-const QColor selectedBadCell(0xe8, 0x8e, 0x84);
-const QColor computedCell(0xf4, 0xf4, 0xf4);
+const QColor badCell(qs(badCellColours.colours.background));
+const QColor selectedBadCell(qs(selectedBadCellColours.colours.background));
+const QColor computedCell(qs(computedCellColours.colours.background));
 
 // A selected cell keeps its error mark: the selection is drawn in a red of
 // its own there instead of the highlight that would hide the mark.
@@ -149,10 +150,8 @@ AxleLoadDialog::AxleLoadDialog(DesignInputControls& controls, Dialogs& dialogs, 
 }
 
 void AxleLoadDialog::addRow() {
-    AxleGroupText row;
-    row.axleType = std::string(axleTypeInfo(AxleGroup{}.axleType).name);
     std::vector<AxleGroupText> all = rows();
-    all.push_back(row);
+    all.push_back(newSurveyRow());
     setRows(all);
     // The user types the new row's vehicle next.
     newRow_ = table_->rowCount() - 1;
@@ -196,12 +195,6 @@ std::vector<AxleGroupText> AxleLoadDialog::rows() const {
     return rows;
 }
 
-std::vector<AxleGroupText> AxleLoadDialog::rowsToConvert() const {
-    std::vector<AxleGroupText> all = rows();
-    if (newRow_ >= 0 && newRow_ < static_cast<int>(all.size())) all.erase(all.begin() + newRow_);
-    return all;
-}
-
 void AxleLoadDialog::setRows(const std::vector<AxleGroupText>& rows) {
     newRow_ = -1;
     converting_ = true;
@@ -224,18 +217,8 @@ void AxleLoadDialog::setRows(const std::vector<AxleGroupText>& rows) {
 void AxleLoadDialog::convert() {
     if (converting_) return;
     converting_ = true;
-    std::vector<AxleGroupText> texts = rows();
-    AxleLoadTableConversion conversion = convertAxleLoadTable(texts);
-    // A new row still being typed is not marked, and Ns waits for it.
-    const bool typingNewRow = newRow_ >= 0 && !conversion.faults.empty();
-    if (typingNewRow) {
-        texts = rowsToConvert();
-        conversion = convertAxleLoadTable(texts);
-    }
-    auto tableRow = [this, typingNewRow](std::size_t converted) {
-        const int r = static_cast<int>(converted);
-        return typingNewRow && r >= newRow_ ? r + 1 : r;
-    };
+    const SurveyView view =
+        surveyView(rows(), newRow_ >= 0 ? std::optional(static_cast<std::size_t>(newRow_)) : std::nullopt);
     for (int r = 0; r < table_->rowCount(); ++r) {
         for (int c = vehicle; c <= dailyCount; ++c) {
             if (QTableWidgetItem* item = table_->item(r, c)) {
@@ -243,34 +226,21 @@ void AxleLoadDialog::convert() {
                 item->setToolTip({});
             }
         }
-        table_->item(r, delta)->setText({});
-        table_->item(r, standardAxles)->setText({});
+        const SurveyRowView& shown = view.rows[static_cast<std::size_t>(r)];
+        table_->item(r, delta)->setText(qs(shown.delta));
+        table_->item(r, delta)->setToolTip(qs(shown.deltaTip));
+        table_->item(r, standardAxles)->setText(qs(shown.standardAxles));
+        table_->item(r, standardAxles)->setToolTip(qs(shown.standardAxlesTip));
     }
-    for (std::size_t i = 0; i < conversion.rows.size(); ++i) {
-        const std::optional<AxleGroupResult>& result = conversion.rows[i];
-        const int r = tableRow(i);
-        // Four significant digits in the table; every digit in the tip and the exports.
-        QTableWidgetItem* deltaItem = table_->item(r, delta);
-        deltaItem->setText(result && result->delta ? qs(significantDigits(*result->delta, 4)) : qs(surveyNoDelta));
-        deltaItem->setToolTip(result && result->delta ? qs(formatNumber(*result->delta)) : QString());
-        QTableWidgetItem* axlesItem = table_->item(r, standardAxles);
-        axlesItem->setText(result ? qs(significantDigits(result->standardAxles, 4)) : QString());
-        axlesItem->setToolTip(result ? qs(formatNumber(result->standardAxles)) : QString());
-    }
-    for (const AxleLoadFault& fault : conversion.faults) {
-        const int column = static_cast<int>(fault.column);
-        if (QTableWidgetItem* item = table_->item(tableRow(fault.row), column)) {
+    for (const SurveyCellFault& fault : view.faults) {
+        if (QTableWidgetItem* item = table_->item(static_cast<int>(fault.row), static_cast<int>(fault.column))) {
             item->setBackground(badCell);
             const QString tip = item->toolTip();
             item->setToolTip(tip.isEmpty() ? qs(fault.message) : tip + QLatin1Char('\n') + qs(fault.message));
         }
     }
-    Ns_ = texts.empty() || typingNewRow ? std::nullopt : conversion.Ns;
-    if (typingNewRow) {
-        total_->setText(QStringLiteral("Ns：新行填完后计算"));
-    } else {
-        total_->setText(qs(surveyTotal(conversion, texts.size())));
-    }
+    Ns_ = view.initialAxleLoads ? view.conversion.Ns : std::nullopt;
+    total_->setText(qs(view.total));
     adopt_->setEnabled(Ns_.has_value());
     converting_ = false;
 }
@@ -316,13 +286,11 @@ bool AxleLoadDialog::saveTable() {
 }
 
 void AxleLoadDialog::adopt() {
-    if (!Ns_) return;
-    const std::vector<AxleGroupText> survey = rows();
-    const AxleLoadTableConversion conversion = convertAxleLoadTable(survey);
-    TrafficSurvey adopted{survey, {{}, *Ns_}};
-    for (const std::optional<AxleGroupResult>& row : conversion.rows) adopted.conversion.rows.push_back(*row);
+    std::optional<TrafficSurvey> adopted = adoptedSurvey(surveyView(rows()));
+    if (!adopted) return;
+    const std::string initialAxleLoads = initialAxleLoadsText(adopted->conversion.Ns);
     adopted_ = std::move(adopted);
-    setDesignInputField(controls_, DesignField::initialAxleLoads, initialAxleLoadsText(*Ns_));
+    setDesignInputField(controls_, DesignField::initialAxleLoads, initialAxleLoads);
     close();
 }
 

@@ -45,8 +45,6 @@ public:
 
 private:
     void convert();
-    // The rows converted and marked: all but a new row still being typed.
-    std::vector<AxleGroupText> rowsToConvert() const;
 
     DesignInputControls& controls_;
     Dialogs& dialogs_;

@@ -1,13 +1,13 @@
 #include "ui/Form1.h"
 
-#include "calc/FieldTip.h"
-#include "calc/InputReading.h"
 #include "ui/AxleLoadDialog.h"
 #include "ui/CommandButton.h"
-#include "ui/FormLayout.h"
 #include "ui/GuardedCommand.h"
 #include "ui/QtText.h"
 #include "ui/ResultsView.h"
+#include "workbench/FormFields.h"
+#include "workbench/FormLayout.h"
+#include "workbench/StatePalette.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -72,8 +72,7 @@ Qt::CheckState toQt(int state) { return state == 1 ? Qt::Checked : state == 2 ? 
 
 int fromQt(Qt::CheckState state) { return state == Qt::Checked ? 1 : state == Qt::PartiallyChecked ? 2 : 0; }
 
-// The background of a text box read otherwise than it looks: a caution, not an error.
-const QColor readingMarkColour(0xff, 0xf0, 0xc0);
+const QColor readingMarkColour(qs(readingMarkColours.colours.background));
 
 struct CommandInfo {
     FormCommand command;
@@ -220,19 +219,17 @@ void Form1::inputsChanged() {
 }
 
 void Form1::updateFieldTips() {
-    const bool fibre = isSteelFibreSelected(checkState());
-    for (const FieldInfo& f : designFields()) {
-        QWidget* control = f.kind == FieldKind::checkState ? check1_ : input(f.field);
-        const QString line = qs(fieldTip(f.field, fibre));
+    for (const FormFieldView& f : formFieldViews(readDesignInput(*this))) {
+        const FieldInfo& info = fieldInfo(f.field);
+        QWidget* control = info.kind == FieldKind::checkState ? check1_ : input(f.field);
+        const QString line = qs(f.tip);
         QString tip = line;
         if (auto* list = qobject_cast<QComboBox*>(control)) {
             // The designed width cuts the longest items: the tip names the choice.
             tip = list->currentText() + QLatin1Char('\n') + line;
         }
         if (auto* box = qobject_cast<QLineEdit*>(control)) {
-            const bool read = fibre || !isFibreField(f.field);
-            const std::optional<std::string> note =
-                read ? readingNote(f.field, box->text().toStdString()) : std::nullopt;
+            const std::optional<std::string>& note = f.readingNote;
             const QString text = note ? qs(*note) : QString();
             if (note) tip = text + QLatin1Char('\n') + line;
             if (box->property("readingNote").toString() != text) {
@@ -244,7 +241,7 @@ void Form1::updateFieldTips() {
             }
         }
         control->setToolTip(tip);
-        if (QLabel* label = f.kind == FieldKind::checkState ? nullptr : labels_[static_cast<std::size_t>(f.field)])
+        if (QLabel* label = info.kind == FieldKind::checkState ? nullptr : labels_[static_cast<std::size_t>(f.field)])
             label->setToolTip(line);
     }
     showFieldTip(QApplication::focusWidget());
@@ -407,12 +404,10 @@ void Form1::setCheckState(int state) {
 }
 
 void Form1::syncSteelFibreInputs() {
-    const bool enabled = isSteelFibreSelected(checkState());
-    for (DesignField field : {DesignField::fibreVolumeFraction, DesignField::fibreLength, DesignField::fibreDiameter}) {
-        input(field)->setEnabled(enabled);
-    }
-    for (DesignField field : {DesignField::fibreVolumeFraction, DesignField::fibreLength, DesignField::fibreDiameter}) {
-        labels_[static_cast<std::size_t>(field)]->setEnabled(enabled);
+    for (const FormFieldView& f : formFieldViews(readDesignInput(*this))) {
+        if (fieldInfo(f.field).kind == FieldKind::checkState) continue;
+        input(f.field)->setEnabled(f.enabled);
+        if (QLabel* label = labels_[static_cast<std::size_t>(f.field)]) label->setEnabled(f.enabled);
     }
 }
 

@@ -4,7 +4,7 @@
 #include "input/DesignInputControls.h"
 #include "report/DocumentWriter.h"
 #include "ui/Dialogs.h"
-#include "ui/FormCommand.h"
+#include "workbench/FormCommand.h"
 
 #include <QWidget>
 
@@ -99,7 +99,7 @@ private:
     bool saveTo(const std::string& path);
     void markSaved(const std::string& path);
     void updateTitle();
-    void placeResultsView();
+    bool placeResultsView();
     // Gives every input its tip (meaning, unit, range, clause), and marks each
     // text box whose text the calculation reads otherwise than it looks,
     // saying in its tip how it is read.

@@ -11,12 +11,12 @@
 #include "desktop/ReportFolder.h"
 #include "report/ReportDocument.h"
 #include "report/RtfDocumentWriter.h"
-#include "ui/AboutBox.h"
 #include "ui/AxleLoadDialog.h"
 #include "ui/ManualPage.h"
 #include "ui/RecentFiles.h"
 #include "ui/ResultsView.h"
 #include "ui/SaveDestination.h"
+#include "workbench/AboutBox.h"
 
 #include <QAction>
 #include <QMenu>
@@ -180,8 +180,14 @@ void Form1::showAbout() { dialogs_.showMessage(aboutText(), std::string(aboutTit
 
 void Form1::showResultsView() {
     if (!resultsView_) {
-        resultsView_ = new ResultsView(*this, dialogs_, this);
-        placeResultsView();
+        resultsView_ = new ResultsView(*this, dialogs_, ResultsLayout::sideBySide, this);
+        if (!placeResultsView()) {
+            // Built again in one column before it is ever shown: its widgets
+            // are laid out once, for this screen.
+            delete resultsView_;
+            resultsView_ = new ResultsView(*this, dialogs_, ResultsLayout::oneColumn, this);
+            placeResultsView();
+        }
     }
     resultsView_->show();
     resultsView_->raise();
@@ -198,10 +204,9 @@ void Form1::showManual() {
 
 // Beside the main window, where it covers no input, and wholly on the screen:
 // where the screen has no room right of the window, the window moves to the
-// screen's left edge first, and the view takes what room is left. Where
-// that is too narrow for the check and the design side by side, the view
-// puts them in one column.
-void Form1::placeResultsView() {
+// screen's left edge first, and the view takes what room is left. False,
+// with the view not placed, where that is too narrow for its layout.
+bool Form1::placeResultsView() {
     const QRect screenArea = screen()->availableGeometry();
     // The view gets the same window frame as this window.
     const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
@@ -210,7 +215,7 @@ void Form1::placeResultsView() {
     constexpr int gap = 8;
     auto room = [&] { return screenArea.right() - frameGeometry().right() - gap - frame.left() - frame.right(); };
     if (room() < wanted.width()) move(screenArea.topLeft());
-    if (room() < resultsView_->minimumSizeHint().width()) resultsView_->arrangeInOneColumn();
+    if (room() < resultsView_->minimumSizeHint().width() && !resultsView_->inOneColumn()) return false;
     const QSize least = resultsView_->minimumSizeHint();
     const int left = frameGeometry().right() + 1 + gap + frame.left();
     const int width = std::max(least.width(), std::min(wanted.width(), screenArea.right() + 1 - left - frame.right()));
@@ -218,6 +223,7 @@ void Form1::placeResultsView() {
     const int top = std::clamp(frameGeometry().top() + frame.top(), screenArea.top() + frame.top(),
                                screenArea.bottom() + 1 - frame.bottom() - height);
     resultsView_->setGeometry(left, top, width, height);
+    return true;
 }
 
 void Form1::showAxleLoads() {

@@ -2,20 +2,15 @@
 // the design of the results view when it is open, as PDF or Word.
 #include "ui/Form1.h"
 
-#include "calc/CalculateDesign.h"
-#include "calc/CalculationErrorMessage.h"
 #include "desktop/ReportFolder.h"
 #include "pdf/FullReportFile.h"
-#include "report/FullReportContent.h"
-#include "report/FullReportTexts.h"
 #include "ui/AxleLoadDialog.h"
 #include "ui/QtText.h"
 #include "ui/ResultsView.h"
 #include "ui/SaveDestination.h"
+#include "workbench/FullReportRequest.h"
+#include "workbench/FullReportTexts.h"
 
-#include <KorvaneVersion.h>
-
-#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -34,8 +29,7 @@ CoverBlock rememberedCover() {
     for (const CoverField& field : coverBlockFields) {
         cover.*field.member = settings.value(coverSetting(field)).toString().toStdString();
     }
-    if (cover.date.empty()) cover.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
-    return cover;
+    return coverWithDefaultDate(cover, localToday());
 }
 
 void rememberCover(const CoverBlock& cover) {
@@ -48,48 +42,41 @@ void rememberCover(const CoverBlock& cover) {
 }  // namespace
 
 void Form1::writeFullReport() {
-    const DesignInput input = readDesignInput(*this);
-    FullReportSource source;
-    source.input = input;
-    try {
-        source.result = calculateDesign(input);
-    } catch (const CalculationError& error) {
-        dialogs_.showMessage(calculationErrorMessage(error, input), std::string(calculationErrorTitle));
-        return;
+    FullReportRequest request;
+    request.input = readDesignInput(*this);
+    if (resultsView_ && resultsView_->isVisible()) {
+        request.range = resultsView_->range();
+        request.bxReadings = resultsView_->bxReadingRows();
     }
-    // The traffic came from the survey while the form holds the Ns it gave.
-    if (axleLoadDialog_ && axleLoadDialog_->adopted() &&
-        input.initialAxleLoads == initialAxleLoadsText(axleLoadDialog_->adopted()->conversion.Ns)) {
-        source.survey = axleLoadDialog_->adopted();
+    if (axleLoadDialog_) request.survey = axleLoadDialog_->adopted();
+    // Asked before the cover: no cover is worth entering for inputs that do not compute.
+    if (auto refused = fullReportSource(request); std::holds_alternative<Message>(refused)) {
+        const Message& message = std::get<Message>(refused);
+        dialogs_.showMessage(message.text, message.title);
+        return;
     }
     const std::optional<CoverBlock> cover = dialogs_.editCover(rememberedCover());
     if (!cover) return;
     rememberCover(*cover);
 
     // Beside the design file, named after it; else in the documents folder.
-    QString start;
+    const QString name = QString::fromStdString(fullReportBaseName(lastDataFile_)) + QStringLiteral(".pdf");
+    QString start = name;
     if (!lastDataFile_.empty()) {
-        const QFileInfo design(QString::fromStdString(lastDataFile_));
-        start = design.dir().filePath(QString::fromStdString(fullReportBaseName(lastDataFile_)) + ".pdf");
-    } else {
+        start = QFileInfo(QString::fromStdString(lastDataFile_)).dir().filePath(name);
+    } else if (const std::string documents = userDocumentsFolder(); !documents.empty()) {
         // The documents folder by the checker's rule, never one under the root.
-        const std::string documents = userDocumentsFolder();
-        start = documents.empty() ? QStringLiteral("计算书.pdf")
-                                  : QDir(QString::fromStdString(documents)).filePath(QStringLiteral("计算书.pdf"));
+        start = QDir(QString::fromStdString(documents)).filePath(name);
     }
     std::optional<std::string> path = chooseSaveDestination(
         dialogs_, {std::string(fullReportTitle), std::string(fullReportFilter), start.toStdString()});
     if (!path) return;
     if (!fullReportFormat(*path)) *path += ".pdf";
 
-    if (resultsView_ && resultsView_->isVisible() && !resultsView_->design().rows.empty()) {
-        source.design = resultsView_->design();
-    }
-    source.cover = *cover;
-    source.footerName = QFileInfo(QString::fromStdString(*path)).fileName().toStdString();
-    source.version = std::string(korvaneVersion);
+    request.cover = *cover;
+    request.footerName = QFileInfo(QString::fromStdString(*path)).fileName().toStdString();
     try {
-        korvane::writeFullReport(*path, buildFullReport(source));
+        korvane::writeFullReport(*path, buildFullReport(std::get<FullReportSource>(fullReportSource(request))));
     } catch (const DocumentWriterError& error) {
         dialogs_.showMessage(documentWriterErrorMessage(error), std::string(documentWriterErrorTitle));
         return;

@@ -1,9 +1,9 @@
 #include "ui/QtDialogs.h"
 
-#include "report/FullReportTexts.h"
-#include "report/VehiclePickerTexts.h"
 #include "ui/QtText.h"
 #include "ui/VehiclePicker.h"
+#include "workbench/FullReportTexts.h"
+#include "workbench/VehiclePickerTexts.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -3,102 +3,48 @@
 #include "calc/ThicknessDesign.h"
 #include "input/DesignInputControls.h"
 #include "ui/Dialogs.h"
+#include "ui/ResultsLayout.h"
+#include "workbench/DesignView.h"
 
 #include <QWidget>
 
-#include <array>
-#include <optional>
-#include <string>
 #include <vector>
-
-class QGridLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
-class QTableWidgetItem;
 
 namespace korvane {
 
-class DesignChart;
+class CheckPanel;
+class DesignPanel;
 
 // 计算结果与板厚设计: a window beside the main one that follows its inputs.
-// It shows the check of the inputs as they stand and the design over a range
-// of slab thicknesses, and changes an input only when told to adopt a row.
-// It writes nothing to disk but what it is told to export.
+// Its check panel shows the check of the inputs as they stand, its design
+// panel the design over a range of slab thicknesses, laid out once for the
+// screen. It changes an input only when told to adopt a row, and writes
+// nothing to disk but what it is told to export.
 class ResultsView : public QWidget {
 public:
-    ResultsView(DesignInputControls& controls, Dialogs& dialogs, QWidget* parent = nullptr);
-    ~ResultsView() override;
+    ResultsView(DesignInputControls& controls, Dialogs& dialogs, ResultsLayout layout = ResultsLayout::sideBySide,
+                QWidget* parent = nullptr);
 
     // Runs the check and the design on the window's inputs as they stand.
     void refresh();
 
-    // Sets the slab thickness to the selected row, or to the thinnest adequate
-    // one when no row is selected, and Bx with it when the row's Bx was read
-    // or interpolated for its thickness. A row whose Bx was not asks for a
-    // reading: the readings table gets a row for its thickness.
+    // The design panel's commands (DesignPanel).
     void adoptThickness();
     void exportTable();
     void exportChart();
 
-    // For a screen with no room for the check and the design side by side:
-    // one column, the check's values in two halves, the design table under
-    // it, and the chart below the buttons, reached by scrolling. Widgets,
-    // names and behaviour stay as they are.
-    void arrangeInOneColumn();
-    bool inOneColumn() const { return inOneColumn_; }
+    bool inOneColumn() const { return layout_ == ResultsLayout::oneColumn; }
 
-    const ThicknessDesign& design() const { return design_; }
+    const ThicknessDesign& design() const;
+    // The range and the readings table's rows as typed, for the complete report.
+    DesignRangeTexts range() const;
+    std::vector<BxReadingText> bxReadingRows() const;
 
 private:
-    struct TableRow;
-
-    void createCheckPanel(QWidget* panel);
-    void createDesignPanel(QWidget* panel);
-    void refreshCheck(const DesignInput& input);
-    void refreshDesign();
-    std::optional<BxReadings> readBxReadings();
-    void bxReadingEdited(QTableWidgetItem* item);
-    void askForBxReading(const std::string& thickness);
-    void fillTable();
-    void updateButtons();
-    const ThicknessRow* rowToAdopt() const;
-    template <class Write>
-    void exportDesign(std::string_view title, std::string_view filter, std::string& lastPath, Write write);
-
     DesignInputControls& controls_;
-    Dialogs& dialogs_;
-    DesignInput input_;
-    ThicknessDesign design_;
-    bool designShown_ = false;  // the range and the readings are valid
-    std::string lastTablePath_;
-    std::string lastChartPath_;
-    std::vector<TableRow> shownRows_;
-    bool inOneColumn_ = false;
-
-    QWidget* checkPanel_ = nullptr;
-    QWidget* designPanel_ = nullptr;
-    QGridLayout* checkGrid_ = nullptr;
-
-    std::array<QLabel*, 10> values_{};
-    QLabel* verdict_ = nullptr;
-    QLabel* margin_ = nullptr;
-    QLabel* calculationError_ = nullptr;
-    QLabel* warnings_ = nullptr;
-    QLineEdit* from_ = nullptr;
-    QLineEdit* to_ = nullptr;
-    QLineEdit* step_ = nullptr;
-    QLabel* rangeError_ = nullptr;
-    QTableWidget* bxReadings_ = nullptr;
-    QLabel* bxProblem_ = nullptr;
-    QLabel* designSummary_ = nullptr;
-    QLabel* bxSummary_ = nullptr;
-    QTableWidget* table_ = nullptr;
-    DesignChart* chart_ = nullptr;
-    QPushButton* adopt_ = nullptr;
-    QPushButton* exportTable_ = nullptr;
-    QPushButton* exportChart_ = nullptr;
+    ResultsLayout layout_;
+    CheckPanel* check_ = nullptr;
+    DesignPanel* design_ = nullptr;
 };
 
 }  // namespace korvane

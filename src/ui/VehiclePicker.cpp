@@ -1,7 +1,8 @@
 #include "ui/VehiclePicker.h"
 
-#include "report/VehiclePickerTexts.h"
 #include "ui/QtText.h"
+#include "workbench/VehicleFilter.h"
+#include "workbench/VehiclePickerTexts.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -88,11 +89,11 @@ VehicleChoice VehiclePicker::choice() const {
 }
 
 void VehiclePicker::filter() {
-    const QString wanted = filter_->text().trimmed();
+    const std::string wanted = filter_->text().toStdString();
     QTreeWidgetItem* first = nullptr;
     for (int i = 0; i < list_->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = list_->topLevelItem(i);
-        const bool shown = item->text(name).contains(wanted, Qt::CaseInsensitive);
+        const bool shown = vehicleListed(item->data(name, nameRole).toString().toStdString(), wanted);
         item->setHidden(!shown);
         if (shown && !first) first = item;
     }

@@ -265,12 +265,6 @@ TEST(FullReportContent, DesignRowsShowTheBxTheyWereComputedWith) {
     EXPECT_EQ(allText(report).find("沿用试算厚度"), std::string::npos);
 }
 
-TEST(FullReportContent, DefaultNameFollowsTheDesignFile) {
-    EXPECT_EQ(fullReportBaseName("/home/w/路段一.hd1"), "路段一 计算书");
-    EXPECT_EQ(fullReportBaseName("设计.HD1"), "设计 计算书");
-    EXPECT_EQ(fullReportBaseName("/x/notes"), "notes 计算书");
-}
-
 TEST(InlineMarkup, SplitsScriptsAndKeepsStrayMarks) {
     const std::vector<TextRun> runs = textRuns("σ_{ps}=0.077r^{0.6}h^{−2} a^b_c");
     ASSERT_EQ(runs.size(), 7u);

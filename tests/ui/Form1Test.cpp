@@ -3,11 +3,11 @@
 #include "calc/CalculationErrorMessage.h"
 #include "datafile/DesignDataFile.h"
 #include "input/DesignFields.h"
-#include "ui/AboutBox.h"
 #include "ui/Form1.h"
-#include "ui/FormLayout.h"
 #include "ui/QtDialogs.h"
 #include "ui/SaveDestination.h"
+#include "workbench/AboutBox.h"
+#include "workbench/FormLayout.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -6,7 +6,6 @@
 #include "calc/AxleLoadConversion.h"
 #include "calc/CalculateDesign.h"
 #include "calc/CalculationErrorMessage.h"
-#include "calc/EngineeringNotation.h"
 #include "calc/Numbers.h"
 #include "calc/PlausibilityWarnings.h"
 #include "calc/ResultFields.h"
@@ -23,6 +22,7 @@
 #include "ui/Form1.h"
 #include "ui/QtDialogs.h"
 #include "ui/ResultsView.h"
+#include "workbench/EngineeringNotation.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,47 +1,38 @@
 // The live check of the current inputs: every result value as the checker
-// renders it, the verdict and its margin, the error and the warnings.
-import type { Check, Engine, WorkbenchTexts } from "./engine";
+// renders it, the verdict and its margin, the error and the warnings, as the
+// engine's view of the check gives them.
+import type { CheckView as CheckViewModel, Engine } from "./engine";
 import { group } from "./dom";
-
-// The values an engineer reads first, in the order of the check.
-const keyValues = ["trafficClass", "Ne", "Et", "r", "sigmaPs", "sigmaPr", "sigmaTm", "sigmaTr", "combinedStress", "fr"];
-const verdictKey = "thicknessAdequate";
 
 export class CheckView {
   readonly element: HTMLElement;
-  private readonly values = new Map<string, HTMLElement>();
+  private readonly values: HTMLElement[] = [];
   private readonly verdict: HTMLElement;
   private readonly margin: HTMLElement;
   private readonly error: HTMLElement;
   private readonly warnings: HTMLElement;
   private readonly verdictLine: HTMLElement;
-  private readonly texts: WorkbenchTexts;
 
   constructor(engine: Engine) {
-    const texts = (this.texts = engine.texts);
+    const texts = engine.texts;
     const section = group("check-view", texts.checkViewTitle);
     const grid = document.createElement("dl");
     grid.className = "values";
-    const ordered = [
-      ...keyValues.map((k) => engine.resultFields.find((f) => f.key === k)!),
-      ...engine.resultFields.filter((f) => !keyValues.includes(f.key) && f.key !== verdictKey),
-    ];
-    for (const f of ordered) {
+    for (const line of engine.checkLines) {
       const item = document.createElement("div");
-      if (keyValues.includes(f.key)) item.className = "key";
+      if (line.key) item.className = "key";
       const term = document.createElement("dt");
-      term.textContent = f.meaning;
+      term.textContent = line.caption;
       const value = document.createElement("dd");
       const number = document.createElement("span");
-      number.dataset.field = f.key;
-      value.append(number, f.unit ? ` ${f.unit}` : "");
+      number.dataset.field = line.field;
+      value.append(number, line.unit ? ` ${line.unit}` : "");
       item.append(term, value);
       grid.append(item);
-      this.values.set(f.key, number);
+      this.values.push(number);
     }
     this.verdict = document.createElement("p");
-    this.verdict.className = "verdict";
-    this.verdict.dataset.field = verdictKey;
+    this.verdict.dataset.field = "thicknessAdequate";
     this.margin = document.createElement("p");
     this.margin.dataset.field = "margin";
     this.error = document.createElement("p");
@@ -65,30 +56,15 @@ export class CheckView {
     this.verdictLine.append(button);
   }
 
-  show(check: Check): void {
-    const result = check.result;
-    const texts = this.texts;
-    if (!result) {
-      for (const value of this.values.values()) value.textContent = texts.checkNoValue;
-      this.verdict.textContent = texts.checkFailedVerdict;
-      this.verdict.dataset.value = "";
-      this.verdict.className = "verdict failed";
-      this.margin.textContent = "";
-      this.error.textContent = check.error!.boxText.replaceAll("\r", "\n");
-      this.warnings.replaceChildren(line(texts.checkNoWarningsWithoutResult));
-      return;
-    }
-    for (const [key, value] of this.values) value.textContent = String(result[key]);
-    const adequate = result[verdictKey] === true;
-    this.verdict.textContent = check.verdict!;
-    this.verdict.dataset.value = String(adequate);
-    this.verdict.className = `verdict ${check.outsideMethod ? "outside" : adequate ? "adequate" : "inadequate"}`;
-    this.margin.textContent = check.marginLine!;
-    this.error.textContent = "";
-    const warnings = check.warnings!;
-    this.warnings.replaceChildren(
-      ...(warnings.length ? warnings.map((w) => line(w.message)) : [line(texts.checkNoWarnings)]),
-    );
+  show(check: CheckViewModel): void {
+    check.values.forEach((value, i) => (this.values[i].textContent = value.full));
+    this.verdict.textContent = check.verdict;
+    this.verdict.dataset.value = check.computed ? String(check.adequate) : "";
+    this.verdict.className = `verdict ${check.verdictState}`;
+    this.margin.textContent = check.marginLine;
+    this.error.textContent = check.error;
+    const lines = check.warnings.length ? check.warnings : [check.noWarnings];
+    this.warnings.replaceChildren(...lines.map(line));
   }
 }
 

@@ -2,15 +2,13 @@
 // beside it, the table with the thinnest adequate thickness marked and the Bx
 // each row used, the chart, and the buttons that adopt a row or export the
 // table and the chart.
-import type { BxReading, Design, DesignInput, DesignRow, Engine, ReportRange } from "./engine";
+import type { BxReadingText, DesignInput, DesignRangeTexts, DesignView as DesignViewModel, ChartModel, Engine, ReportRequest } from "./engine";
 import { download, showMessage } from "./files";
 import { button, group } from "./dom";
+import { paintChart } from "./chartPainter";
 
 const lOverRColumn = 1;
 const bxColumn = 2;
-const verdictColumn = 7;
-
-const defaultRange = { from: "0.16", to: "0.40", step: "0.01" };
 
 function rangeBox(name: string, value: string, label: string): [HTMLLabelElement, HTMLInputElement] {
   const caption = document.createElement("label");
@@ -41,16 +39,16 @@ export class DesignView {
   private readonly adopt: HTMLButtonElement;
   private readonly exportTable: HTMLButtonElement;
   private readonly exportChart: HTMLButtonElement;
-  private design: Design = {};
-  private selected: string | null = null;
-  private chartText = "";
+  private design: DesignViewModel | null = null;
+  private selected = "";
+  private chartShown: ChartModel | null = null;
 
   constructor(
     private readonly engine: Engine,
     private readonly currentInput: () => DesignInput,
     adopt: (input: DesignInput) => void,
   ) {
-    const texts = engine.texts;
+    const { texts, lists, defaultRange } = engine;
     const section = group("design-view", texts.designViewTitle);
     const range = document.createElement("div");
     range.className = "range";
@@ -82,7 +80,7 @@ export class DesignView {
     const readingsTable = document.createElement("table");
     readingsTable.className = "bx-table";
     const readingsHead = readingsTable.createTHead().insertRow();
-    for (const c of texts.bxReadingsColumns) {
+    for (const c of lists.bxReadingsColumns) {
       readingsHead.append(Object.assign(document.createElement("th"), { textContent: c }));
     }
     this.readings = readingsTable.createTBody();
@@ -104,7 +102,7 @@ export class DesignView {
     const table = document.createElement("table");
     table.className = "design-table";
     const head = table.createTHead().insertRow();
-    for (const c of texts.designColumns) head.append(Object.assign(document.createElement("th"), { textContent: c }));
+    for (const c of lists.designColumns) head.append(Object.assign(document.createElement("th"), { textContent: c }));
     this.body = table.createTBody();
     this.body.addEventListener("click", (e) => {
       const row = (e.target as HTMLElement).closest("tr");
@@ -130,71 +128,59 @@ export class DesignView {
     const buttons = document.createElement("div");
     buttons.className = "buttons";
     this.adopt = button(buttons, "adoptThickness", texts.adoptThicknessCaption, () => {
-      const row = this.rowToAdopt();
-      if (!row) return;
-      if (row.bxSource === "reading" || row.bxSource === "interpolated") {
-        adopt({ slabThickness: row.slabThickness, tempStressCoefficient: row.tempStressCoefficient });
-        return;
-      }
-      adopt({ slabThickness: row.slabThickness });
-      if (!row.bxAssumed) return;
-      void showMessage({ boxText: row.bxRequest!, boxTitle: texts.adoptThicknessCaption }).then(() =>
-        this.askForReading(row.slabThickness),
-      );
+      const adoption = this.design?.adoption;
+      if (!adoption) return;
+      const { slabThickness, tempStressCoefficient, readingRequest } = adoption;
+      adopt(tempStressCoefficient === undefined ? { slabThickness } : { slabThickness, tempStressCoefficient });
+      if (!readingRequest) return;
+      void showMessage(readingRequest).then(() => this.askForReading(slabThickness));
     });
     this.exportTable = button(buttons, "exportTable", texts.exportTableCaption, () =>
-      download(this.design.csv!, "板厚设计.csv", "text/csv;charset=utf-8"),
+      download(this.engine.designCsv(...this.asked()), "板厚设计.csv", "text/csv;charset=utf-8"),
     );
     this.exportChart = button(buttons, "exportChart", texts.exportChartCaption, () =>
-      download(new TextEncoder().encode(this.chartText), "板厚设计.svg", "image/svg+xml"),
+      download(new TextEncoder().encode(this.engine.designChart(...this.asked())), "板厚设计.svg", "image/svg+xml"),
     );
     section.append(top, body, buttons);
     this.element = section;
   }
 
   refresh(): void {
-    const design = this.engine.design(
-      this.currentInput(),
-      this.from.value,
-      this.to.value,
-      this.step.value,
-      this.readBxReadings(),
-    );
+    const { view: design, chart } = this.engine.design(...this.asked(), this.selected);
     this.design = design;
-    const valid = !design.rangeError && !design.bxError;
-    this.rangeError.textContent = design.rangeError ?? "";
-    if (design.bxError) {
-      this.bxProblem.textContent = design.bxError;
-      this.bxProblem.className = "error";
-    }
-    this.chart.hidden = !valid;
-    if (!valid) {
-      this.body.replaceChildren();
-      this.summary.textContent = this.bxSummary.textContent = "";
-      this.updateButtons();
-      return;
-    }
-    const rows = design.rows!;
-    this.summary.textContent = design.summary!;
-    this.bxSummary.textContent = design.bxAssumption! + design.bxCheckRequest!;
-    this.bxSummary.className = rows.some((r) => r.bxAssumed) ? "assumed" : "";
+    this.rangeError.textContent = design.rangeError;
+    this.bxProblem.textContent = design.bxProblem;
+    this.bxProblem.className = design.bxProblemState;
+    this.chart.hidden = !design.shown;
+    this.summary.textContent = design.summary;
+    this.bxSummary.textContent = design.bxSummary;
+    this.bxSummary.className = design.bxSummaryAssumed ? "assumed" : "";
     this.fillTable();
-    if (design.chart !== this.chartText) {
-      this.chartText = design.chart!;
-      const svg = new DOMParser().parseFromString(this.chartText, "image/svg+xml").documentElement;
-      this.chart.replaceChildren(document.importNode(svg, true));
+    // Repainted only when its model changes.
+    if (chart && JSON.stringify(chart) !== JSON.stringify(this.chartShown)) {
+      this.chartShown = chart;
+      this.chart.replaceChildren(paintChart(chart));
     }
     this.updateButtons();
+  }
+
+  // The design as asked for: the inputs, the range and the readings table as typed.
+  private asked(): [DesignInput, DesignRangeTexts, BxReadingText[]] {
+    return [this.currentInput(), this.range(), this.readingRows()];
+  }
+
+  private range(): DesignRangeTexts {
+    return { from: this.from.value, to: this.to.value, step: this.step.value };
   }
 
   // Beside the table the chart is a preview; its text is legible only at
   // about its own size, which the dialog gives it over the page.
   private enlargeChart(): void {
-    if (!this.chartText) return;
+    if (!this.design?.shown) return;
     const dialog = document.createElement("dialog");
     dialog.className = "chart-view";
     dialog.dataset.title = "板厚设计图";
-    const svg = new DOMParser().parseFromString(this.chartText, "image/svg+xml").documentElement;
+    const svg = new DOMParser().parseFromString(this.engine.designChart(...this.asked()), "image/svg+xml").documentElement;
     const close = Object.assign(document.createElement("button"), { type: "button", textContent: "关闭" });
     close.addEventListener("click", () => dialog.close());
     dialog.append(document.importNode(svg, true), close);
@@ -211,25 +197,17 @@ export class DesignView {
   }
 
   // The range and readings of the design shown, for the complete report.
-  shownRange(): ReportRange | null {
-    if (!this.design.rows) return null;
-    return { from: this.from.value, to: this.to.value, step: this.step.value, bx: this.readBxReadings() };
+  shownRange(): Pick<ReportRequest, "range" | "bxReadings"> {
+    if (!this.design?.shown) return { bxReadings: [] };
+    return { range: this.range(), bxReadings: this.readingRows() };
   }
 
-  // The complete rows of the readings table; a row with one cell filled is
-  // left out and named.
-  private readBxReadings(): BxReading[] {
-    const readings: BxReading[] = [];
-    const unfinished: number[] = [];
-    [...this.readings.rows].forEach((tr, i) => {
-      const [h, bx] = [...tr.querySelectorAll("input")].map((input) => input.value.trim());
-      if (!h && !bx) return;
-      if (!h || !bx) unfinished.push(i + 1);
-      else readings.push({ slabThickness: h, tempStressCoefficient: bx });
+  // The readings table's rows as typed.
+  private readingRows(): BxReadingText[] {
+    return [...this.readings.rows].map((tr) => {
+      const [h, bx] = [...tr.querySelectorAll("input")].map((input) => input.value);
+      return { slabThickness: h, tempStressCoefficient: bx };
     });
-    this.bxProblem.className = "assumed";
-    this.bxProblem.textContent = unfinished.length ? this.engine.unfinishedBxReadings(unfinished) : "";
-    return readings;
   }
 
   private addReadingRow(): HTMLInputElement {
@@ -237,7 +215,7 @@ export class DesignView {
     const n = this.readings.rows.length;
     const inputs = ["bxThickness", "bxValue"].map((name, c) => {
       const input = Object.assign(document.createElement("input"), { type: "text", name, autocomplete: "off" });
-      input.setAttribute("aria-label", `Bx 读数第 ${n} 行 ${this.engine.texts.bxReadingsColumns[c]}`);
+      input.setAttribute("aria-label", `Bx 读数第 ${n} 行 ${this.engine.lists.bxReadingsColumns[c]}`);
       tr.insertCell().append(input);
       return input;
     });
@@ -253,54 +231,24 @@ export class DesignView {
     bx.focus();
   }
 
-  private rowToAdopt(): DesignRow | null {
-    const rows = this.design.rows ?? [];
-    const selected = rows.find((r) => r.slabThickness === this.selected);
-    if (selected) return selected;
-    const thinnest = this.design.thinnestAdequate ?? null;
-    return thinnest !== null ? rows[thinnest] : null;
-  }
-
   private fillTable(): void {
-    const rows = this.design.rows!;
-    const texts = this.engine.texts;
-    const thinnest = this.design.thinnestAdequate ?? null;
+    const rows = this.design!.rows;
+    const columns = this.engine.lists.designColumns.length;
     while (this.body.rows.length > rows.length) this.body.deleteRow(-1);
     while (this.body.rows.length < rows.length) {
       const tr = this.body.insertRow();
-      for (let i = 0; i < texts.designColumns.length; ++i) tr.insertCell();
+      for (let i = 0; i < columns; ++i) tr.insertCell();
     }
     rows.forEach((row, i) => {
       const tr = this.body.rows[i];
-      const cells = row.error
-        ? [row.slabThickness, "", row.tempStressCoefficient, "", "", "", "", texts.failedRowVerdict]
-        : [
-            row.slabThickness,
-            row.lOverR!,
-            row.tempStressCoefficient,
-            row.sigmaPr!,
-            row.sigmaTr!,
-            row.combinedStress!,
-            row.fr!,
-            row.verdict!,
-          ];
-      let className = row.error ? "failed" : row.outsideMethod ? "outside" : row.thicknessAdequate ? "adequate" : "";
-      let tip = row.error ?? (row.outsideMethod ? texts.outsideMethodRowTip : "");
-      if (i === thinnest) {
-        cells[verdictColumn] = row.thinnestVerdict!;
-        className = "thinnest";
-        tip = texts.thinnestRowTip;
-      }
-      const rowBxTip = row.bxTip;
-      // A mark cut short by the column's width reads in full over it.
-      if (!row.error && row.bxAssumed) tip += (tip ? "\n" : "") + rowBxTip;
-      tr.dataset.thickness = row.slabThickness;
-      tr.className = className + (row.slabThickness === this.selected ? " selected" : "");
-      tr.title = tip;
-      cells.forEach((text, c) => {
+      const thickness = row.cells[0];
+      tr.dataset.thickness = thickness;
+      tr.className = row.state + (thickness === this.selected ? " selected" : "");
+      tr.title = row.tip;
+      row.cells.forEach((text, c) => {
         const cell = tr.cells[c];
         if (cell.textContent !== text) cell.textContent = text;
-        const cellTip = c === lOverRColumn && !row.error ? row.lOverRTip! : c === bxColumn ? rowBxTip : "";
+        const cellTip = c === lOverRColumn ? row.lOverRTip : c === bxColumn ? row.bxTip : "";
         if (cell.title !== cellTip) {
           // An empty title would hide the row's own tip.
           if (cellTip) cell.title = cellTip;
@@ -311,15 +259,14 @@ export class DesignView {
     });
   }
 
+  // What 采用此厚度 takes follows the selection: the design is asked again.
   private select(thickness: string): void {
     this.selected = thickness;
-    for (const tr of this.body.rows) tr.classList.toggle("selected", tr.dataset.thickness === thickness);
-    this.updateButtons();
+    this.refresh();
   }
 
   private updateButtons(): void {
-    const rows = this.design.rows ?? [];
-    this.adopt.disabled = !this.rowToAdopt();
-    this.exportTable.disabled = this.exportChart.disabled = !rows.length;
+    this.adopt.disabled = !this.design?.adoption;
+    this.exportTable.disabled = this.exportChart.disabled = !this.design?.rows.length;
   }
 }

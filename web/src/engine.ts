@@ -32,12 +32,6 @@ export interface FormTable {
   clientHeight: number;
 }
 
-export interface ResultFieldInfo {
-  key: string;
-  meaning: string;
-  unit: string;
-}
-
 export interface MessageBox {
   boxText: string;
   boxTitle: string;
@@ -49,71 +43,192 @@ export interface CalculationFault extends MessageBox {
   message: string;
 }
 
-export interface Warning {
-  subject: string;
-  message: string;
-  alwaysWarns: boolean;
+// The workbench's view models, each as the module declares it (structFields).
+export type RowState = "plain" | "adequate" | "inadequate" | "outside" | "failed" | "thinnest" | "assumed";
+
+export interface FormFieldView {
+  field: string;
+  tip: string;
+  readingNote?: string;
+  enabled: boolean;
 }
 
-export interface Check {
-  result?: Record<string, string | boolean>;
-  margin?: string;
-  marginLine?: string;
-  outsideMethod?: boolean;
-  verdict?: string;
-  warnings?: Warning[];
-  error?: CalculationFault;
+export interface CheckLine {
+  field: string;
+  caption: string;
+  meaning: string;
+  symbol: string;
+  unit: string;
+  key: boolean;
 }
 
-export interface DesignRow {
+export interface ShownValue {
+  shown: string;
+  full: string;
+}
+
+export interface CheckView {
+  computed: boolean;
+  values: ShownValue[];
+  verdict: string;
+  adequate: boolean;
+  verdictState: RowState;
+  marginLine: string;
+  error: string;
+  errorBox: MessageBox;
+  warnings: string[];
+  noWarnings: string;
+}
+
+export interface DesignRangeTexts {
+  from: string;
+  to: string;
+  step: string;
+}
+
+export interface BxReadingText {
   slabThickness: string;
   tempStressCoefficient: string;
-  bxSource: "trial" | "reading" | "interpolated" | "nearest";
-  bxLowerReading: string;
-  bxUpperReading: string;
+}
+
+export interface Adoption {
+  slabThickness: string;
+  tempStressCoefficient?: string;
+  readingRequest?: MessageBox;
+}
+
+export interface DesignRowView {
+  cells: string[];
+  state: RowState;
   bxAssumed: boolean;
-  bxNote: string;
+  tip: string;
+  lOverRTip: string;
   bxTip: string;
-  // What 采用此厚度 says of a row whose Bx was not read for its thickness.
-  bxRequest?: string;
-  trialThickness: boolean;
-  lOverR?: string;
-  lOverRTip?: string;
-  r?: string;
-  sigmaPr?: string;
-  sigmaTr?: string;
-  combinedStress?: string;
-  fr?: string;
-  thicknessAdequate?: boolean;
-  verdict?: string;
-  // Only on the thinnest adequate row.
-  thinnestVerdict?: string;
-  outsideMethod?: boolean;
-  error?: string;
 }
 
-export interface BxReading {
-  slabThickness: string;
-  tempStressCoefficient: string;
+export interface DesignView {
+  shown: boolean;
+  rangeError: string;
+  bxProblem: string;
+  bxProblemState: RowState;
+  summary: string;
+  bxSummary: string;
+  bxSummaryAssumed: boolean;
+  rows: DesignRowView[];
+  thinnest?: number;
+  adoption?: Adoption;
 }
 
-export interface Design {
-  rangeError?: string;
-  bxError?: string;
-  rows?: DesignRow[];
-  thinnestAdequate?: number | null;
-  summary?: string;
-  bxAssumption?: string;
-  bxCheckRequest?: string;
-  chart?: string;
-  csv?: Uint8Array;
+export interface ChartStroke {
+  colour: string;
+  width: number;
+  dashes: number[];
 }
 
-export interface SurveyRow {
+export interface ChartLine {
+  x1: number;
+  y1: number;
+  x2: number;
+  y2: number;
+  stroke: ChartStroke;
+}
+
+export interface ChartFrame {
+  x: number;
+  y: number;
+  width: number;
+  height: number;
+  stroke: ChartStroke;
+}
+
+export interface ChartPoint {
+  x: number;
+  y: number;
+}
+
+export interface ChartPolyline {
+  points: ChartPoint[];
+  stroke: ChartStroke;
+}
+
+export interface ChartMarker {
+  x: number;
+  y: number;
+  radius: number;
+  fill?: string;
+  stroke?: ChartStroke;
+}
+
+export interface ChartLabel {
+  x: number;
+  y: number;
+  text: string;
+  anchor?: "start" | "middle" | "end";
+  size?: number;
+  colour?: string;
+  bold: boolean;
+  rotation: number;
+}
+
+export type ChartShape =
+  | ({ kind: "line" } & ChartLine)
+  | ({ kind: "frame" } & ChartFrame)
+  | ({ kind: "polyline" } & ChartPolyline)
+  | ({ kind: "marker" } & ChartMarker)
+  | ({ kind: "label" } & ChartLabel);
+
+export interface ChartPage {
+  width: number;
+  height: number;
+  title: string;
+  background: string;
+  fontFamilies: string[];
+  fontSize: number;
+  textColour: string;
+}
+
+export interface ChartModel {
+  page: ChartPage;
+  shapes: ChartShape[];
+}
+
+export interface PageDesign {
+  view: DesignView;
+  chart?: ChartModel;
+}
+
+export interface AxleGroupText {
   vehicle: string;
   axleType: string;
   load: string;
   dailyCount: string;
+}
+
+export interface SurveyRowView {
+  delta: string;
+  deltaTip: string;
+  standardAxles: string;
+  standardAxlesTip: string;
+}
+
+export interface SurveyCellFault {
+  row: number;
+  column: keyof AxleGroupText;
+  message: string;
+}
+
+export interface SurveyView {
+  rows: SurveyRowView[];
+  faults: SurveyCellFault[];
+  total: string;
+  initialAxleLoads?: string;
+}
+
+export interface ReportRequest {
+  range?: DesignRangeTexts;
+  bxReadings: BxReadingText[];
+  survey?: AxleGroupText[];
+  footerName: string;
 }
 
 export type RearAxleSpacing = "close" | "apart";
@@ -130,20 +245,12 @@ export interface VehicleInfo {
 }
 
 export interface SurveyFile {
-  rows?: SurveyRow[];
+  rows?: AxleGroupText[];
   askSpacing?: string[];
   error?: string;
 }
 
-export interface SurveyConversion {
-  rows: ({ delta: string | null; standardAxles: string } | null)[];
-  faults: { row: number; column: keyof SurveyRow; message: string }[];
-  Ns?: string;
-  initialAxleLoads?: string;
-  total: string;
-}
-
-export interface Report extends MessageBox {
+export interface Report extends Partial<MessageBox> {
   bytes?: Uint8Array;
   fileName?: string;
   error?: CalculationFault;
@@ -158,11 +265,18 @@ export interface CoverBlock {
   date: string;
 }
 
+// The complete report's chart for the browser to draw, at its printed size.
+export interface ChartToDraw {
+  svg: string;
+  width: number;
+  height: number;
+}
+
 // With the message saying where it was written, once it is.
 export interface FullReport extends Partial<MessageBox> {
   bytes?: Uint8Array;
-  chart?: { svg: string; width: number; height: number };
-  error?: CalculationFault;
+  chart?: ChartToDraw;
+  error?: MessageBox;
 }
 
 export interface ChartPicture {
@@ -171,91 +285,57 @@ export interface ChartPicture {
   height: number;
 }
 
-export type ReportRange = { from: string; to: string; step: string; bx: BxReading[] };
-
 export interface FileResult extends Partial<MessageBox> {
   bytes?: Uint8Array;
   input?: DesignInput;
   detail?: string;
 }
 
-// The fixed texts of the check, the thickness design, the survey and the
-// vehicle picker, as the window shows them.
-export interface WorkbenchTexts {
-  checkViewTitle: string;
-  checkNoValue: string;
-  checkFailedVerdict: string;
-  checkWarningsTitle: string;
-  checkNoWarnings: string;
-  checkNoWarningsWithoutResult: string;
-  designViewTitle: string;
-  rangeFromCaption: string;
-  rangeToCaption: string;
-  rangeStepCaption: string;
-  rangeUnitCaption: string;
-  bxReadingsCaption: string;
-  bxReadingsTip: string;
-  bxReadingsColumns: string[];
-  designColumns: string[];
-  outsideMethodRowTip: string;
-  thinnestRowTip: string;
-  failedRowVerdict: string;
-  adoptThicknessCaption: string;
-  exportTableCaption: string;
-  exportChartCaption: string;
-  surveyViewTitle: string;
-  surveyNote: string;
-  surveyDeltaCaption: string;
-  surveyStandardAxlesCaption: string;
-  surveyNoDelta: string;
-  addAxleRowCaption: string;
-  removeAxleRowCaption: string;
-  addVehicleRowsCaption: string;
-  openSurveyCaption: string;
-  saveSurveyCaption: string;
-  adoptAxleLoadsCaption: string;
-  openSurveyTitle: string;
-  saveSurveyTitle: string;
-  vehiclePickerTitle: string;
-  vehiclePickerHint: string;
-  vehicleFilterPlaceholder: string;
-  vehiclePickerColumns: string[];
-  vehicleConfirmedMark: string;
-  vehicleCountCaption: string;
-  addVehicleCaption: string;
-  rearAxleSpacingTitle: string;
-  closeRearAxlesAnswer: string;
-  apartRearAxlesAnswer: string;
-  fullReportTitle: string;
-  coverDialogTitle: string;
-  coverFields: { key: keyof CoverBlock; caption: string }[];
+export interface CoverField {
+  key: keyof CoverBlock;
+  caption: string;
 }
+
+// The workbench's fixed texts by their names in the core, and its lists of captions.
+export interface WorkbenchTexts {
+  texts: Readonly<Record<string, string>>;
+  lists: Readonly<Record<string, readonly string[]>>;
+  coverFields: CoverField[];
+}
+
+// The colours of each state, for the page's style sheet.
+export type Palette = Record<RowState | "bad-cell" | "selected-bad-cell" | "computed-cell", { text: string; background: string }>;
+
+export type StructFields = Record<string, { name: string; optional: boolean }[]>;
 
 interface RawModule {
   formTable(): FormTable;
-  resultFieldTable(): ResultFieldInfo[];
-  check(input: DesignInput): Check;
-  design(input: DesignInput, from: string, to: string, step: string, bx: BxReading[]): Design;
+  structFields(): StructFields;
+  checkLines(): CheckLine[];
+  defaultRange(): DesignRangeTexts;
+  palette(): Palette;
+  fieldViews(input: DesignInput): FormFieldView[];
+  check(input: DesignInput): CheckView;
+  design(input: DesignInput, range: DesignRangeTexts, readings: BxReadingText[], selected: string): PageDesign;
+  designChart(input: DesignInput, range: DesignRangeTexts, readings: BxReadingText[]): string;
+  designCsv(input: DesignInput, range: DesignRangeTexts, readings: BxReadingText[]): Uint8Array;
   axleTypeTable(): string[];
   surveyColumns(): string[];
-  convertSurvey(rows: SurveyRow[]): SurveyConversion;
+  convertSurvey(rows: AxleGroupText[]): SurveyView;
+  newSurveyRow(): AxleGroupText;
   readSurvey(bytes: Uint8Array, spacings: Record<string, RearAxleSpacing>): SurveyFile;
   vehicleTable(): VehicleInfo[];
-  vehicleRows(name: string, spacing: RearAxleSpacing | null, dailyCount: string): SurveyRow[];
-  writeSurvey(rows: SurveyRow[], gbk: boolean): Uint8Array | null;
+  vehicleFilter(filter: string): boolean[];
+  vehicleRows(name: string, spacing: RearAxleSpacing | null, dailyCount: string): AxleGroupText[];
+  writeSurvey(rows: AxleGroupText[], gbk: boolean): Uint8Array | null;
   writeDataFile(input: DesignInput): FileResult;
   readDataFile(bytes: Uint8Array): FileResult;
   report(input: DesignInput): Report;
-  fullReport(
-    input: DesignInput,
-    cover: CoverBlock,
-    range: ReportRange | null,
-    footerName: string,
-    picture: ChartPicture | null,
-  ): FullReport;
+  fullReport(input: DesignInput, cover: CoverBlock, request: ReportRequest, picture: ChartPicture | null): FullReport;
+  fullReportName(dataFile: string): string;
+  coverWithToday(cover: CoverBlock): CoverBlock;
   about(): MessageBox;
   workbenchTexts(): WorkbenchTexts;
-  unfinishedBxReadings(rows: number[]): string;
   timeCalculateDesign(input: DesignInput, runs: number): number;
 }
 
@@ -266,18 +346,24 @@ declare global {
 
 export class Engine {
   readonly form: FormTable;
-  readonly resultFields: ResultFieldInfo[];
+  readonly checkLines: CheckLine[];
+  readonly defaultRange: DesignRangeTexts;
+  readonly palette: Palette;
   readonly axleTypes: string[];
   readonly surveyColumns: string[];
-  readonly texts: WorkbenchTexts;
+  readonly texts: Readonly<Record<string, string>>;
+  readonly lists: Readonly<Record<string, readonly string[]>>;
+  readonly coverFields: CoverField[];
   private vehicleList: VehicleInfo[] | null = null;
 
   private constructor(private readonly raw: RawModule) {
     this.form = raw.formTable();
-    this.resultFields = raw.resultFieldTable();
+    this.checkLines = raw.checkLines();
+    this.defaultRange = raw.defaultRange();
+    this.palette = raw.palette();
     this.axleTypes = raw.axleTypeTable();
     this.surveyColumns = raw.surveyColumns();
-    this.texts = raw.workbenchTexts();
+    ({ texts: this.texts, lists: this.lists, coverFields: this.coverFields } = raw.workbenchTexts());
   }
 
   static async load(): Promise<Engine> {
@@ -299,22 +385,39 @@ export class Engine {
     return input;
   }
 
-  check(input: DesignInput): Check {
+  fieldViews(input: DesignInput): FormFieldView[] {
+    return this.raw.fieldViews(input);
+  }
+  check(input: DesignInput): CheckView {
     return this.raw.check(input);
   }
-  design(input: DesignInput, from: string, to: string, step: string, bx: BxReading[]): Design {
-    return this.raw.design(input, from, to, step, bx);
+  design(input: DesignInput, range: DesignRangeTexts, readings: BxReadingText[], selected: string): PageDesign {
+    return this.raw.design(input, range, readings, selected);
   }
-  convertSurvey(rows: SurveyRow[]): SurveyConversion {
+  designChart(input: DesignInput, range: DesignRangeTexts, readings: BxReadingText[]): string {
+    return this.raw.designChart(input, range, readings);
+  }
+  designCsv(input: DesignInput, range: DesignRangeTexts, readings: BxReadingText[]): Uint8Array {
+    return this.raw.designCsv(input, range, readings);
+  }
+  convertSurvey(rows: AxleGroupText[]): SurveyView {
     return this.raw.convertSurvey(rows);
+  }
+  // The row 添加行 adds.
+  newSurveyRow(): AxleGroupText {
+    return this.raw.newSurveyRow();
   }
   readSurvey(bytes: Uint8Array, spacings: Record<string, RearAxleSpacing>): SurveyFile {
     return this.raw.readSurvey(bytes, spacings);
   }
-  vehicleRows(name: string, spacing: RearAxleSpacing | null, dailyCount: string): SurveyRow[] {
+  // Whether each model of `vehicles` is listed under the filter as typed.
+  vehicleFilter(filter: string): boolean[] {
+    return this.raw.vehicleFilter(filter);
+  }
+  vehicleRows(name: string, spacing: RearAxleSpacing | null, dailyCount: string): AxleGroupText[] {
     return this.raw.vehicleRows(name, spacing, dailyCount);
   }
-  writeSurvey(rows: SurveyRow[], gbk: boolean): Uint8Array | null {
+  writeSurvey(rows: AxleGroupText[], gbk: boolean): Uint8Array | null {
     return this.raw.writeSurvey(rows, gbk);
   }
   writeDataFile(input: DesignInput): FileResult {
@@ -329,12 +432,15 @@ export class Engine {
   fullReport(...args: Parameters<RawModule["fullReport"]>): FullReport {
     return this.raw.fullReport(...args);
   }
+  // The complete report's name without extension, after the data file ("" for none).
+  fullReportName(dataFile: string): string {
+    return this.raw.fullReportName(dataFile);
+  }
+  coverWithToday(cover: CoverBlock): CoverBlock {
+    return this.raw.coverWithToday(cover);
+  }
   about(): MessageBox {
     return this.raw.about();
-  }
-  // The note on rows of the readings table (numbered from 1) with one cell filled.
-  unfinishedBxReadings(rows: number[]): string {
-    return this.raw.unfinishedBxReadings(rows);
   }
   timeCalculateDesign(input: DesignInput, runs: number): number {
     return this.raw.timeCalculateDesign(input, runs);

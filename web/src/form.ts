@@ -4,7 +4,6 @@
 import type { ControlInfo, DesignInput, Engine, FieldInfo } from "./engine";
 
 const twipsPerPixel = 15;
-const fibreFields = ["fibreVolumeFraction", "fibreLength", "fibreDiameter"];
 
 type FieldElement = HTMLInputElement | HTMLSelectElement;
 
@@ -23,10 +22,11 @@ export class DesignForm {
   readonly element: HTMLElement;
   readonly commandButtons = new Map<string, HTMLButtonElement>();
   private readonly inputs = new Map<string, FieldElement>();
+  private readonly labels = new Map<string, HTMLLabelElement>();
   private steelFibre!: HTMLInputElement;
   private changed: () => void = () => {};
 
-  constructor(engine: Engine) {
+  constructor(private readonly engine: Engine) {
     const { controls, clientWidth, clientHeight } = engine.form;
     const form = document.createElement("form");
     form.className = "design-form";
@@ -41,10 +41,14 @@ export class DesignForm {
       if (c.kind === "frame") frames.set(c.name, element);
       container.append(element);
     }
-    form.addEventListener("input", () => this.changed());
-    form.addEventListener("change", () => this.changed());
+    const changed = () => {
+      this.showFields();
+      this.changed();
+    };
+    form.addEventListener("input", changed);
+    form.addEventListener("change", changed);
     this.element = form;
-    this.syncSteelFibreInputs();
+    this.showFields();
   }
 
   private build(c: ControlInfo): HTMLElement {
@@ -61,6 +65,7 @@ export class DesignForm {
         const label = document.createElement("label");
         label.htmlFor = `field-${f!.key}`;
         label.textContent = f!.caption;
+        this.labels.set(f!.key, label);
         return label;
       }
       case "textBox":
@@ -75,7 +80,6 @@ export class DesignForm {
         box.id = `field-${f!.key}`;
         box.tabIndex = c.tabIndex + 1;
         box.checked = f!.startupValue === "1";
-        box.addEventListener("change", () => this.syncSteelFibreInputs());
         this.steelFibre = box;
         label.append(box, c.caption);
         return label;
@@ -104,8 +108,6 @@ export class DesignForm {
       const select = document.createElement("select");
       for (const choice of f.choices) select.add(new Option(choice, choice));
       select.value = f.startupValue;
-      select.title = select.value;
-      select.addEventListener("change", () => (select.title = select.value));
       input = select;
     } else {
       const box = document.createElement("input");
@@ -131,10 +133,23 @@ export class DesignForm {
     return this.steelFibre.checked ? 1 : 0;
   }
 
-  // Only a checked box selects the steel-fibre calculation and its inputs.
-  private syncSteelFibreInputs(): void {
-    const enabled = this.checkState() === 1;
-    for (const key of fibreFields) this.inputs.get(key)!.disabled = !enabled;
+  // Each input's tip (a list's names its choice, which the designed width
+  // may cut), the mark of a box read otherwise than it looks, and whether it
+  // takes input, as the engine says for the inputs as they stand.
+  private showFields(): void {
+    for (const view of this.engine.fieldViews(this.input())) {
+      const label = this.labels.get(view.field);
+      if (label) label.title = view.tip;
+      const element = view.field === this.steelFibre.name ? this.steelFibre : this.inputs.get(view.field);
+      if (!element) continue;
+      const lines = [view.tip];
+      if (view.readingNote !== undefined) lines.unshift(view.readingNote);
+      if (element instanceof HTMLSelectElement) lines.unshift(element.value);
+      element.title = lines.join("\n");
+      element.classList.toggle("reading-mark", view.readingNote !== undefined);
+      element.disabled = !view.enabled;
+      if (label) label.classList.toggle("disabled", !view.enabled);
+    }
   }
 
   input(): DesignInput {
@@ -145,20 +160,19 @@ export class DesignForm {
 
   setInput(input: DesignInput): void {
     for (const [key, value] of Object.entries(input)) this.setField(key, value);
+    this.showFields();
     this.changed();
   }
 
   // A value from a file or a view; the window's lists hold only their items.
-  setField(key: string, value: string | number): void {
+  private setField(key: string, value: string | number): void {
     if (key === this.steelFibre.name) {
       this.steelFibre.indeterminate = value === 2;
       this.steelFibre.checked = value === 1;
-      this.syncSteelFibreInputs();
       return;
     }
     const element = this.inputs.get(key);
     if (!element) return;
     element.value = String(value);
-    if (element instanceof HTMLSelectElement) element.title = element.value;
   }
 }

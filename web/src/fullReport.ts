@@ -1,37 +1,32 @@
 // 完整计算书…: the complete report as Word (RTF), with a cover the engineer
 // fills in once and the page remembers, and the design's chart drawn by the
 // browser from the engine's SVG, since the module has no SVG renderer.
-import type { CoverBlock, DesignInput, Engine, ReportRange, WorkbenchTexts } from "./engine";
+import type { CoverBlock, DesignInput, Engine, ReportRequest } from "./engine";
 import { formDialog } from "./dom";
 import { download, showMessage } from "./files";
 
 const storageKey = "korvane.fullReportCover";
 
-function today(): string {
-  const d = new Date();
-  return `${d.getFullYear()}-${String(d.getMonth() + 1).padStart(2, "0")}-${String(d.getDate()).padStart(2, "0")}`;
-}
-
-function rememberedCover(texts: WorkbenchTexts): CoverBlock {
-  const cover = Object.fromEntries(texts.coverFields.map(({ key }) => [key, ""])) as unknown as CoverBlock;
+function rememberedCover(engine: Engine): CoverBlock {
+  const cover = Object.fromEntries(engine.coverFields.map(({ key }) => [key, ""])) as unknown as CoverBlock;
   try {
     const stored = JSON.parse(localStorage.getItem(storageKey) ?? "{}") ?? {};
-    for (const { key } of texts.coverFields) if (typeof stored[key] === "string") cover[key] = stored[key];
+    for (const { key } of engine.coverFields) if (typeof stored[key] === "string") cover[key] = stored[key];
   } catch {
     // A cover that cannot be read back starts empty, as on first use.
   }
-  if (!cover.date) cover.date = today();
-  return cover;
+  return engine.coverWithToday(cover);
 }
 
 // The cover dialog; null when it is cancelled.
-async function editCover(texts: WorkbenchTexts, cover: CoverBlock): Promise<CoverBlock | null> {
+async function editCover(engine: Engine, cover: CoverBlock): Promise<CoverBlock | null> {
+  const texts = engine.texts;
   const dialog = formDialog("cover-box", texts.fullReportTitle, texts.coverDialogTitle, {
     name: "coverOk",
     caption: "确定",
   });
   const labels: HTMLLabelElement[] = [];
-  const inputs = texts.coverFields.map(({ key, caption }) => {
+  const inputs = engine.coverFields.map(({ key, caption }) => {
     const label = document.createElement("label");
     const input = Object.assign(document.createElement("input"), { type: "text", name: key, value: cover[key] });
     input.autocomplete = "off";
@@ -63,17 +58,17 @@ async function pngOf(svg: string, width: number, height: number): Promise<Uint8A
   }
 }
 
-// Asks for the cover, then downloads `<name> 计算书.doc`; `design` is the
-// design view's range when it shows a design.
+// Asks for the cover, then downloads `<name>.doc`; `asked` is the design
+// view's range and readings when it shows a design, and the survey adopted.
 export async function writeFullReport(
   engine: Engine,
   input: DesignInput,
-  design: ReportRange | null,
+  asked: Omit<ReportRequest, "footerName">,
   baseName: string,
 ): Promise<void> {
   const check = engine.check(input);
-  if (check.error) return showMessage(check.error);
-  const cover = await editCover(engine.texts, rememberedCover(engine.texts));
+  if (!check.computed) return showMessage(check.errorBox);
+  const cover = await editCover(engine, rememberedCover(engine));
   if (!cover) return;
   try {
     localStorage.setItem(storageKey, JSON.stringify(cover));
@@ -81,13 +76,13 @@ export async function writeFullReport(
     // A browser that keeps nothing for a page opened from disk (or in a
     // private window) still writes the report; the cover is asked again.
   }
-  const fileName = `${baseName}.doc`;
-  let report = engine.fullReport(input, cover, design, fileName, null);
+  const request: ReportRequest = { ...asked, footerName: `${baseName}.doc` };
+  let report = engine.fullReport(input, cover, request, null);
   if (report.chart) {
     const { svg, width, height } = report.chart;
-    report = engine.fullReport(input, cover, design, fileName, { png: await pngOf(svg, width, height), width, height });
+    report = engine.fullReport(input, cover, request, { png: await pngOf(svg, width, height), width, height });
   }
   if (report.error) return showMessage(report.error);
-  download(report.bytes!, fileName, "application/msword");
+  download(report.bytes!, request.footerName, "application/msword");
   await showMessage({ boxText: report.boxText!, boxTitle: report.boxTitle! });
 }

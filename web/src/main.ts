@@ -11,6 +11,11 @@ import { SurveyView } from "./surveyView";
 
 async function start(): Promise<void> {
   const engine = await Engine.load();
+  // The states' colours, from the palette the window paints with too.
+  for (const [state, { text, background }] of Object.entries(engine.palette)) {
+    if (text) document.documentElement.style.setProperty(`--${state}-text`, text);
+    if (background) document.documentElement.style.setProperty(`--${state}-background`, background);
+  }
   const form = new DesignForm(engine);
   const check = new CheckView(engine);
   const design = new DesignView(engine, () => form.input(), (input) => form.setInput(input));
@@ -30,7 +35,7 @@ async function start(): Promise<void> {
       const report = engine.report(form.input());
       if (report.error) return showMessage(report.error);
       download(report.bytes!, report.fileName!, "application/msword");
-      await showMessage(report);
+      await showMessage({ boxText: report.boxText!, boxTitle: report.boxTitle! });
     },
     async save() {
       const file = engine.writeDataFile(form.input());
@@ -53,8 +58,8 @@ async function start(): Promise<void> {
       [lastDataFile, dataFileChosen] = [picked.name, true];
     },
     async fullReport() {
-      const baseName = dataFileChosen ? `${lastDataFile.replace(/\.hd1$/i, "")} 计算书` : "计算书";
-      await writeFullReport(engine, form.input(), design.shownRange(), baseName);
+      const baseName = engine.fullReportName(dataFileChosen ? lastDataFile : "");
+      await writeFullReport(engine, form.input(), { ...design.shownRange(), survey: survey.adoptedRows() }, baseName);
     },
     async about() {
       await showMessage(engine.about());

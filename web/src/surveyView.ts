@@ -1,11 +1,11 @@
 // The traffic survey: axle groups typed or read from a CSV table, each with
 // its δi and standard axles, and Ns, which 采用 puts into the form.
-import type { Engine, RearAxleSpacing, SurveyConversion, SurveyRow } from "./engine";
+import type { AxleGroupText, Engine, RearAxleSpacing } from "./engine";
 import { pickFile, saveFile, showMessage } from "./files";
 import { button, group } from "./dom";
 import { askSpacing, pickVehicle } from "./vehiclePicker";
 
-const textColumns: (keyof SurveyRow)[] = ["vehicle", "axleType", "load", "dailyCount"];
+const textColumns: (keyof AxleGroupText)[] = ["vehicle", "axleType", "load", "dailyCount"];
 
 export class SurveyView {
   readonly element: HTMLElement;
@@ -15,6 +15,7 @@ export class SurveyView {
   private readonly encoding: HTMLSelectElement;
   private current: HTMLTableRowElement | null = null;
   private initialAxleLoads: string | null = null;
+  private adopted: AxleGroupText[] | null = null;
 
   constructor(
     private readonly engine: Engine,
@@ -43,7 +44,7 @@ export class SurveyView {
     const buttons = document.createElement("div");
     buttons.className = "buttons";
     button(buttons, "addAxleRow", texts.addAxleRowCaption, () => {
-      this.addRow({ vehicle: "", axleType: engine.axleTypes[1], load: "", dailyCount: "" });
+      this.addRow(engine.newSurveyRow());
       this.convert();
     });
     button(buttons, "addVehicleRows", texts.addVehicleRowsCaption, async () => {
@@ -65,22 +66,24 @@ export class SurveyView {
     this.encoding.add(new Option("GBK", "gbk"));
     buttons.append(this.encoding);
     this.adopt = button(buttons, "adoptAxleLoads", texts.adoptAxleLoadsCaption, () => {
-      if (this.initialAxleLoads) adoptAxleLoads(this.initialAxleLoads);
+      if (!this.initialAxleLoads) return;
+      this.adopted = this.rows();
+      adoptAxleLoads(this.initialAxleLoads);
     });
     section.append(note, scroller, this.total, buttons);
     this.element = section;
     this.convert();
   }
 
-  rows(): SurveyRow[] {
+  rows(): AxleGroupText[] {
     return [...this.body.rows].map((tr) => {
-      const cell = (key: keyof SurveyRow) =>
+      const cell = (key: keyof AxleGroupText) =>
         (tr.querySelector(`[name="${key}"]`) as HTMLInputElement | HTMLSelectElement).value;
       return { vehicle: cell("vehicle"), axleType: cell("axleType"), load: cell("load"), dailyCount: cell("dailyCount") };
     });
   }
 
-  private addRow(row: SurveyRow): void {
+  private addRow(row: AxleGroupText): void {
     const tr = this.body.insertRow();
     for (const key of textColumns) {
       let input: HTMLInputElement | HTMLSelectElement;
@@ -104,25 +107,31 @@ export class SurveyView {
     tr.insertCell().className = "number";
   }
 
+  // The rows behind the Ns last adopted, for the complete report.
+  adoptedRows(): AxleGroupText[] | undefined {
+    return this.adopted ?? undefined;
+  }
+
   private convert(): void {
-    const rows = this.rows();
-    const conversion: SurveyConversion = this.engine.convertSurvey(rows);
+    const view = this.engine.convertSurvey(this.rows());
     [...this.body.rows].forEach((tr, i) => {
-      const result = conversion.rows[i];
-      tr.cells[4].textContent = result?.delta ?? this.engine.texts.surveyNoDelta;
-      tr.cells[5].textContent = result?.standardAxles ?? "";
+      const shown = view.rows[i];
+      tr.cells[4].textContent = shown.delta;
+      tr.cells[4].title = shown.deltaTip;
+      tr.cells[5].textContent = shown.standardAxles;
+      tr.cells[5].title = shown.standardAxlesTip;
       for (const input of tr.querySelectorAll<HTMLElement>("[name]")) {
         input.classList.remove("bad");
         input.title = "";
       }
     });
-    for (const fault of conversion.faults) {
+    for (const fault of view.faults) {
       const input = this.body.rows[fault.row].querySelector<HTMLElement>(`[name="${fault.column}"]`)!;
       input.classList.add("bad");
       input.title = input.title ? `${input.title}\n${fault.message}` : fault.message;
     }
-    this.initialAxleLoads = rows.length && conversion.Ns !== undefined ? conversion.initialAxleLoads! : null;
-    this.total.textContent = conversion.total;
+    this.initialAxleLoads = view.initialAxleLoads ?? null;
+    this.total.textContent = view.total;
     this.adopt.disabled = !this.initialAxleLoads;
   }
 

@@ -1,7 +1,7 @@
 // 按车型添加: a model picked from the shipped library, typing filters the
 // list, with its count per day; and the question which groups to take for
 // rear axles whose spacing the sources do not state.
-import type { Engine, RearAxleSpacing, SurveyRow, VehicleInfo } from "./engine";
+import type { Engine, RearAxleSpacing, AxleGroupText, VehicleInfo } from "./engine";
 import { formDialog } from "./dom";
 import { askChoice } from "./files";
 
@@ -16,7 +16,7 @@ export function askSpacing(engine: Engine, model: VehicleInfo): Promise<RearAxle
 }
 
 // The chosen model's rows, or null when the picker is cancelled.
-export async function pickVehicle(engine: Engine): Promise<SurveyRow[] | null> {
+export async function pickVehicle(engine: Engine): Promise<AxleGroupText[] | null> {
   const texts = engine.texts;
   const title = texts.vehiclePickerTitle;
   const dialog = formDialog("vehicle-picker", title, title, { name: "addVehicle", caption: texts.addVehicleCaption });
@@ -32,7 +32,7 @@ export async function pickVehicle(engine: Engine): Promise<SurveyRow[] | null> {
   filter.setAttribute("aria-label", "筛选车型");
   const table = document.createElement("table");
   const head = table.createTHead().insertRow();
-  for (const c of texts.vehiclePickerColumns) {
+  for (const c of engine.lists.vehiclePickerColumns) {
     head.append(Object.assign(document.createElement("th"), { textContent: c }));
   }
   const body = table.createTBody();
@@ -60,8 +60,8 @@ export async function pickVehicle(engine: Engine): Promise<SurveyRow[] | null> {
   };
   // The first model shown is the one taken, as the window's list does.
   const applyFilter = () => {
-    const words = filter.value.trim().toLowerCase();
-    for (const tr of body.rows) tr.hidden = !!words && !tr.dataset.vehicle!.toLowerCase().includes(words);
+    const listed = engine.vehicleFilter(filter.value);
+    [...body.rows].forEach((tr, i) => (tr.hidden = !listed[i]));
     if (!chosen || chosen.hidden) choose([...body.rows].find((tr) => !tr.hidden) ?? null);
   };
   filter.addEventListener("input", applyFilter);

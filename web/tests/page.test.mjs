@@ -383,7 +383,7 @@ describe("the workbench", () => {
         await page.waitForSelector(".survey-table tbody tr");
         const rows = await page.$$eval(".survey-table tbody tr", (trs) =>
           trs.map((tr) =>
-            [...tr.querySelectorAll("[name]")].map((e) => e.value).concat([tr.cells[4].textContent, tr.cells[5].textContent]),
+            [...tr.querySelectorAll("[name]")].map((e) => e.value).concat([4, 5].map((c) => tr.cells[c].title || tr.cells[c].textContent)),
           ),
         );
         assert.deepEqual(
@@ -415,7 +415,7 @@ describe("the workbench", () => {
       const shownSurvey = () =>
         page.$$eval(".survey-table tbody tr", (trs) =>
           trs.map((tr) =>
-            [...tr.querySelectorAll("[name]")].map((e) => e.value).concat([tr.cells[4].textContent, tr.cells[5].textContent]),
+            [...tr.querySelectorAll("[name]")].map((e) => e.value).concat([4, 5].map((c) => tr.cells[c].title || tr.cells[c].textContent)),
           ),
         );
       const asShown = (rows) => rows.map((r) => [r.vehicle, r.axleType, r.loadKN, r.dailyCount, r.delta ?? "—", r.standardAxles]);

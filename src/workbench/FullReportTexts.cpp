@@ -1,4 +1,4 @@
-#include "report/FullReportTexts.h"
+#include "workbench/FullReportTexts.h"
 
 namespace korvane {
 

@@ -1,4 +1,4 @@
-#include "ui/FormLayout.h"
+#include "workbench/FormLayout.h"
 
 #include <cmath>
 

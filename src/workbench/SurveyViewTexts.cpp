@@ -1,4 +1,4 @@
-#include "report/SurveyViewTexts.h"
+#include "workbench/SurveyViewTexts.h"
 
 #include "calc/Numbers.h"
 

@@ -1,4 +1,4 @@
-#include "ui/AboutBox.h"
+#include "workbench/AboutBox.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 // The workbench's texts with values in them: each value in its place, and the
 // window's and the page's wording whatever the values.
-#include "report/CheckViewTexts.h"
-#include "report/DesignViewTexts.h"
-#include "report/SurveyViewTexts.h"
+#include "workbench/CheckViewTexts.h"
+#include "workbench/DesignViewTexts.h"
+#include "workbench/SurveyViewTexts.h"
 
 #include <gtest/gtest.h>
 

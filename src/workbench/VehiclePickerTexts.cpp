@@ -1,4 +1,4 @@
-#include "report/VehiclePickerTexts.h"
+#include "workbench/VehiclePickerTexts.h"
 
 namespace korvane {
 

@@ -1,4 +1,4 @@
-#include "calc/FieldTip.h"
+#include "workbench/FieldTip.h"
 
 #include "calc/PlausibilityWarnings.h"
 #include "input/FieldHelp.h"

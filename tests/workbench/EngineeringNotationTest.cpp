@@ -1,4 +1,4 @@
-#include "calc/EngineeringNotation.h"
+#include "workbench/EngineeringNotation.h"
 
 #include <gtest/gtest.h>
 

@@ -18,6 +18,8 @@ inline constexpr std::string_view surveyDeltaCaption = "δi";
 inline constexpr std::string_view surveyStandardAxlesCaption = "标准轴载(次/日)";
 // δi of a row whose axle type has none.
 inline constexpr std::string_view surveyNoDelta = "—";
+// The Ns line while a new row is being typed and has a bad cell.
+inline constexpr std::string_view surveyWaitsForNewRow = "Ns：新行填完后计算";
 
 inline constexpr std::string_view addAxleRowCaption = "添加行";
 inline constexpr std::string_view removeAxleRowCaption = "删除行";

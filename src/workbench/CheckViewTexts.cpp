@@ -1,4 +1,4 @@
-#include "report/CheckViewTexts.h"
+#include "workbench/CheckViewTexts.h"
 
 namespace korvane {
 

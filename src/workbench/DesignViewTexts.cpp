@@ -1,4 +1,4 @@
-#include "report/DesignViewTexts.h"
+#include "workbench/DesignViewTexts.h"
 
 #include "calc/Numbers.h"
 #include "report/ThicknessTable.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "input/DesignFields.h"
-#include "ui/FormCommand.h"
+#include "workbench/FormCommand.h"
 
 #include <optional>
 #include <span>

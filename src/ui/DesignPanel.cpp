@@ -1,0 +1,332 @@
+#include "ui/DesignPanel.h"
+
+#include "fileio/FileReplacement.h"
+#include "report/ThicknessChart.h"
+#include "report/ThicknessTable.h"
+#include "ui/CommandButton.h"
+#include "ui/DesignChart.h"
+#include "ui/GuardedCommand.h"
+#include "ui/PanelStyles.h"
+#include "ui/QtText.h"
+#include "ui/SaveDestination.h"
+#include "workbench/DesignViewTexts.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace korvane {
+namespace {
+
+constexpr int lOverRColumn = static_cast<int>(designLOverRColumn);
+constexpr int bxColumn = static_cast<int>(designBxColumn);
+constexpr int verdictColumn = static_cast<int>(designVerdictColumn);
+
+QString cellText(const QTableWidget* table, int row, int column) {
+    const QTableWidgetItem* item = table->item(row, column);
+    return item ? item->text() : QString();
+}
+
+}  // namespace
+
+DesignPanel::DesignPanel(DesignInputControls& controls, Dialogs& dialogs, ResultsLayout layout, QWidget* parent)
+    : QWidget(parent), controls_(controls), dialogs_(dialogs) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* group = new QGroupBox(qs(designViewTitle), this);
+    auto* inner = new QVBoxLayout(group);
+
+    auto* range = new QHBoxLayout;
+    auto field = [&](const char* name, std::string_view text) {
+        auto* box = new QLineEdit(qs(text), group);
+        box->setObjectName(QString::fromUtf8(name));
+        box->setFixedWidth(56);
+        connect(box, &QLineEdit::textChanged, this, [this] { runGuarded(dialogs_, [this] { refreshDesign(); }); });
+        return box;
+    };
+    range->addWidget(new QLabel(qs(rangeFromCaption), group));
+    const DesignRangeTexts start = defaultDesignRange();
+    from_ = field("designFrom", start.from);
+    range->addWidget(from_);
+    range->addWidget(new QLabel(qs(rangeToCaption), group));
+    to_ = field("designTo", start.to);
+    range->addWidget(to_);
+    range->addWidget(new QLabel(qs(rangeStepCaption), group));
+    step_ = field("designStep", start.step);
+    range->addWidget(step_);
+    range->addWidget(new QLabel(qs(rangeUnitCaption), group));
+    range->addStretch(1);
+    // The range and what the design says on the left, the Bx readings beside them.
+    auto* top = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addLayout(range);
+
+    rangeError_ = wrappedLabel(group);
+    rangeError_->setObjectName(QStringLiteral("rangeError"));
+    rangeError_->setStyleSheet(colourSheet(RowState::failed));
+    rangeError_->hide();
+    left->addWidget(rangeError_);
+    bxProblem_ = wrappedLabel(group);
+    bxProblem_->setObjectName(QStringLiteral("bxProblem"));
+    bxProblem_->hide();
+    left->addWidget(bxProblem_);
+    designSummary_ = liveLabel(group, 350, group->font(), Qt::AlignLeft);
+    designSummary_->setObjectName(QStringLiteral("designSummary"));
+    left->addWidget(designSummary_);
+    bxSummary_ = wrappedLabel(group);
+    bxSummary_->setObjectName(QStringLiteral("bxSummary"));
+    left->addWidget(bxSummary_);
+    left->addStretch(1);
+    top->addLayout(left, 1);
+
+    auto* readings = new QVBoxLayout;
+    readings->addWidget(new QLabel(qs(bxReadingsCaption), group));
+    bxReadings_ = new QTableWidget(1, 2, group);
+    bxReadings_->setObjectName(QStringLiteral("bxReadings"));
+    bxReadings_->setHorizontalHeaderLabels({qs(bxReadingsColumns[0]), qs(bxReadingsColumns[1])});
+    bxReadings_->verticalHeader()->hide();
+    bxReadings_->verticalHeader()->setDefaultSectionSize(bxReadings_->fontMetrics().height() + 6);
+    bxReadings_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    bxReadings_->setToolTip(qs(bxReadingsTip));
+    bxReadings_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                                 QAbstractItemView::EditKeyPressed);
+    bxReadings_->setFixedSize(140, 132);
+    connect(bxReadings_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) { bxReadingEdited(item); });
+    // Delete empties the selected cells, as in a spreadsheet.
+    auto* clear = new QShortcut(QKeySequence::Delete, bxReadings_, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(clear, &QShortcut::activated, this, [this] {
+        for (QTableWidgetItem* item : bxReadings_->selectedItems()) item->setText(QString());
+    });
+    readings->addWidget(bxReadings_);
+    top->addLayout(readings);
+    inner->addLayout(top);
+
+    table_ = new QTableWidget(0, static_cast<int>(designColumns.size()), group);
+    table_->setObjectName(QStringLiteral("designTable"));
+    QStringList headers;
+    for (std::string_view title : designColumns) headers << qs(title);
+    table_->setHorizontalHeaderLabels(headers);
+    table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Sized to the first design's contents, not again on every change.
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->setMinimumHeight(200);
+    connect(table_, &QTableWidget::itemSelectionChanged, this, [this] { updateButtons(); });
+    inner->addWidget(table_, 2);
+
+    chart_ = new DesignChart;
+    chart_->setObjectName(QStringLiteral("designChart"));
+    // Side by side, under the table; in one column, below the buttons.
+    if (layout == ResultsLayout::sideBySide) inner->addWidget(chart_, 3);
+
+    auto* buttons = new QHBoxLayout;
+    adopt_ = new CommandButton(qs(adoptThicknessCaption), group);
+    adopt_->setObjectName(QStringLiteral("adoptThickness"));
+    exportTable_ = new CommandButton(qs(exportTableCaption), group);
+    exportTable_->setObjectName(QStringLiteral("exportTable"));
+    exportChart_ = new CommandButton(qs(exportChartCaption), group);
+    exportChart_->setObjectName(QStringLiteral("exportChart"));
+    connect(adopt_, &QPushButton::clicked, this, [this] { runGuarded(dialogs_, [this] { adoptThickness(); }); });
+    connect(exportTable_, &QPushButton::clicked, this, [this] { runGuarded(dialogs_, [this] { exportTable(); }); });
+    connect(exportChart_, &QPushButton::clicked, this, [this] { runGuarded(dialogs_, [this] { exportChart(); }); });
+    buttons->addWidget(adopt_);
+    buttons->addStretch(1);
+    buttons->addWidget(exportTable_);
+    buttons->addWidget(exportChart_);
+    inner->addLayout(buttons);
+    column->addWidget(group);
+    if (layout == ResultsLayout::oneColumn) {
+        // Three readings in view are enough beside the range; the height goes
+        // to the design table, with room for five thicknesses however wide
+        // its columns are.
+        bxReadings_->setFixedHeight(bxReadings_->horizontalHeader()->sizeHint().height() +
+                                    3 * bxReadings_->verticalHeader()->defaultSectionSize() +
+                                    2 * bxReadings_->frameWidth());
+        table_->setMinimumHeight(table_->horizontalHeader()->sizeHint().height() +
+                                 5 * table_->verticalHeader()->defaultSectionSize() +
+                                 table_->horizontalScrollBar()->sizeHint().height() + 2 * table_->frameWidth() + 4);
+    }
+}
+
+// Closing the window commits a reading still being typed; by the time the
+// base class closes it, this panel's members are gone.
+DesignPanel::~DesignPanel() { disconnect(bxReadings_, nullptr, this, nullptr); }
+
+void DesignPanel::bxReadingEdited(QTableWidgetItem* item) {
+    // A row to type the next reading into is always there.
+    if (item->row() == bxReadings_->rowCount() - 1 && !item->text().trimmed().isEmpty()) {
+        bxReadings_->insertRow(bxReadings_->rowCount());
+    }
+    refreshDesign();
+}
+
+DesignRangeTexts DesignPanel::range() const {
+    return {from_->text().toStdString(), to_->text().toStdString(), step_->text().toStdString()};
+}
+
+std::vector<BxReadingText> DesignPanel::bxReadingRows() const {
+    std::vector<BxReadingText> rows;
+    for (int r = 0; r < bxReadings_->rowCount(); ++r) {
+        rows.push_back({cellText(bxReadings_, r, 0).toStdString(), cellText(bxReadings_, r, 1).toStdString()});
+    }
+    return rows;
+}
+
+void DesignPanel::refresh(const DesignInput& input) {
+    input_ = input;
+    refreshDesign();
+}
+
+void DesignPanel::refreshDesign() {
+    DesignView view = designView(input_, range(), bxReadingRows());
+    rangeError_->setText(qs(view.rangeError));
+    rangeError_->setVisible(!view.rangeError.empty());
+    bxProblem_->setText(qs(view.bxProblem));
+    setTextColour(bxProblem_, colourSheet(view.bxProblemState));
+    bxProblem_->setVisible(!view.bxProblem.empty());
+    designShown_ = view.shown;
+    design_ = std::move(view.design);
+
+    designSummary_->setText(qs(view.summary));
+    bxSummary_->setText(qs(view.bxSummary));
+    setTextColour(bxSummary_, view.bxSummaryAssumed ? colourSheet(RowState::assumed) : QString());
+    fillTable(std::move(view.rows));
+    chart_->setDesign(design_, input_.slabThickness);
+    chart_->setVisible(designShown_);
+    updateButtons();
+}
+
+void DesignPanel::fillTable(std::vector<DesignRowView> rows) {
+    // While the slab thickness is typed, the design stays the same.
+    if (rows == shownRows_) return;
+    const bool first = shownRows_.empty();
+    shownRows_ = std::move(rows);
+
+    // The selection follows the thickness it was on, not its row number.
+    const QString selected = selectedThickness();
+    // Each changed item repaints its own cell; the rest of the table and its
+    // header stay as they are drawn.
+    table_->clearSelection();
+    table_->setRowCount(static_cast<int>(shownRows_.size()));
+    int selectedRow = -1;
+    QFont plain = table_->font();
+    QFont bold = plain;
+    bold.setBold(true);
+    for (int r = 0; r < static_cast<int>(shownRows_.size()); ++r) {
+        const DesignRowView& shown = shownRows_[static_cast<std::size_t>(r)];
+        const bool thinnest = shown.state == RowState::thinnest;
+        const QColor background = backgroundColour(shown.state);
+        const QColor verdictColour = textColour(shown.state);
+        const QColor bxColour = shown.bxAssumed ? textColour(RowState::assumed) : QColor();
+        for (int c = 0; c < static_cast<int>(shown.cells.size()); ++c) {
+            QTableWidgetItem* item = table_->item(r, c);
+            if (!item) {
+                item = new QTableWidgetItem;
+                item->setTextAlignment(c == verdictColumn ? Qt::AlignLeft | Qt::AlignVCenter
+                                                          : Qt::AlignRight | Qt::AlignVCenter);
+                table_->setItem(r, c, item);
+            }
+            // Only what changed: each change is a signal the view answers.
+            const QBrush backgroundBrush = background.isValid() ? QBrush(background) : QBrush();
+            const QColor colour = c == verdictColumn ? verdictColour : c == bxColumn ? bxColour : QColor();
+            const QBrush foreground = colour.isValid() ? QBrush(colour) : QBrush();
+            const std::string& tip = c == lOverRColumn && !shown.lOverRTip.empty() ? shown.lOverRTip
+                                     : c == bxColumn                               ? shown.bxTip
+                                                                                   : shown.tip;
+            const QString text = qs(shown.cells[static_cast<std::size_t>(c)]);
+            if (item->text() != text) item->setText(text);
+            if (item->toolTip() != qs(tip)) item->setToolTip(qs(tip));
+            if (item->background() != backgroundBrush) item->setBackground(backgroundBrush);
+            if (item->foreground() != foreground) item->setForeground(foreground);
+            if (item->font().bold() != thinnest) item->setFont(thinnest ? bold : plain);
+        }
+        if (qs(shown.cells[0]) == selected) selectedRow = r;
+    }
+    if (first && !shownRows_.empty()) {
+        table_->resizeColumnsToContents();
+        // Room for an interpolated Bx, which the first design may not have shown.
+        const int bxWidth = table_->fontMetrics().horizontalAdvance(QStringLiteral("0.000")) + 16;
+        table_->setColumnWidth(bxColumn, std::max(table_->columnWidth(bxColumn), bxWidth));
+    }
+    if (selectedRow >= 0) table_->selectRow(selectedRow);
+    if (design_.thinnestAdequate && selectedRow < 0) {
+        table_->scrollToItem(table_->item(static_cast<int>(*design_.thinnestAdequate), 0),
+                             QAbstractItemView::PositionAtCenter);
+    }
+}
+
+QString DesignPanel::selectedThickness() const {
+    const QList<QTableWidgetItem*> items = table_->selectedItems();
+    return items.isEmpty() ? QString() : table_->item(items.front()->row(), 0)->text();
+}
+
+void DesignPanel::updateButtons() {
+    adopt_->setEnabled(rowToAdopt(design_, selectedThickness().toStdString()) != nullptr);
+    exportTable_->setEnabled(designShown_);
+    exportChart_->setEnabled(designShown_);
+}
+
+void DesignPanel::adoptThickness() {
+    const ThicknessRow* row = rowToAdopt(design_, selectedThickness().toStdString());
+    if (!row) return;
+    // A copy: each change runs the view again, which rebuilds the rows.
+    const Adoption adopted = adoption(*row);
+    setDesignInputField(controls_, DesignField::slabThickness, adopted.slabThickness);
+    if (adopted.tempStressCoefficient) {
+        setDesignInputField(controls_, DesignField::tempStressCoefficient, *adopted.tempStressCoefficient);
+    }
+    if (!adopted.readingRequest) return;
+    dialogs_.showMessage(adopted.readingRequest->text, adopted.readingRequest->title);
+    askForBxReading(adopted.slabThickness);
+}
+
+// A row of the readings table for `thickness`, its Bx cell open for typing.
+void DesignPanel::askForBxReading(const std::string& thickness) {
+    const int row = bxReadings_->rowCount() - 1;  // always empty
+    auto* h = new QTableWidgetItem(qs(thickness));
+    bxReadings_->setItem(row, 0, h);
+    auto* bx = new QTableWidgetItem;
+    bxReadings_->setItem(row, 1, bx);
+    bxReadings_->setCurrentItem(bx);
+    bxReadings_->setFocus();
+    bxReadings_->editItem(bx);
+}
+
+template <class Write>
+void DesignPanel::exportDesign(std::string_view title, std::string_view filter, std::string& lastPath, Write write) {
+    const std::optional<std::string> path =
+        chooseSaveDestination(dialogs_, {std::string(title), std::string(filter), lastPath});
+    if (!path) return;
+    lastPath = *path;
+    try {
+        write(*path, design_);
+    } catch (const FileSaveError& error) {
+        dialogs_.showMessage(error.what(), std::string(title));
+    }
+}
+
+void DesignPanel::exportTable() {
+    exportDesign("导出板厚设计表格", "CSV 表格(*.csv)|*.csv", lastTablePath_, writeThicknessTableCsv);
+}
+
+void DesignPanel::exportChart() {
+    exportDesign("导出板厚设计图", "SVG 图(*.svg)|*.svg", lastChartPath_,
+                 [this](const std::string& path, const ThicknessDesign& design) {
+                     writeThicknessChart(path, design, input_.slabThickness);
+                 });
+}
+
+}  // namespace korvane

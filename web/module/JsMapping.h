@@ -1,0 +1,184 @@
+#pragma once
+
+// The page's module maps C++ structs to plain JavaScript objects and back by
+// one table per struct (JsStruct): its TypeScript name and its members. Written
+// here rather than with embind's value_object, since Debian's emscripten
+// 3.1.6 maps no std::optional there, and register_vector hands the page
+// handles it must free; this gives plain arrays, and leaves an absent optional
+// member out, as a TypeScript `?` says.
+#include <emscripten/val.h>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace korvane {
+
+using emscripten::val;
+
+inline val text(std::string_view s) { return val(std::string(s)); }
+
+inline val jsArray() { return val::array(); }
+
+// One member of a struct as the page names it.
+template <class Struct, class Member>
+struct JsField {
+    const char* name;
+    Member Struct::*member;
+};
+
+template <class Struct, class Member>
+constexpr JsField<Struct, Member> field(const char* name, Member Struct::*member) {
+    return {name, member};
+}
+
+// A struct's table:
+//   static constexpr const char* name;   its TypeScript declaration
+//   static constexpr auto fields;        a tuple of field(name, &T::member)
+//   static constexpr const char* kind;   for an alternative of a variant
+template <class T>
+struct JsStruct;
+
+template <class T>
+concept Mapped = requires {
+    JsStruct<T>::fields;
+};
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+
+template <class T>
+struct IsVariant : std::false_type {};
+template <class... T>
+struct IsVariant<std::variant<T...>> : std::true_type {};
+
+// A value that is neither a struct nor a list, by overloads of jsScalar and
+// jsScalarFrom: these for the language's own, others beside their types.
+inline val jsScalar(std::string_view value) { return text(value); }
+inline val jsScalar(const std::string& value) { return text(value); }
+inline val jsScalar(bool value) { return val(value); }
+inline val jsScalar(int value) { return val(value); }
+inline val jsScalar(double value) { return val(value); }
+inline val jsScalar(std::size_t value) { return val(static_cast<double>(value)); }
+
+inline std::string jsScalarFrom(const val& value, std::type_identity<std::string>) {
+    return value.isString() ? value.as<std::string>() : std::string();
+}
+inline int jsScalarFrom(const val& value, std::type_identity<int>) { return value.as<int>(); }
+inline double jsScalarFrom(const val& value, std::type_identity<double>) { return value.as<double>(); }
+inline bool jsScalarFrom(const val& value, std::type_identity<bool>) { return value.as<bool>(); }
+
+template <class T>
+val toJs(const T& value) {
+    if constexpr (Mapped<T>) {
+        val object = val::object();
+        std::apply(
+            [&](const auto&... f) {
+                (
+                    [&] {
+                        const auto& member = value.*f.member;
+                        using M = std::decay_t<decltype(member)>;
+                        if constexpr (IsOptional<M>::value) {
+                            // An absent member is left out, as the declaration's `?` says.
+                            if (member) object.set(f.name, toJs(*member));
+                        } else {
+                            object.set(f.name, toJs(member));
+                        }
+                    }(),
+                    ...);
+            },
+            JsStruct<T>::fields);
+        return object;
+    } else if constexpr (IsVariant<T>::value) {
+        // The alternative held, marked with its kind.
+        return std::visit(
+            [](const auto& alternative) {
+                val object = toJs(alternative);
+                object.set("kind", JsStruct<std::decay_t<decltype(alternative)>>::kind);
+                return object;
+            },
+            value);
+    } else if constexpr (IsVector<T>::value) {
+        val array = jsArray();
+        for (const auto& item : value) array.call<void>("push", toJs(item));
+        return array;
+    } else {
+        return jsScalar(value);
+    }
+}
+
+template <class T>
+T fromJs(const val& value) {
+    if constexpr (Mapped<T>) {
+        T out{};
+        std::apply(
+            [&](const auto&... f) {
+                (
+                    [&] {
+                        using M = std::decay_t<decltype(out.*f.member)>;
+                        const val member = value[f.name];
+                        if constexpr (IsOptional<M>::value) {
+                            if (!member.isUndefined() && !member.isNull()) {
+                                out.*f.member = fromJs<typename M::value_type>(member);
+                            }
+                        } else {
+                            out.*f.member = fromJs<M>(member);
+                        }
+                    }(),
+                    ...);
+            },
+            JsStruct<T>::fields);
+        return out;
+    } else if constexpr (IsVector<T>::value) {
+        T out;
+        for (std::size_t i = 0, n = value["length"].as<std::size_t>(); i < n; ++i) {
+            out.push_back(fromJs<typename T::value_type>(value[i]));
+        }
+        return out;
+    } else {
+        return jsScalarFrom(value, std::type_identity<T>{});
+    }
+}
+
+// Each member's name, and whether it may be absent.
+template <class T>
+val membersOf() {
+    val members = jsArray();
+    std::apply(
+        [&](const auto&... f) {
+            (
+                [&] {
+                    using M = std::decay_t<decltype(std::declval<T>().*f.member)>;
+                    val m = val::object();
+                    m.set("name", text(f.name));
+                    m.set("optional", IsOptional<M>::value);
+                    members.call<void>("push", m);
+                }(),
+                ...);
+        },
+        JsStruct<T>::fields);
+    return members;
+}
+
+// Every struct that crosses, by the name of its declaration.
+template <class... T>
+val structTable() {
+    val table = val::object();
+    (table.set(JsStruct<T>::name, membersOf<T>()), ...);
+    return table;
+}
+
+}  // namespace korvane

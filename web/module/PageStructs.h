@@ -1,0 +1,548 @@
+#pragma once
+
+// The structs the page's module hands the page and takes from it, each with
+// the name of its TypeScript declaration in web/src/engine.ts and its members;
+// a member of a C++ struct left out stays on this side.
+#include "JsMapping.h"
+#include "calc/AxleLoadConversion.h"
+#include "calc/BxReadings.h"
+#include "input/DesignFields.h"
+#include "input/DesignInput.h"
+#include "report/ChartModel.h"
+#include "text/MessageSink.h"
+#include "workbench/CheckView.h"
+#include "workbench/DesignView.h"
+#include "workbench/FormFields.h"
+#include "workbench/FormLayout.h"
+#include "workbench/RowState.h"
+#include "workbench/SurveyView.h"
+
+#include <emscripten/val.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvane {
+
+inline val bytesToJs(std::string_view bytes) {
+    // The memory view points into the module's heap; the copy outlives it.
+    return val::global("Uint8Array")
+        .new_(emscripten::typed_memory_view(bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data())));
+}
+
+inline std::string bytesFromJs(const val& array) {
+    std::string bytes(array["length"].as<std::size_t>(), '\0');
+    val(emscripten::typed_memory_view(bytes.size(), reinterpret_cast<unsigned char*>(bytes.data())))
+        .call<void>("set", array);
+    return bytes;
+}
+
+inline std::string_view columnKey(AxleLoadColumn column) {
+    switch (column) {
+    case AxleLoadColumn::vehicle: return "vehicle";
+    case AxleLoadColumn::axleType: return "axleType";
+    case AxleLoadColumn::load: return "load";
+    case AxleLoadColumn::dailyCount: return "dailyCount";
+    }
+    return "";
+}
+
+inline std::string_view commandName(FormCommand command) {
+    switch (command) {
+    case FormCommand::calculate: return "calculate";
+    case FormCommand::save: return "save";
+    case FormCommand::open: return "open";
+    case FormCommand::about: return "about";
+    default: return "";
+    }
+}
+
+inline std::string_view kindName(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::frame: return "frame";
+    case ControlKind::label: return "label";
+    case ControlKind::textBox: return "textBox";
+    case ControlKind::dropDown: return "dropDown";
+    case ControlKind::checkBox: return "checkBox";
+    case ControlKind::button: return "button";
+    case ControlKind::creditLabel: return "creditLabel";
+    }
+    return "";
+}
+
+inline DesignInput inputFromJs(const val& object) {
+    DesignInput input;
+    for (const FieldInfo& field : designFields()) {
+        const val value = object[std::string(field.name)];
+        if (field.member) {
+            input.*field.member = value.isString() ? value.as<std::string>() : std::string();
+        } else {
+            input.steelFibre = value.isNumber() ? value.as<int>() : 0;
+        }
+    }
+    return input;
+}
+
+inline val inputToJs(const DesignInput& input) {
+    val object = val::object();
+    for (const FieldInfo& field : designFields()) {
+        if (field.member) {
+            object.set(std::string(field.name), text(input.*field.member));
+        } else {
+            object.set(std::string(field.name), input.steelFibre);
+        }
+    }
+    return object;
+}
+
+inline std::string_view anchorName(TextAnchor anchor) {
+    switch (anchor) {
+    case TextAnchor::start: return "start";
+    case TextAnchor::middle: return "middle";
+    case TextAnchor::end: return "end";
+    }
+    return "start";
+}
+
+// File contents: a Uint8Array on the page.
+struct Bytes {
+    std::string data;
+};
+
+// The scalars of this side, for toJs and fromJs.
+inline val jsScalar(RowState state) { return text(rowStateName(state)); }
+inline val jsScalar(AxleLoadColumn column) { return text(columnKey(column)); }
+inline val jsScalar(DesignField field) { return text(fieldInfo(field).name); }
+inline val jsScalar(TextAnchor anchor) { return text(anchorName(anchor)); }
+inline val jsScalar(const Bytes& bytes) { return bytesToJs(bytes.data); }
+inline val jsScalar(const DesignInput& input) { return inputToJs(input); }
+inline Bytes jsScalarFrom(const val& value, std::type_identity<Bytes>) { return {bytesFromJs(value)}; }
+
+template <>
+struct JsStruct<Message> {
+    static constexpr const char* name = "MessageBox";
+    static constexpr auto fields = std::tuple{field("boxText", &Message::text), field("boxTitle", &Message::title)};
+};
+
+template <>
+struct JsStruct<CheckLine> {
+    static constexpr const char* name = "CheckLine";
+    static constexpr auto fields =
+        std::tuple{field("field", &CheckLine::field),     field("caption", &CheckLine::caption),
+                   field("meaning", &CheckLine::meaning), field("symbol", &CheckLine::symbol),
+                   field("unit", &CheckLine::unit),       field("key", &CheckLine::key)};
+};
+
+template <>
+struct JsStruct<ShownValue> {
+    static constexpr const char* name = "ShownValue";
+    static constexpr auto fields = std::tuple{field("shown", &ShownValue::shown), field("full", &ShownValue::full)};
+};
+
+template <>
+struct JsStruct<CheckView> {
+    static constexpr const char* name = "CheckView";
+    static constexpr auto fields = std::tuple{field("computed", &CheckView::computed),
+                                              field("values", &CheckView::values),
+                                              field("verdict", &CheckView::verdict),
+                                              field("adequate", &CheckView::adequate),
+                                              field("verdictState", &CheckView::verdictState),
+                                              field("marginLine", &CheckView::marginLine),
+                                              field("error", &CheckView::error),
+                                              field("errorBox", &CheckView::errorBox),
+                                              field("warnings", &CheckView::warnings),
+                                              field("noWarnings", &CheckView::noWarnings)};
+};
+
+template <>
+struct JsStruct<DesignRangeTexts> {
+    static constexpr const char* name = "DesignRangeTexts";
+    static constexpr auto fields =
+        std::tuple{field("from", &DesignRangeTexts::from), field("to", &DesignRangeTexts::to),
+                   field("step", &DesignRangeTexts::step)};
+};
+
+template <>
+struct JsStruct<BxReadingText> {
+    static constexpr const char* name = "BxReadingText";
+    static constexpr auto fields = std::tuple{field("slabThickness", &BxReadingText::slabThickness),
+                                              field("tempStressCoefficient", &BxReadingText::tempStressCoefficient)};
+};
+
+template <>
+struct JsStruct<Adoption> {
+    static constexpr const char* name = "Adoption";
+    static constexpr auto fields = std::tuple{field("slabThickness", &Adoption::slabThickness),
+                                              field("tempStressCoefficient", &Adoption::tempStressCoefficient),
+                                              field("readingRequest", &Adoption::readingRequest)};
+};
+
+template <>
+struct JsStruct<DesignRowView> {
+    static constexpr const char* name = "DesignRowView";
+    static constexpr auto fields =
+        std::tuple{field("cells", &DesignRowView::cells),         field("state", &DesignRowView::state),
+                   field("bxAssumed", &DesignRowView::bxAssumed), field("tip", &DesignRowView::tip),
+                   field("lOverRTip", &DesignRowView::lOverRTip), field("bxTip", &DesignRowView::bxTip)};
+};
+
+template <>
+struct JsStruct<DesignView> {
+    static constexpr const char* name = "DesignView";
+    static constexpr auto fields = std::tuple{field("shown", &DesignView::shown),
+                                              field("rangeError", &DesignView::rangeError),
+                                              field("bxProblem", &DesignView::bxProblem),
+                                              field("bxProblemState", &DesignView::bxProblemState),
+                                              field("summary", &DesignView::summary),
+                                              field("bxSummary", &DesignView::bxSummary),
+                                              field("bxSummaryAssumed", &DesignView::bxSummaryAssumed),
+                                              field("rows", &DesignView::rows),
+                                              field("thinnest", &DesignView::thinnest),
+                                              field("adoption", &DesignView::adoption)};
+};
+
+template <>
+struct JsStruct<AxleGroupText> {
+    static constexpr const char* name = "AxleGroupText";
+    static constexpr auto fields =
+        std::tuple{field("vehicle", &AxleGroupText::vehicle), field("axleType", &AxleGroupText::axleType),
+                   field("load", &AxleGroupText::load), field("dailyCount", &AxleGroupText::dailyCount)};
+};
+
+template <>
+struct JsStruct<SurveyRowView> {
+    static constexpr const char* name = "SurveyRowView";
+    static constexpr auto fields =
+        std::tuple{field("delta", &SurveyRowView::delta), field("deltaTip", &SurveyRowView::deltaTip),
+                   field("standardAxles", &SurveyRowView::standardAxles),
+                   field("standardAxlesTip", &SurveyRowView::standardAxlesTip)};
+};
+
+template <>
+struct JsStruct<SurveyCellFault> {
+    static constexpr const char* name = "SurveyCellFault";
+    static constexpr auto fields =
+        std::tuple{field("row", &SurveyCellFault::row), field("column", &SurveyCellFault::column),
+                   field("message", &SurveyCellFault::message)};
+};
+
+template <>
+struct JsStruct<SurveyView> {
+    static constexpr const char* name = "SurveyView";
+    static constexpr auto fields =
+        std::tuple{field("rows", &SurveyView::rows), field("faults", &SurveyView::faults),
+                   field("total", &SurveyView::total), field("initialAxleLoads", &SurveyView::initialAxleLoads)};
+};
+
+template <>
+struct JsStruct<ChartStroke> {
+    static constexpr const char* name = "ChartStroke";
+    static constexpr auto fields =
+        std::tuple{field("colour", &ChartStroke::colour), field("width", &ChartStroke::width),
+                   field("dashes", &ChartStroke::dashes)};
+};
+
+template <>
+struct JsStruct<ChartLine> {
+    static constexpr const char* name = "ChartLine";
+    static constexpr const char* kind = "line";
+    static constexpr auto fields =
+        std::tuple{field("x1", &ChartLine::x1), field("y1", &ChartLine::y1), field("x2", &ChartLine::x2),
+                   field("y2", &ChartLine::y2), field("stroke", &ChartLine::stroke)};
+};
+
+template <>
+struct JsStruct<ChartFrame> {
+    static constexpr const char* name = "ChartFrame";
+    static constexpr const char* kind = "frame";
+    static constexpr auto fields =
+        std::tuple{field("x", &ChartFrame::x), field("y", &ChartFrame::y), field("width", &ChartFrame::width),
+                   field("height", &ChartFrame::height), field("stroke", &ChartFrame::stroke)};
+};
+
+template <>
+struct JsStruct<ChartPoint> {
+    static constexpr const char* name = "ChartPoint";
+    static constexpr auto fields = std::tuple{field("x", &ChartPoint::x), field("y", &ChartPoint::y)};
+};
+
+template <>
+struct JsStruct<ChartPolyline> {
+    static constexpr const char* name = "ChartPolyline";
+    static constexpr const char* kind = "polyline";
+    static constexpr auto fields =
+        std::tuple{field("points", &ChartPolyline::points), field("stroke", &ChartPolyline::stroke)};
+};
+
+template <>
+struct JsStruct<ChartMarker> {
+    static constexpr const char* name = "ChartMarker";
+    static constexpr const char* kind = "marker";
+    static constexpr auto fields =
+        std::tuple{field("x", &ChartMarker::x), field("y", &ChartMarker::y), field("radius", &ChartMarker::radius),
+                   field("fill", &ChartMarker::fill), field("stroke", &ChartMarker::stroke)};
+};
+
+template <>
+struct JsStruct<ChartLabel> {
+    static constexpr const char* name = "ChartLabel";
+    static constexpr const char* kind = "label";
+    static constexpr auto fields =
+        std::tuple{field("x", &ChartLabel::x),       field("y", &ChartLabel::y),
+                   field("text", &ChartLabel::text), field("anchor", &ChartLabel::anchor),
+                   field("size", &ChartLabel::size), field("colour", &ChartLabel::colour),
+                   field("bold", &ChartLabel::bold), field("rotation", &ChartLabel::rotation)};
+};
+
+template <>
+struct JsStruct<ChartPage> {
+    static constexpr const char* name = "ChartPage";
+    static constexpr auto fields = std::tuple{field("width", &ChartPage::width),
+                                              field("height", &ChartPage::height),
+                                              field("title", &ChartPage::title),
+                                              field("background", &ChartPage::background),
+                                              field("fontFamilies", &ChartPage::fontFamilies),
+                                              field("fontSize", &ChartPage::fontSize),
+                                              field("textColour", &ChartPage::textColour)};
+};
+
+template <>
+struct JsStruct<ChartModel> {
+    static constexpr const char* name = "ChartModel";
+    static constexpr auto fields = std::tuple{field("page", &ChartModel::page), field("shapes", &ChartModel::shapes)};
+};
+
+// The design view with its chart's model, which the page paints beside the
+// table; the SVG text is made only for an export or the enlarged chart.
+struct PageDesign {
+    DesignView view;
+    std::optional<ChartModel> chart;
+};
+
+template <>
+struct JsStruct<PageDesign> {
+    static constexpr const char* name = "PageDesign";
+    static constexpr auto fields = std::tuple{field("view", &PageDesign::view), field("chart", &PageDesign::chart)};
+};
+
+template <>
+struct JsStruct<FormFieldView> {
+    static constexpr const char* name = "FormFieldView";
+    static constexpr auto fields =
+        std::tuple{field("field", &FormFieldView::field), field("tip", &FormFieldView::tip),
+                   field("readingNote", &FormFieldView::readingNote), field("enabled", &FormFieldView::enabled)};
+};
+
+// The window's controls in their designed places, each text box, list and
+// label with its field, in the order of the layout table.
+struct PageField {
+    std::string_view key;
+    std::string_view kind;
+    std::string_view caption;
+    std::string_view unit;
+    std::string_view startupValue;
+    std::vector<std::string_view> choices;
+};
+
+template <>
+struct JsStruct<PageField> {
+    static constexpr const char* name = "FieldInfo";
+    static constexpr auto fields = std::tuple{field("key", &PageField::key),
+                                              field("kind", &PageField::kind),
+                                              field("caption", &PageField::caption),
+                                              field("unit", &PageField::unit),
+                                              field("startupValue", &PageField::startupValue),
+                                              field("choices", &PageField::choices)};
+};
+
+struct PageControl {
+    std::string name;
+    std::string_view kind;
+    std::string_view caption;
+    std::string_view frame;
+    int left, top, width, height, tabIndex;
+    std::optional<std::string_view> command;
+    std::optional<PageField> field;
+};
+
+template <>
+struct JsStruct<PageControl> {
+    static constexpr const char* name = "ControlInfo";
+    static constexpr auto fields =
+        std::tuple{field("name", &PageControl::name),         field("kind", &PageControl::kind),
+                   field("caption", &PageControl::caption),   field("frame", &PageControl::frame),
+                   field("left", &PageControl::left),         field("top", &PageControl::top),
+                   field("width", &PageControl::width),       field("height", &PageControl::height),
+                   field("tabIndex", &PageControl::tabIndex), field("command", &PageControl::command),
+                   field("field", &PageControl::field)};
+};
+
+struct PageForm {
+    std::vector<PageControl> controls;
+    int clientWidth;
+    int clientHeight;
+};
+
+template <>
+struct JsStruct<PageForm> {
+    static constexpr const char* name = "FormTable";
+    static constexpr auto fields =
+        std::tuple{field("controls", &PageForm::controls), field("clientWidth", &PageForm::clientWidth),
+                   field("clientHeight", &PageForm::clientHeight)};
+};
+
+// A model of the vehicle library as 按车型添加 lists it, with, for rear axles
+// of unknown spacing, the question which way to take them.
+struct PageVehicle {
+    std::string_view name;
+    std::string_view status;
+    bool confirmed;
+    std::string groups;
+    std::string_view sources;
+    std::optional<std::string> unspaced;
+    std::optional<std::string> spacingQuestion;
+};
+
+template <>
+struct JsStruct<PageVehicle> {
+    static constexpr const char* name = "VehicleInfo";
+    static constexpr auto fields = std::tuple{field("name", &PageVehicle::name),
+                                              field("status", &PageVehicle::status),
+                                              field("confirmed", &PageVehicle::confirmed),
+                                              field("groups", &PageVehicle::groups),
+                                              field("sources", &PageVehicle::sources),
+                                              field("unspaced", &PageVehicle::unspaced),
+                                              field("spacingQuestion", &PageVehicle::spacingQuestion)};
+};
+
+struct PageSurveyFile {
+    std::optional<std::vector<AxleGroupText>> rows;
+    std::optional<std::vector<std::string>> askSpacing;
+    std::optional<std::string> error;
+};
+
+template <>
+struct JsStruct<PageSurveyFile> {
+    static constexpr const char* name = "SurveyFile";
+    static constexpr auto fields =
+        std::tuple{field("rows", &PageSurveyFile::rows), field("askSpacing", &PageSurveyFile::askSpacing),
+                   field("error", &PageSurveyFile::error)};
+};
+
+// A data file saved or opened, or the window's message box for its error.
+struct PageFileResult {
+    std::optional<Bytes> bytes;
+    std::optional<DesignInput> input;
+    std::optional<std::string> boxText;
+    std::optional<std::string> boxTitle;
+    std::optional<std::string> detail;
+};
+
+template <>
+struct JsStruct<PageFileResult> {
+    static constexpr const char* name = "FileResult";
+    static constexpr auto fields =
+        std::tuple{field("bytes", &PageFileResult::bytes), field("input", &PageFileResult::input),
+                   field("boxText", &PageFileResult::boxText), field("boxTitle", &PageFileResult::boxTitle),
+                   field("detail", &PageFileResult::detail)};
+};
+
+// A calculation that failed: its kind, stage and message, and its message box.
+struct PageFault {
+    std::string_view kind;
+    std::string stage;
+    std::string message;
+    std::string boxText;
+    std::string_view boxTitle;
+};
+
+template <>
+struct JsStruct<PageFault> {
+    static constexpr const char* name = "CalculationFault";
+    static constexpr auto fields = std::tuple{
+        field("kind", &PageFault::kind), field("stage", &PageFault::stage), field("message", &PageFault::message),
+        field("boxText", &PageFault::boxText), field("boxTitle", &PageFault::boxTitle)};
+};
+
+struct PageReport {
+    std::optional<Bytes> bytes;
+    std::optional<std::string_view> fileName;
+    std::optional<std::string> boxText;
+    std::optional<std::string> boxTitle;
+    std::optional<PageFault> error;
+};
+
+template <>
+struct JsStruct<PageReport> {
+    static constexpr const char* name = "Report";
+    static constexpr auto fields =
+        std::tuple{field("bytes", &PageReport::bytes), field("fileName", &PageReport::fileName),
+                   field("boxText", &PageReport::boxText), field("boxTitle", &PageReport::boxTitle),
+                   field("error", &PageReport::error)};
+};
+
+// The complete report's chart for the browser to draw, at its printed size.
+struct ChartToDraw {
+    std::string svg;
+    int width;
+    int height;
+};
+
+template <>
+struct JsStruct<ChartToDraw> {
+    static constexpr const char* name = "ChartToDraw";
+    static constexpr auto fields = std::tuple{field("svg", &ChartToDraw::svg), field("width", &ChartToDraw::width),
+                                              field("height", &ChartToDraw::height)};
+};
+
+// The chart as the browser drew it.
+struct PagePicture {
+    Bytes png;
+    int width;
+    int height;
+};
+
+template <>
+struct JsStruct<PagePicture> {
+    static constexpr const char* name = "ChartPicture";
+    static constexpr auto fields = std::tuple{field("png", &PagePicture::png), field("width", &PagePicture::width),
+                                              field("height", &PagePicture::height)};
+};
+
+struct PageFullReport {
+    std::optional<Bytes> bytes;
+    std::optional<ChartToDraw> chart;
+    std::optional<Message> error;
+    std::optional<std::string> boxText;
+    std::optional<std::string> boxTitle;
+};
+
+template <>
+struct JsStruct<PageFullReport> {
+    static constexpr const char* name = "FullReport";
+    static constexpr auto fields =
+        std::tuple{field("bytes", &PageFullReport::bytes), field("chart", &PageFullReport::chart),
+                   field("error", &PageFullReport::error), field("boxText", &PageFullReport::boxText),
+                   field("boxTitle", &PageFullReport::boxTitle)};
+};
+
+// The page's request of a complete report: the survey adopted as its rows,
+// the inputs as the form names them.
+struct PageReportRequest {
+    std::optional<DesignRangeTexts> range;
+    std::vector<BxReadingText> bxReadings;
+    std::optional<std::vector<AxleGroupText>> survey;
+    std::string footerName;
+};
+
+template <>
+struct JsStruct<PageReportRequest> {
+    static constexpr const char* name = "ReportRequest";
+    static constexpr auto fields =
+        std::tuple{field("range", &PageReportRequest::range), field("bxReadings", &PageReportRequest::bxReadings),
+                   field("survey", &PageReportRequest::survey), field("footerName", &PageReportRequest::footerName)};
+};
+
+}  // namespace korvane

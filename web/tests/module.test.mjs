@@ -1,0 +1,100 @@
+// The page's TypeScript against the module it runs: each struct the module
+// maps (structFields) is declared once in engine.ts with the same members,
+// each optional where the module may leave it out, every text the page
+// names is in the core's table, and what the form shows of its inputs is
+// the workbench's, as in the window.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { mkdtemp, readdir, readFile, rm, writeFile } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { after, before, test } from "node:test";
+import { launchBrowser, openPage } from "./browser.mjs";
+import { typeInto } from "./pageDriver.mjs";
+
+const web = new URL("..", import.meta.url).pathname;
+const source = join(web, "src");
+
+let browser;
+let module;
+before(async () => {
+  browser = await launchBrowser();
+  const { page } = await openPage(browser);
+  module = await page.evaluate(async () => {
+    const m = await createKorvaneModule();
+    return { structs: m.structFields(), texts: m.workbenchTexts() };
+  });
+  await page.close();
+});
+after(() => browser.close());
+
+test("each struct the module maps is declared in engine.ts with its members", async () => {
+  // The declarations are checked by the compiler itself: a file that holds
+  // only `true` where the members agree.
+  const lines = [
+    `import type * as E from ${JSON.stringify(join(source, "engine.ts"))};`,
+    "type OptionalKeys<T> = { [K in keyof T]-?: {} extends Pick<T, K> ? K : never }[keyof T];",
+    "type RequiredKeys<T> = Exclude<keyof T, OptionalKeys<T>>;",
+    "type Same<A, B> = [A] extends [B] ? ([B] extends [A] ? true : false) : false;",
+  ];
+  const union = (names) => (names.length ? names.map((n) => JSON.stringify(n)).join(" | ") : "never");
+  for (const [name, members] of Object.entries(module.structs)) {
+    const required = members.filter((m) => !m.optional).map((m) => m.name);
+    const optional = members.filter((m) => m.optional).map((m) => m.name);
+    lines.push(`export const ${name}Required: Same<RequiredKeys<E.${name}>, ${union(required)}> = true;`);
+    lines.push(`export const ${name}Optional: Same<OptionalKeys<E.${name}>, ${union(optional)}> = true;`);
+  }
+  const folder = await mkdtemp(join(tmpdir(), "korvane-structs-"));
+  const file = join(folder, "structs.ts");
+  await writeFile(file, lines.join("\n") + "\n");
+  try {
+    const tsc = join(web, "node_modules/.bin/tsc");
+    const args = ["--noEmit", "--strict", "--target", "ES2022", "--module", "ES2022", "--moduleResolution", "bundler"];
+    let output = "";
+    try {
+      execFileSync(tsc, [...args, "--lib", "ES2022,DOM,DOM.Iterable", "--skipLibCheck", file], { encoding: "utf8" });
+    } catch (error) {
+      output = `${error.stdout}${error.stderr}`;
+    }
+    // Name the structs that disagree, not the lines of a generated file.
+    const disagreeing = [...output.matchAll(/structs\.ts\((\d+),/g)].map((m) => lines[Number(m[1]) - 1].split(":")[0]);
+    assert.equal(output, "", `declarations that differ from the module: ${disagreeing.map((d) => d.replace("export const ", "")).join(", ")}\n${output}`);
+  } finally {
+    await rm(folder, { recursive: true, force: true });
+  }
+  assert.ok(Object.keys(module.structs).includes("DesignView"));
+});
+
+test("every text the page names is in the core's table", async () => {
+  const used = { texts: new Set(), lists: new Set() };
+  for (const name of await readdir(source)) {
+    if (!name.endsWith(".ts")) continue;
+    const code = await readFile(join(source, name), "utf8");
+    for (const [, table, key] of code.matchAll(/\b(texts|lists)\.(\w+)/g)) used[table].add(key);
+  }
+  assert.ok(used.texts.size > 30);
+  for (const table of ["texts", "lists"]) {
+    const missing = [...used[table]].filter((key) => !(key in module.texts[table]));
+    assert.deepEqual(missing, [], `${table} the module does not have`);
+  }
+});
+
+test("the form's boxes carry their tips and mark a reading that differs from the text", async () => {
+  const { page, problems } = await openPage(browser);
+  try {
+    const box = '[name="initialAxleLoads"]';
+    const shown = () => page.$eval(box, (e) => ({ tip: e.title, marked: e.classList.contains("reading-mark") }));
+    const plain = await shown();
+    assert.equal(plain.marked, false);
+    assert.match(plain.tip, /^初期标准轴载：.*JTG D40-2002/);
+    await typeInto(page, box, "2100x");
+    const marked = await shown();
+    assert.equal(marked.marked, true);
+    assert.equal(marked.tip, `按 2100 计算\n${plain.tip}`);
+    // A list's tip names its choice, which the designed width may cut.
+    assert.match(await page.$eval('[name="highwayGrade"]', (e) => e.title), /^二级公路\n公路等级：/);
+  } finally {
+    await page.close();
+  }
+  assert.deepEqual(problems, []);
+});
