@@ -43,6 +43,7 @@ CheckLine lineOf(const ResultFieldInfo& field, bool key) {
 
 std::vector<CheckLine> makeLines() {
     std::vector<CheckLine> lines;
+    lines.reserve(resultFields().size());
     for (std::string_view name : keyValues) lines.push_back(lineOf(resultField(name), true));
     for (const ResultFieldInfo& field : resultFields()) {
         if (field.name == verdictField || std::find(keyValues.begin(), keyValues.end(), field.name) != keyValues.end())

@@ -81,11 +81,11 @@ const ControlLayout& inputControl(DesignField field) { return *fieldControl(fiel
 
 const ControlLayout* captionLabel(DesignField field) { return fieldControl(field, true); }
 
-std::string controlName(const ControlLayout& c) {
-    std::string name(c.control);
-    if (c.index >= 0) {
+std::string controlName(const ControlLayout& layout) {
+    std::string name(layout.control);
+    if (layout.index >= 0) {
         name += '(';
-        name += std::to_string(c.index);
+        name += std::to_string(layout.index);
         name += ')';
     }
     return name;
