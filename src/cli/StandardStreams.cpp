@@ -90,9 +90,9 @@ int standardOutputFailure() { return ownBuffer ? ownBuffer->failure() : 0; }
 int finishOutput(int status) {
     std::cout.flush();
     if (!std::cout) {
-        const int failure = standardOutputFailure();
-        std::cerr << "korvane-check：标准输出未能全部写出，输出不完整"
-                  << (failure ? "：" + systemErrorReason(failure, FileAccess::write) : std::string()) << '\n';
+        // Only a failed write makes std::cout fail, and its buffer kept the reason.
+        std::cerr << "korvane-check：标准输出未能全部写出，输出不完整："
+                  << systemErrorReason(standardOutputFailure(), FileAccess::write) << '\n';
         status = 2;
     }
     std::cerr.flush();
