@@ -1,6 +1,7 @@
 #include "cli/DesignCommand.h"
 
 #include "calc/Numbers.h"
+#include "cli/ArgumentText.h"
 #include "cli/CheckerJson.h"
 #include "cli/CheckerText.h"
 #include "cli/ExitStatus.h"
@@ -69,7 +70,7 @@ bool save(std::string_view what, const std::string& path, std::string_view conte
         err << "korvane-check：" << what << "未能保存：" << visibleText(error.what()) << '\n';
         return false;
     }
-    if (!isStandardOutput(path)) progress << what << "已保存到“" << visibleText(path) << "”。\n";
+    if (!isStandardOutput(path)) progress << what << "已保存到“" << shownPath(path) << "”。\n";
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "calc/BxReadings.h"
 #include "calc/CalculateDesign.h"
 #include "calc/CalculationError.h"
+#include "cli/ArgumentText.h"
 #include "cli/OutputPath.h"
 #include "pdf/FullReportFile.h"
 #include "report/FullReportContent.h"
@@ -11,11 +12,24 @@
 
 #include <KorvaneVersion.h>
 
+#include <ostream>
+#include <string_view>
+
 namespace korvane::cli {
+
+namespace {
+
+// Why a report was not written; the check before it has said what went wrong.
+bool notWritten(std::ostream& err, std::string_view why) {
+    err << "korvane-check：" << why << "，未写出完整计算书\n";
+    return false;
+}
+
+}  // namespace
 
 bool writeFullReportFor(const FullReportRequest& request, const DesignInput& input,
                         const std::optional<AxleLoadSurvey>& survey, const DesignRequest* design,
-                        std::ostream& progress) {
+                        std::ostream& progress, std::ostream& err) {
     FullReportSource source;
     source.input = input;
     if (design) {
@@ -24,9 +38,9 @@ bool writeFullReportFor(const FullReportRequest& request, const DesignInput& inp
             source.design = designSlabThickness(
                 input, ThicknessRange(design->range.from, design->range.to, design->range.step), readings);
         } catch (const ThicknessRangeError&) {
-            return false;
+            return notWritten(err, "板厚设计的厚度范围有误");
         } catch (const BxReadingError&) {
-            return false;
+            return notWritten(err, "温度应力系数读数有误");
         }
         if (source.design->thinnestAdequate) {
             source.input = designInputFor(input, source.design->rows[*source.design->thinnestAdequate]);
@@ -35,17 +49,17 @@ bool writeFullReportFor(const FullReportRequest& request, const DesignInput& inp
     try {
         source.result = calculateDesign(source.input);
     } catch (const CalculationError&) {
-        return false;
+        return notWritten(err, "计算未能完成");
     }
     if (survey) source.survey = TrafficSurvey{survey->table.rows, survey->conversion};
     source.cover = request.cover;
     const bool toStandardOutput = isStandardOutput(request.path);
-    if (!toStandardOutput) source.footerName = request.path.substr(request.path.find_last_of('/') + 1);
+    if (!toStandardOutput) source.footerName = footerFileName(request.path);
     source.version = std::string(korvaneVersion);
     // Standard output has no extension to go by: it gets the PDF.
     writeFullReport(request.path, buildFullReport(source), saveCheckerOutput,
                     toStandardOutput ? std::optional(FullReportFormat::pdf) : std::nullopt);
-    if (!toStandardOutput) progress << fullReportWritten(visibleText(request.path)) << '\n';
+    if (!toStandardOutput) progress << fullReportWritten(shownPath(request.path)) << '\n';
     return true;
 }
 

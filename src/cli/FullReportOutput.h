@@ -19,11 +19,11 @@ struct FullReportRequest {
 
 // Writes the complete report of `input`: with --design, of the thinnest
 // adequate thickness (or of the input's, when none is) with the design's
-// table and chart. A failed calculation or a bad range writes nothing and
-// returns false; the check has said why. Tells `progress` where the report
-// lies. Throws DocumentWriterError.
+// table and chart. A failed calculation or a bad range writes nothing, says
+// so on `err` and returns false; the check has said what failed. Tells
+// `progress` where the report lies. Throws DocumentWriterError.
 bool writeFullReportFor(const FullReportRequest& request, const DesignInput& input,
                         const std::optional<AxleLoadSurvey>& survey, const DesignRequest* design,
-                        std::ostream& progress);
+                        std::ostream& progress, std::ostream& err);
 
 }  // namespace korvane::cli

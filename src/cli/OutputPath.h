@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,18 @@ bool isStandardOutput(const std::string& path);
 // Saves a table, chart or report under `path` (see saveOutputFile), or writes
 // it to standard output for such a path. Throws FileSaveError.
 void saveCheckerOutput(const std::string& path, std::string_view contents);
+
+// An output the run was asked for: the option and the path given to it.
+struct NamedOutput {
+    std::string_view option;
+    std::string path;
+};
+
+// Throws UsageError when two outputs name one file, by any path (a link, a
+// hard link, "./X"), as "-" twice does: the later would replace the earlier,
+// or follow it into the same stream. A character device (/dev/null, a
+// terminal) is written through and may take several.
+void refuseSharedOutputs(std::span<const NamedOutput> outputs);
 
 // Whether an argument after --report names the design rather than the
 // report: a name ending in ".hd1" in any case, or an existing data file.

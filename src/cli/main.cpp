@@ -3,6 +3,7 @@
 #include "calc/CalculateDesign.h"
 #include "calc/CalculationErrorMessage.h"
 #include "calc/PlausibilityWarnings.h"
+#include "cli/ArgumentText.h"
 #include "cli/AxleLoadOutput.h"
 #include "cli/BatchLine.h"
 #include "cli/CheckerJson.h"
@@ -67,7 +68,8 @@ constexpr const char* usage = R"(用法：korvane-check [选项]
                       完整计算书封面的项目名称、路段/桩号、设计、复核、审核和日期
   --write-data-file PATH
                       把最终的输入保存为设计数据文件；任何输出都不会覆盖
-                      本次读入的轴载表或数据文件
+                      本次读入的轴载表、车型库或数据文件，两个输出也不能
+                      指向同一个文件
   --design            板厚设计：逐个厚度验算，给出最薄的满足要求的板块厚度；
                       与 --report 同用时为该厚度写出计算书
   --from H --to H --step H
@@ -115,14 +117,16 @@ Options parseOptions(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        auto value = [&]() -> std::string {
+        // A path keeps its bytes, which name the file; a text is read in the locale's encoding.
+        auto path = [&]() -> std::string {
             if (i + 1 >= argc) throw UsageError(arg + " 需要一个参数");
             return argv[++i];
         };
+        auto text = [&] { return textArgument(arg, path()); };
         if (arg == "--set") {
-            options.assignments.push_back(value());
+            options.assignments.push_back(text());
         } else if (arg.starts_with("--set=")) {
-            options.assignments.push_back(arg.substr(6));
+            options.assignments.push_back(textArgument("--set", arg.substr(6)));
         } else if (arg == "--json") {
             options.json = true;
         } else if (arg == "--batch") {
@@ -142,7 +146,7 @@ Options parseOptions(int argc, char** argv) {
             options.report = true;
             options.reportPath = arg.substr(9);
         } else if (arg == "--full-report") {
-            options.fullReport = FullReportRequest{value(), {}};
+            options.fullReport = FullReportRequest{path(), {}};
         } else if (arg == "--project" || arg == "--section" || arg == "--designer" || arg == "--checker" ||
                    arg == "--reviewer" || arg == "--date") {
             CoverBlock& c = options.cover;
@@ -152,31 +156,30 @@ Options parseOptions(int argc, char** argv) {
                                   : arg == "--checker"  ? c.checker
                                   : arg == "--reviewer" ? c.reviewer
                                                         : c.date;
-            target = value();
+            target = text();
         } else if (arg == "--axle-loads") {
-            options.axleLoads = value();
+            options.axleLoads = path();
         } else if (arg == "--write-data-file") {
-            options.writeDataFile = value();
+            options.writeDataFile = path();
         } else if (arg == "--design") {
             options.design = true;
         } else if (arg == "--bx") {
             std::optional<std::string>& readings = options.designRequest.bxReadings;
-            const std::string more = value();
+            const std::string more = text();
             readings = readings ? *readings + "," + more : more;
             options.designOptionGiven = true;
-        } else if (arg == "--from" || arg == "--to" || arg == "--step" || arg == "--csv" || arg == "--chart") {
+        } else if (arg == "--from" || arg == "--to" || arg == "--step") {
             DesignRequest& d = options.designRequest;
-            std::string& target = arg == "--from"   ? d.range.from
-                                  : arg == "--to"   ? d.range.to
-                                  : arg == "--step" ? d.range.step
-                                  : arg == "--csv"  ? d.csvPath.emplace()
-                                                    : d.chartPath.emplace();
-            target = value();
+            std::string& target = arg == "--from" ? d.range.from : arg == "--to" ? d.range.to : d.range.step;
+            target = text();
+            options.designOptionGiven = true;
+        } else if (arg == "--csv" || arg == "--chart") {
+            (arg == "--csv" ? options.designRequest.csvPath : options.designRequest.chartPath) = path();
             options.designOptionGiven = true;
         } else if (!arg.starts_with("-") && !options.dataFile) {
             options.dataFile = arg;
         } else {
-            throw UsageError("无法识别的参数“" + visibleText(arg) + "”，请用 --help 查看用法");
+            throw UsageError("无法识别的参数“" + shownPath(arg) + "”，请用 --help 查看用法");
         }
     }
     if (options.designOptionGiven && !options.design)
@@ -218,7 +221,6 @@ void printUsage() {
 // One JSON line out for each line in; a line that is not a valid input object
 // gets an input error and the batch goes on.
 int runBatch(const InMemoryDesignControls& base) {
-    std::ios::sync_with_stdio(false);
     bool allValid = true;
     std::string line;
     std::string out;
@@ -301,6 +303,19 @@ int runDesignWith(const Options& options, const DesignInput& input, const std::o
     return status;
 }
 
+std::vector<NamedOutput> namedOutputs(const Options& options) {
+    std::vector<NamedOutput> outputs;
+    const auto add = [&](std::string_view option, const std::optional<std::string>& path) {
+        if (path) outputs.push_back({option, *path});
+    };
+    add("--write-data-file", options.writeDataFile);
+    add("--report", options.report ? std::optional(options.reportPath) : std::nullopt);
+    add("--full-report", options.fullReport ? std::optional(options.fullReport->path) : std::nullopt);
+    add("--csv", options.designRequest.csvPath);
+    add("--chart", options.designRequest.chartPath);
+    return outputs;
+}
+
 int check(int argc, char** argv) {
     try {
         Options options = parseOptions(argc, argv);
@@ -325,6 +340,8 @@ int check(int argc, char** argv) {
         for (const std::string& assignment : options.assignments) applyFieldAssignment(controls, assignment);
         if (options.batch) return runBatch(controls);
         const DesignInput input = readDesignInput(controls);
+        if (options.report && options.reportPath.empty()) options.reportPath = defaultCheckerReportPath(options);
+        refuseSharedOutputs(namedOutputs(options));
         if (options.writeDataFile) {
             try {
                 refuseInputOfThisRun(*options.writeDataFile);
@@ -333,7 +350,6 @@ int check(int argc, char** argv) {
             }
             writeDesignDataFile(*options.writeDataFile, input);
         }
-        if (options.report && options.reportPath.empty()) options.reportPath = defaultCheckerReportPath(options);
         options.designRequest.reportPath = options.reportPath;
         // A file on standard output keeps it to itself.
         std::ostream& shown = options.fileToStandardOutput ? std::cerr : std::cout;
@@ -342,7 +358,7 @@ int check(int argc, char** argv) {
         if (!options.fullReport) return status;
         std::ostream& progress = options.json ? std::cerr : shown;
         const bool written = writeFullReportFor(*options.fullReport, input, survey,
-                                                options.design ? &options.designRequest : nullptr, progress);
+                                                options.design ? &options.designRequest : nullptr, progress, std::cerr);
         return written ? status : exitError;
     } catch (const DataFileError& error) {
         std::cerr << error.userMessage() << '\n' << terminalText(error.what()) << '\n';
@@ -371,6 +387,10 @@ int main(int argc, char** argv) {
     // A file-size limit then fails the save with its reason instead of killing
     // the checker half-way.
     std::signal(SIGXFSZ, SIG_IGN);
+    // A reader that closes the pipe early gets the same: the output is cut
+    // short, which is status 2 with its reason, not a silent death.
+    std::signal(SIGPIPE, SIG_IGN);
+    useOwnStandardOutput();
     removeTemporaryFilesOnInterrupt();
     return finishOutput(check(argc, argv));
 }

@@ -170,7 +170,7 @@ std::string formatAxleLoadTable(std::span<const AxleGroupText> rows) {
 }
 
 void writeAxleLoadTable(const std::string& path, std::span<const AxleGroupText> rows) {
-    saveAxleLoadTableFile(path, formatAxleLoadTable(rows));
+    saveEditedInputFile(path, formatAxleLoadTable(rows));
 }
 
 }  // namespace korvane

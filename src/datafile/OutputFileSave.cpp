@@ -16,7 +16,7 @@ void refuseDesignDataFile(const std::string& target) {
 
 void refuseInputOfThisRun(const std::string& target) {
     if (isKeptInput(target)) {
-        throw FileSaveError("不会覆盖“" + target + "”：它是本次读入的轴载表或数据文件，请另选一个文件名");
+        throw FileSaveError("不会覆盖“" + target + "”：它是本次读入的轴载表、车型库或数据文件，请另选一个文件名");
     }
 }
 
@@ -27,7 +27,7 @@ void saveOutputFile(const std::string& path, std::string_view contents) {
     });
 }
 
-void saveAxleLoadTableFile(const std::string& path, std::string_view contents) {
+void saveEditedInputFile(const std::string& path, std::string_view contents) {
     replaceFileContents(path, contents, refuseDesignDataFile);
 }
 

@@ -143,6 +143,7 @@ std::string readLibraryFile(const std::string& path) {
         RegularFile file(path, "车型库");
         std::optional<std::string> bytes = file.readAll(vehicleLibraryByteLimit);
         if (!bytes) return failRead("文件大于车型库 " + std::to_string(vehicleLibraryByteLimit >> 20) + " MiB 的上限");
+        keepAsInput(file);
         return *std::move(bytes);
     } catch (const FileReadError& error) {
         return failRead(error.what());
@@ -261,7 +262,7 @@ void saveUserVehicle(const std::string& path, const VehicleModel& model) {
         throw FileSaveError("无法建立文件夹“" + fs::path(path).parent_path().string() + "”：" +
                             systemErrorReason(error.value(), FileAccess::write));
     }
-    saveOutputFile(path, formatVehicleLibrary(library.models()));
+    saveEditedInputFile(path, formatVehicleLibrary(library.models()));
 }
 
 }  // namespace korvane

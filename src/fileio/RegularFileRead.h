@@ -49,8 +49,9 @@ private:
     unsigned long long inode_ = 0;
 };
 
-// The files this process has read as its inputs (a design, a survey): an
-// output of the same run must not replace one, whatever path names it.
+// The files this process has read as its inputs (a design, a survey, a
+// vehicle library): an output of the same run must not replace one, whatever
+// path names it.
 void keepAsInput(const RegularFile& file);
 bool isKeptInput(const std::string& path);
 

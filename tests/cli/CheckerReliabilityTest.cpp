@@ -1,6 +1,7 @@
 // The checker against hostile inputs: special files and huge files as the
 // survey, memory limits, interrupts during a save, outputs aimed at the run's
-// own inputs, control characters in cells and oversized batch lines.
+// own inputs or at one file twice, a reader that closes the pipe, control
+// characters in cells and oversized batch lines.
 #include "CheckerRun.h"
 
 #include <gtest/gtest.h>
@@ -198,10 +199,84 @@ TEST_F(Checker, NoOutputReplacesAnInputOfTheSameRun) {
         SCOPED_TRACE(c.name);
         const CheckerRun r = run(c.args);
         EXPECT_EQ(r.status, 2);
-        EXPECT_NE(r.err.find("它是本次读入的轴载表或数据文件"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("它是本次读入的轴载表、车型库或数据文件"), std::string::npos) << r.err;
         EXPECT_EQ(readFile(survey), surveyBytes);
         EXPECT_EQ(readFile(design), designBytes);
     }
+}
+
+TEST_F(Checker, NoOutputReplacesTheVehicleLibraryTheRunRead) {
+    const fs::path library = dir_ / "data/korvane/vehicles.csv";
+    fs::create_directories(library.parent_path());
+    support::writeFile(library, "车型,轴组,来源,状态\n自定车,单轴-单轮 20 + 单轴-双轮组 64,,自定义\n");
+    fs::create_symlink(library, dir_ / "library.pdf");
+    const std::string survey = (dir_ / "s.csv").string(), libraryBytes = readFile(library);
+    support::writeFile(survey, "车型,日作用次数\n自定车,100\n");
+    const std::string environment = "XDG_DATA_HOME=" + shellQuoted((dir_ / "data").string());
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"the design table", {"--design", "--csv", library.string()}},
+        {"the complete report through a link", {"--full-report", (dir_ / "library.pdf").string()}},
+        {"the data file", {"--write-data-file", library.string()}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args{"--axle-loads", survey};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const CheckerRun r = run(args, "", environment);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find("它是本次读入的轴载表、车型库或数据文件"), std::string::npos) << r.err;
+        EXPECT_EQ(readFile(library), libraryBytes);
+    }
+}
+
+TEST_F(Checker, TwoOutputsNamingOneFileAreRefusedBeforeAnyIsWritten) {
+    const std::string report = (dir_ / "r.doc").string(), existing = (dir_ / "e.pdf").string();
+    const std::string design = (dir_ / "d.hd1").string();
+    support::writeFile(existing, "kept");
+    fs::create_symlink(existing, dir_ / "link.pdf");
+    fs::create_hard_link(existing, dir_ / "hard.csv");
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"a table and the complete report", {"--design", "--csv", report, "--full-report", report}},
+        {"both reports", {"--report", report, "--full-report", report}},
+        {"by another spelling", {"--design", "--csv", report, "--chart", (dir_ / "." / "r.doc").string()}},
+        {"through a link", {"--report", existing, "--full-report", (dir_ / "link.pdf").string()}},
+        {"through a hard link", {"--design", "--csv", (dir_ / "hard.csv").string(), "--full-report", existing}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args{"--write-data-file", design};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const CheckerRun r = run(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find("指向同一个文件"), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(report));
+        EXPECT_FALSE(fs::exists(design)) << "nothing is written, the data file neither";
+        EXPECT_EQ(readFile(existing), "kept");
+    }
+    const CheckerRun twice = run({"--design", "--csv", "-", "--chart", "-"});
+    EXPECT_EQ(twice.status, 2);
+    EXPECT_NE(twice.err.find("只能有一个写到标准输出"), std::string::npos) << "one stream holds one file";
+    EXPECT_EQ(twice.out, "");
+    EXPECT_EQ(run({"--design", "--csv", "/dev/null", "--chart", "/dev/null"}).status, 0) << "a device takes both";
+}
+
+TEST_F(Checker, AReaderThatClosesThePipeEarlyEndsTheRunWith2AndTheReason) {
+    std::string lines;
+    for (int i = 0; i < 2000; ++i) lines += "{\"slabThickness\": \"0.24\"}\n";
+    support::writeFile(dir_ / "stdin", lines);
+    // The reader ends without reading: past the pipe's buffer, a write fails.
+    const std::string command = "{ " + shellQuoted(program_) + " --batch <" + shellQuoted((dir_ / "stdin").string()) +
+                                " 2>" + shellQuoted((dir_ / "stderr").string()) + "; echo $? >" +
+                                shellQuoted((dir_ / "status").string()) + "; } | :";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(readFile(dir_ / "status"), "2\n");
+    EXPECT_EQ(readFile(dir_ / "stderr"), "korvane-check：标准输出未能全部写出，输出不完整：管道的读取端已关闭\n");
 }
 
 TEST_F(Checker, SurveyTextsReachTheTerminalEscaped) {

@@ -401,8 +401,23 @@ TEST_F(Checker, FullReportByTheNamesExtensionWithTheCover) {
     const CheckerRun unknown = run({"--full-report", (dir_ / "report.txt").string()});
     EXPECT_EQ(unknown.status, 2);
     EXPECT_NE(unknown.err.find(".pdf、.doc 或 .rtf"), std::string::npos);
-    EXPECT_EQ(run({"--set", "growthRate=0", "--full-report", pdf + "2.pdf"}).status, 2);
-    EXPECT_FALSE(fs::exists(pdf + "2.pdf")) << "no report for a failed calculation";
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        const char* why;
+    } failures[] = {
+        {"a failed calculation", {"--set", "growthRate=0"}, "korvane-check：计算未能完成，未写出完整计算书\n"},
+        {"a bad range", {"--design", "--to", "0.1"}, "korvane-check：板厚设计的厚度范围有误，未写出完整计算书\n"},
+        {"bad readings", {"--design", "--bx", "0.2"}, "korvane-check：温度应力系数读数有误，未写出完整计算书\n"},
+    };
+    for (const auto& c : failures) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--full-report", pdf + "2.pdf"});
+        const CheckerRun failed = run(args);
+        EXPECT_EQ(failed.status, 2) << c.name;
+        EXPECT_TRUE(failed.err.ends_with(c.why)) << c.name << ": " << failed.err;
+        EXPECT_FALSE(fs::exists(pdf + "2.pdf")) << c.name;
+    }
 }
 
 TEST_F(Checker, SavesWriteToStandardOutputAndDevicesAndOpenOnlyFiles) {
