@@ -1,5 +1,8 @@
 #include "ui/ManualPage.h"
 
+#include "ui/QtText.h"
+#include "workbench/AboutBox.h"
+
 #include <QFile>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -11,7 +14,7 @@ namespace korvane {
 QWidget* createManualWindow(QWidget* parent) {
     auto* window = new QWidget(parent, Qt::Window);
     window->setObjectName(QStringLiteral("manualWindow"));
-    window->setWindowTitle(QStringLiteral("Korvane 使用说明"));
+    window->setWindowTitle(qs(manualTitle));
     auto* text = new QTextBrowser(window);
     text->setObjectName(QStringLiteral("manualText"));
     // mandoc's markup, set as man(1) sets the page: headings a step above

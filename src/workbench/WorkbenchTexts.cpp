@@ -60,6 +60,7 @@ constexpr NamedText texts[] = {
     KORVANE_TEXT(fullReportTitle),
     KORVANE_TEXT(coverDialogTitle),
     KORVANE_TEXT(aboutTitle),
+    KORVANE_TEXT(manualTitle),
 };
 
 #undef KORVANE_TEXT

@@ -1,9 +1,9 @@
 // 帮助: the program's manual page, which the build writes as HTML with mandoc
 // from its scdoc source and web/build.mjs inlines as <template id="manual">.
-export function showHelp(): Promise<void> {
+export function showHelp(texts: Readonly<Record<string, string>>): Promise<void> {
   const dialog = document.createElement("dialog");
   dialog.className = "message-box help";
-  dialog.dataset.title = "Korvane 使用说明";
+  dialog.dataset.title = texts.manualTitle;
   const title = Object.assign(document.createElement("h2"), { textContent: dialog.dataset.title });
   // Focusable, so that the keys scroll it.
   const manual = Object.assign(document.createElement("div"), { className: "manual", tabIndex: 0 });

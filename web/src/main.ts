@@ -64,7 +64,7 @@ async function start(): Promise<void> {
     async about() {
       await showMessage(engine.about());
     },
-    help: showHelp,
+    help: () => showHelp(engine.texts),
   };
   for (const [name, button] of form.commandButtons) button.addEventListener("click", () => commands[name]());
   // The document commands, at the end of the check's verdict line.
