@@ -97,17 +97,17 @@ void readGroups(std::string_view cell, VehicleModel& model) {
     }
 }
 
-std::array<std::size_t, columnCount> readHeader(const CsvRecord& header) {
+std::array<std::size_t, columnCount> readHeader(std::span<const std::string> header) {
     std::array<std::size_t, columnCount> positions;
-    positions.fill(header.fields.size());
-    for (std::size_t field = 0; field < header.fields.size(); ++field) {
-        const std::string_view name = trimBlanks(header.fields[field]);
+    positions.fill(header.size());
+    for (std::size_t field = 0; field < header.size(); ++field) {
+        const std::string_view name = trimBlanks(header[field]);
         for (std::size_t c = 0; c < columnCount; ++c) {
             if (name == chineseNames[c] || name == englishNames[c]) positions[c] = field;
         }
     }
     for (std::size_t c = 0; c < columnCount; ++c) {
-        if (positions[c] == header.fields.size()) {
+        if (positions[c] == header.size()) {
             throw RowError("表头中缺少“" + std::string(chineseNames[c]) + "”列，表头应为" +
                            std::string(vehicleLibraryHeader));
         }
@@ -137,6 +137,7 @@ std::string readLibraryFile(const std::string& path) {
 }  // namespace
 
 VehicleLibrary::VehicleLibrary(std::vector<VehicleModel> models) : models_(std::move(models)) {
+    index_.reserve(models_.size());
     for (std::size_t i = 0; i < models_.size(); ++i) index_.emplace(models_[i].name, i);
 }
 
@@ -152,6 +153,17 @@ void VehicleLibrary::add(const VehicleModel& model) {
     } else {
         models_[place->second] = model;
     }
+}
+
+bool VehicleLibrary::addNew(VehicleModel model) {
+    if (!index_.try_emplace(model.name, models_.size()).second) return false;
+    models_.push_back(std::move(model));
+    return true;
+}
+
+void VehicleLibrary::reserve(std::size_t models) {
+    models_.reserve(models);
+    index_.reserve(models);
 }
 
 std::vector<std::string> VehicleLibrary::closestNames(std::string_view name, std::size_t count) const {
@@ -186,36 +198,39 @@ std::string vehicleGroupsCell(const VehicleModel& model) {
 
 VehicleLibrary parseVehicleLibrary(std::string_view bytes, std::string_view file) {
     const std::string where = "车型库“" + std::string(file) + "”";
-    std::vector<CsvRecord> records;
     try {
-        records = parseCsvRecords(bytes);
+        CsvReader reader(bytes);
+        if (!reader.next())
+            throw VehicleLibraryError(where + "是空的，第1行应为表头" + std::string(vehicleLibraryHeader));
+        try {
+            const std::array<std::size_t, columnCount> positions = readHeader(reader.fields());
+            VehicleLibrary library;
+            library.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')));
+            while (reader.next()) {
+                const std::span<std::string> fields = reader.fields();
+                const auto cell = [&](std::size_t c) {
+                    return positions[c] < fields.size() ? trimBlanks(fields[positions[c]]) : std::string_view();
+                };
+                VehicleModel model;
+                model.name = std::string(cell(0));
+                if (std::string fault = vehicleModelFault(model); !fault.empty()) throw RowError(std::move(fault));
+                const auto repeated = [&] { return RowError("车型“" + visibleText(cell(0)) + "”出现了两次"); };
+                try {
+                    readGroups(cell(1), model);
+                } catch (const RowError&) {
+                    if (library.find(model.name)) throw repeated();  // the first fault of the row
+                    throw;
+                }
+                model.sources = std::string(cell(2));
+                model.status = std::string(cell(3));
+                if (!library.addNew(std::move(model))) throw repeated();
+            }
+            return library;
+        } catch (const RowError& error) {
+            throw VehicleLibraryError(where + lineLabel(reader.line()) + error.message);
+        }
     } catch (const CsvError& error) {
         throw VehicleLibraryError(where + "：" + error.what());
-    }
-    if (records.empty()) throw VehicleLibraryError(where + "是空的，第1行应为表头" + std::string(vehicleLibraryHeader));
-    std::size_t line = records.front().line;
-    try {
-        const std::array<std::size_t, columnCount> positions = readHeader(records.front());
-        VehicleLibrary library;
-        for (std::size_t r = 1; r < records.size(); ++r) {
-            const CsvRecord& record = records[r];
-            line = record.line;
-            const auto cell = [&](std::size_t c) {
-                return positions[c] < record.fields.size() ? trimBlanks(record.fields[positions[c]])
-                                                           : std::string_view();
-            };
-            VehicleModel model;
-            model.name = std::string(cell(0));
-            if (std::string fault = vehicleModelFault(model); !fault.empty()) throw RowError(std::move(fault));
-            if (library.find(model.name)) throw RowError("车型“" + visibleText(model.name) + "”出现了两次");
-            readGroups(cell(1), model);
-            model.sources = std::string(cell(2));
-            model.status = std::string(cell(3));
-            library.add(model);
-        }
-        return library;
-    } catch (const RowError& error) {
-        throw VehicleLibraryError(where + lineLabel(line) + error.message);
     }
 }
 

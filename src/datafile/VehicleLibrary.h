@@ -9,11 +9,11 @@
 #include "datafile/NameDistance.h"
 
 #include <cstddef>
-#include <map>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace korvane {
@@ -48,6 +48,11 @@ public:
     // added at the end.
     void add(const VehicleModel& model);
 
+    // Adds a model of a name not yet here at the end; false, with nothing
+    // changed, for a name that is.
+    bool addNew(VehicleModel model);
+    void reserve(std::size_t models);
+
     // Up to `count` names nearest to `name` by edit distance (Latin letters
     // in either case alike), nearest first and in library order among equals,
     // for an unknown model's message; none for a name longer than
@@ -56,7 +61,12 @@ public:
 
 private:
     std::vector<VehicleModel> models_;
-    std::map<std::string, std::size_t, std::less<>> index_;  // name to its place in models_
+    // Looks names up by any string type, without a copy.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> index_;  // name to its place in models_
 };
 
 // What is wrong with a model the library cannot hold (an empty name, a name
