@@ -123,6 +123,18 @@ void BM_ReadLibraryAtItsCap(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadLibraryAtItsCap)->Unit(benchmark::kMillisecond);
 
+// The same library as the engineer's own, loaded over the shipped one from
+// its file as the checker and 按车型添加… load it.
+void BM_LoadUserLibraryAtItsCap(benchmark::State& state) {
+    char path[] = "/tmp/korvane-library-bench-XXXXXX";
+    const int fd = mkstemp(path);
+    close(fd);
+    std::ofstream(path, std::ios::binary) << capLibraryCsv();
+    for (auto _ : state) benchmark::DoNotOptimize(loadVehicleLibrary(KORVANE_VEHICLE_LIBRARY, path).models().size());
+    std::remove(path);
+}
+BENCHMARK(BM_LoadUserLibraryAtItsCap)->Unit(benchmark::kMillisecond);
+
 // The closest names to an unknown model of the longest name taken, over that library.
 void BM_ClosestNamesInLibraryAtItsCap(benchmark::State& state) {
     const VehicleLibrary library = parseVehicleLibrary(capLibraryCsv(), "vehicles.csv");

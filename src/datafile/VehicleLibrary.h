@@ -49,8 +49,8 @@ public:
     void add(const VehicleModel& model);
 
     // Adds a model of a name not yet here at the end; false, with nothing
-    // changed, for a name that is.
-    bool addNew(VehicleModel model);
+    // changed and `model` as it was, for a name that is.
+    bool addNew(VehicleModel&& model);
     void reserve(std::size_t models);
 
     // Up to `count` names nearest to `name` by edit distance (Latin letters

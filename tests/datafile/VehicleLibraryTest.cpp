@@ -251,6 +251,22 @@ TEST(VehicleLibrary, UserLibraryAddsModelsAndReplacesOnesOfTheSameName) {
     EXPECT_THROW(saveUserVehicle(user, tooMany), VehicleLibraryError);
     EXPECT_EQ(readVehicleLibrary(user, false).models(), (std::vector{own, added}));
 
+    // A shipped name is replaced once; twice in the user's file is a fault of the second row.
+    const auto loadError = [&](const std::string& bytes) -> std::string {
+        writeFile(user, bytes);
+        try {
+            loadVehicleLibrary(shippedLibrary.string(), user);
+        } catch (const VehicleLibraryError& error) {
+            return error.what();
+        }
+        return "";
+    };
+    EXPECT_NE(loadError("车型,轴组,来源,状态\n解放CA10B,单轴-单轮 1,,\n解放CA10B,单轴-单轮 2,,\n")
+                  .find("第3行：车型“解放CA10B”出现了两次"),
+              std::string::npos);
+    EXPECT_NE(loadError("车型,轴组,来源,状态\n解放CA10B,单轴-单轮 十,,\n").find("第2行：轴组“单轴-单轮 十”的轴载"),
+              std::string::npos);
+
     writeFile(user, "车型,轴组,来源,状态\n乙,单轴-单轮\n");
     EXPECT_THROW(loadVehicleLibrary(shippedLibrary.string(), user), VehicleLibraryError)
         << "a broken user library is reported, not skipped";
