@@ -155,7 +155,7 @@ void VehicleLibrary::add(const VehicleModel& model) {
     }
 }
 
-bool VehicleLibrary::addNew(VehicleModel&& model) {
+bool VehicleLibrary::addNew(VehicleModel& model) {
     if (!index_.try_emplace(model.name, models_.size()).second) return false;
     models_.push_back(std::move(model));
     return true;
@@ -244,7 +244,7 @@ void readLibraryRows(std::string_view bytes, std::string_view file, VehicleLibra
                 }
                 model.sources = std::string(cell(2));
                 model.status = std::string(cell(3));
-                if (library.addNew(std::move(model))) continue;
+                if (library.addNew(model)) continue;
                 if (named(model.name)) throw repeated();
                 replaced[static_cast<std::size_t>(library.find(model.name) - library.models().data())] = true;
                 library.add(model);

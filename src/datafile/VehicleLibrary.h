@@ -48,9 +48,9 @@ public:
     // added at the end.
     void add(const VehicleModel& model);
 
-    // Adds a model of a name not yet here at the end; false, with nothing
+    // Moves a model of a name not yet here to the end; false, with nothing
     // changed and `model` as it was, for a name that is.
-    bool addNew(VehicleModel&& model);
+    bool addNew(VehicleModel& model);
     void reserve(std::size_t models);
 
     // Up to `count` names nearest to `name` by edit distance (Latin letters
