@@ -1,6 +1,7 @@
 // A traffic survey of 10,000 axle groups, from the CSV bytes to Ns: the
-// parse of the table and the conversion, in UTF-8 and in GBK; and a survey of
-// 10,000 rows by vehicle expanded through the shipped library.
+// parse of the table and the conversion, in UTF-8 and in GBK; a survey of
+// 10,000 rows by vehicle expanded through the shipped library; and a vehicle
+// library at its 4 MiB cap, read and searched for an unknown model.
 #include "datafile/AxleLoadTable.h"
 
 #include "datafile/VehicleSurvey.h"
@@ -97,5 +98,49 @@ void BM_ConvertSurveyByVehicle(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ConvertSurveyByVehicle)->Unit(benchmark::kMillisecond);
+
+// A user library of about 161,000 models that fills the 4 MiB cap, each of
+// one group under a name of its own, as the checker and 按车型添加… read it.
+std::string capLibraryCsv() {
+    std::string bytes = "车型,轴组,来源,状态\n";
+    for (std::size_t i = 0; bytes.size() < (std::size_t{4} << 20) - 40; ++i) {
+        bytes += 'M';
+        bytes += std::to_string(100000 + i * 7919 % 900000);
+        bytes += ",单轴-单轮 2,,\n";
+    }
+    return bytes;
+}
+
+void BM_ReadLibraryAtItsCap(benchmark::State& state) {
+    const std::string bytes = capLibraryCsv();
+    std::size_t models = 0;
+    for (auto _ : state) {
+        const VehicleLibrary library = parseVehicleLibrary(bytes, "vehicles.csv");
+        models = library.models().size();
+        benchmark::DoNotOptimize(library.find("M107919"));
+    }
+    state.counters["models"] = static_cast<double>(models);
+}
+BENCHMARK(BM_ReadLibraryAtItsCap)->Unit(benchmark::kMillisecond);
+
+// The same library as the engineer's own, loaded over the shipped one from
+// its file as the checker and 按车型添加… load it.
+void BM_LoadUserLibraryAtItsCap(benchmark::State& state) {
+    char path[] = "/tmp/korvane-library-bench-XXXXXX";
+    const int fd = mkstemp(path);
+    close(fd);
+    std::ofstream(path, std::ios::binary) << capLibraryCsv();
+    for (auto _ : state) benchmark::DoNotOptimize(loadVehicleLibrary(KORVANE_VEHICLE_LIBRARY, path).models().size());
+    std::remove(path);
+}
+BENCHMARK(BM_LoadUserLibraryAtItsCap)->Unit(benchmark::kMillisecond);
+
+// The closest names to an unknown model of the longest name taken, over that library.
+void BM_ClosestNamesInLibraryAtItsCap(benchmark::State& state) {
+    const VehicleLibrary library = parseVehicleLibrary(capLibraryCsv(), "vehicles.csv");
+    const std::string unknown(vehicleNameLengthLimit, 'M');
+    for (auto _ : state) benchmark::DoNotOptimize(library.closestNames(unknown, 3));
+}
+BENCHMARK(BM_ClosestNamesInLibraryAtItsCap)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -98,6 +98,15 @@ AxleLoadTableFile readTable(CsvReader& reader) {
     return table;
 }
 
+// Whether a problem of the same line already says this; the faults come in
+// line order, so only the last line's are looked at.
+bool isReported(const std::vector<Problem>& problems, const Problem& problem) {
+    for (auto earlier = problems.rbegin(); earlier != problems.rend() && earlier->line == problem.line; ++earlier) {
+        if (earlier->column == problem.column && earlier->message == problem.message) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 AxleLoadTableError::AxleLoadTableError(std::vector<Problem> problems)
@@ -142,7 +151,9 @@ AxleLoadSurvey loadAxleLoadSurvey(const std::string& path, const std::function<V
         std::vector<Problem> problems;
         for (const AxleLoadFault& fault : converted.faults) {
             const std::size_t line = table.lines[fault.row];
-            problems.push_back({line, fault.column, lineLabel(line) + "：" + fault.message});
+            Problem problem{line, fault.column, lineLabel(line) + "：" + fault.message};
+            // The groups of one row by vehicle share its count: a bad count is one fault of that row.
+            if (!isReported(problems, problem)) problems.push_back(std::move(problem));
         }
         throw AxleLoadTableError(std::move(problems));
     }

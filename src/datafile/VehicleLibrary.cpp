@@ -68,6 +68,16 @@ VehicleGroup readGroup(std::string_view group) {
     return {type->type, readLoad(group.substr(blank + 1), group)};
 }
 
+std::size_t groupCount(const VehicleModel& model) {
+    return model.groups.size() + (model.unspaced ? static_cast<std::size_t>(model.unspaced->count) : 0);
+}
+
+std::string groupLimitFault(std::string_view name) {
+    return "车型“" + visibleText(name) + "”的轴组超过了每个车型 " + std::to_string(vehicleGroupLimit) + " 个的上限";
+}
+
+std::string nameLimitFault() { return "车型名称超过了 " + std::to_string(vehicleNameLengthLimit) + " 个字符的上限"; }
+
 void readGroups(std::string_view cell, VehicleModel& model) {
     std::size_t start = 0;
     for (;;) {
@@ -80,22 +90,24 @@ void readGroups(std::string_view cell, VehicleModel& model) {
         } else {
             model.groups.push_back(readGroup(group));
         }
+        // Checked as the groups are read, so that a cell of many groups stops at the limit.
+        if (groupCount(model) > vehicleGroupLimit) throw RowError(groupLimitFault(model.name));
         if (plus == std::string_view::npos) return;
         start = plus + 1;
     }
 }
 
-std::array<std::size_t, columnCount> readHeader(const CsvRecord& header) {
+std::array<std::size_t, columnCount> readHeader(std::span<const std::string> header) {
     std::array<std::size_t, columnCount> positions;
-    positions.fill(header.fields.size());
-    for (std::size_t field = 0; field < header.fields.size(); ++field) {
-        const std::string_view name = trimBlanks(header.fields[field]);
+    positions.fill(header.size());
+    for (std::size_t field = 0; field < header.size(); ++field) {
+        const std::string_view name = trimBlanks(header[field]);
         for (std::size_t c = 0; c < columnCount; ++c) {
             if (name == chineseNames[c] || name == englishNames[c]) positions[c] = field;
         }
     }
     for (std::size_t c = 0; c < columnCount; ++c) {
-        if (positions[c] == header.fields.size()) {
+        if (positions[c] == header.size()) {
             throw RowError("表头中缺少“" + std::string(chineseNames[c]) + "”列，表头应为" +
                            std::string(vehicleLibraryHeader));
         }
@@ -104,33 +116,6 @@ std::array<std::size_t, columnCount> readHeader(const CsvRecord& header) {
 }
 
 std::string lineLabel(std::size_t line) { return "第" + std::to_string(line) + "行："; }
-
-// Edit distance over characters; Latin letters compare without case, as
-// engineers type model names either way.
-std::size_t editDistance(std::string_view a, std::string_view b) {
-    auto characters = [](std::string_view text) {
-        std::vector<char32_t> out;
-        for (std::size_t i = 0; i < text.size();) {
-            const char32_t c = nextCodePoint(text, i);
-            out.push_back(c >= U'a' && c <= U'z' ? c - U'a' + U'A' : c);
-        }
-        return out;
-    };
-    const std::vector<char32_t> x = characters(a);
-    const std::vector<char32_t> y = characters(b);
-    std::vector<std::size_t> row(y.size() + 1);
-    for (std::size_t j = 0; j <= y.size(); ++j) row[j] = j;
-    for (std::size_t i = 1; i <= x.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
-        for (std::size_t j = 1; j <= y.size(); ++j) {
-            const std::size_t above = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (x[i - 1] == y[j - 1] ? 0 : 1)});
-            diagonal = above;
-        }
-    }
-    return row[y.size()];
-}
 
 // A library is a few kilobytes; the cap keeps a wrong file from being read whole.
 constexpr std::size_t vehicleLibraryByteLimit = 4u << 20;
@@ -152,31 +137,58 @@ std::string readLibraryFile(const std::string& path) {
 
 }  // namespace
 
+VehicleLibrary::VehicleLibrary(std::vector<VehicleModel> models) : models_(std::move(models)) {
+    reserve(models_.size());
+    for (std::size_t i = 0; i < models_.size(); ++i) index_.emplace(models_[i].name, i);
+}
+
 const VehicleModel* VehicleLibrary::find(std::string_view name) const {
-    const std::string_view wanted = trimBlanks(name);
-    const auto model =
-        std::find_if(models_.begin(), models_.end(), [&](const VehicleModel& m) { return m.name == wanted; });
-    return model == models_.end() ? nullptr : &*model;
+    const auto found = index_.find(trimBlanks(name));
+    return found == index_.end() ? nullptr : &models_[found->second];
 }
 
 void VehicleLibrary::add(const VehicleModel& model) {
-    const auto same =
-        std::find_if(models_.begin(), models_.end(), [&](const VehicleModel& m) { return m.name == model.name; });
-    if (same == models_.end()) {
+    const auto [place, added] = index_.try_emplace(model.name, models_.size());
+    if (added) {
         models_.push_back(model);
     } else {
-        *same = model;
+        models_[place->second] = model;
     }
 }
 
+bool VehicleLibrary::addNew(VehicleModel& model) {
+    if (!index_.try_emplace(model.name, models_.size()).second) return false;
+    models_.push_back(std::move(model));
+    return true;
+}
+
+void VehicleLibrary::reserve(std::size_t models) {
+    models_.reserve(models);
+    // Half-empty buckets: a library at its cap is read a third faster, most
+    // names landing in a bucket of their own.
+    index_.max_load_factor(0.5);
+    index_.reserve(models);
+}
+
 std::vector<std::string> VehicleLibrary::closestNames(std::string_view name, std::size_t count) const {
-    std::vector<std::pair<std::size_t, const std::string*>> ranked;
-    for (const VehicleModel& model : models_)
-        ranked.emplace_back(editDistance(trimBlanks(name), model.name), &model.name);
-    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const std::string_view wanted = trimBlanks(name);
+    if (characterCount(wanted) > vehicleNameLengthLimit) return {};
+    const NameDistance distance(wanted);
+    std::vector<std::pair<std::size_t, std::size_t>> ranked;  // distance, place in the library
+    ranked.reserve(models_.size());
+    for (std::size_t i = 0; i < models_.size(); ++i) ranked.emplace_back(distance.to(models_[i].name), i);
+    const std::size_t shown = std::min(count, ranked.size());
+    std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(shown), ranked.end());
     std::vector<std::string> names;
-    for (std::size_t i = 0; i < ranked.size() && i < count; ++i) names.push_back(*ranked[i].second);
+    for (std::size_t i = 0; i < shown; ++i) names.push_back(models_[ranked[i].second].name);
     return names;
+}
+
+std::string vehicleModelFault(const VehicleModel& model) {
+    if (model.name.empty()) return "“车型”是空的";
+    if (characterCount(model.name) > vehicleNameLengthLimit) return nameLimitFault();
+    if (groupCount(model) > vehicleGroupLimit) return groupLimitFault(model.name);
+    return {};
 }
 
 std::string vehicleGroupsCell(const VehicleModel& model) {
@@ -188,44 +200,74 @@ std::string vehicleGroupsCell(const VehicleModel& model) {
     return cell;
 }
 
-VehicleLibrary parseVehicleLibrary(std::string_view bytes, std::string_view file) {
+namespace {
+
+bool isMissing(const std::string& path) {
+    std::error_code ignored;
+    return !fs::exists(fs::symlink_status(path, ignored));
+}
+
+// Reads the library's rows into `library`: a model of a name already there
+// replaces it in its place, once; a name twice in these rows is a fault.
+void readLibraryRows(std::string_view bytes, std::string_view file, VehicleLibrary& library) {
     const std::string where = "车型库“" + std::string(file) + "”";
-    std::vector<CsvRecord> records;
     try {
-        records = parseCsvRecords(bytes);
+        CsvReader reader(bytes);
+        if (!reader.next()) {
+            throw VehicleLibraryError(where + "是空的，第1行应为表头" + std::string(vehicleLibraryHeader));
+        }
+        try {
+            const std::array<std::size_t, columnCount> positions = readHeader(reader.fields());
+            const std::size_t earlier = library.models().size();
+            std::vector<bool> replaced(earlier);
+            // Whether these rows have named the model already.
+            const auto named = [&](std::string_view name) {
+                const VehicleModel* model = library.find(name);
+                if (!model) return false;
+                const auto place = static_cast<std::size_t>(model - library.models().data());
+                return place >= earlier || replaced[place];
+            };
+            library.reserve(earlier + static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')));
+            while (reader.next()) {
+                const std::span<std::string> fields = reader.fields();
+                const auto cell = [&](std::size_t c) {
+                    return positions[c] < fields.size() ? trimBlanks(fields[positions[c]]) : std::string_view();
+                };
+                VehicleModel model;
+                model.name = std::string(cell(0));
+                if (std::string fault = vehicleModelFault(model); !fault.empty()) throw RowError(std::move(fault));
+                const auto repeated = [&] { return RowError("车型“" + visibleText(cell(0)) + "”出现了两次"); };
+                try {
+                    readGroups(cell(1), model);
+                } catch (const RowError&) {
+                    if (named(model.name)) throw repeated();  // the first fault of the row
+                    throw;
+                }
+                model.sources = std::string(cell(2));
+                model.status = std::string(cell(3));
+                if (library.addNew(model)) continue;
+                if (named(model.name)) throw repeated();
+                replaced[static_cast<std::size_t>(library.find(model.name) - library.models().data())] = true;
+                library.add(model);
+            }
+        } catch (const RowError& error) {
+            throw VehicleLibraryError(where + lineLabel(reader.line()) + error.message);
+        }
     } catch (const CsvError& error) {
         throw VehicleLibraryError(where + "：" + error.what());
     }
-    if (records.empty()) throw VehicleLibraryError(where + "是空的，第1行应为表头" + std::string(vehicleLibraryHeader));
-    std::size_t line = records.front().line;
-    try {
-        const std::array<std::size_t, columnCount> positions = readHeader(records.front());
-        VehicleLibrary library;
-        for (std::size_t r = 1; r < records.size(); ++r) {
-            const CsvRecord& record = records[r];
-            line = record.line;
-            const auto cell = [&](std::size_t c) {
-                return positions[c] < record.fields.size() ? trimBlanks(record.fields[positions[c]])
-                                                           : std::string_view();
-            };
-            VehicleModel model;
-            model.name = std::string(cell(0));
-            if (model.name.empty()) throw RowError("“车型”是空的");
-            if (library.find(model.name)) throw RowError("车型“" + visibleText(model.name) + "”出现了两次");
-            readGroups(cell(1), model);
-            model.sources = std::string(cell(2));
-            model.status = std::string(cell(3));
-            library.add(model);
-        }
-        return library;
-    } catch (const RowError& error) {
-        throw VehicleLibraryError(where + lineLabel(line) + error.message);
-    }
+}
+
+}  // namespace
+
+VehicleLibrary parseVehicleLibrary(std::string_view bytes, std::string_view file) {
+    VehicleLibrary library;
+    readLibraryRows(bytes, file, library);
+    return library;
 }
 
 VehicleLibrary readVehicleLibrary(const std::string& path, bool missingIsEmpty) {
-    std::error_code ignored;
-    if (missingIsEmpty && !fs::exists(fs::symlink_status(path, ignored))) return {};
+    if (missingIsEmpty && isMissing(path)) return {};
     return parseVehicleLibrary(readLibraryFile(path), path);
 }
 
@@ -246,14 +288,19 @@ std::string formatVehicleLibrary(std::span<const VehicleModel> models) {
 
 VehicleLibrary loadVehicleLibrary(const std::string& shippedPath, const std::string& userPath) {
     VehicleLibrary library = readVehicleLibrary(shippedPath, false);
-    if (!userPath.empty()) {
-        const VehicleLibrary own = readVehicleLibrary(userPath, true);
-        for (const VehicleModel& model : own.models()) library.add(model);
+    // Read straight into the shipped models, so that a large library of the
+    // engineer's is indexed once.
+    if (!userPath.empty() && !isMissing(userPath)) {
+        readLibraryRows(readLibraryFile(userPath), userPath, library);
     }
     return library;
 }
 
 void saveUserVehicle(const std::string& path, const VehicleModel& model) {
+    // The library would refuse it when next read.
+    if (const std::string fault = vehicleModelFault(model); !fault.empty()) {
+        throw VehicleLibraryError(fault + "，未存入车型库");
+    }
     VehicleLibrary library = readVehicleLibrary(path, true);
     library.add(model);
     std::error_code error;

@@ -6,12 +6,14 @@
 // of the same name.
 
 #include "calc/VehicleAxleGroups.h"
+#include "datafile/NameDistance.h"
 
 #include <cstddef>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace korvane {
@@ -19,6 +21,11 @@ namespace korvane {
 // The header as written; the English names vehicle, axleGroups, sources and
 // status are also read, in any column order.
 inline constexpr std::string_view vehicleLibraryHeader = "车型,轴组,来源,状态";
+
+// The most axle groups a model may have, unspaced rear axles counted as the
+// single axles they may become: a road train has fewer than half as many, and
+// a survey row by vehicle stays a few table rows.
+inline constexpr std::size_t vehicleGroupLimit = 32;
 
 // A library that could not be read or has a bad row; what() is Chinese and
 // names the file and the line.
@@ -30,7 +37,7 @@ public:
 class VehicleLibrary {
 public:
     VehicleLibrary() = default;
-    explicit VehicleLibrary(std::vector<VehicleModel> models) : models_(std::move(models)) {}
+    explicit VehicleLibrary(std::vector<VehicleModel> models);
 
     const std::vector<VehicleModel>& models() const { return models_; }
 
@@ -41,13 +48,31 @@ public:
     // added at the end.
     void add(const VehicleModel& model);
 
+    // Moves a model of a name not yet here to the end; false, with nothing
+    // changed and `model` as it was, for a name that is.
+    bool addNew(VehicleModel& model);
+    void reserve(std::size_t models);
+
     // Up to `count` names nearest to `name` by edit distance (Latin letters
-    // in either case alike), nearest first, for an unknown model's message.
+    // in either case alike), nearest first and in library order among equals,
+    // for an unknown model's message; none for a name longer than
+    // vehicleNameLengthLimit characters.
     std::vector<std::string> closestNames(std::string_view name, std::size_t count) const;
 
 private:
     std::vector<VehicleModel> models_;
+    // Looks names up by any string type, without a copy.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> index_;  // name to its place in models_
 };
+
+// What is wrong with a model the library cannot hold (an empty name, a name
+// longer than vehicleNameLengthLimit characters, more groups than
+// vehicleGroupLimit), in Chinese; empty when nothing is.
+std::string vehicleModelFault(const VehicleModel& model);
 
 // The groups cell: groups joined by "+", each "轴型 轴载"; unspaced rear
 // axles last as "2×79.00（间距不明）".
@@ -69,7 +94,8 @@ VehicleLibrary loadVehicleLibrary(const std::string& shippedPath, const std::str
 
 // Adds `model` to the library at `path`, replacing one of the same name, and
 // creates the file and its folder when they are missing. Throws
-// VehicleLibraryError for a library that cannot be read and FileSaveError.
+// VehicleLibraryError for a model the library cannot hold (vehicleModelFault)
+// or a library that cannot be read, and FileSaveError.
 void saveUserVehicle(const std::string& path, const VehicleModel& model);
 
 }  // namespace korvane

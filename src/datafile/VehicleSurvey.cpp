@@ -3,11 +3,16 @@
 #include "text/Utf8Text.h"
 
 #include <algorithm>
+#include <set>
 
 namespace korvane {
 namespace {
 
 using Problem = AxleLoadTableError::Problem;
+
+// Rows whose model cannot be expanded are listed up to this many, then
+// counted: a survey of unknown models is one mistake, not a hundred thousand.
+constexpr std::size_t listedVehicleProblems = 10;
 
 std::string joinNames(const std::vector<std::string>& names) {
     std::string out;
@@ -19,6 +24,9 @@ std::string joinNames(const std::vector<std::string>& names) {
 }
 
 std::string unknownModel(const VehicleLibrary& library, const std::string& name) {
+    if (characterCount(trimBlanks(name)) > vehicleNameLengthLimit) {
+        return "车型名称超过了 " + std::to_string(vehicleNameLengthLimit) + " 个字符的上限，车型库中没有这样的车型";
+    }
     std::string message = "车型“" + visibleText(trimBlanks(name)) + "”不在车型库中";
     const std::vector<std::string> closest = library.closestNames(name, 3);
     if (!closest.empty()) message += "，最接近的有" + joinNames(closest);
@@ -45,6 +53,15 @@ VehicleSurveyRows expandVehicleRows(const AxleLoadTableFile& table, const Vehicl
                                     const RearAxleChoices& choices) {
     VehicleSurveyRows out;
     std::vector<Problem> problems;
+    std::size_t unlisted = 0;
+    const auto problem = [&](std::size_t line, AxleLoadColumn column, const auto& message) {
+        if (problems.size() == listedVehicleProblems) {
+            ++unlisted;
+        } else {
+            problems.push_back({line, column, "第" + std::to_string(line) + "行：" + message()});
+        }
+    };
+    std::set<std::string_view> used;
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
         const AxleGroupText& row = table.rows[i];
         const std::size_t line = table.lines[i];
@@ -56,30 +73,34 @@ VehicleSurveyRows expandVehicleRows(const AxleLoadTableFile& table, const Vehicl
         }
         const VehicleModel* model = library.find(row.vehicle);
         if (!model) {
-            problems.push_back({line, AxleLoadColumn::vehicle,
-                                "第" + std::to_string(line) + "行：" + unknownModel(library, row.vehicle)});
+            problem(line, AxleLoadColumn::vehicle, [&] { return unknownModel(library, row.vehicle); });
             continue;
         }
         std::optional<RearAxleSpacing> spacing;
         if (model->unspaced) {
             const auto choice = choices.find(model->name);
             if (choice == choices.end()) {
-                problems.push_back(
-                    {line, AxleLoadColumn::axleType, "第" + std::to_string(line) + "行：" + unchosenSpacing(*model)});
+                problem(line, AxleLoadColumn::axleType, [&] { return unchosenSpacing(*model); });
                 continue;
             }
             spacing = choice->second;
         }
-        for (const VehicleGroup& group : vehicleGroups(*model, spacing)) {
+        const std::vector<VehicleGroup> groups = vehicleGroups(*model, spacing);
+        if (out.table.rows.size() + groups.size() > axleLoadTableRowLimit) {
+            throw AxleLoadTableError({{line, std::nullopt,
+                                       "第" + std::to_string(line) + "行：按车型展开为轴组后，轴载表超过了 " +
+                                           std::to_string(axleLoadTableRowLimit) + " 行的上限（每个轴组一行）"}});
+        }
+        for (const VehicleGroup& group : groups) {
             out.table.rows.push_back(
                 {model->name, std::string(axleTypeInfo(group.type).name), group.load, row.dailyCount});
             out.table.lines.push_back(line);
             out.models.push_back(model->name);
         }
-        if (std::none_of(out.vehicles.begin(), out.vehicles.end(),
-                         [&](const VehicleModel& m) { return m.name == model->name; })) {
-            out.vehicles.push_back(*model);
-        }
+        if (used.insert(model->name).second) out.vehicles.push_back(*model);
+    }
+    if (unlisted > 0) {
+        problems.push_back({0, std::nullopt, "另有 " + std::to_string(unlisted) + " 行的车型也无法展开，未一一列出"});
     }
     if (!problems.empty()) throw AxleLoadTableError(std::move(problems));
     return out;

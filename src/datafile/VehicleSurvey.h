@@ -30,8 +30,10 @@ struct VehicleSurveyRows {
 
 // Each vehicle row becomes its model's groups, under the model's name and
 // with the row's count, on the row's line; other rows stay as they are.
-// Throws AxleLoadTableError naming every row whose model is not in the
-// library (with the closest names) or whose rear axles' spacing is not chosen.
+// Throws AxleLoadTableError naming the rows whose model is not in the
+// library (with the closest names) or whose rear axles' spacing is not chosen,
+// the first ten of them and a count of the rest, or the row at which the
+// groups pass axleLoadTableRowLimit rows.
 VehicleSurveyRows expandVehicleRows(const AxleLoadTableFile& table, const VehicleLibrary& library,
                                     const RearAxleChoices& choices = {});
 

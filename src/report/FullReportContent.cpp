@@ -15,6 +15,7 @@
 #include "calc/StrengthMargin.h"
 #include "calc/TemperatureFatigueStress.h"
 #include "input/DesignFields.h"
+#include "report/SurveyTableGroups.h"
 #include "report/ThicknessChart.h"
 #include "report/ThicknessChartModel.h"
 #include "report/ThicknessTable.h"
@@ -259,16 +260,48 @@ private:
                          {1.6, 1.4, 1.0, 1.1, 3.0, 3.0},
                          {false, false, true, true, true, true},
                          true};
-        for (std::size_t i = 0; i < survey.rows.size(); ++i) {
+        const auto cells = [&](std::size_t i) {
             const AxleGroupText& row = survey.rows[i];
             const AxleGroupResult& result = survey.conversion.rows[i];
             const AxleTypeInfo* type = findAxleType(row.axleType);
-            table.rows.push_back({row.vehicle, type ? std::string(type->name) : row.axleType, row.load, row.dailyCount,
-                                  result.delta ? number(*result.delta) : "—", number(result.standardAxles)});
+            return std::vector<std::string>{
+                row.vehicle,    type ? std::string(type->name) : row.axleType, row.load,
+                row.dailyCount, result.delta ? number(*result.delta) : "—",    number(result.standardAxles)};
+        };
+        if (survey.rows.size() <= surveyTableRowLimit) {
+            for (std::size_t i = 0; i < survey.rows.size(); ++i) table.rows.push_back(cells(i));
+            report_.blocks.push_back(std::move(table));
+        } else {
+            groupedSurveyTable(survey, std::move(table), cells);
         }
-        report_.blocks.push_back(std::move(table));
         paragraph("合计 " + valueText(axleLoadConversionForm, number(survey.conversion.Ns)) + "，取整为 " +
                   valueText(axleLoadConversionForm, in_.initialAxleLoads) + "。");
+    }
+
+    // A survey too long to show row by row: one row per model, axle type and
+    // load, and a note that says so.
+    template <typename Cells>
+    void groupedSurveyTable(const TrafficSurvey& survey, SheetTable table, const Cells& cells) {
+        const SurveyTableGroups grouped = groupSurveyTable(survey.rows, survey.conversion);
+        for (const SurveyTableGroup& group : grouped.groups) {
+            std::vector<std::string> row = cells(group.firstRow);
+            row[3] = number(group.dailyCount);
+            row[5] = number(group.standardAxles);
+            table.rows.push_back(std::move(row));
+        }
+        if (grouped.rest) {
+            table.rows.push_back({"其余 " + std::to_string(grouped.restGroups) + " 组", "", "",
+                                  number(grouped.rest->dailyCount), "—", number(grouped.rest->standardAxles)});
+        }
+        report_.blocks.push_back(std::move(table));
+        std::string note = "注：调查共 " + std::to_string(survey.rows.size()) + " 行，多于 " +
+                           std::to_string(surveyTableRowLimit) +
+                           " 行，表中车型、轴型和轴载都相同的行合为一行，日作用次数和标准轴载为这些行之和";
+        if (grouped.rest) {
+            note += "；合并后仍多于 " + std::to_string(surveyTableRowLimit) + " 行，标准轴载最小的 " +
+                    std::to_string(grouped.restGroups) + " 组合为末行";
+        }
+        paragraph(note + "。N_{s} 仍由各行逐一相加。");
     }
 
     void materials() {

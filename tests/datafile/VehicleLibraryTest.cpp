@@ -154,11 +154,23 @@ TEST(VehicleLibrary, ShippedFileHoldsExactlyThePublishedModelsByTheRule) {
     EXPECT_EQ(formatVehicleLibrary(library.models()), readFile(shippedLibrary));
 }
 
+// A model's groups cell of `count` single axles.
+std::string singleAxles(std::size_t count) {
+    std::string cell;
+    for (std::size_t i = 0; i < count; ++i) cell += i ? "+单轴-单轮 1" : "单轴-单轮 1";
+    return cell;
+}
+
 TEST(VehicleLibrary, BadRowsNameTheirLine) {
+    const std::string header = "车型,轴组,来源,状态\n";
+    const std::string longName(vehicleNameLengthLimit + 1, 'N');
     const struct {
-        const char* bytes;
-        const char* message;
+        std::string bytes;
+        std::string message;
     } cases[] = {
+        {header + "甲," + singleAxles(230000) + ",,\n", "第2行：车型“甲”的轴组超过了每个车型 32 个的上限"},
+        {header + "甲," + singleAxles(30) + "+3×79（间距不明）,,\n", "第2行：车型“甲”的轴组超过了每个车型 32 个的上限"},
+        {header + longName + ",单轴-单轮 1,,\n", "第2行：车型名称超过了 64 个字符的上限"},
         {"车型,轴组,来源,状态\n甲,单轴-单轮 10 + 四轴 20,,\n", "第2行：轴组“四轴 20”应为轴型和轴载"},
         {"车型,轴组,来源,状态\n甲,单轴-单轮 十,,\n", "第2行：轴组“单轴-单轮 十”的轴载不是一个有效的数值"},
         {"车型,轴组,来源,状态\n\n甲,2×79（间距不明） + 单轴-单轮 10,,\n", "第3行：间距不明的后轴应为最后一个轴组"},
@@ -169,12 +181,36 @@ TEST(VehicleLibrary, BadRowsNameTheirLine) {
     for (const auto& c : cases) {
         try {
             parseVehicleLibrary(c.bytes, "lib.csv");
-            ADD_FAILURE() << c.bytes;
+            ADD_FAILURE() << c.message;
         } catch (const VehicleLibraryError& error) {
-            EXPECT_NE(std::string(error.what()).find(std::string("车型库“lib.csv”") + c.message), std::string::npos)
-                << error.what();
+            EXPECT_NE(std::string(error.what()).find("车型库“lib.csv”" + c.message), std::string::npos) << error.what();
+            EXPECT_LT(std::string(error.what()).size(), 200u) << "no cell is echoed whole";
         }
     }
+    // At the limits themselves.
+    const std::string name = std::string(vehicleNameLengthLimit - 1, 'N') + "车";
+    const VehicleLibrary full =
+        parseVehicleLibrary(header + name + "," + singleAxles(vehicleGroupLimit) + ",,\n", "lib.csv");
+    ASSERT_NE(full.find(name), nullptr);
+    EXPECT_EQ(full.find(name)->groups.size(), vehicleGroupLimit);
+}
+
+TEST(VehicleLibrary, ReadsALibraryAtItsByteCapWithEveryModelFound) {
+    std::string bytes = "车型,轴组,来源,状态\n";
+    std::vector<std::string> names;
+    for (std::size_t i = 0; bytes.size() < (std::size_t{4} << 20) - 40; ++i) {
+        names.push_back("车型" + std::to_string(i * 7919 % 1000003));
+        bytes += names.back() + ",单轴-单轮 20+单轴-双轮组 60,,\n";
+    }
+    const VehicleLibrary library = parseVehicleLibrary(bytes, "lib.csv");
+    ASSERT_EQ(library.models().size(), names.size());
+    for (std::size_t i = 0; i < names.size(); i += 997) {
+        ASSERT_NE(library.find(names[i]), nullptr) << names[i];
+        EXPECT_EQ(&*library.find(names[i]), &library.models()[i]);
+    }
+    EXPECT_THROW(parseVehicleLibrary(bytes + names[names.size() / 2] + ",单轴-单轮 1,,\n", "lib.csv"),
+                 VehicleLibraryError)
+        << "a repeated name far from its first row";
 }
 
 TEST(VehicleLibrary, UserLibraryAddsModelsAndReplacesOnesOfTheSameName) {
@@ -206,6 +242,31 @@ TEST(VehicleLibrary, UserLibraryAddsModelsAndReplacesOnesOfTheSameName) {
     EXPECT_EQ(library.models()[1], own) << "in the shipped model's place";
     EXPECT_EQ(library.models().back(), added);
 
+    // A model the library could not read back is not saved.
+    VehicleModel tooMany = added;
+    tooMany.groups.resize(vehicleGroupLimit + 1, added.groups.front());
+    EXPECT_THROW(saveUserVehicle(user, tooMany), VehicleLibraryError);
+    tooMany.name = std::string(vehicleNameLengthLimit + 1, 'N');
+    tooMany.groups.resize(1);
+    EXPECT_THROW(saveUserVehicle(user, tooMany), VehicleLibraryError);
+    EXPECT_EQ(readVehicleLibrary(user, false).models(), (std::vector{own, added}));
+
+    // A shipped name is replaced once; twice in the user's file is a fault of the second row.
+    const auto loadError = [&](const std::string& bytes) -> std::string {
+        writeFile(user, bytes);
+        try {
+            loadVehicleLibrary(shippedLibrary.string(), user);
+        } catch (const VehicleLibraryError& error) {
+            return error.what();
+        }
+        return "";
+    };
+    EXPECT_NE(loadError("车型,轴组,来源,状态\n解放CA10B,单轴-单轮 1,,\n解放CA10B,单轴-单轮 2,,\n")
+                  .find("第3行：车型“解放CA10B”出现了两次"),
+              std::string::npos);
+    EXPECT_NE(loadError("车型,轴组,来源,状态\n解放CA10B,单轴-单轮 十,,\n").find("第2行：轴组“单轴-单轮 十”的轴载"),
+              std::string::npos);
+
     writeFile(user, "车型,轴组,来源,状态\n乙,单轴-单轮\n");
     EXPECT_THROW(loadVehicleLibrary(shippedLibrary.string(), user), VehicleLibraryError)
         << "a broken user library is reported, not skipped";
@@ -220,6 +281,16 @@ TEST(VehicleLibrary, UserLibraryAddsModelsAndReplacesOnesOfTheSameName) {
 }
 
 VehicleLibrary shipped() { return readVehicleLibrary(shippedLibrary.string(), false); }
+
+// The message for one row of an unknown model.
+std::string unknownMessage(const std::string& name) {
+    try {
+        expandVehicleRows(parseAxleLoadTable("车型,日作用次数\n" + name + ",1\n"), shipped());
+    } catch (const AxleLoadTableError& error) {
+        return error.what();
+    }
+    return "";
+}
 
 TEST(VehicleSurvey, GivesTheNsOfTheSameSurveyWrittenAxleByAxle) {
     support::ScratchFolder dir;
@@ -274,6 +345,14 @@ TEST(VehicleSurvey, UnknownModelsAndUnchosenSpacingNameTheirRows) {
                   std::string::npos)
             << error.problems()[1].message;
     }
+    // A row by vehicle with a bad count is one fault, whatever its model's groups.
+    writeFile(dir / "negative.csv", "车型,日作用次数\n黄河JN150,-5\n太脱拉138,4\n");
+    try {
+        loadAxleLoadSurvey((dir / "negative.csv").string(), shipped);
+        ADD_FAILURE() << "no error";
+    } catch (const AxleLoadTableError& error) {
+        EXPECT_STREQ(error.what(), "第2行：“日作用次数”的值“-5”不能为负数");
+    }
     // The dialog asks the engineer and passes the answer on.
     const AxleLoadTableFile table = readAxleLoadTable((dir / "survey.csv").string());
     const AxleLoadTableFile known{{table.rows[0], table.rows[2]}, {2, 5}};
@@ -283,6 +362,46 @@ TEST(VehicleSurvey, UnknownModelsAndUnchosenSpacingNameTheirRows) {
     // Half a row by axle is still a bad row of its own, not a vehicle.
     EXPECT_FALSE(isVehicleRow({"解放CA10B", "单轴-单轮", "", "3"}));
     EXPECT_FALSE(isVehicleRow({"", " ", "", "3"}));
+}
+
+TEST(VehicleSurvey, ListsTenUnknownRowsAndCountsTheRest) {
+    std::string bytes = "车型,日作用次数\n";
+    for (int i = 0; i < 25; ++i) bytes += "车型" + std::to_string(i) + ",1\n";
+    bytes += std::string(15 << 20, 'X') + ",1\n";
+    try {
+        expandVehicleRows(parseAxleLoadTable(bytes), shipped());
+        ADD_FAILURE() << "no error";
+    } catch (const AxleLoadTableError& error) {
+        ASSERT_EQ(error.problems().size(), 11u);
+        EXPECT_EQ(error.problems()[9].line, 11u);
+        EXPECT_EQ(error.problems()[10].message, "另有 16 行的车型也无法展开，未一一列出");
+    }
+    // A name beyond the cap is refused without a search, and not echoed.
+    try {
+        expandVehicleRows(parseAxleLoadTable("车型,日作用次数\n" + std::string(15 << 20, 'X') + ",1\n"), shipped());
+        ADD_FAILURE() << "no error";
+    } catch (const AxleLoadTableError& error) {
+        EXPECT_STREQ(error.what(), "第2行：车型名称超过了 64 个字符的上限，车型库中没有这样的车型");
+    }
+    const std::string longest(vehicleNameLengthLimit, 'X');
+    EXPECT_NE(unknownMessage(longest).find("最接近的有"), std::string::npos) << "a name at the cap is searched";
+}
+
+TEST(VehicleSurvey, RowCapCountsTheExpandedGroups) {
+    // 解放CA10B has two groups: half the cap in rows fills it.
+    std::vector<AxleGroupText> rows(axleLoadTableRowLimit / 2, {"解放CA10B", "", "", "3"});
+    AxleLoadTableFile table = parseAxleLoadTable(formatAxleLoadTable(rows));
+    EXPECT_EQ(expandVehicleRows(table, shipped()).table.rows.size(), axleLoadTableRowLimit);
+    table.rows.push_back({"解放CA10B", "", "", "3"});
+    table.lines.push_back(table.lines.back() + 1);
+    try {
+        expandVehicleRows(table, shipped());
+        ADD_FAILURE() << "no error";
+    } catch (const AxleLoadTableError& error) {
+        EXPECT_STREQ(error.what(), ("第" + std::to_string(table.lines.back()) +
+                                    "行：按车型展开为轴组后，轴载表超过了 100000 行的上限（每个轴组一行）")
+                                       .c_str());
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "report/FullReportContent.h"
 #include "report/FullReportRtf.h"
 #include "report/InlineMarkup.h"
+#include "report/SurveyTableGroups.h"
 #include "report/ThicknessTable.h"
 #include "support/DesignCases.h"
 #include "support/FormulaEvaluation.h"
@@ -223,6 +224,68 @@ TEST(FullReportContent, SurveyTableOnlyWhenItGaveTheLoadsUsed) {
     const std::string typed = allText(buildFullReport(source));
     EXPECT_EQ(typed.find("车甲"), std::string::npos);
     EXPECT_NE(typed.find("按输入取 N_{s} = 2100 次/日"), std::string::npos);
+}
+
+// The survey's table in the report of a design whose loads it gave.
+struct SurveySheet {
+    SheetTable table;
+    std::string text;
+};
+SurveySheet surveySheet(const std::vector<AxleGroupText>& rows) {
+    const AxleLoadTableConversion converted = convertAxleLoadTable(rows);
+    TrafficSurvey survey{rows, {{}, *converted.Ns}};
+    for (const auto& row : converted.rows) survey.conversion.rows.push_back(*row);
+    FullReportSource source;
+    const std::string loads = initialAxleLoadsText(*converted.Ns);
+    source.input = designWith({{"initialAxleLoads", loads.c_str()}});
+    source.result = calculateDesign(source.input);
+    source.survey = survey;
+    const FullReport report = buildFullReport(source);
+    for (const SheetBlock& block : report.blocks) {
+        const auto* table = std::get_if<SheetTable>(&block);
+        if (table && table->header.front() == "车型") return {*table, allText(report)};
+    }
+    ADD_FAILURE() << "no survey table";
+    return {};
+}
+
+TEST(FullReportContent, LongSurveyIsGroupedWithTheSameTotals) {
+    // Two models by vehicle, each group on as many rows as the limit allows and one more.
+    std::vector<AxleGroupText> rows;
+    for (std::size_t i = 0; i < surveyTableRowLimit + 1; ++i) {
+        rows.push_back({i % 2 ? "车乙" : "车甲", "单轴-单轮", "50", "10"});
+        rows.push_back({i % 2 ? " 车乙" : "车甲", "单轴-双轮组", i % 2 ? "100.0" : "100", "20"});
+    }
+    const std::vector<AxleGroupText> within(rows.begin(), rows.begin() + surveyTableRowLimit);
+    const SurveySheet rowByRow = surveySheet(within);
+    EXPECT_EQ(rowByRow.table.rows.size(), surveyTableRowLimit);
+    EXPECT_EQ(rowByRow.text.find("注："), std::string::npos);
+
+    const SurveySheet grouped = surveySheet(rows);
+    ASSERT_EQ(grouped.table.rows.size(), 4u);
+    const AxleLoadTableConversion converted = convertAxleLoadTable(rows);
+    double front = 0;  // 车甲's front axles, summed row by row
+    for (std::size_t i = 0; i < rows.size(); i += 4) front += converted.rows[i]->standardAxles;
+    EXPECT_EQ(grouped.table.rows[0],
+              (std::vector<std::string>{"车甲", "单轴-单轮", "50", "310", formatNumber(*converted.rows[0]->delta),
+                                        formatNumber(front)}));
+    EXPECT_EQ(grouped.table.rows[3][3], "600") << "车乙's rows under blanks and 100.0 too";
+    EXPECT_NE(grouped.text.find("合计 N_{s} = " + formatNumber(*converted.Ns) + " 次/日"), std::string::npos);
+    EXPECT_NE(grouped.text.find("注：调查共 122 行，多于 60 行，表中车型、轴型和轴载都相同的行合为一行"),
+              std::string::npos);
+
+    // Each load of its own: the heaviest keep their rows, in survey order, and one row sums the rest.
+    std::vector<AxleGroupText> distinct;
+    for (int i = 0; i < 200; ++i) {
+        distinct.push_back({"车丙", "单轴-双轮组", std::to_string(i % 2 ? 100 + i / 2 : 201 + i / 2), "1"});
+    }
+    const SurveySheet summed = surveySheet(distinct);
+    ASSERT_EQ(summed.table.rows.size(), surveyTableRowLimit);
+    EXPECT_EQ(summed.table.rows.front()[2], "242");
+    EXPECT_EQ(summed.table.rows[58][2], "300");
+    EXPECT_EQ(summed.table.rows.back()[0], "其余 141 组");
+    EXPECT_EQ(summed.table.rows.back()[3], "141");
+    EXPECT_NE(summed.text.find("标准轴载最小的 141 组合为末行"), std::string::npos);
 }
 
 TEST(FullReportContent, DesignSectionHasTheTableAndTheChart) {
