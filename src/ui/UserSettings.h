@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+#include <QVariant>
+
+#include <cstdint>
+#include <memory>
+
+namespace korvane {
+
+// The window's settings of one application name, in the INI file where
+// QSettings keeps them (Korvane/<application>.conf in the XDG configuration
+// folder). QSettings opens the file itself, and would wait for ever on a FIFO
+// or read a device without end: the file is looked at first, and one that is
+// there but is not a regular file within the size cap is neither read nor
+// replaced. The window then runs on its defaults, and remembers nothing
+// until the user puts the file right.
+class UserSettings {
+public:
+    static constexpr std::uintmax_t sizeLimit = std::uintmax_t{1} << 20;
+
+    explicit UserSettings(const QString& application);
+
+    static QString filePath(const QString& application);
+
+    // The default when the file holds no value, or is refused.
+    QVariant value(const QString& key) const;
+    void setValue(const QString& key, const QVariant& value);
+
+private:
+    std::unique_ptr<QSettings> settings_;
+};
+
+}  // namespace korvane
