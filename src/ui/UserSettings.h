@@ -23,6 +23,12 @@ public:
     explicit UserSettings(const QString& application);
 
     static QString filePath(const QString& application);
+    // Absent (a fresh start), or a regular file within the cap.
+    static bool usable(const QString& path);
+    // Qt's file dialog reads and writes its own state (QtProject.conf in the
+    // same folder) through QSettings: where the user's file is refused, Qt's
+    // settings go to a scratch folder for the rest of the run.
+    static void guardQtSettings();
 
     // The default when the file holds no value, or is refused.
     QVariant value(const QString& key) const;

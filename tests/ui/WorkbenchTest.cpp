@@ -306,6 +306,26 @@ private slots:
         }
     }
 
+    // Qt's file dialog keeps its own state in QtProject.conf, which it opens
+    // itself: a FIFO there is left alone, and the dialog opens all the same.
+    void fileDialogLeavesAQtSettingsFifoAlone() {
+        support::keepUserSettingsIn(dir->path());
+        const std::string qtSettings = path("QtProject.conf");
+        QCOMPARE(mkfifo(qtSettings.c_str(), 0600), 0);
+        const auto watchAside = modalWatch->pause();
+        bool shown = false;
+        QTimer::singleShot(0, this, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                shown = qobject_cast<QFileDialog*>(modal) != nullptr;
+                modal->close();
+            }
+        });
+        QtDialogs real(form.get());
+        QCOMPARE(real.openPath({"打开", "设计数据文件 (*.hd1)|*.hd1", {}}), std::nullopt);
+        QVERIFY(shown);
+        QVERIFY(std::filesystem::is_fifo(qtSettings));
+    }
+
     // A button runs its command's action; the menu item is that action.
     void menuItemRunsItsButtonsCommand_data() {
         QTest::addColumn<QString>("button");
