@@ -25,7 +25,7 @@ bool needsGlyph(char32_t c) {
 
 // Whether the font fontconfig gives for `family` is of that family (under
 // any of its names), rather than a stand-in.
-bool installed(FcConfig* config, const char* family) {
+bool installedFamily(FcConfig* config, const char* family) {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
     FcConfigSubstitute(config, pattern, FcMatchPattern);
@@ -76,28 +76,31 @@ std::string missingFontsText(const std::set<char32_t>& missing, bool anyFont, bo
 struct FontCoverage::Fonts {
     FcCharSet* characters = nullptr;  // of every font pango may fall back on
     bool reportFontsInstalled = false;
+
+    // Read once: pango keeps the configuration the process loaded, and sees
+    // fonts installed since only after a restart, as this does.
+    static const Fonts& installed() {
+        static const Fonts fonts = [] {
+            Fonts read;
+            FcConfig* config = FcConfigGetCurrent();
+            FcPattern* pattern = FcPatternCreate();
+            FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(reportFamilies[0]));
+            FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("zh-cn"));
+            FcConfigSubstitute(config, pattern, FcMatchPattern);
+            FcDefaultSubstitute(pattern);
+            FcResult result = FcResultNoMatch;
+            FcFontSet* sorted = FcFontSort(config, pattern, FcTrue, &read.characters, &result);
+            if (sorted) FcFontSetDestroy(sorted);
+            FcPatternDestroy(pattern);
+            read.reportFontsInstalled = true;
+            for (const char* family : reportFamilies) read.reportFontsInstalled &= installedFamily(config, family);
+            return read;
+        }();
+        return fonts;
+    }
 };
 
-// The configuration pango uses, as the process loaded it: fonts installed
-// since are seen after a restart, by both.
-FontCoverage::FontCoverage() : fonts_(std::make_unique<Fonts>()) {
-    FcConfig* config = FcConfigGetCurrent();
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(reportFamilies[0]));
-    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("zh-cn"));
-    FcConfigSubstitute(config, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcFontSet* sorted = FcFontSort(config, pattern, FcTrue, &fonts_->characters, &result);
-    if (sorted) FcFontSetDestroy(sorted);
-    FcPatternDestroy(pattern);
-    fonts_->reportFontsInstalled = true;
-    for (const char* family : reportFamilies) fonts_->reportFontsInstalled &= installed(config, family);
-}
-
-FontCoverage::~FontCoverage() {
-    if (fonts_->characters) FcCharSetDestroy(fonts_->characters);
-}
+FontCoverage::FontCoverage() : fonts_(&Fonts::installed()) {}
 
 bool FontCoverage::check(std::string_view text) {
     bool covered = true;

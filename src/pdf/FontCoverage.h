@@ -2,7 +2,6 @@
 
 #include "report/FullReport.h"
 
-#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -13,13 +12,10 @@ namespace korvane {
 // fontconfig: the font a family matches and every font it falls back on.
 // Pango draws a character that no font has as a box with its code, and with
 // no font at all it fails inside its shaping; the PDF writer asks here first.
-// Read from fontconfig's configuration, which pango shares.
+// Read once from fontconfig's configuration, which pango shares.
 class FontCoverage {
 public:
     FontCoverage();
-    ~FontCoverage();
-    FontCoverage(const FontCoverage&) = delete;
-    FontCoverage& operator=(const FontCoverage&) = delete;
 
     // Records the characters of `text` (UTF-8) that no font has; false when
     // there is one. Controls and invisible format characters need no glyph.
@@ -32,7 +28,7 @@ public:
 
 private:
     struct Fonts;
-    std::unique_ptr<Fonts> fonts_;
+    const Fonts* fonts_;
     std::set<char32_t> missing_;
 };
 
