@@ -102,17 +102,11 @@ struct FontCoverage::Fonts {
 
 FontCoverage::FontCoverage() : fonts_(&Fonts::installed()) {}
 
-bool FontCoverage::check(std::string_view text) {
-    bool covered = true;
+void FontCoverage::check(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         const char32_t c = nextCodePoint(text, i);
-        if (!needsGlyph(c)) continue;
-        if (!fonts_->characters || !FcCharSetHasChar(fonts_->characters, c)) {
-            missing_.insert(c);
-            covered = false;
-        }
+        if (needsGlyph(c) && (!fonts_->characters || !FcCharSetHasChar(fonts_->characters, c))) missing_.insert(c);
     }
-    return covered;
 }
 
 void FontCoverage::requireAll() const {

@@ -17,10 +17,9 @@ class FontCoverage {
 public:
     FontCoverage();
 
-    // Records the characters of `text` (UTF-8) that no font has; false when
-    // there is one. Controls and invisible format characters need no glyph.
-    bool check(std::string_view text);
-    const std::set<char32_t>& missing() const { return missing_; }
+    // Records the characters of `text` (UTF-8) that no font has. Controls
+    // and invisible format characters need no glyph.
+    void check(std::string_view text);
 
     // Throws DocumentWriterError, naming the missing characters and the fonts
     // to install, when check() found one.
