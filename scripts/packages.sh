@@ -8,6 +8,8 @@ build_packages+=(scdoc mandoc)
 # pango's headers), libpng; librsvg to test the chart's painter against the SVG.
 build_packages+=(pkg-config libcairo2-dev libpango1.0-dev libpng-dev librsvg2-dev)
 test_packages=(clang libclang-rt-14-dev libreoffice-writer-nogui locales libxml2-dev clang-format-14)
+# Latin fonts alone, under which the complete report's PDF is refused.
+test_packages+=(fonts-dejavu-core)
 # pdftotext, pdffonts and pdfinfo read the complete report back.
 test_packages+=(poppler-utils)
 # The static analysis of the core (scripts/check-tidy.sh).

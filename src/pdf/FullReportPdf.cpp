@@ -7,6 +7,7 @@
 
 #include "pdf/CairoChart.h"
 #include "pdf/DocumentContext.h"
+#include "pdf/FontCoverage.h"
 #include "pdf/GlyphSubsets.h"
 #include "report/DocumentWriter.h"
 #include "report/InlineMarkup.h"
@@ -374,6 +375,7 @@ void checkStatus(cairo_status_t status) {
 }  // namespace
 
 std::string formatFullReportPdf(const FullReport& report) {
+    requireFontsFor(report);
     std::string bytes;
     std::unique_ptr<cairo_surface_t, CairoDeleter> surface(
         cairo_pdf_surface_create_for_stream(appendBytes, &bytes, pageWidth, pageHeight));

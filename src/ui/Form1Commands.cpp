@@ -9,6 +9,7 @@
 #include "calc/CalculationErrorMessage.h"
 #include "datafile/DesignDataFile.h"
 #include "desktop/ReportFolder.h"
+#include "fileio/RegularFileRead.h"
 #include "report/ReportDocument.h"
 #include "report/RtfDocumentWriter.h"
 #include "ui/AxleLoadDialog.h"
@@ -147,9 +148,19 @@ void Form1::openFile(const std::string& path) {
 
 void Form1::openRecentFile(const std::string& path) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (!std::filesystem::is_regular_file(status)) {
         RecentFiles().remove(path);
-        dialogs_.showMessage("找不到文件" + path + "\r已从最近打开的文件中删除", std::string(recentFilesTitle));
+        std::string what = "找不到文件" + path;
+        if (std::filesystem::exists(status)) {
+            // A folder or a FIFO by that name now: the reader's own words for it.
+            try {
+                const RegularFile file(path, "数据文件");
+            } catch (const FileReadError& reason) {
+                what = "无法打开" + path + "\r" + reason.what();
+            }
+        }
+        dialogs_.showMessage(what + "\r已从最近打开的文件中删除", std::string(recentFilesTitle));
         return;
     }
     if (settleUnsavedChanges()) openFile(path);

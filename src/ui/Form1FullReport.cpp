@@ -8,12 +8,12 @@
 #include "ui/QtText.h"
 #include "ui/ResultsView.h"
 #include "ui/SaveDestination.h"
+#include "ui/UserSettings.h"
 #include "workbench/FullReportRequest.h"
 #include "workbench/FullReportTexts.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 
 namespace korvane {
 namespace {
@@ -24,7 +24,7 @@ constexpr std::string_view fullReportFilter = "PDF 或 Word 文档 (*.pdf *.doc 
 QString coverSetting(const CoverField& field) { return QStringLiteral("fullReportCover/") + qs(field.key); }
 
 CoverBlock rememberedCover() {
-    QSettings settings(QStringLiteral("Korvane"), QStringLiteral("Korvane"));
+    UserSettings settings(QStringLiteral("Korvane"));
     CoverBlock cover;
     for (const CoverField& field : coverBlockFields) {
         cover.*field.member = settings.value(coverSetting(field)).toString().toStdString();
@@ -33,7 +33,7 @@ CoverBlock rememberedCover() {
 }
 
 void rememberCover(const CoverBlock& cover) {
-    QSettings settings(QStringLiteral("Korvane"), QStringLiteral("Korvane"));
+    UserSettings settings(QStringLiteral("Korvane"));
     for (const CoverField& field : coverBlockFields) {
         settings.setValue(coverSetting(field), QString::fromStdString(cover.*field.member));
     }

@@ -1,6 +1,7 @@
 #include "ui/QtDialogs.h"
 
 #include "ui/QtText.h"
+#include "ui/UserSettings.h"
 #include "ui/VehiclePicker.h"
 #include "workbench/FullReportTexts.h"
 #include "workbench/VehiclePickerTexts.h"
@@ -24,6 +25,7 @@ namespace {
 
 std::optional<std::string> runFileDialog(QWidget* parent, const FileDialogRequest& request,
                                          QFileDialog::AcceptMode mode) {
+    UserSettings::guardQtSettings();
     QFileDialog dialog(parent, QString::fromStdString(request.title));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);

@@ -1,6 +1,7 @@
 #include "ui/RecentFiles.h"
 
-#include <QSettings>
+#include "ui/UserSettings.h"
+
 #include <QStringList>
 
 namespace korvane {
@@ -8,11 +9,11 @@ namespace {
 
 constexpr auto key = "recentFiles";
 
-QSettings settings() { return QSettings(QStringLiteral("Korvane"), QStringLiteral("korvane")); }
+const QString application = QStringLiteral("korvane");
 
-QStringList stored() { return settings().value(key).toStringList(); }
+QStringList stored() { return UserSettings(application).value(key).toStringList(); }
 
-void store(const QStringList& paths) { settings().setValue(key, paths); }
+void store(const QStringList& paths) { UserSettings(application).setValue(key, paths); }
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 // The checker against hostile inputs: special files and huge files as the
 // survey, memory limits, interrupts during a save, outputs aimed at the run's
 // own inputs or at one file twice, a reader that closes the pipe, control
-// characters in cells and oversized batch lines.
+// characters in cells, oversized batch lines, and a machine without the
+// complete report's fonts.
 #include "CheckerRun.h"
 
 #include <gtest/gtest.h>
@@ -297,6 +298,38 @@ TEST_F(Checker, SurveyTextsReachTheTerminalEscaped) {
     const CheckerRun done = run({"--report", report});
     EXPECT_TRUE(fs::exists(report));
     EXPECT_NE(done.out.find((dir_ / "a\\nb.Doc").string()), std::string::npos) << done.out;
+}
+
+// Pango draws a character no font has as a box, and with no font at all it
+// crashes: the PDF is refused first, with the package that draws it. The
+// Word form needs no fonts of ours and is written as before.
+TEST_F(Checker, APdfThatTheFontsCannotDrawIsRefusedBeforeAnythingIsWritten) {
+    const std::string pdf = (dir_ / "report.pdf").string(), word = (dir_ / "report.rtf").string();
+    const struct {
+        const char* name;
+        std::string environment;
+        std::vector<std::string> extra;
+        const char* why;
+    } cases[] = {
+        {"no font at all", std::string("FONTCONFIG_FILE=") + KORVANE_FONTS_NONE, {}, "本机找不到任何字体"},
+        {"Latin fonts only", std::string("FONTCONFIG_FILE=") + KORVANE_FONTS_LATIN, {}, "“一”(U+4E00)"},
+        // A private-use character of plane 16, which no font draws.
+        {"a cover character no font has", "", {"--project", "某公路\U0010FFFD"}, "(U+10FFFD)的字体"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args{"--full-report", pdf};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        const CheckerRun r = run(args, "", c.environment);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find(c.why), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.extra.empty() ? "请安装 fonts-noto-cjk" : "请从封面或文件名中去掉这些字符"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_FALSE(fs::exists(pdf));
+        EXPECT_EQ(run({"--full-report", word}, "", c.environment).status, 1) << "the check's own status: 5.001 > 5";
+        EXPECT_EQ(readFile(word).rfind("{\\rtf1", 0), 0u);
+    }
 }
 
 TEST_F(Checker, BatchRefusesSingleDesignOptionsAndCapsItsLines) {

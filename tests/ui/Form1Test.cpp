@@ -21,12 +21,15 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -772,7 +775,7 @@ private slots:
     }
 
     // 最近打开的文件 holds the last eight files opened or saved, newest first;
-    // one that is gone is dropped with a message.
+    // one that is gone, or is now a folder or a FIFO, is dropped with a message.
     void recentFilesListTheLastEight() {
         std::vector<std::string> files;
         for (int i = 0; i < 9; ++i) {
@@ -802,6 +805,24 @@ private slots:
         form->recentFilesMenu()->actions().at(4)->trigger();
         QCOMPARE(dialogs.shown().back().text, "找不到文件" + files[5] + "\r已从最近打开的文件中删除");
         QVERIFY(!itemTexts().join('|').contains(qs(files[5])));
+        QCOMPARE(form->currentFile(), files[1]);
+
+        // One that is there but is no longer a file is named for what it is.
+        std::filesystem::remove(files[6]);
+        QCOMPARE(mkfifo(files[6].c_str(), 0600), 0);
+        std::filesystem::remove(files[7]);
+        std::filesystem::create_directory(files[7]);
+        const std::pair<std::string, std::string> others[] = {{files[6], "它是命名管道（FIFO），不是数据文件"},
+                                                              {files[7], "这是一个文件夹，不是文件"}};
+        for (const auto& [file, what] : others) {
+            const int item =
+                static_cast<int>(itemTexts().indexOf(QRegularExpression(".* " + QRegularExpression::escape(qs(file)))));
+            QVERIFY(item >= 0);
+            dialogs.expectMessage();
+            form->recentFilesMenu()->actions().at(item)->trigger();
+            QCOMPARE(dialogs.shown().back().text, "无法打开" + file + "\r" + what + "\r已从最近打开的文件中删除");
+            QVERIFY(!itemTexts().join('|').contains(qs(file)));
+        }
         QCOMPARE(form->currentFile(), files[1]);
     }
 

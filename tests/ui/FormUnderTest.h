@@ -4,9 +4,10 @@
 #include "WindowTestSupport.h"
 
 #include "ui/Form1.h"
+#include "ui/UserSettings.h"
 #include "ui/WindowFonts.h"
 
-#include <QSettings>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,7 +42,7 @@ protected:
         QVERIFY(dir->isValid());
         dialogs.clear();
         modalWatch->titles.clear();
-        QSettings(QStringLiteral("Korvane"), QStringLiteral("korvane")).clear();
+        QFile::remove(UserSettings::filePath(QStringLiteral("korvane")));
         form = std::make_unique<Form1>(dialogs, reportFile());
     }
 

@@ -23,11 +23,18 @@ inline void chooseOffscreenPlatformUnlessSet() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
+// The window's settings (UserSettings, in the XDG configuration folder) and
+// Qt's own in `folder`.
+inline void keepUserSettingsIn(const QString& folder) {
+    qputenv("XDG_CONFIG_HOME", folder.toLocal8Bit());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+}
+
 // The recent-file list and any other user setting go to a scratch folder of
 // the test run, never into the settings of whoever runs the tests.
 inline void keepUserSettingsInScratch() {
     static QTemporaryDir scratch;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch.path());
+    keepUserSettingsIn(scratch.path());
 }
 
 // From each window test program's initMain().

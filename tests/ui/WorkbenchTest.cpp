@@ -22,7 +22,9 @@
 #include "ui/Form1.h"
 #include "ui/QtDialogs.h"
 #include "ui/ResultsView.h"
+#include "ui/UserSettings.h"
 #include "workbench/EngineeringNotation.h"
+#include "workbench/FullReportRequest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,7 +37,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -193,7 +194,7 @@ private slots:
     // for the file, named after the design file, and writes PDF or Word by
     // the name the engineer gives.
     void fullReportFromTheMenu() {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir->path());
+        support::keepUserSettingsIn(dir->path());
         const std::string design = path("路段一.hd1");
         dialogs.expectSave(design);
         button("Command3")->click();
@@ -225,7 +226,7 @@ private slots:
     // The traffic analysis shows the survey whose Ns the form holds, and only
     // while it holds it.
     void fullReportCarriesTheAdoptedSurvey() {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir->path());
+        support::keepUserSettingsIn(dir->path());
         form->showAxleLoads();
         AxleLoadDialog* dialog = form->axleLoadDialog();
         dialog->setRows(survey());
@@ -247,7 +248,7 @@ private slots:
 
     // A data file is never replaced by the report, whatever it is called.
     void fullReportRefusesADataFile() {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir->path());
+        support::keepUserSettingsIn(dir->path());
         const std::string design = path("design.pdf");
         dialogs.expectSave(design);
         button("Command3")->click();
@@ -259,6 +260,70 @@ private slots:
         action("fullReportCommand")->trigger();
         QCOMPARE(dialogs.shown().back().title, std::string(documentWriterErrorTitle));
         QCOMPARE(readFile(design), bytes);
+    }
+
+    // QSettings would wait for ever on a FIFO, at start-up for the recent
+    // files and in 完整计算书… for the cover: a settings file that is not a
+    // regular file within the cap is neither read nor replaced, and the
+    // window runs on its defaults.
+    void settingsThatAreNoRegularFileAreLeftAlone_data() {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("FIFO") << true;
+        QTest::newRow("over the size cap") << false;
+    }
+    void settingsThatAreNoRegularFileAreLeftAlone() {
+        QFETCH(bool, fifo);
+        support::keepUserSettingsIn(dir->path());
+        const std::string recent = UserSettings::filePath("korvane").toStdString(),
+                          cover = UserSettings::filePath("Korvane").toStdString();
+        std::filesystem::create_directories(std::filesystem::path(recent).parent_path());
+        const std::string large = "[General]\nrecentFiles=" + std::string(UserSettings::sizeLimit, 'x') + "\n";
+        for (const std::string& file : {recent, cover}) {
+            if (fifo) {
+                QCOMPARE(mkfifo(file.c_str(), 0600), 0);
+            } else {
+                std::ofstream(file, std::ios::binary) << large;
+            }
+        }
+        form = std::make_unique<Form1>(dialogs, reportFile());
+        emit form->recentFilesMenu()->aboutToShow();
+        QCOMPARE(form->recentFilesMenu()->actions().front()->text(), QStringLiteral("（无）"));
+        dialogs.expectSave(path("d.hd1"));
+        form->saveAs();
+
+        dialogs.expectCover(CoverBlock{});
+        dialogs.expectSave(path("report.doc"));
+        dialogs.expectMessage();
+        action("fullReportCommand")->trigger();
+        QVERIFY(dialogs.coverShown().back() == coverWithDefaultDate(CoverBlock{}, localToday()));
+        QVERIFY(readFile(path("report.doc")).starts_with("{\\rtf1"));
+        for (const std::string& file : {recent, cover}) {
+            if (fifo) {
+                QVERIFY(std::filesystem::is_fifo(file));
+            } else {
+                QCOMPARE(readFile(file), large);
+            }
+        }
+    }
+
+    // Qt's file dialog keeps its own state in QtProject.conf, which it opens
+    // itself: a FIFO there is left alone, and the dialog opens all the same.
+    void fileDialogLeavesAQtSettingsFifoAlone() {
+        support::keepUserSettingsIn(dir->path());
+        const std::string qtSettings = path("QtProject.conf");
+        QCOMPARE(mkfifo(qtSettings.c_str(), 0600), 0);
+        const auto watchAside = modalWatch->pause();
+        bool shown = false;
+        QTimer::singleShot(0, this, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                shown = qobject_cast<QFileDialog*>(modal) != nullptr;
+                modal->close();
+            }
+        });
+        QtDialogs real(form.get());
+        QCOMPARE(real.openPath({"打开", "设计数据文件 (*.hd1)|*.hd1", {}}), std::nullopt);
+        QVERIFY(shown);
+        QVERIFY(std::filesystem::is_fifo(qtSettings));
     }
 
     // A button runs its command's action; the menu item is that action.
