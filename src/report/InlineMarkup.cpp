@@ -17,6 +17,12 @@ void parse(std::string_view s, std::size_t& i, Script script, std::vector<TextRu
     std::size_t start = i;
     while (i < s.size()) {
         const char c = s[i];
+        if (c == '\\' && i + 1 < s.size()) {
+            append(runs, script, s.substr(start, i - start));
+            start = ++i;
+            ++i;
+            continue;
+        }
         if (nested && c == '}') {
             append(runs, script, s.substr(start, i - start));
             ++i;
@@ -41,6 +47,16 @@ std::vector<TextRun> textRuns(std::string_view marked) {
     std::size_t i = 0;
     parse(marked, i, Script::normal, runs, false);
     return runs;
+}
+
+std::string literalText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (c == '\\' || c == '^' || c == '_' || c == '}') out += '\\';
+        out += c;
+    }
+    return out;
 }
 
 std::string plainText(std::string_view marked) {
