@@ -1,5 +1,7 @@
 #include "report/InlineMarkup.h"
 
+#include "text/Utf8Text.h"
+
 namespace korvane {
 namespace {
 
@@ -52,9 +54,11 @@ std::vector<TextRun> textRuns(std::string_view marked) {
 std::string literalText(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (const char c : text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char32_t c = nextCodePoint(text, i);
         if (c == '\\' || c == '^' || c == '_' || c == '}') out += '\\';
-        out += c;
+        if ((c >= 0x20 && c != 0x7F) || c == '\t' || c == '\r' || c == '\n') appendUtf8(out, c);
     }
     return out;
 }

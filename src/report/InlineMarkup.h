@@ -24,7 +24,9 @@ struct TextRun {
 // takes the inner script.
 std::vector<TextRun> textRuns(std::string_view marked);
 
-// `text` as marked text that reads back as exactly `text`.
+// `text` as marked text that reads back as `text` as the writers print it:
+// a malformed byte as U+FFFD, and without DEL and the control characters other
+// than tab, CR and LF, which have no printed form.
 std::string literalText(std::string_view text);
 
 // The text with the marks removed, as a reader copying it would get it.
