@@ -43,12 +43,12 @@ inline constexpr CoverField coverBlockFields[] = {
     {"reviewer", "审核", &CoverBlock::reviewer},   {"date", "日期", &CoverBlock::date},
 };
 
-// What a cover field may hold, so that its row fits a page. The value column
-// is 121 mm wide: at 12 pt it takes 28 full-width characters a line, and a
-// page has room for 39 lines of the row. 100 characters on 5 lines are at most
-// 9 lines of Chinese, and stay within a page even in glyphs four times as
-// wide; a project name or a chainage of two sections needs far fewer.
-// Characters are counted as code points, a line break as one.
+// What a cover field may hold, so that its row fits a page. The PDF's value
+// column takes 21 full-width characters a line of its type, and a page has
+// room for 29 such lines in one row. 100 characters on 5 lines are at most 9
+// lines of Chinese, and stay within a page even in glyphs four times as wide;
+// a project name or the chainages of two sections need far fewer. Characters
+// are counted as code points, a line break as one (CR LF as two).
 inline constexpr std::size_t coverFieldMaxCharacters = 100;
 inline constexpr std::size_t coverFieldMaxLines = 5;
 
