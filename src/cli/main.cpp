@@ -24,6 +24,7 @@
 #include "pdf/FullReportFile.h"
 #include "report/DocumentWriter.h"
 #include "text/Utf8Text.h"
+#include "workbench/FullReportTexts.h"
 
 #include <KorvaneVersion.h>
 
@@ -65,7 +66,8 @@ constexpr const char* usage = R"(用法：korvane-check [选项]
                       Word 文档（RTF）；与 --design 同用时为最薄的满足要求的板厚写出，
                       并附板厚设计表和图；PATH 为 - 时以 PDF 写到标准输出
   --project TEXT --section TEXT --designer TEXT --checker TEXT --reviewer TEXT --date TEXT
-                      完整计算书封面的项目名称、路段/桩号、设计、复核、审核和日期
+                      完整计算书封面的项目名称、路段/桩号、设计、复核、审核和日期，
+                      各至多 100 个字符、5 行，照原样印出
   --write-data-file PATH
                       把最终的输入保存为设计数据文件；任何输出都不会覆盖
                       本次读入的轴载表、车型库或数据文件，两个输出也不能
@@ -157,6 +159,7 @@ Options parseOptions(int argc, char** argv) {
                                   : arg == "--reviewer" ? c.reviewer
                                                         : c.date;
             target = text();
+            if (!coverFieldFits(target)) throw UsageError(coverFieldCapText(arg + " "));
         } else if (arg == "--axle-loads") {
             options.axleLoads = path();
         } else if (arg == "--write-data-file") {

@@ -7,6 +7,7 @@
 
 #include "report/ChartModel.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -41,6 +42,24 @@ inline constexpr CoverField coverBlockFields[] = {
     {"designer", "设计", &CoverBlock::designer},   {"checker", "复核", &CoverBlock::checker},
     {"reviewer", "审核", &CoverBlock::reviewer},   {"date", "日期", &CoverBlock::date},
 };
+
+// What a cover field may hold, so that its row fits a page. The PDF's value
+// column takes 21 full-width characters a line of its type, and a page has
+// room for 29 such lines in one row. 100 characters on 5 lines are at most 9
+// lines of Chinese, and stay within a page even in glyphs four times as wide;
+// a project name or the chainages of two sections need far fewer. Characters
+// are counted as code points, a line break as one (CR LF as two).
+inline constexpr std::size_t coverFieldMaxCharacters = 100;
+inline constexpr std::size_t coverFieldMaxLines = 5;
+
+// The lines of a field: a CR LF, CR or LF starts the next.
+std::size_t coverFieldLines(std::string_view text);
+bool coverFieldFits(std::string_view text);
+// The text's first coverFieldMaxLines lines and coverFieldMaxCharacters
+// characters, for a dialog that shows what it kept of a remembered field.
+std::string coverFieldCut(std::string_view text);
+// The first field of `cover` that does not fit, or nullptr.
+const CoverField* coverFieldBeyondCap(const CoverBlock& cover);
 
 // The cover's captions with what was entered, in the order a cover shows them.
 std::vector<std::pair<std::string_view, std::string>> coverFields(const CoverBlock& cover);

@@ -15,6 +15,7 @@
 #include "calc/StrengthMargin.h"
 #include "calc/TemperatureFatigueStress.h"
 #include "input/DesignFields.h"
+#include "report/InlineMarkup.h"
 #include "report/SurveyTableGroups.h"
 #include "report/ThicknessChart.h"
 #include "report/ThicknessChartModel.h"
@@ -163,8 +164,10 @@ public:
     FullReport build() {
         report_.title = "水泥混凝土路面厚度计算书";
         report_.subtitle = steelFibre() ? "钢纤维混凝土路面" : "普通混凝土路面";
-        report_.cover = s_.cover;
-        report_.footerName = s_.footerName;
+        for (const CoverField& field : coverBlockFields) {
+            report_.cover.*field.member = literalText(s_.cover.*field.member);
+        }
+        report_.footerName = literalText(s_.footerName);
         basis();
         inputs();
         traffic();
@@ -210,8 +213,8 @@ private:
                 continue;
             }
             const FieldInfo& info = fieldInfo(field);
-            table.rows.push_back(
-                {inputName(info), std::string(inputSymbol(field)), fieldText(in_, field), std::string(info.unit)});
+            table.rows.push_back({inputName(info), std::string(inputSymbol(field)), literalText(fieldText(in_, field)),
+                                  std::string(info.unit)});
         }
         report_.blocks.push_back(std::move(table));
     }
@@ -222,16 +225,17 @@ private:
         if (survey && initialAxleLoadsText(survey->conversion.Ns) == in_.initialAxleLoads) {
             surveyTable(*survey);
         } else {
-            paragraph("初期设计车道日标准轴载作用次数按输入取 N_{s} = " + in_.initialAxleLoads + " 次/日。");
+            paragraph("初期设计车道日标准轴载作用次数按输入取 N_{s} = " + literalText(in_.initialAxleLoads) +
+                      " 次/日。");
         }
-        paragraph("公路等级为" + in_.highwayGrade + "，由表3.0.1（可靠度设计标准）得设计基准期 t = " +
+        paragraph("公路等级为" + literalText(in_.highwayGrade) + "，由表3.0.1（可靠度设计标准）得设计基准期 t = " +
                   number(r_.designPeriod) + " 年，安全等级为" + r_.safetyClass + "。");
         std::string eta = "临界荷位处的车辆轮迹横向分布系数由表A.2.2取 η = " + number(r_.eta);
         if (etaReadsPavementWidth(in_.highwayGrade)) {
-            eta += std::string("（路面宽度 ") + in_.pavementWidth +
+            eta += "（路面宽度 " + literalText(in_.pavementWidth) +
                    (r_.eta == etaWidePavement ? " m > 7 m）" : " m ≤ 7 m）");
         }
-        paragraph(eta + "；交通量年平均增长率 g_{r} = " + in_.growthRate + " %。");
+        paragraph(eta + "；交通量年平均增长率 g_{r} = " + literalText(in_.growthRate) + " %。");
         paragraph("设计基准期内设计车道标准轴载累计作用次数按" + std::string(cumulativeAxleLoadsForm.clause) +
                   "计算：");
         const double gr = parseNumberPrefix(in_.growthRate) / 100;
@@ -264,9 +268,12 @@ private:
             const AxleGroupText& row = survey.rows[i];
             const AxleGroupResult& result = survey.conversion.rows[i];
             const AxleTypeInfo* type = findAxleType(row.axleType);
-            return std::vector<std::string>{
-                row.vehicle,    type ? std::string(type->name) : row.axleType, row.load,
-                row.dailyCount, result.delta ? number(*result.delta) : "—",    number(result.standardAxles)};
+            return std::vector<std::string>{literalText(row.vehicle),
+                                            type ? std::string(type->name) : literalText(row.axleType),
+                                            literalText(row.load),
+                                            literalText(row.dailyCount),
+                                            result.delta ? number(*result.delta) : "—",
+                                            number(result.standardAxles)};
         };
         if (survey.rows.size() <= surveyTableRowLimit) {
             for (std::size_t i = 0; i < survey.rows.size(); ++i) table.rows.push_back(cells(i));
@@ -275,7 +282,7 @@ private:
             groupedSurveyTable(survey, std::move(table), cells);
         }
         paragraph("合计 " + valueText(axleLoadConversionForm, number(survey.conversion.Ns)) + "，取整为 " +
-                  valueText(axleLoadConversionForm, in_.initialAxleLoads) + "。");
+                  valueText(axleLoadConversionForm, literalText(in_.initialAxleLoads)) + "。");
     }
 
     // A survey too long to show row by row: one row per model, axle type and
@@ -310,10 +317,10 @@ private:
                   "的混凝土弯拉强度标准值 f_{r} = " + number(r_.fr) +
                   " MPa；由表F.3（水泥混凝土弯拉弹性模量经验参考值），弯拉弹性模量 E_{c} = " + number(r_.Ec) +
                   " MPa。");
-        paragraph("路基回弹模量 E_{0} = " + in_.subgradeModulus + " MPa，基层（" + in_.baseMaterialKind +
-                  "）回弹模量 E_{1} = " + in_.baseModulus + " MPa、厚度 h_{1} = " + in_.baseThickness +
-                  " m，垫层回弹模量 E_{2} = " + in_.cushionModulus + " MPa、厚度 h_{2} = " + in_.cushionThickness +
-                  " m。");
+        paragraph("路基回弹模量 E_{0} = " + literalText(in_.subgradeModulus) + " MPa，基层（" +
+                  literalText(in_.baseMaterialKind) + "）回弹模量 E_{1} = " + literalText(in_.baseModulus) +
+                  " MPa、厚度 h_{1} = " + literalText(in_.baseThickness) + " m，垫层回弹模量 E_{2} = " +
+                  literalText(in_.cushionModulus) + " MPa、厚度 h_{2} = " + literalText(in_.cushionThickness) + " m。");
     }
 
     void support() {
@@ -345,8 +352,8 @@ private:
         const std::string h = operandOf(in_.slabThickness);
         paragraph("标准轴载在临界荷位处产生的荷载应力按" + std::string(loadStressForm.clause) + "计算：");
         formula(loadStressForm, {{"r", operand(r_.r)}, {"h", h}}, number(r_.sigmaPs));
-        std::string joint = "纵缝为" + in_.longitudinalJoint;
-        if (baseKindSetsKr(in_.longitudinalJoint)) joint += "，基层为" + in_.baseMaterialKind;
+        std::string joint = "纵缝为" + literalText(in_.longitudinalJoint);
+        if (baseKindSetsKr(in_.longitudinalJoint)) joint += "，基层为" + literalText(in_.baseMaterialKind);
         paragraph(joint + "，接缝传荷能力的应力折减系数 k_{r} = " + number(r_.kr) + "。");
         if (steelFibre()) {
             paragraph("钢纤维混凝土的疲劳指数：");
@@ -374,8 +381,8 @@ private:
 
     void temperatureStress() {
         heading("温度疲劳应力");
-        paragraph("公路自然区划为" + in_.naturalZone + "，由表3.0.8得最大温度梯度标准值 T_{g} = " + number(r_.Tg) +
-                  " ℃/m；温度应力系数 B_{x} 由图B.2.2取 " + in_.tempStressCoefficient +
+        paragraph("公路自然区划为" + literalText(in_.naturalZone) + "，由表3.0.8得最大温度梯度标准值 T_{g} = " +
+                  number(r_.Tg) + " ℃/m；温度应力系数 B_{x} 由图B.2.2取 " + literalText(in_.tempStressCoefficient) +
                   "；混凝土线膨胀系数 α_{c} = " + number(concreteThermalExpansion) +
                   " /℃。最大温度梯度时混凝土板的温度翘曲应力按" + std::string(warpingStressForm.clause) + "计算：");
         formula(warpingStressForm,
@@ -420,11 +427,12 @@ private:
         }
         if (r_.thicknessAdequate) {
             paragraph(stress + " ≤ " + strength + "，余量 " + number(margin) + " MPa。");
-            paragraph("板厚 h = " + in_.slabThickness + " m 满足设计基准期内荷载应力和温度应力综合疲劳作用的要求。");
+            paragraph("板厚 h = " + literalText(in_.slabThickness) +
+                      " m 满足设计基准期内荷载应力和温度应力综合疲劳作用的要求。");
         } else {
             paragraph(stress + " > " + strength + "，超出 " + number(-margin) + " MPa。");
             paragraph(
-                "板厚 h = " + in_.slabThickness +
+                "板厚 h = " + literalText(in_.slabThickness) +
                 " m 不满足设计基准期内荷载应力和温度应力综合疲劳作用的要求，应加厚面板或调整路面结构后重新验算。");
         }
     }
@@ -432,8 +440,8 @@ private:
     void thicknessDesign(const ThicknessDesign& design) {
         heading("板厚设计");
         if (design.rows.empty()) return;
-        paragraph("其余输入不变，板块厚度从 " + design.rows.front().slabThickness + " m 至 " +
-                  design.rows.back().slabThickness + " m 逐个验算；" + bxAssumption(design));
+        paragraph("其余输入不变，板块厚度从 " + literalText(design.rows.front().slabThickness) + " m 至 " +
+                  literalText(design.rows.back().slabThickness) + " m 逐个验算；" + literalText(bxAssumption(design)));
         SheetTable table{
             {"板厚 h (m)", "L/r", "B_{x}", columnCaption(loadFatigueStressForm),
              columnCaption(temperatureFatigueStressForm), columnCaption(combinedStressForm), "f_{r} (MPa)", "结论"},
@@ -442,24 +450,25 @@ private:
             {true, true, true, true, true, true, true, false}};
         for (const ThicknessRow& row : design.rows) {
             if (const ThicknessCheck* check = row.check()) {
-                table.rows.push_back({row.slabThickness, lOverRText(*check), row.bx.text, number(check->sigmaPr),
-                                      number(check->sigmaTr), number(check->combinedStress), number(check->fr),
-                                      verdictText(row)});
+                table.rows.push_back({literalText(row.slabThickness), lOverRText(*check), literalText(row.bx.text),
+                                      number(check->sigmaPr), number(check->sigmaTr), number(check->combinedStress),
+                                      number(check->fr), literalText(verdictText(row))});
             } else {
-                table.rows.push_back({row.slabThickness, "—", row.bx.text, "—", "—", "—", "—", "计算失败"});
+                table.rows.push_back(
+                    {literalText(row.slabThickness), "—", literalText(row.bx.text), "—", "—", "—", "—", "计算失败"});
             }
         }
         report_.blocks.push_back(std::move(table));
         if (design.thinnestAdequate) {
-            paragraph("最薄的满足要求的板厚为 " + design.rows[*design.thinnestAdequate].slabThickness + " m。" +
-                      bxCheckRequest(design));
+            paragraph("最薄的满足要求的板厚为 " + literalText(design.rows[*design.thinnestAdequate].slabThickness) +
+                      " m。" + literalText(bxCheckRequest(design)));
         } else {
             paragraph("所验算的厚度中没有满足要求的板厚。");
         }
         for (const ThicknessRow& row : design.rows) {
             if (const CalculationError* error = row.error()) {
-                paragraph("板厚 " + row.slabThickness + " m 计算失败：" +
-                          plainMessage(calculationErrorMessage(*error, designInputFor(in_, row))));
+                paragraph("板厚 " + literalText(row.slabThickness) + " m 计算失败：" +
+                          literalText(plainMessage(calculationErrorMessage(*error, designInputFor(in_, row)))));
             }
         }
         report_.blocks.push_back(SheetChart{thicknessChartModel(design, in_.slabThickness), thicknessChartWidth * 0.75,
@@ -482,7 +491,8 @@ private:
             return;
         }
         int n = 1;
-        for (const PlausibilityWarning& warning : list) paragraph(std::to_string(n++) + ". " + warning.message);
+        for (const PlausibilityWarning& warning : list)
+            paragraph(std::to_string(n++) + ". " + literalText(warning.message));
     }
 
     const FullReportSource& s_;

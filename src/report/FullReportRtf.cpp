@@ -34,12 +34,12 @@ public:
     void text(std::string_view marked) {
         for (const TextRun& run : textRuns(marked)) {
             if (run.script == Script::normal) {
-                appendRtfText(out, run.text, fallbackLength_);
+                lines(run.text, fallbackLength_);
                 continue;
             }
             out += run.script == Script::superscript ? "{\\super " : "{\\sub ";
             int inner = fallbackLength_;
-            appendRtfText(out, run.text, inner);
+            lines(run.text, inner);
             out += '}';
         }
     }
@@ -52,6 +52,20 @@ public:
     }
 
 private:
+    // A line break (CR LF, CR or LF) as typed in a cover field stays one, in
+    // the same paragraph and table cell.
+    void lines(std::string_view text, int& fallbackLength) {
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] != '\r' && text[i] != '\n') continue;
+            appendRtfText(out, text.substr(start, i - start), fallbackLength);
+            out += "\\line ";
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            start = i + 1;
+        }
+        appendRtfText(out, text.substr(start), fallbackLength);
+    }
+
     int fallbackLength_ = 1;
 };
 

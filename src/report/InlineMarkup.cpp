@@ -1,5 +1,7 @@
 #include "report/InlineMarkup.h"
 
+#include "text/Utf8Text.h"
+
 namespace korvane {
 namespace {
 
@@ -17,6 +19,12 @@ void parse(std::string_view s, std::size_t& i, Script script, std::vector<TextRu
     std::size_t start = i;
     while (i < s.size()) {
         const char c = s[i];
+        if (c == '\\' && i + 1 < s.size()) {
+            append(runs, script, s.substr(start, i - start));
+            start = ++i;
+            ++i;
+            continue;
+        }
         if (nested && c == '}') {
             append(runs, script, s.substr(start, i - start));
             ++i;
@@ -41,6 +49,18 @@ std::vector<TextRun> textRuns(std::string_view marked) {
     std::size_t i = 0;
     parse(marked, i, Script::normal, runs, false);
     return runs;
+}
+
+std::string literalText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char32_t c = nextCodePoint(text, i);
+        if (c == '\\' || c == '^' || c == '_' || c == '}') out += '\\';
+        if ((c >= 0x20 && c != 0x7F) || c == '\t' || c == '\r' || c == '\n') appendUtf8(out, c);
+    }
+    return out;
 }
 
 std::string plainText(std::string_view marked) {

@@ -75,8 +75,13 @@ void Form1::writeFullReport() {
 
     request.cover = *cover;
     request.footerName = QFileInfo(QString::fromStdString(*path)).fileName().toStdString();
+    std::variant<FullReportSource, Message> source = fullReportSource(request);
+    if (const Message* refused = std::get_if<Message>(&source)) {
+        dialogs_.showMessage(refused->text, refused->title);
+        return;
+    }
     try {
-        korvane::writeFullReport(*path, buildFullReport(std::get<FullReportSource>(fullReportSource(request))));
+        korvane::writeFullReport(*path, buildFullReport(std::get<FullReportSource>(source)));
     } catch (const DocumentWriterError& error) {
         dialogs_.showMessage(documentWriterErrorMessage(error), std::string(documentWriterErrorTitle));
         return;

@@ -12,6 +12,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -19,9 +20,20 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QUrl>
+#include <QValidator>
 
 namespace korvane {
 namespace {
+
+// A cover field within its cap, counted as the report counts it; a paste or
+// a keystroke beyond it is refused whole, and the dialog says why.
+class CoverFieldValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        return coverFieldFits(input.toStdString()) ? Acceptable : Invalid;
+    }
+};
 
 std::optional<std::string> runFileDialog(QWidget* parent, const FileDialogRequest& request,
                                          QFileDialog::AcceptMode mode) {
@@ -173,12 +185,23 @@ std::optional<CoverBlock> QtDialogs::editCover(const CoverBlock& initial) {
     auto* form = new QFormLayout(&dialog);
     CoverBlock cover = initial;
     std::vector<QLineEdit*> edits;
+    auto* note = new QLabel(&dialog);
+    note->setObjectName(QStringLiteral("coverFieldNote"));
+    note->setWordWrap(true);
     for (const CoverField& field : coverBlockFields) {
-        auto* edit = new QLineEdit(QString::fromStdString(cover.*field.member), &dialog);
+        // A remembered text beyond the cap is shown as it will be printed, and said so.
+        const std::string& remembered = cover.*field.member;
+        const std::string kept = coverFieldCut(remembered);
+        auto* edit = new QLineEdit(QString::fromStdString(kept), &dialog);
+        edit->setValidator(new CoverFieldValidator(edit));
         edit->setMinimumWidth(320);
+        if (kept != remembered) note->setText(qs(coverFieldCutText(field.caption)));
+        QObject::connect(edit, &QLineEdit::inputRejected, note,
+                         [note, caption = field.caption] { note->setText(qs(coverFieldCapText(caption))); });
         form->addRow(qs(field.caption) + QStringLiteral("："), edit);
         edits.push_back(edit);
     }
+    form->addRow(note);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     form->addRow(buttons);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);

@@ -3,6 +3,7 @@
 #include "calc/CalculateDesign.h"
 #include "calc/CalculationErrorMessage.h"
 #include "calc/Numbers.h"
+#include "workbench/FullReportTexts.h"
 
 #include <KorvaneVersion.h>
 
@@ -21,6 +22,10 @@ std::variant<FullReportSource, Message> fullReportSource(const FullReportRequest
     if (request.range) {
         DesignView design = designView(request.input, *request.range, request.bxReadings);
         if (!design.design.rows.empty()) source.design = std::move(design.design);
+    }
+    // The front ends cap what is typed; a cover from anywhere else is refused, never cut.
+    if (const CoverField* field = coverFieldBeyondCap(request.cover)) {
+        return Message{coverFieldCapText(field->caption), std::string(fullReportTitle)};
     }
     source.survey = surveyShown(request.survey, request.input);
     source.cover = request.cover;

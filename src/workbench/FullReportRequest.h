@@ -26,7 +26,8 @@ struct FullReportRequest {
 };
 
 // The report's source, or the calculation's message box when the inputs do
-// not compute (then no cover is worth asking for).
+// not compute (then no cover is worth asking for), or the cap of the first
+// cover field beyond it.
 std::variant<FullReportSource, Message> fullReportSource(const FullReportRequest& request);
 
 // The survey the report shows: the one adopted, while the form still holds

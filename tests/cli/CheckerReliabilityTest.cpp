@@ -267,6 +267,31 @@ TEST_F(Checker, TwoOutputsNamingOneFileAreRefusedBeforeAnyIsWritten) {
     EXPECT_EQ(run({"--design", "--csv", "/dev/null", "--chart", "/dev/null"}).status, 0) << "a device takes both";
 }
 
+// A cover field holds what a page can: one beyond the cap is a usage error
+// naming the option and the cap, before anything is written; at the cap, and
+// with markup characters, the report is written as typed.
+TEST_F(Checker, ACoverFieldBeyondItsCapIsRefusedAndOneWithinPrintsAsTyped) {
+    const std::string report = (dir_ / "r.rtf").string();
+    std::string hundred;
+    for (int i = 0; i < 100; ++i) hundred += "国";
+    const struct {
+        const char* option;
+        std::string text;
+    } beyond[] = {{"--project", hundred + "x"}, {"--section", "1\n2\n3\n4\n5\n6"}, {"--date", hundred + "\r\n"}};
+    for (const auto& c : beyond) {
+        SCOPED_TRACE(c.option);
+        const CheckerRun r = run({c.option, c.text, "--full-report", report});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find(std::string(c.option) + " 至多 100 个字符、5 行"), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(report));
+    }
+    const CheckerRun within =
+        run({"--project", hundred, "--section", "A^{2}B_{x}C\\}\n2\n3\n4\n5", "--full-report", report});
+    EXPECT_EQ(within.status, 1) << within.err;
+    const std::string rtf = readFile(report);
+    EXPECT_NE(rtf.find("A^\\{2\\}B_\\{x\\}C\\\\\\}\\line 2\\line 3\\line 4\\line 5\\cell"), std::string::npos);
+}
+
 TEST_F(Checker, AReaderThatClosesThePipeEarlyEndsTheRunWith2AndTheReason) {
     std::string lines;
     for (int i = 0; i < 2000; ++i) lines += "{\"slabThickness\": \"0.24\"}\n";

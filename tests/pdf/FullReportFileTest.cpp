@@ -100,6 +100,27 @@ TEST_F(FullReportFile, WordFormOpensWithTablesAndThePicture) {
     EXPECT_EQ(odf.select("//draw:frame/draw:image[office:binary-data]").size(), 1u);
 }
 
+// The cover and the footer print what was typed: no mark makes a script,
+// and a line break in a field starts a line in its cell.
+TEST(FullReportPdf, CoverAndFooterPrintAsTyped) {
+    const support::ScratchFolder scratch("korvane-pdf-cover");
+    FullReportSource source = startupSource();
+    source.design.reset();
+    source.cover.project = "A^{2}B_{x}C";
+    source.cover.section = "K1+000～K2+000\nK3+000～K4+000";
+    source.footerName = "x^{y}.pdf";
+    const std::string path = (scratch.path() / "cover.pdf").string();
+    writeFullReport(path, buildFullReport(source));
+    const std::string text = output("pdftotext -layout -enc UTF-8 '" + path + "' -");
+    EXPECT_NE(text.find("A^{2}B_{x}C"), std::string::npos) << text.substr(0, 600);
+    EXPECT_NE(text.find("x^{y}.pdf"), std::string::npos);
+    const std::size_t first = text.find("K1+000～K2+000");
+    ASSERT_NE(first, std::string::npos);
+    const std::size_t second = text.find("K3+000～K4+000");
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_NE(text.substr(first, second - first).find('\n'), std::string::npos) << "on lines of their own";
+}
+
 TEST(ChartPictures, PngAtItsPrintedSize) {
     const FullReport report = buildFullReport(startupSource());
     const std::vector<ChartPicture> pictures = chartPictures(report);

@@ -339,6 +339,101 @@ TEST(InlineMarkup, SplitsScriptsAndKeepsStrayMarks) {
     EXPECT_EQ(plainText("E_{x}^{1/3}"), "Ex1/3");
 }
 
+// Marked text reads back as exactly the text given to literalText, whatever
+// markup characters it holds; only what has no printed form changes.
+TEST(InlineMarkup, LiteralTextReadsBackAsTyped) {
+    const struct {
+        std::string typed;
+        std::string printed;
+    } cases[] = {
+        {"A^{2}B_{x}C", "A^{2}B_{x}C"}, {"^{_{}}}", "^{_{}}}"},   {"a\\^{b}\\", "a\\^{b}\\"}, {"x_{", "x_{"},
+        {"一\r\n二\n", "一\r\n二\n"},   {"tab\tend", "tab\tend"}, {"nul\0\x1b\x7f", "nul"},   {"bad\xff", "bad\uFFFD"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::vector<TextRun> runs = textRuns(literalText(c.typed));
+        ASSERT_EQ(runs.size(), 1u);
+        EXPECT_EQ(runs[0].script, Script::normal);
+        EXPECT_EQ(runs[0].text, c.printed);
+    }
+    EXPECT_EQ(literalText("G15 沈海高速"), "G15 沈海高速") << "text without markup characters is left as it is";
+}
+
+// Every text the engineer typed reaches the model literally: the cover, the
+// file name of the footer, the survey's vehicle names and cells, the inputs.
+TEST(FullReportContent, UserTextEntersTheModelLiterally) {
+    const std::string marked = "A^{2}B_{x}C";
+    FullReportSource source;
+    source.input = designWith({{"initialAxleLoads", "1500"}});
+    source.result = calculateDesign(source.input);
+    source.survey = TrafficSurvey{{{marked, "单轴-双轮组", "100", "1500"}}, {{{1.0, 1500.0}}, 1500.0}};
+    for (const CoverField& field : coverBlockFields) source.cover.*field.member = marked;
+    source.footerName = marked + ".pdf";
+    const FullReport report = buildFullReport(source);
+    auto literal = [](const std::string& text, const std::string& typed) {
+        const std::vector<TextRun> runs = textRuns(text);
+        return runs.size() == 1 && runs[0].script == Script::normal && runs[0].text == typed;
+    };
+    for (const CoverField& field : coverBlockFields) EXPECT_TRUE(literal(report.cover.*field.member, marked));
+    EXPECT_TRUE(literal(report.footerName, marked + ".pdf"));
+    bool vehicleShown = false;
+    for (const SheetBlock& block : report.blocks) {
+        if (const auto* t = std::get_if<SheetTable>(&block); t && t->header.front() == "车型") {
+            vehicleShown = literal(t->rows.at(0).at(0), marked);
+        }
+    }
+    EXPECT_TRUE(vehicleShown);
+
+    const std::string rtf = formatFullReportRtf(report, {});
+    EXPECT_NE(rtf.find("A^\\{2\\}B_\\{x\\}C.pdf    "), std::string::npos) << "the footer";
+    std::size_t cells = 0;
+    for (std::size_t at = rtf.find("\\ql A^\\{2\\}B_\\{x\\}C\\cell"); at != std::string::npos;
+         at = rtf.find("\\ql A^\\{2\\}B_\\{x\\}C\\cell", at + 1)) {
+        ++cells;
+    }
+    EXPECT_EQ(cells, std::size(coverBlockFields) + 1) << "each cover field and the vehicle's cell";
+}
+
+// A line break in a cover field is one in the RTF, in the same cell.
+TEST(FullReportRtf, CoverLineBreaksStayLineBreaks) {
+    FullReportSource source;
+    source.input = startupDesignInput();
+    source.result = calculateDesign(source.input);
+    source.cover.section = "K1+000～K2+000\nK3+000～K4+000\r\nK5\rK6";
+    const std::string rtf = formatFullReportRtf(buildFullReport(source), {});
+    EXPECT_NE(rtf.find("K2+000\\line K3+000\\u-162\\'a1\\'abK4+000\\line K5\\line K6\\cell"), std::string::npos);
+}
+
+// The cap counts characters, not bytes, and lines; a remembered text beyond
+// it is cut to the cap, never beyond, and a text within it is kept whole.
+TEST(CoverFieldCap, CountsCharactersAndLines) {
+    const auto repeat = [](std::string_view piece, int times) {
+        std::string out;
+        for (int i = 0; i < times; ++i) out += piece;
+        return out;
+    };
+    const struct {
+        std::string text;
+        bool fits;
+        std::string kept;
+    } cases[] = {
+        {repeat("国", 100), true, repeat("国", 100)},
+        {repeat("国", 101), false, repeat("国", 100)},
+        {repeat("𠀀", 100), true, repeat("𠀀", 100)},
+        {repeat("a\n", 4) + "a", true, repeat("a\n", 4) + "a"},
+        {repeat("a\n", 5) + "a", false, repeat("a\n", 4) + "a"},
+        {repeat("a\r\n", 5), false, repeat("a\r\n", 4) + "a"},
+        {repeat("a", 98) + "\r\nb", false, repeat("a", 98) + "\r\n"},
+        {"", true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(coverFieldFits(c.text), c.fits);
+        EXPECT_EQ(coverFieldCut(c.text), c.kept);
+        EXPECT_TRUE(coverFieldFits(coverFieldCut(c.text)));
+    }
+}
+
 // The RTF carries real tables, the footer's page fields, A4 and the picture.
 TEST(FullReportRtf, TablesFooterPaperAndPicture) {
     const DesignInput input = startupDesignInput();

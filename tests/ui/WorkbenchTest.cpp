@@ -551,6 +551,38 @@ private slots:
         for (QAbstractButton* b : buttons->buttons()) QVERIFY2(!b->text().contains("Save"), qPrintable(b->text()));
     }
 
+    // The cover dialog shows a remembered field beyond the cap cut, says so,
+    // and refuses a keystroke or paste beyond it, saying why.
+    void coverDialogCapsItsFields() {
+        const auto watchAside = modalWatch->pause();
+        QString project, cutNote, refusedNote, refusedProject;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog) return;
+            auto* edit = dialog->findChildren<QLineEdit*>().front();
+            auto* note = dialog->findChild<QLabel*>("coverFieldNote");
+            project = edit->text();
+            cutNote = note->text();
+            edit->setFocus();
+            edit->end(false);
+            QTest::keyClick(edit, Qt::Key_A);
+            edit->insert(QStringLiteral("长"));
+            refusedProject = edit->text();
+            refusedNote = note->text();
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        QtDialogs real(form.get());
+        CoverBlock remembered;
+        for (int i = 0; i < 150; ++i) remembered.project += "国";
+        const std::optional<CoverBlock> cover = real.editCover(remembered);
+        const QString hundred = QString(QStringLiteral("国")).repeated(100);
+        QCOMPARE(project, hundred);
+        QCOMPARE(cutNote, QStringLiteral("项目名称至多 100 个字符、5 行：记住的内容已截短，请核对"));
+        QCOMPARE(refusedProject, hundred);
+        QCOMPARE(refusedNote, QStringLiteral("项目名称至多 100 个字符、5 行"));
+        QVERIFY(cover && cover->project == hundred.toStdString());
+    }
+
     void liveViewFollowsEveryKeystroke() {
         ResultsView* view = openResults();
         compareKeyValues(view, startupDesignInput());

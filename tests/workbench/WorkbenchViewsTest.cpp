@@ -282,6 +282,14 @@ TEST(WorkbenchViews, CompleteReportRequest) {
     request.input.initialAxleLoads = initialAxleLoadsText(request.survey->conversion.Ns);
     EXPECT_TRUE(std::get<FullReportSource>(fullReportSource(request)).survey);
 
+    // A cover from anywhere but the dialogs is refused beyond the cap, never cut.
+    request.cover.checker = "1\n2\n3\n4\n5\n6";
+    const auto tooLong = fullReportSource(request);
+    ASSERT_TRUE(std::holds_alternative<Message>(tooLong));
+    EXPECT_EQ(std::get<Message>(tooLong), (Message{"复核至多 100 个字符、5 行", "完整计算书"}));
+    request.cover.checker = "1\n2\n3\n4\n5";
+    EXPECT_TRUE(std::holds_alternative<FullReportSource>(fullReportSource(request)));
+
     request.input.slabThickness = "";
     const auto refused = fullReportSource(request);
     ASSERT_TRUE(std::holds_alternative<Message>(refused));

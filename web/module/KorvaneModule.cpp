@@ -347,6 +347,9 @@ val coverWithToday(const val& cover) {
     return out;
 }
 
+// What the cover dialog keeps of a remembered field: the cap's first characters and lines.
+std::string coverFieldKept(const std::string& remembered) { return coverFieldCut(remembered); }
+
 // Which models 按车型添加 lists under the filter as typed, in the library's order.
 val vehicleFilter(const std::string& filter) {
     val out = jsArray();
@@ -378,6 +381,9 @@ val workbenchTextTable() {
         val f = val::object();
         f.set("key", text(field.key));
         f.set("caption", text(field.caption));
+        f.set("maxLength", static_cast<double>(coverFieldMaxCharacters));
+        f.set("capText", text(coverFieldCapText(field.caption)));
+        f.set("cutText", text(coverFieldCutText(field.caption)));
         cover.call<void>("push", f);
     }
     out.set("coverFields", cover);
@@ -465,6 +471,7 @@ EMSCRIPTEN_BINDINGS(korvane) {
     emscripten::function("workbenchTexts", &workbenchTextTable);
     emscripten::function("fullReportName", &fullReportName);
     emscripten::function("coverWithToday", &coverWithToday);
+    emscripten::function("coverFieldKept", &coverFieldKept);
     emscripten::function("vehicleFilter", &Guarded<&vehicleFilter>::call);
     emscripten::function("timeCalculateDesign", &Guarded<&timeCalculateDesign>::call);
 }

@@ -294,6 +294,9 @@ export interface FileResult extends Partial<MessageBox> {
 export interface CoverField {
   key: keyof CoverBlock;
   caption: string;
+  maxLength: number; // characters, as the report counts them
+  capText: string; // the cap, said when a paste or keystroke goes beyond it
+  cutText: string; // said when a remembered text is shown cut
 }
 
 // The workbench's fixed texts by their names in the core, and its lists of captions.
@@ -334,6 +337,7 @@ interface RawModule {
   fullReport(input: DesignInput, cover: CoverBlock, request: ReportRequest, picture: ChartPicture | null): FullReport;
   fullReportName(dataFile: string): string;
   coverWithToday(cover: CoverBlock): CoverBlock;
+  coverFieldKept(remembered: string): string;
   about(): MessageBox;
   workbenchTexts(): WorkbenchTexts;
   timeCalculateDesign(input: DesignInput, runs: number): number;
@@ -438,6 +442,10 @@ export class Engine {
   }
   coverWithToday(cover: CoverBlock): CoverBlock {
     return this.raw.coverWithToday(cover);
+  }
+  // What the cover dialog keeps of a remembered field: within the cap.
+  coverFieldKept(remembered: string): string {
+    return this.raw.coverFieldKept(remembered);
   }
   about(): MessageBox {
     return this.raw.about();

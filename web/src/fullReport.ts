@@ -25,15 +25,25 @@ async function editCover(engine: Engine, cover: CoverBlock): Promise<CoverBlock 
     name: "coverOk",
     caption: "确定",
   });
-  const labels: HTMLLabelElement[] = [];
-  const inputs = engine.coverFields.map(({ key, caption }) => {
+  const labels: HTMLElement[] = [];
+  // Nothing is dropped unseen: a remembered text beyond the cap is shown cut,
+  // and a field that reaches the cap says so.
+  const note = Object.assign(document.createElement("p"), { className: "cover-note" });
+  note.setAttribute("role", "status");
+  const inputs = engine.coverFields.map(({ key, caption, maxLength, capText, cutText }) => {
     const label = document.createElement("label");
-    const input = Object.assign(document.createElement("input"), { type: "text", name: key, value: cover[key] });
+    const kept = engine.coverFieldKept(cover[key]);
+    const input = Object.assign(document.createElement("input"), { type: "text", name: key, value: kept, maxLength });
     input.autocomplete = "off";
+    if (kept !== cover[key]) note.textContent = cutText;
+    input.addEventListener("input", () => {
+      if (input.value.length >= maxLength) note.textContent = capText;
+    });
     label.append(`${caption}：`, input);
     labels.push(label);
     return input;
   });
+  labels.push(note);
   if (!(await dialog.show(labels, inputs[0]))) return null;
   return Object.fromEntries(inputs.map((i) => [i.name, i.value])) as unknown as CoverBlock;
 }

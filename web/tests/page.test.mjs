@@ -271,6 +271,33 @@ describe("the commands", () => {
     });
   });
 
+  test("the cover dialog caps each field, shows a remembered text beyond the cap cut, and the cover prints literally", () =>
+    withPage(async (page) => {
+      const files = await downloads(page);
+      try {
+        await fillForm(page, design);
+        await typeInto(page, '[name="designStep"]', "0");
+        await page.evaluate(() =>
+          localStorage.setItem("korvane.fullReportCover", JSON.stringify({ project: "国".repeat(150), date: "2026-01-01" })),
+        );
+        const report = await files.next(async () => {
+          await page.click('[data-command="fullReport"]');
+          await page.waitForSelector("dialog.cover-box[open]");
+          const shown = await page.$eval('.cover-box [name="project"]', (e) => ({ value: e.value, maxLength: e.maxLength }));
+          assert.deepEqual(shown, { value: "国".repeat(100), maxLength: 100 });
+          assert.equal(await page.$eval(".cover-box .cover-note", (e) => e.textContent), "项目名称至多 100 个字符、5 行：记住的内容已截短，请核对");
+          await page.$eval('.cover-box [name="project"]', (e) => (e.value = "A^{2}B_{x}C"));
+          await page.click('.cover-box [name="coverOk"]');
+          await takeMessage(page);
+        });
+        const text = report.bytes.toString("latin1");
+        assert.ok(text.includes("A^\\{2\\}B_\\{x\\}C\\cell"));
+      } finally {
+        await page.evaluate(() => localStorage.removeItem("korvane.fullReportCover"));
+        await files.remove();
+      }
+    }));
+
   test("关于 shows the window's About box, from Enter on the focused button", () =>
     withPage(async (page) => {
       await page.focus('[data-command="about"]');
