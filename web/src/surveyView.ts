@@ -32,6 +32,7 @@ const nextTask = () => new Promise<void>((resolve) => setTimeout(resolve));
 export class SurveyView {
   readonly element: HTMLElement;
   private readonly scroller: HTMLElement;
+  private readonly table: HTMLTableElement;
   private readonly body: HTMLTableSectionElement;
   private readonly before: HTMLTableRowElement;
   private readonly after: HTMLTableRowElement;
@@ -67,6 +68,7 @@ export class SurveyView {
     note.textContent = texts.surveyNote;
     const table = document.createElement("table");
     table.className = "survey-table";
+    this.table = table;
     const head = table.createTHead().insertRow();
     for (const c of [...engine.surveyColumns, texts.surveyDeltaCaption, texts.surveyStandardAxlesCaption]) {
       head.append(Object.assign(document.createElement("th"), { textContent: c }));
@@ -170,8 +172,6 @@ export class SurveyView {
     this.queueDraw();
   }
 
-  // The rows of the file just read, taken from the module in slices between
-  // tasks, each slice as long as the last ones' pace lets it take `sliceMs`.
   // Once no file's rows are still coming.
   private async fileRead(): Promise<void> {
     while (this.data.length < this.rowsComing) await this.reading;
@@ -182,6 +182,8 @@ export class SurveyView {
     return this.reading;
   }
 
+  // The rows of the file just read, taken from the module in slices between
+  // tasks, each slice as long as the last ones' pace lets it take `sliceMs`.
   private async read(rowCount: number): Promise<void> {
     const generation = ++this.generation;
     this.data = [];
@@ -206,6 +208,7 @@ export class SurveyView {
       const perRow = (performance.now() - start) / taken.rows.length;
       // The pace varies as the engine warms up: grow a slice by half at most.
       slice = Math.max(64, Math.min(Math.floor(sliceMs / perRow), Math.ceil(slice * 1.5)));
+      if (this.data.length === rowCount) this.rowsComing = 0;
       this.settle();
       this.queueDraw();
     }
@@ -275,6 +278,8 @@ export class SurveyView {
       this.paint(tr, row);
       if (!tr.isConnected) this.after.before(tr);
     });
+    // As a grid whose rows are not all drawn announces them: counted from the head.
+    this.table.setAttribute("aria-rowcount", String(n + 1));
     this.before.hidden = first === 0;
     this.after.hidden = last === n;
     this.before.cells[0].style.height = `${first * height}px`;
@@ -310,6 +315,7 @@ export class SurveyView {
     const data = this.data[row];
     const conversion = this.converted[row];
     tr.dataset.row = String(row);
+    tr.setAttribute("aria-rowindex", String(row + 2));
     const faults = conversion?.faults ?? [];
     const sumFault = this.sumFault?.row === row ? [this.sumFault] : [];
     for (const key of textColumns) {
