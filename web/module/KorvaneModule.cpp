@@ -61,11 +61,10 @@ constexpr std::string_view reportFileName = "计算书.Doc";
 val structFields() {
     return structTable<Message, CheckLine, ShownValue, CheckView, DesignRangeTexts, BxReadingText, Adoption,
                        DesignRowView, DesignView, AxleGroupText, SurveyRowView, SurveyCellFault, SurveyView,
-                       PageSurveyRow, PageSurveySlice, PageSurveyTotal,
-                       PageReportRequest, ChartStroke, ChartLine, ChartFrame, ChartPoint, ChartPolyline, ChartMarker,
-                       ChartLabel, ChartPage, ChartModel, PageDesign, FormFieldView, PageField, PageControl, PageForm,
-                       PageVehicle, PageSurveyFile, PageFileResult, PageFault, PageReport, ChartToDraw, PagePicture,
-                       PageFullReport>();
+                       PageSurveyRow, PageSurveySlice, PageSurveyTotal, PageReportRequest, ChartStroke, ChartLine,
+                       ChartFrame, ChartPoint, ChartPolyline, ChartMarker, ChartLabel, ChartPage, ChartModel,
+                       PageDesign, FormFieldView, PageField, PageControl, PageForm, PageVehicle, PageSurveyFile,
+                       PageFileResult, PageFault, PageReport, ChartToDraw, PagePicture, PageFullReport>();
 }
 
 std::string_view fieldKindName(FieldKind kind) {

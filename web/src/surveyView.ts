@@ -143,8 +143,9 @@ export class SurveyView {
 
   private edited(input: HTMLInputElement | HTMLSelectElement): void {
     const tr = input.closest<HTMLElement>("tr[data-row]");
-    if (!tr) return;
-    const row = Number(tr.dataset.row);
+    const row = Number(tr?.dataset.row);
+    // A row removed, until the next frame draws the table again.
+    if (!tr || !(row < this.data.length)) return;
     this.data[row][input.name as keyof AxleGroupText] = input.value;
     this.convertRows(row, row + 1);
     this.settle();
