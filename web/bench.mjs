@@ -17,17 +17,25 @@ const report = (name, value, limit, unit = "") => {
   console.log(`${name.padEnd(52)} ${value}${unit}  (limit ${limit})`);
 };
 
-// A survey of `rows` axle groups, each row different, as a spreadsheet saves it.
-const surveyCsv = (rows) => {
+// A survey of `rows` axle groups, each row different, as a spreadsheet saves
+// it; or of `rows` vehicles of shipped models, each two or three groups.
+const surveyCsv = (rows, byVehicle) => {
   const types = ["单轴-单轮", "单轴-双轮组", "双轴-双轮组", "三轴-双轮组"];
+  const models = ["解放CA10B", "东风EQ140", "黄河JN150", "太脱拉138"];
   const lines = ["车型,轴型,轴载(kN),日作用次数"];
-  for (let i = 0; i < rows; ++i) lines.push(`车型${i},${types[i % 4]},${(40 + (i % 997) / 10).toFixed(2)},${1 + (i % 500)}`);
+  for (let i = 0; i < rows; ++i) {
+    lines.push(
+      byVehicle
+        ? `${models[i % 4]},,,${1 + (i % 500)}`
+        : `车型${i},${types[i % 4]},${(40 + (i % 997) / 10).toFixed(2)},${1 + (i % 500)}`,
+    );
+  }
   return lines.join("\n") + "\n";
 };
 
 // Opens the survey, waiting for its Ns; then types into a load cell. Long
 // tasks are chromium's own entries (over 50 ms each), kept from the click on.
-async function timeSurvey(browser, rows, typed) {
+async function timeSurvey(browser, rows, typed, byVehicle = false) {
   const { page, problems } = await openPage(browser);
   await page.evaluate(() => {
     window.longTasks = [];
@@ -35,7 +43,7 @@ async function timeSurvey(browser, rows, typed) {
       type: "longtask",
     });
   });
-  const file = await scratchFile(`survey-${rows}.csv`, surveyCsv(rows));
+  const file = await scratchFile(`survey-${rows}.csv`, surveyCsv(rows, byVehicle));
   const start = Date.now();
   await pickFileFor(page, '[name="openAxleTable"]', file);
   await page.waitForFunction(() => document.querySelector('[data-field="Ns"]').textContent.startsWith("Ns = "), {
@@ -60,7 +68,7 @@ async function timeSurvey(browser, rows, typed) {
     await page.keyboard.press("Backspace");
   }
   const keystrokes = await page.evaluate(() => window.keystrokeTimes);
-  report(`${rows}-row survey opened (wall clock), longest task`, `${opened} ms, ${ms(longest)}`, "100 ms task");
+  report(`${rows}-row survey${byVehicle ? " by vehicle" : ""} opened (wall clock), longest task`, `${opened} ms, ${ms(longest)}`, "100 ms task");
   report(
     `keystroke in it (${keystrokes.length}), median / 95th percentile`,
     `${ms(quantile(keystrokes, 0.5))} / ${ms(quantile(keystrokes, 0.95))}`,
@@ -75,6 +83,7 @@ try {
   // KORVANE_BENCH_KEYS: fewer keystrokes where each takes seconds.
   const typed = Number(process.env.KORVANE_BENCH_KEYS ?? 50);
   for (const rows of [10000, 100000]) await timeSurvey(browser, rows, typed);
+  await timeSurvey(browser, 10000, typed, true);
   if (!process.argv.includes("--survey-only")) await timePage(browser);
 } finally {
   await browser.close();
@@ -112,6 +121,18 @@ async function timePage(browser) {
     `${ms(quantile(keystrokes, 0.5))} / ${ms(quantile(keystrokes, 0.95))}`,
     "16 ms",
   );
+
+  // A paste of 10⁶ characters into a field, which keeps what a data file holds.
+  await page.evaluate(() => {
+    window.longTasks = [];
+    new PerformanceObserver((list) => window.longTasks.push(...list.getEntries().map((e) => e.duration))).observe({
+      type: "longtask",
+    });
+  });
+  await page.click('[name="slabThickness"]', { clickCount: 3 });
+  await page.keyboard.sendCharacter("1".repeat(1000000));
+  await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 200)));
+  report("10⁶ characters pasted into a field, longest task", ms(await page.evaluate(() => Math.max(0, ...window.longTasks))), "100 ms");
 
   const calc = await page.evaluate(async () => {
     const module = await createKorvaneModule();
