@@ -1,9 +1,12 @@
 // The page's speed, timed inside chromium with performance.now: page ready
 // from navigation, keystroke to updated live view, design table and chart,
-// calculateDesign in the module, and the size of the single file.
-// Usage: node bench.mjs (after scripts/web.sh)
+// calculateDesign in the module, a large survey opened and typed in (its
+// longest task, from chromium's long-task entries), and the size of the single
+// file.
+// Usage: node bench.mjs [--survey-only] (after scripts/web.sh)
 import { stat } from "node:fs/promises";
 import { launchBrowser, openPage, pageFile } from "./tests/browser.mjs";
+import { pickFileFor, scratchFile } from "./tests/pageDriver.mjs";
 
 const quantile = (values, q) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -14,8 +17,79 @@ const report = (name, value, limit, unit = "") => {
   console.log(`${name.padEnd(52)} ${value}${unit}  (limit ${limit})`);
 };
 
+// A survey of `rows` axle groups, each row different, as a spreadsheet saves
+// it; or of `rows` vehicles of shipped models, each two or three groups.
+const surveyCsv = (rows, byVehicle) => {
+  const types = ["单轴-单轮", "单轴-双轮组", "双轴-双轮组", "三轴-双轮组"];
+  const models = ["解放CA10B", "东风EQ140", "黄河JN150", "太脱拉138"];
+  const lines = ["车型,轴型,轴载(kN),日作用次数"];
+  for (let i = 0; i < rows; ++i) {
+    lines.push(
+      byVehicle
+        ? `${models[i % 4]},,,${1 + (i % 500)}`
+        : `车型${i},${types[i % 4]},${(40 + (i % 997) / 10).toFixed(2)},${1 + (i % 500)}`,
+    );
+  }
+  return lines.join("\n") + "\n";
+};
+
+// Opens the survey, waiting for its Ns; then types into a load cell. Long
+// tasks are chromium's own entries (over 50 ms each), kept from the click on.
+async function timeSurvey(browser, rows, typed, byVehicle = false) {
+  const { page, problems } = await openPage(browser);
+  await page.evaluate(() => {
+    window.longTasks = [];
+    new PerformanceObserver((list) => window.longTasks.push(...list.getEntries().map((e) => e.duration))).observe({
+      type: "longtask",
+    });
+  });
+  const file = await scratchFile(`survey-${rows}.csv`, surveyCsv(rows, byVehicle));
+  const start = Date.now();
+  await pickFileFor(page, '[name="openAxleTable"]', file);
+  await page.waitForFunction(() => document.querySelector('[data-field="Ns"]').textContent.startsWith("Ns = "), {
+    polling: 50,
+  });
+  const opened = Date.now() - start;
+  // Lets the observer hand over the last entries.
+  await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 200)));
+  const longest = await page.evaluate(() => Math.max(0, ...window.longTasks));
+  if (process.env.KORVANE_BENCH_TASKS) console.log(await page.evaluate(() => window.longTasks));
+  await page.evaluate(() => {
+    window.keystrokeTimes = [];
+    document.addEventListener("input", (e) => {
+      void document.body.offsetHeight;
+      window.keystrokeTimes.push(performance.now() - e.timeStamp);
+    });
+  });
+  await page.click('.survey-table tbody tr [name="load"]');
+  await page.keyboard.press("End");
+  for (let i = 0; i < typed; ++i) {
+    await page.keyboard.type(String(i % 10));
+    await page.keyboard.press("Backspace");
+  }
+  const keystrokes = await page.evaluate(() => window.keystrokeTimes);
+  report(`${rows}-row survey${byVehicle ? " by vehicle" : ""} opened (wall clock), longest task`, `${opened} ms, ${ms(longest)}`, "100 ms task");
+  report(
+    `keystroke in it (${keystrokes.length}), median / 95th percentile`,
+    `${ms(quantile(keystrokes, 0.5))} / ${ms(quantile(keystrokes, 0.95))}`,
+    "16 ms",
+  );
+  if (problems.length) throw new Error(problems.join("\n"));
+  await page.close();
+}
+
 const browser = await launchBrowser();
 try {
+  // KORVANE_BENCH_KEYS: fewer keystrokes where each takes seconds.
+  const typed = Number(process.env.KORVANE_BENCH_KEYS ?? 50);
+  for (const rows of [10000, 100000]) await timeSurvey(browser, rows, typed);
+  await timeSurvey(browser, 10000, typed, true);
+  if (!process.argv.includes("--survey-only")) await timePage(browser);
+} finally {
+  await browser.close();
+}
+
+async function timePage(browser) {
   const ready = [];
   for (let i = 0; i < 10; ++i) {
     const { page } = await openPage(browser);
@@ -48,6 +122,18 @@ try {
     "16 ms",
   );
 
+  // A paste of 10⁶ characters into a field, which keeps what a data file holds.
+  await page.evaluate(() => {
+    window.longTasks = [];
+    new PerformanceObserver((list) => window.longTasks.push(...list.getEntries().map((e) => e.duration))).observe({
+      type: "longtask",
+    });
+  });
+  await page.click('[name="slabThickness"]', { clickCount: 3 });
+  await page.keyboard.sendCharacter("1".repeat(1000000));
+  await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 200)));
+  report("10⁶ characters pasted into a field, longest task", ms(await page.evaluate(() => Math.max(0, ...window.longTasks))), "100 ms");
+
   const calc = await page.evaluate(async () => {
     const module = await createKorvaneModule();
     const input = {};
@@ -67,6 +153,4 @@ try {
 
   const size = (await stat(pageFile)).size;
   report("korvane.html", `${(size / 1024 / 1024).toFixed(2)} MB (${size} bytes)`, "2 MB");
-} finally {
-  await browser.close();
 }

@@ -32,6 +32,7 @@
 #include "workbench/FullReportTexts.h"
 #include "workbench/StatePalette.h"
 #include "workbench/SurveyView.h"
+#include "workbench/SurveyViewTexts.h"
 #include "workbench/VehicleFilter.h"
 #include "workbench/VehiclePickerTexts.h"
 #include "workbench/WorkbenchTexts.h"
@@ -60,10 +61,10 @@ constexpr std::string_view reportFileName = "计算书.Doc";
 val structFields() {
     return structTable<Message, CheckLine, ShownValue, CheckView, DesignRangeTexts, BxReadingText, Adoption,
                        DesignRowView, DesignView, AxleGroupText, SurveyRowView, SurveyCellFault, SurveyView,
-                       PageReportRequest, ChartStroke, ChartLine, ChartFrame, ChartPoint, ChartPolyline, ChartMarker,
-                       ChartLabel, ChartPage, ChartModel, PageDesign, FormFieldView, PageField, PageControl, PageForm,
-                       PageVehicle, PageSurveyFile, PageFileResult, PageFault, PageReport, ChartToDraw, PagePicture,
-                       PageFullReport>();
+                       PageSurveyRow, PageSurveySlice, PageSurveyTotal, PageReportRequest, ChartStroke, ChartLine,
+                       ChartFrame, ChartPoint, ChartPolyline, ChartMarker, ChartLabel, ChartPage, ChartModel,
+                       PageDesign, FormFieldView, PageField, PageControl, PageForm, PageVehicle, PageSurveyFile,
+                       PageFileResult, PageFault, PageReport, ChartToDraw, PagePicture, PageFullReport>();
 }
 
 std::string_view fieldKindName(FieldKind kind) {
@@ -141,6 +142,57 @@ val newRow() { return toJs(newSurveyRow()); }
 // δi and standard axles per row as shown, every bad cell, and the Ns line.
 val convertSurvey(const val& rows) { return toJs(surveyView(surveyRowsFromJs(rows))); }
 
+// Each row as the whole table's conversion shows it, without the sum: a page
+// with a long table converts only the rows that change.
+std::vector<PageSurveyRow> convertEach(std::span<const AxleGroupText> rows) {
+    std::vector<PageSurveyRow> out;
+    out.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const SurveyView one = surveyView({rows[i]});
+        PageSurveyRow& row = out.emplace_back(PageSurveyRow{one.rows.front(), {}, std::nullopt});
+        for (const SurveyCellFault& fault : one.faults) row.faults.push_back({i, fault.column, fault.message});
+        if (const std::optional<AxleGroupResult>& result = one.conversion.rows.front()) {
+            row.standardAxles = result->standardAxles;
+        }
+    }
+    return out;
+}
+
+val convertSurveyRows(const val& rows) { return toJs(convertEach(surveyRowsFromJs(rows))); }
+
+// The rows of the survey file last read, until the page has taken them all in
+// slices (surveyFileRows): handing 100,000 rows over in one call would hold
+// the page for half a second.
+std::vector<AxleGroupText>& fileRows() {
+    static std::vector<AxleGroupText> rows;
+    return rows;
+}
+
+val surveyFileRows(std::size_t from, std::size_t to) {
+    std::vector<AxleGroupText>& rows = fileRows();
+    to = std::min(to, rows.size());
+    from = std::min(from, to);
+    const std::span<const AxleGroupText> slice(rows.data() + from, to - from);
+    val out = toJs(PageSurveySlice{{slice.begin(), slice.end()}, convertEach(slice)});
+    if (to == rows.size()) std::vector<AxleGroupText>().swap(rows);
+    return out;
+}
+
+// The Ns line for `rows` rows with `faults` bad cells and, when there are none,
+// `Ns` summed in the table's order, as convertAxleLoadTable sums it.
+val surveyTotalOf(const val& Ns, std::size_t faults, std::size_t rows) {
+    AxleLoadTableConversion conversion;
+    conversion.faults.resize(faults);  // surveyTotal reads only their count
+    if (faults == 0 && Ns.isNumber()) conversion.Ns = Ns.as<double>();
+    PageSurveyTotal out{surveyTotal(conversion, rows), std::nullopt};
+    if (rows > 0 && conversion.Ns) out.initialAxleLoads = initialAxleLoadsText(*conversion.Ns);
+    return toJs(out);
+}
+
+// The most UTF-16 units a field of the page takes: what a data file's value
+// holds at four GB18030 bytes a unit, quotes included.
+std::size_t fieldLengthLimit() { return (dataFileValueLimit - 2) / 4; }
+
 val axleTypeTable() {
     val out = jsArray();
     for (const AxleTypeInfo& type : axleTypes()) out.call<void>("push", text(type.name));
@@ -204,7 +256,8 @@ val readSurvey(const val& bytes, const val& spacings) {
     try {
         const AxleLoadTableFile table = parseAxleLoadTable(bytesFromJs(bytes));
         if (!hasVehicleRows(table.rows)) {
-            out.rows = table.rows;
+            fileRows() = table.rows;
+            out.rowCount = fileRows().size();
             return toJs(out);
         }
         RearAxleChoices choices;
@@ -222,7 +275,8 @@ val readSurvey(const val& bytes, const val& spacings) {
             out.askSpacing = std::move(ask);
             return toJs(out);
         }
-        out.rows = expandVehicleRows(table, vehicleLibrary(), choices).table.rows;
+        fileRows() = expandVehicleRows(table, vehicleLibrary(), choices).table.rows;
+        out.rowCount = fileRows().size();
     } catch (const AxleLoadTableError& error) {
         out.error = error.what();
     }
@@ -458,6 +512,10 @@ EMSCRIPTEN_BINDINGS(korvane) {
     emscripten::function("axleTypeTable", &axleTypeTable);
     emscripten::function("surveyColumns", &surveyColumns);
     emscripten::function("convertSurvey", &Guarded<&convertSurvey>::call);
+    emscripten::function("convertSurveyRows", &Guarded<&convertSurveyRows>::call);
+    emscripten::function("surveyFileRows", &Guarded<&surveyFileRows>::call);
+    emscripten::function("surveyTotal", &Guarded<&surveyTotalOf>::call);
+    emscripten::function("fieldLengthLimit", &fieldLengthLimit);
     emscripten::function("newSurveyRow", &newRow);
     emscripten::function("readSurvey", &Guarded<&readSurvey>::call);
     emscripten::function("vehicleTable", &Guarded<&vehicleTable>::call);

@@ -236,6 +236,49 @@ struct JsStruct<SurveyView> {
                    field("total", &SurveyView::total), field("initialAxleLoads", &SurveyView::initialAxleLoads)};
 };
 
+// One survey row converted on its own, for a page that keeps a long table's
+// rows converted and adds Ns up itself. The faults' `row` is the row's place
+// in the list converted.
+struct PageSurveyRow {
+    SurveyRowView shown;
+    std::vector<SurveyCellFault> faults;
+    std::optional<double> standardAxles;  // none for a row with a bad cell
+};
+
+template <>
+struct JsStruct<PageSurveyRow> {
+    static constexpr const char* name = "SurveyRowConversion";
+    static constexpr auto fields =
+        std::tuple{field("shown", &PageSurveyRow::shown), field("faults", &PageSurveyRow::faults),
+                   field("standardAxles", &PageSurveyRow::standardAxles)};
+};
+
+// Rows of a survey file read, with each one's conversion.
+struct PageSurveySlice {
+    std::vector<AxleGroupText> rows;
+    std::vector<PageSurveyRow> conversions;
+};
+
+template <>
+struct JsStruct<PageSurveySlice> {
+    static constexpr const char* name = "SurveySlice";
+    static constexpr auto fields =
+        std::tuple{field("rows", &PageSurveySlice::rows), field("conversions", &PageSurveySlice::conversions)};
+};
+
+// The Ns line of a table whose rows were converted one by one.
+struct PageSurveyTotal {
+    std::string total;
+    std::optional<std::string> initialAxleLoads;
+};
+
+template <>
+struct JsStruct<PageSurveyTotal> {
+    static constexpr const char* name = "SurveyTotal";
+    static constexpr auto fields = std::tuple{field("total", &PageSurveyTotal::total),
+                                              field("initialAxleLoads", &PageSurveyTotal::initialAxleLoads)};
+};
+
 template <>
 struct JsStruct<ChartStroke> {
     static constexpr const char* name = "ChartStroke";
@@ -417,8 +460,9 @@ struct JsStruct<PageVehicle> {
                                               field("spacingQuestion", &PageVehicle::spacingQuestion)};
 };
 
+// A survey file read: its rows stay in the module for surveyFileRows.
 struct PageSurveyFile {
-    std::optional<std::vector<AxleGroupText>> rows;
+    std::optional<std::size_t> rowCount;
     std::optional<std::vector<std::string>> askSpacing;
     std::optional<std::string> error;
 };
@@ -427,7 +471,7 @@ template <>
 struct JsStruct<PageSurveyFile> {
     static constexpr const char* name = "SurveyFile";
     static constexpr auto fields =
-        std::tuple{field("rows", &PageSurveyFile::rows), field("askSpacing", &PageSurveyFile::askSpacing),
+        std::tuple{field("rowCount", &PageSurveyFile::rowCount), field("askSpacing", &PageSurveyFile::askSpacing),
                    field("error", &PageSurveyFile::error)};
 };
 

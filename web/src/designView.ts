@@ -10,7 +10,7 @@ import { paintChart } from "./chartPainter";
 const lOverRColumn = 1;
 const bxColumn = 2;
 
-function rangeBox(name: string, value: string, label: string): [HTMLLabelElement, HTMLInputElement] {
+function rangeBox(name: string, value: string, label: string, maxLength: number): [HTMLLabelElement, HTMLInputElement] {
   const caption = document.createElement("label");
   caption.textContent = label;
   caption.htmlFor = `range-${name}`;
@@ -21,6 +21,7 @@ function rangeBox(name: string, value: string, label: string): [HTMLLabelElement
   box.value = value;
   box.size = 5;
   box.autocomplete = "off";
+  box.maxLength = maxLength;
   return [caption, box];
 }
 
@@ -52,9 +53,9 @@ export class DesignView {
     const section = group("design-view", texts.designViewTitle);
     const range = document.createElement("div");
     range.className = "range";
-    const [fromLabel, from] = rangeBox("designFrom", defaultRange.from, texts.rangeFromCaption);
-    const [toLabel, to] = rangeBox("designTo", defaultRange.to, texts.rangeToCaption);
-    const [stepLabel, step] = rangeBox("designStep", defaultRange.step, texts.rangeStepCaption);
+    const [fromLabel, from] = rangeBox("designFrom", defaultRange.from, texts.rangeFromCaption, engine.fieldLengthLimit);
+    const [toLabel, to] = rangeBox("designTo", defaultRange.to, texts.rangeToCaption, engine.fieldLengthLimit);
+    const [stepLabel, step] = rangeBox("designStep", defaultRange.step, texts.rangeStepCaption, engine.fieldLengthLimit);
     range.append(fromLabel, from, toLabel, to, stepLabel, step, texts.rangeUnitCaption);
     [this.from, this.to, this.step] = [from, to, step];
     range.addEventListener("input", () => this.refresh());
@@ -214,7 +215,12 @@ export class DesignView {
     const tr = this.readings.insertRow();
     const n = this.readings.rows.length;
     const inputs = ["bxThickness", "bxValue"].map((name, c) => {
-      const input = Object.assign(document.createElement("input"), { type: "text", name, autocomplete: "off" });
+      const input = Object.assign(document.createElement("input"), {
+        type: "text",
+        name,
+        autocomplete: "off",
+        maxLength: this.engine.fieldLengthLimit,
+      });
       input.setAttribute("aria-label", `Bx 读数第 ${n} 行 ${this.engine.lists.bxReadingsColumns[c]}`);
       tr.insertCell().append(input);
       return input;

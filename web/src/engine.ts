@@ -224,6 +224,24 @@ export interface SurveyView {
   initialAxleLoads?: string;
 }
 
+// A row converted on its own: what it shows, its bad cells (`row` counting in
+// the list converted) and its standard axles, none for a row with a bad cell.
+export interface SurveyRowConversion {
+  shown: SurveyRowView;
+  faults: SurveyCellFault[];
+  standardAxles?: number;
+}
+
+export interface SurveySlice {
+  rows: AxleGroupText[];
+  conversions: SurveyRowConversion[];
+}
+
+export interface SurveyTotal {
+  total: string;
+  initialAxleLoads?: string;
+}
+
 export interface ReportRequest {
   range?: DesignRangeTexts;
   bxReadings: BxReadingText[];
@@ -244,8 +262,10 @@ export interface VehicleInfo {
   spacingQuestion?: string;
 }
 
+// A survey file read: its rows, by vehicle or not, wait in the module for
+// surveyFileRows.
 export interface SurveyFile {
-  rows?: AxleGroupText[];
+  rowCount?: number;
   askSpacing?: string[];
   error?: string;
 }
@@ -325,6 +345,10 @@ interface RawModule {
   axleTypeTable(): string[];
   surveyColumns(): string[];
   convertSurvey(rows: AxleGroupText[]): SurveyView;
+  convertSurveyRows(rows: AxleGroupText[]): SurveyRowConversion[];
+  surveyTotal(Ns: number | null, faults: number, rows: number): SurveyTotal;
+  surveyFileRows(from: number, to: number): SurveySlice;
+  fieldLengthLimit(): number;
   newSurveyRow(): AxleGroupText;
   readSurvey(bytes: Uint8Array, spacings: Record<string, RearAxleSpacing>): SurveyFile;
   vehicleTable(): VehicleInfo[];
@@ -355,6 +379,8 @@ export class Engine {
   readonly palette: Palette;
   readonly axleTypes: string[];
   readonly surveyColumns: string[];
+  // The maxlength of every field: what a data file's value holds.
+  readonly fieldLengthLimit: number;
   readonly texts: Readonly<Record<string, string>>;
   readonly lists: Readonly<Record<string, readonly string[]>>;
   readonly coverFields: CoverField[];
@@ -367,6 +393,7 @@ export class Engine {
     this.palette = raw.palette();
     this.axleTypes = raw.axleTypeTable();
     this.surveyColumns = raw.surveyColumns();
+    this.fieldLengthLimit = raw.fieldLengthLimit();
     ({ texts: this.texts, lists: this.lists, coverFields: this.coverFields } = raw.workbenchTexts());
   }
 
@@ -406,6 +433,19 @@ export class Engine {
   }
   convertSurvey(rows: AxleGroupText[]): SurveyView {
     return this.raw.convertSurvey(rows);
+  }
+  convertSurveyRows(rows: AxleGroupText[]): SurveyRowConversion[] {
+    return this.raw.convertSurveyRows(rows);
+  }
+  // Rows `from`..`to` of the survey file last read, each converted on its
+  // own; the module lets the rows go once the last is taken.
+  surveyFileRows(from: number, to: number): SurveySlice {
+    return this.raw.surveyFileRows(from, to);
+  }
+  // The Ns line of a table converted row by row: `Ns` the sum of its rows'
+  // standard axles in table order, null while a cell is bad.
+  surveyTotal(Ns: number | null, faults: number, rows: number): SurveyTotal {
+    return this.raw.surveyTotal(Ns, faults, rows);
   }
   // The row 添加行 adds.
   newSurveyRow(): AxleGroupText {

@@ -115,6 +115,7 @@ export class DesignForm {
       box.value = f.startupValue;
       box.autocomplete = "off";
       box.spellcheck = false;
+      box.maxLength = this.engine.fieldLengthLimit;
       input = box;
     }
     input.name = f.key;

@@ -28,6 +28,7 @@ export async function pickVehicle(engine: Engine): Promise<AxleGroupText[] | nul
     name: "vehicleFilter",
     placeholder: texts.vehicleFilterPlaceholder,
     autocomplete: "off",
+    maxLength: engine.fieldLengthLimit,
   });
   filter.setAttribute("aria-label", "筛选车型");
   const table = document.createElement("table");
@@ -48,7 +49,12 @@ export async function pickVehicle(engine: Engine): Promise<AxleGroupText[] | nul
   scroller.className = "table-scroller";
   scroller.append(table);
   const countLabel = document.createElement("label");
-  const count = Object.assign(document.createElement("input"), { type: "text", name: "vehicleCount", autocomplete: "off" });
+  const count = Object.assign(document.createElement("input"), {
+    type: "text",
+    name: "vehicleCount",
+    autocomplete: "off",
+    maxLength: engine.fieldLengthLimit,
+  });
   countLabel.append(texts.vehicleCountCaption, count);
 
   let chosen: HTMLTableRowElement | null = null;

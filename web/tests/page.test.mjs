@@ -14,6 +14,7 @@ import {
   savedFiles,
   scratchFile,
   shownResult,
+  shownSurvey,
   stubSavePicker,
   takeMessage,
   typeInto,
@@ -407,14 +408,8 @@ describe("the workbench", () => {
     for (const bytes of [utf8, gbk]) {
       await withPage(async (page) => {
         await pickFileFor(page, '[name="openAxleTable"]', await scratchFile("survey.csv", bytes));
-        await page.waitForSelector(".survey-table tbody tr");
-        const rows = await page.$$eval(".survey-table tbody tr", (trs) =>
-          trs.map((tr) =>
-            [...tr.querySelectorAll("[name]")].map((e) => e.value).concat([4, 5].map((c) => tr.cells[c].title || tr.cells[c].textContent)),
-          ),
-        );
         assert.deepEqual(
-          rows,
+          await shownSurvey(page),
           expected.rows.map((r) => [r.vehicle, r.axleType, r.loadKN, r.dailyCount, r.delta ?? "—", r.standardAxles]),
         );
         assert.equal(
@@ -437,19 +432,88 @@ describe("the workbench", () => {
     }
   });
 
+  test("a long survey is drawn in view only, and each edit's Ns is --axle-loads' of the table as it stands", () =>
+    withPage(async (page) => {
+      const types = ["单轴-单轮", "单轴-双轮组", "双轴-双轮组", "三轴-双轮组"];
+      const table = Array.from({ length: 1500 }, (_, i) => [`车${i}`, types[i % 4], (30 + (i % 389) / 7).toFixed(3), String(1 + (i % 97))]);
+      const csv = () => "车型,轴型,轴载(kN),日作用次数\n" + table.map((r) => r.join(",")).join("\n") + "\n";
+      const expectedNs = async () => {
+        const expected = checkerJson(["--axle-loads", await scratchFile("long.csv", csv()), "--json"]).axleLoads;
+        return `Ns = ${expected.Ns} 次/日，初期标准轴载取 ${expected.initialAxleLoads} 次/日`;
+      };
+      const shownNs = (text) =>
+        page.waitForFunction((t) => document.querySelector('[data-field="Ns"]').textContent === t, {}, text);
+      // Brings row `row` into view and hands back its drawn row.
+      const showRow = async (row) => {
+        await page.$eval(
+          ".survey-view .table-scroller",
+          (s, row) => {
+            const height = s.querySelector("tbody tr[aria-rowindex]").getBoundingClientRect().height;
+            s.scrollTop = s.querySelector("thead").offsetHeight + row * height - s.clientHeight / 2;
+          },
+          row,
+        );
+        return page.waitForSelector(`.survey-table tbody tr[aria-rowindex="${row + 2}"]`);
+      };
+      await pickFileFor(page, '[name="openAxleTable"]', await scratchFile("long.csv", csv()));
+      const expected = checkerJson(["--axle-loads", await scratchFile("long.csv", csv()), "--json"]).axleLoads;
+      assert.deepEqual(
+        await shownSurvey(page),
+        expected.rows.map((r) => [r.vehicle, r.axleType, r.loadKN, r.dailyCount, r.delta ?? "—", r.standardAxles]),
+      );
+      await shownNs(await expectedNs());
+      assert.ok((await page.$$(".survey-table tbody tr[aria-rowindex]")).length < 100);
+
+      // A bad cell deep in the table is marked and counted; mended, Ns is the new table's.
+      const load = await (await showRow(1234)).$('[name="load"]');
+      await load.click({ clickCount: 3 });
+      await page.keyboard.type("x");
+      await shownNs("Ns：有 1 个单元格有误（已标出，提示中有说明）");
+      assert.equal(await load.evaluate((e) => e.classList.contains("bad")), true);
+      await page.keyboard.press("Backspace");
+      await page.keyboard.type("187.5");
+      table[1234][2] = "187.5";
+      await shownNs(await expectedNs());
+      assert.equal(await load.evaluate((e) => e.classList.contains("bad")), false);
+
+      await (await (await showRow(700)).$('[name="vehicle"]')).click();
+      await page.click('[name="removeAxleRow"]');
+      table.splice(700, 1);
+      await shownNs(await expectedNs());
+      assert.equal((await shownSurvey(page))[700][0], table[700][0]);
+    }));
+
+  test("every field takes at most what a data file's value holds", () =>
+    withPage(async (page) => {
+      await pickFileFor(page, '[name="openAxleTable"]', survey);
+      await page.waitForSelector(".survey-table tbody tr[aria-rowindex]");
+      const limits = await page.$$eval("input:not([type=checkbox]):not([type=file])", (inputs) =>
+        inputs.map((e) => [e.name, e.maxLength]),
+      );
+      const limit = limits[0][1];
+      assert.ok(limit > 1000, `${limit}`);
+      assert.deepEqual(limits.filter(([, max]) => max !== limit), []);
+      // What a field holds at its longest saves, as the checker saves it: a
+      // comma quotes it, and each character after it is one that GB18030
+      // writes in four bytes.
+      await typeInto(page, '[name="slabThickness"]', "");
+      await page.keyboard.sendCharacter(`,${"\u0100".repeat(limit)}`);
+      const input = await formInput(page);
+      assert.equal(input.slabThickness.length, limit);
+      const expected = await scratchFile("long.hd1", "");
+      runChecker([...setOptions(input), "--write-data-file", expected]);
+      await stubSavePicker(page, "long.hd1");
+      await page.click('[data-command="save"]');
+      await page.waitForFunction(() => window.savedFiles.length === 1);
+      assert.ok((await savedFiles(page))[0].bytes.equals(await readFile(expected)));
+    }));
+
   test("a survey by vehicle expands as --axle-loads does, and 按车型添加 adds a model's groups", () =>
     withPage(async (page) => {
-      const shownSurvey = () =>
-        page.$$eval(".survey-table tbody tr", (trs) =>
-          trs.map((tr) =>
-            [...tr.querySelectorAll("[name]")].map((e) => e.value).concat([4, 5].map((c) => tr.cells[c].title || tr.cells[c].textContent)),
-          ),
-        );
       const asShown = (rows) => rows.map((r) => [r.vehicle, r.axleType, r.loadKN, r.dailyCount, r.delta ?? "—", r.standardAxles]);
       const expected = checkerJson(["--axle-loads", vehicleSurvey, "--json"]).axleLoads;
       await pickFileFor(page, '[name="openAxleTable"]', vehicleSurvey);
-      await page.waitForSelector(".survey-table tbody tr");
-      assert.deepEqual(await shownSurvey(), asShown(expected.rows));
+      assert.deepEqual(await shownSurvey(page), asShown(expected.rows));
 
       // A model whose rear axles' spacing is unknown: typing filters, Enter
       // moves to 辆/日, and the spacing is asked for.
@@ -478,11 +542,11 @@ describe("the workbench", () => {
       );
       const withHino = checkerJson(["--axle-loads", byAxle, "--json"]).axleLoads;
       await page.waitForFunction(
-        (n) => document.querySelectorAll(".survey-table tbody tr").length === n,
+        (n) => document.querySelector(".survey-table").getAttribute("aria-rowcount") === String(n + 1),
         {},
         withHino.rows.length,
       );
-      assert.deepEqual(await shownSurvey(), asShown(withHino.rows));
+      assert.deepEqual(await shownSurvey(page), asShown(withHino.rows));
       assert.equal(
         await page.$eval('[data-field="Ns"]', (e) => e.textContent),
         `Ns = ${withHino.Ns} 次/日，初期标准轴载取 ${withHino.initialAxleLoads} 次/日`,

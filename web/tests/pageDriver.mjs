@@ -127,3 +127,45 @@ export async function scratchFile(name, bytes) {
   await writeFile(path, bytes);
   return path;
 }
+
+// Every row of the survey table as the user sees it, scrolled through view by
+// view (the body draws only the rows in view): the cells' texts, and the
+// computed cells' full value from their tips. Waits until a file's rows are
+// all in and every row is drawn.
+export async function shownSurvey(page) {
+  await page.waitForFunction(() => {
+    const table = document.querySelector(".survey-table");
+    return !table.tBodies[0].hasAttribute("aria-busy") && table.hasAttribute("aria-rowcount");
+  });
+  const scroller = await page.$(".survey-view .table-scroller");
+  await scroller.evaluate((s) => (s.scrollTop = 0));
+  const rows = [];
+  for (;;) {
+    const drawn = await page.waitForFunction(
+      (next) => {
+        const table = document.querySelector(".survey-table");
+        const count = Number(table.getAttribute("aria-rowcount")) - 1;
+        if (next >= count) return { count, rows: [] };
+        const trs = [...table.querySelectorAll("tbody tr[aria-rowindex]")];
+        if (!trs.some((tr) => Number(tr.getAttribute("aria-rowindex")) === next + 2)) return false;
+        return {
+          count,
+          rows: trs
+            .map((tr) => ({
+              index: Number(tr.getAttribute("aria-rowindex")) - 2,
+              cells: [...tr.querySelectorAll("[name]")]
+                .map((e) => e.value)
+                .concat([4, 5].map((c) => tr.cells[c].title || tr.cells[c].textContent)),
+            }))
+            .filter((r) => r.index >= next),
+        };
+      },
+      {},
+      rows.length,
+    );
+    const { count, rows: more } = await drawn.jsonValue();
+    for (const r of more.sort((a, b) => a.index - b.index)) if (r.index === rows.length) rows.push(r.cells);
+    if (rows.length >= count) return rows;
+    await scroller.evaluate((s) => (s.scrollTop += s.clientHeight));
+  }
+}
