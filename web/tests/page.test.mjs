@@ -409,7 +409,7 @@ describe("the workbench", () => {
       await withPage(async (page) => {
         await pickFileFor(page, '[name="openAxleTable"]', await scratchFile("survey.csv", bytes));
         assert.deepEqual(
-          await shownSurvey(page),
+          await shownSurvey(page, expected.rows.length),
           expected.rows.map((r) => [r.vehicle, r.axleType, r.loadKN, r.dailyCount, r.delta ?? "—", r.standardAxles]),
         );
         assert.equal(
@@ -458,7 +458,7 @@ describe("the workbench", () => {
       await pickFileFor(page, '[name="openAxleTable"]', await scratchFile("long.csv", csv()));
       const expected = checkerJson(["--axle-loads", await scratchFile("long.csv", csv()), "--json"]).axleLoads;
       assert.deepEqual(
-        await shownSurvey(page),
+        await shownSurvey(page, expected.rows.length),
         expected.rows.map((r) => [r.vehicle, r.axleType, r.loadKN, r.dailyCount, r.delta ?? "—", r.standardAxles]),
       );
       await shownNs(await expectedNs());
@@ -480,7 +480,7 @@ describe("the workbench", () => {
       await page.click('[name="removeAxleRow"]');
       table.splice(700, 1);
       await shownNs(await expectedNs());
-      assert.equal((await shownSurvey(page))[700][0], table[700][0]);
+      assert.equal((await shownSurvey(page, table.length))[700][0], table[700][0]);
     }));
 
   test("every field takes at most what a data file's value holds", () =>
@@ -513,7 +513,7 @@ describe("the workbench", () => {
       const asShown = (rows) => rows.map((r) => [r.vehicle, r.axleType, r.loadKN, r.dailyCount, r.delta ?? "—", r.standardAxles]);
       const expected = checkerJson(["--axle-loads", vehicleSurvey, "--json"]).axleLoads;
       await pickFileFor(page, '[name="openAxleTable"]', vehicleSurvey);
-      assert.deepEqual(await shownSurvey(page), asShown(expected.rows));
+      assert.deepEqual(await shownSurvey(page, expected.rows.length), asShown(expected.rows));
 
       // A model whose rear axles' spacing is unknown: typing filters, Enter
       // moves to 辆/日, and the spacing is asked for.
@@ -541,12 +541,7 @@ describe("the workbench", () => {
           "\n日野KF300D,单轴-单轮,40.75,100\n日野KF300D,单轴-双轮组,79.00,100\n日野KF300D,单轴-双轮组,79.00,100\n",
       );
       const withHino = checkerJson(["--axle-loads", byAxle, "--json"]).axleLoads;
-      await page.waitForFunction(
-        (n) => document.querySelector(".survey-table").getAttribute("aria-rowcount") === String(n + 1),
-        {},
-        withHino.rows.length,
-      );
-      assert.deepEqual(await shownSurvey(page), asShown(withHino.rows));
+      assert.deepEqual(await shownSurvey(page, withHino.rows.length), asShown(withHino.rows));
       assert.equal(
         await page.$eval('[data-field="Ns"]', (e) => e.textContent),
         `Ns = ${withHino.Ns} 次/日，初期标准轴载取 ${withHino.initialAxleLoads} 次/日`,

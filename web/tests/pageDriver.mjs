@@ -130,13 +130,18 @@ export async function scratchFile(name, bytes) {
 
 // Every row of the survey table as the user sees it, scrolled through view by
 // view (the body draws only the rows in view): the cells' texts, and the
-// computed cells' full value from their tips. Waits until a file's rows are
-// all in and every row is drawn.
-export async function shownSurvey(page) {
-  await page.waitForFunction(() => {
-    const table = document.querySelector(".survey-table");
-    return !table.tBodies[0].hasAttribute("aria-busy") && table.hasAttribute("aria-rowcount");
-  });
+// computed cells' full value from their tips. Waits until the table holds
+// `count` rows and a file's rows are all in (a file picked is read a task or
+// more later, so the table may still show what it held), and every row is drawn.
+export async function shownSurvey(page, count) {
+  await page.waitForFunction(
+    (n) => {
+      const table = document.querySelector(".survey-table");
+      return !table.tBodies[0].hasAttribute("aria-busy") && table.getAttribute("aria-rowcount") === String(n + 1);
+    },
+    {},
+    count,
+  );
   const scroller = await page.$(".survey-view .table-scroller");
   await scroller.evaluate((s) => (s.scrollTop = 0));
   const rows = [];
