@@ -39,6 +39,8 @@ public:
     std::optional<VehicleChoice> chooseVehicle(const VehicleLibrary&) override { return std::nullopt; }
     std::optional<RearAxleSpacing> chooseRearAxleSpacing(const VehicleModel&) override { return std::nullopt; }
     std::optional<CoverBlock> editCover(const CoverBlock&) override { return std::nullopt; }
+    std::optional<PrintChoice> choosePrint(int) override { return std::nullopt; }
+    std::optional<std::string> sendToPrinter(const PrintJob&) override { return std::nullopt; }
     int messages = 0;
 };
 

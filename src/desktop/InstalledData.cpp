@@ -2,6 +2,7 @@
 
 #include "desktop/ReportFolder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -25,6 +26,17 @@ std::string userDataPath(const std::string& home, const std::string& dataHome, s
         return {};
     }
     return folder + "/korvane/" + std::string(name);
+}
+
+std::vector<std::string> exampleDesigns() {
+    std::vector<std::string> examples;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(shippedDataPath(programFolder(), "examples"), error)) {
+        if (entry.path().extension() == ".hd1" && entry.is_regular_file(error))
+            examples.push_back(entry.path().string());
+    }
+    std::sort(examples.begin(), examples.end());
+    return examples;
 }
 
 VehicleLibraryPaths vehicleLibraryPaths() {

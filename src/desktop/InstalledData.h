@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace korvane {
 
@@ -25,5 +26,9 @@ struct VehicleLibraryPaths {
 VehicleLibraryPaths vehicleLibraryPaths();
 
 inline constexpr std::string_view vehicleLibraryFile = "vehicles.csv";
+
+// The example designs (*.hd1) shipped in the data folder's examples, sorted
+// by name; none where the folder is missing.
+std::vector<std::string> exampleDesigns();
 
 }  // namespace korvane

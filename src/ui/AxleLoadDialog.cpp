@@ -5,6 +5,7 @@
 #include "datafile/AxleLoadTable.h"
 #include "fileio/FileReplacement.h"
 #include "ui/CommandButton.h"
+#include "ui/FileFolders.h"
 #include "ui/GuardedCommand.h"
 #include "ui/QtText.h"
 #include "ui/SaveDestination.h"
@@ -245,6 +246,11 @@ void AxleLoadDialog::convert() {
     converting_ = false;
 }
 
+// The survey last opened or saved in this run, else the folder of surveys.
+std::string AxleLoadDialog::surveyStartPath() const {
+    return lastPath_.empty() ? startPath(FileKind::survey, {}) : lastPath_;
+}
+
 void AxleLoadDialog::openTable() {
     if (const std::vector<AxleGroupText> typed = rows(); !typed.empty() && typed != savedRows_) {
         switch (dialogs_.askSaveChanges("轴载表中有尚未保存的行。\r打开另一个表之前，是否保存它们？",
@@ -257,9 +263,10 @@ void AxleLoadDialog::openTable() {
         }
     }
     const std::optional<std::string> path =
-        dialogs_.openPath({std::string(openSurveyTitle), std::string(tableFilter), lastPath_});
+        dialogs_.openPath({std::string(openSurveyTitle), std::string(tableFilter), surveyStartPath()});
     if (!path) return;
     lastPath_ = *path;
+    rememberFolder(FileKind::survey, *path);
     try {
         if (const auto opened = vehicles_.expand(readAxleLoadTable(*path), std::string(openSurveyTitle))) {
             setRows(*opened);
@@ -272,9 +279,10 @@ void AxleLoadDialog::openTable() {
 
 bool AxleLoadDialog::saveTable() {
     const std::optional<std::string> path =
-        chooseSaveDestination(dialogs_, {std::string(saveSurveyTitle), std::string(tableFilter), lastPath_});
+        chooseSaveDestination(dialogs_, {std::string(saveSurveyTitle), std::string(tableFilter), surveyStartPath()});
     if (!path) return false;
     lastPath_ = *path;
+    rememberFolder(FileKind::survey, *path);
     try {
         writeAxleLoadTable(*path, rows());
     } catch (const FileSaveError& error) {

@@ -45,6 +45,7 @@ public:
 
 private:
     void convert();
+    std::string surveyStartPath() const;
 
     DesignInputControls& controls_;
     Dialogs& dialogs_;

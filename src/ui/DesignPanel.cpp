@@ -5,6 +5,7 @@
 #include "report/ThicknessTable.h"
 #include "ui/CommandButton.h"
 #include "ui/DesignChart.h"
+#include "ui/FileFolders.h"
 #include "ui/GuardedCommand.h"
 #include "ui/PanelStyles.h"
 #include "ui/QtText.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -47,22 +49,23 @@ DesignPanel::DesignPanel(DesignInputControls& controls, Dialogs& dialogs, Result
     auto* inner = new QVBoxLayout(group);
 
     auto* range = new QHBoxLayout;
-    auto field = [&](const char* name, std::string_view text) {
+    auto field = [&](const char* name, std::string_view text, PanelEdit typed) {
         auto* box = new QLineEdit(qs(text), group);
         box->setObjectName(QString::fromUtf8(name));
         box->setFixedWidth(56);
         connect(box, &QLineEdit::textChanged, this, [this] { runGuarded(dialogs_, [this] { refreshDesign(); }); });
+        connect(box, &QLineEdit::textEdited, this, [this, typed] { tell(typed); });
         return box;
     };
     range->addWidget(new QLabel(qs(rangeFromCaption), group));
     const DesignRangeTexts start = defaultDesignRange();
-    from_ = field("designFrom", start.from);
+    from_ = field("designFrom", start.from, PanelEdit::typedFrom);
     range->addWidget(from_);
     range->addWidget(new QLabel(qs(rangeToCaption), group));
-    to_ = field("designTo", start.to);
+    to_ = field("designTo", start.to, PanelEdit::typedTo);
     range->addWidget(to_);
     range->addWidget(new QLabel(qs(rangeStepCaption), group));
-    step_ = field("designStep", start.step);
+    step_ = field("designStep", start.step, PanelEdit::typedStep);
     range->addWidget(step_);
     range->addWidget(new QLabel(qs(rangeUnitCaption), group));
     range->addStretch(1);
@@ -170,6 +173,24 @@ void DesignPanel::bxReadingEdited(QTableWidgetItem* item) {
     if (item->row() == bxReadings_->rowCount() - 1 && !item->text().trimmed().isEmpty()) {
         bxReadings_->insertRow(bxReadings_->rowCount());
     }
+    refreshDesign();
+    tell(PanelEdit::reading);
+}
+
+void DesignPanel::restore(const DesignRangeTexts& range, const std::vector<BxReadingText>& readings) {
+    const QSignalBlocker blockFrom(from_), blockTo(to_), blockStep(step_), blockReadings(bxReadings_);
+    from_->setText(qs(range.from));
+    to_->setText(qs(range.to));
+    step_->setText(qs(range.step));
+    bxReadings_->setRowCount(0);
+    bxReadings_->setRowCount(static_cast<int>(readings.size()));
+    for (int r = 0; r < static_cast<int>(readings.size()); ++r) {
+        const BxReadingText& reading = readings[static_cast<std::size_t>(r)];
+        bxReadings_->setItem(r, 0, new QTableWidgetItem(qs(reading.slabThickness)));
+        bxReadings_->setItem(r, 1, new QTableWidgetItem(qs(reading.tempStressCoefficient)));
+    }
+    if (readings.empty() || !readings.back().slabThickness.empty() || !readings.back().tempStressCoefficient.empty())
+        bxReadings_->insertRow(bxReadings_->rowCount());
     refreshDesign();
 }
 
@@ -284,6 +305,12 @@ void DesignPanel::adoptThickness() {
     if (!row) return;
     // A copy: each change runs the view again, which rebuilds the rows.
     const Adoption adopted = adoption(*row);
+    // One step of 撤销, however many fields and rows it changes.
+    tell(PanelEdit::commandBegins);
+    struct StepEnd {
+        const DesignPanel& panel;
+        ~StepEnd() { panel.tell(PanelEdit::commandEnds); }
+    } stepEnd{*this};
     setDesignInputField(controls_, DesignField::slabThickness, adopted.slabThickness);
     if (adopted.tempStressCoefficient) {
         setDesignInputField(controls_, DesignField::tempStressCoefficient, *adopted.tempStressCoefficient);
@@ -306,11 +333,15 @@ void DesignPanel::askForBxReading(const std::string& thickness) {
 }
 
 template <class Write>
-void DesignPanel::exportDesign(std::string_view title, std::string_view filter, std::string& lastPath, Write write) {
+void DesignPanel::exportDesign(std::string_view title, std::string_view filter, FileKind kind, std::string& lastPath,
+                               Write write) {
+    // This run's last export of the kind, else the folder it went to before.
+    const std::string start = lastPath.empty() ? startPath(kind, {}) : lastPath;
     const std::optional<std::string> path =
-        chooseSaveDestination(dialogs_, {std::string(title), std::string(filter), lastPath});
+        chooseSaveDestination(dialogs_, {std::string(title), std::string(filter), start});
     if (!path) return;
     lastPath = *path;
+    rememberFolder(kind, *path);
     try {
         write(*path, design_);
     } catch (const FileSaveError& error) {
@@ -319,11 +350,12 @@ void DesignPanel::exportDesign(std::string_view title, std::string_view filter, 
 }
 
 void DesignPanel::exportTable() {
-    exportDesign("导出板厚设计表格", "CSV 表格(*.csv)|*.csv", lastTablePath_, writeThicknessTableCsv);
+    exportDesign("导出板厚设计表格", "CSV 表格(*.csv)|*.csv", FileKind::designTable, lastTablePath_,
+                 writeThicknessTableCsv);
 }
 
 void DesignPanel::exportChart() {
-    exportDesign("导出板厚设计图", "SVG 图(*.svg)|*.svg", lastChartPath_,
+    exportDesign("导出板厚设计图", "SVG 图(*.svg)|*.svg", FileKind::designChart, lastChartPath_,
                  [this](const std::string& path, const ThicknessDesign& design) {
                      writeThicknessChart(path, design, input_.slabThickness);
                  });

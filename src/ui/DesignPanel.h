@@ -3,11 +3,13 @@
 #include "calc/ThicknessDesign.h"
 #include "input/DesignInputControls.h"
 #include "ui/Dialogs.h"
+#include "ui/FileFolders.h"
 #include "ui/ResultsLayout.h"
 #include "workbench/DesignView.h"
 
 #include <QWidget>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +23,11 @@ class QTableWidgetItem;
 namespace korvane {
 
 class DesignChart;
+
+// An edit of the engineer's in the panel, told to the window for 撤销: what
+// was typed into a range box, a reading committed, and the bounds of a
+// command whose several changes make one step.
+enum class PanelEdit { typedFrom, typedTo, typedStep, reading, commandBegins, commandEnds };
 
 // 板厚设计: the range with the Bx readings beside it, the table of the
 // thicknesses, the chart, and the buttons that adopt a row or export the
@@ -42,6 +49,10 @@ public:
     void exportTable();
     void exportChart();
 
+    void setEditObserver(std::function<void(PanelEdit)> observer) { observer_ = std::move(observer); }
+    // Brings back a range and readings of the history; tells no observer.
+    void restore(const DesignRangeTexts& range, const std::vector<BxReadingText>& readings);
+
     const ThicknessDesign& design() const { return design_; }
     // The range and the readings table's rows as typed, for the complete report.
     DesignRangeTexts range() const;
@@ -54,10 +65,14 @@ private:
     void bxReadingEdited(QTableWidgetItem* item);
     void askForBxReading(const std::string& thickness);
     void fillTable(std::vector<DesignRowView> rows);
+    void tell(PanelEdit edit) const {
+        if (observer_) observer_(edit);
+    }
     void updateButtons();
     QString selectedThickness() const;
     template <class Write>
-    void exportDesign(std::string_view title, std::string_view filter, std::string& lastPath, Write write);
+    void exportDesign(std::string_view title, std::string_view filter, FileKind kind, std::string& lastPath,
+                      Write write);
 
     DesignInputControls& controls_;
     Dialogs& dialogs_;
@@ -67,6 +82,7 @@ private:
     std::string lastTablePath_;
     std::string lastChartPath_;
     std::vector<DesignRowView> shownRows_;
+    std::function<void(PanelEdit)> observer_;
 
     QLineEdit* from_ = nullptr;
     QLineEdit* to_ = nullptr;

@@ -6,6 +6,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace korvane {
 
@@ -21,6 +23,24 @@ struct FileDialogRequest {
 struct VehicleChoice {
     std::string model;
     std::string dailyCount;
+};
+
+// What the print dialog chose: a printer of the desktop's printing system, or
+// a file to print to; the copies; the pages, first and last from 1 (none: all).
+struct PrintChoice {
+    std::string printer;
+    std::string file;
+    int copies = 1;
+    std::optional<std::pair<int, int>> pages;
+};
+
+// A PDF to print as it is: its bytes and the file that holds them, the name
+// the print queue shows, and the choice of the print dialog.
+struct PrintJob {
+    std::string_view pdf;
+    std::string pdfFile;
+    std::string title;
+    PrintChoice choice;
 };
 
 // The answer to inputs changed since the last open or save: 保存, 不保存, 取消.
@@ -52,6 +72,10 @@ public:
     // The complete report's cover block, starting from `initial`; nullopt
     // is a cancel.
     virtual std::optional<CoverBlock> editCover(const CoverBlock& initial) = 0;
+    // The print dialog for a document of `pageCount` pages; nullopt is a cancel.
+    virtual std::optional<PrintChoice> choosePrint(int pageCount) = 0;
+    // Hands the job to the printing system; the reason when it was refused.
+    virtual std::optional<std::string> sendToPrinter(const PrintJob& job) = 0;
 };
 
 }  // namespace korvane

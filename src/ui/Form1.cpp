@@ -93,7 +93,13 @@ constexpr CommandInfo commandInfos[] = {
     {FormCommand::manual, "manualCommand", "使用说明", "F1"},
     {FormCommand::about, "aboutCommand", "关于Korvane", ""},
     {FormCommand::fullReport, "fullReportCommand", "完整计算书…", ""},
+    {FormCommand::newDesign, "newCommand", "新建", "Ctrl+N"},
+    {FormCommand::print, "printCommand", "打印…", "Ctrl+P"},
+    {FormCommand::undo, "undoCommand", "撤销", "Ctrl+Z"},
+    {FormCommand::redo, "redoCommand", "重做", "Ctrl+Shift+Z"},
 };
+
+bool isUndoOrRedo(const QKeyEvent* key) { return key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo); }
 
 }  // namespace
 
@@ -107,9 +113,21 @@ Form1::Form1(Dialogs& dialogs, std::string reportFile, QWidget* parent)
     createControls();
     loadStartupSelections();
     savedInput_ = readDesignInput(*this);
+    history_.reset(designState());
     updateTitle();
     updateFieldTips();
     showFocusFromStartup();
+    // A text box's own undo would take Ctrl+Z from the design's.
+    qApp->installEventFilter(this);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit*>(watched) &&
+        isUndoOrRedo(static_cast<QKeyEvent*>(event))) {
+        QWidget* window = static_cast<QWidget*>(watched)->window();
+        if (window == this || (resultsView_ && window == resultsView_)) return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Form1::updateTitle() {
@@ -132,10 +150,18 @@ void Form1::createCommands() {
     }
     using Run = void (Form1::*)();
     const std::pair<FormCommand, Run> runs[] = {
-        {FormCommand::calculate, &Form1::calculate},     {FormCommand::open, &Form1::open},
-        {FormCommand::openReport, &Form1::openReport},   {FormCommand::resultsView, &Form1::showResultsView},
-        {FormCommand::axleLoads, &Form1::showAxleLoads}, {FormCommand::manual, &Form1::showManual},
-        {FormCommand::about, &Form1::showAbout},         {FormCommand::fullReport, &Form1::writeFullReport},
+        {FormCommand::calculate, &Form1::calculate},
+        {FormCommand::open, &Form1::open},
+        {FormCommand::openReport, &Form1::openReport},
+        {FormCommand::resultsView, &Form1::showResultsView},
+        {FormCommand::axleLoads, &Form1::showAxleLoads},
+        {FormCommand::manual, &Form1::showManual},
+        {FormCommand::about, &Form1::showAbout},
+        {FormCommand::fullReport, &Form1::writeFullReport},
+        {FormCommand::newDesign, &Form1::newDesign},
+        {FormCommand::print, &Form1::printFullReport},
+        {FormCommand::undo, &Form1::undo},
+        {FormCommand::redo, &Form1::redo},
     };
     for (const auto& [which, run] : runs) {
         connect(command(which), &QAction::triggered, this,
@@ -147,13 +173,19 @@ void Form1::createCommands() {
     connect(command(FormCommand::saveAs), &QAction::triggered, this,
             [this] { runGuarded(dialogs_, [this] { saveAs(); }); });
     connect(command(FormCommand::exit), &QAction::triggered, this, [this] { close(); });
-    // Until a calculation of this run has written one, there is no report to open.
+    // Until this window has written one, there is no report to open.
     command(FormCommand::openReport)->setEnabled(false);
+    // The range and the readings are edited in the results view, a window of its own.
+    for (FormCommand edit : {FormCommand::undo, FormCommand::redo}) {
+        command(edit)->setShortcutContext(Qt::ApplicationShortcut);
+        command(edit)->setEnabled(false);
+    }
 }
 
 void Form1::createMenuBar() {
     menuBar_ = new QMenuBar(this);
     QMenu* file = menuBar_->addMenu(QStringLiteral("文件(&F)"));
+    file->addAction(command(FormCommand::newDesign));
     file->addAction(command(FormCommand::open));
     recentMenu_ = file->addMenu(QStringLiteral("最近打开的文件"));
     recentMenu_->setObjectName(QStringLiteral("recentFilesMenu"));
@@ -165,13 +197,22 @@ void Form1::createMenuBar() {
     file->addAction(command(FormCommand::calculate));
     file->addAction(command(FormCommand::openReport));
     file->addAction(command(FormCommand::fullReport));
+    file->addAction(command(FormCommand::print));
     file->addSeparator();
     file->addAction(command(FormCommand::exit));
+    QMenu* edit = menuBar_->addMenu(QStringLiteral("编辑(&E)"));
+    edit->addAction(command(FormCommand::undo));
+    edit->addAction(command(FormCommand::redo));
     QMenu* design = menuBar_->addMenu(QStringLiteral("设计(&D)"));
     design->addAction(command(FormCommand::resultsView));
     design->addAction(command(FormCommand::axleLoads));
     QMenu* help = menuBar_->addMenu(QStringLiteral("帮助(&H)"));
     help->addAction(command(FormCommand::manual));
+    examplesMenu_ = help->addMenu(QStringLiteral("示例"));
+    examplesMenu_->setObjectName(QStringLiteral("examplesMenu"));
+    examplesMenu_->addAction(QStringLiteral("（无）"))->setEnabled(false);
+    // Looked up as it opens: the program's folder may be unknown, which is said then.
+    connect(examplesMenu_, &QMenu::aboutToShow, this, [this] { runGuarded(dialogs_, [this] { fillExamplesMenu(); }); });
     help->addAction(command(FormCommand::about));
 }
 
@@ -216,6 +257,7 @@ void Form1::inputsChanged() {
     updateTitle();
     updateFieldTips();
     if (resultsView_ && resultsView_->isVisible()) resultsView_->refresh();
+    scheduleHistoryStep();
 }
 
 void Form1::updateFieldTips() {
@@ -307,6 +349,8 @@ void Form1::createControls() {
             // rows at their designed pitch with nothing of the text cut off.
             box->setTextMargins(0, -1, 0, -1);
             connect(box, &QLineEdit::textChanged, this, [this] { runGuarded(dialogs_, [this] { inputsChanged(); }); });
+            connect(box, &QLineEdit::textEdited, this,
+                    [this, which = field->field] { typingIn_ = static_cast<int>(which); });
             inputs_[static_cast<std::size_t>(field->field)] = box;
             widget = box;
             break;

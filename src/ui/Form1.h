@@ -3,8 +3,12 @@
 #include "input/DesignInput.h"
 #include "input/DesignInputControls.h"
 #include "report/DocumentWriter.h"
+#include "report/FullReport.h"
+#include "ui/DesignPanel.h"
 #include "ui/Dialogs.h"
+#include "ui/EditHistory.h"
 #include "workbench/FormCommand.h"
+#include "workbench/FullReportRequest.h"
 
 #include <QWidget>
 
@@ -55,8 +59,26 @@ public:
     void showManual();
     void showResultsView();
     void showAxleLoads();
-    // 完整计算书…: the cover dialog, remembered per user, then the file dialog.
+    // 完整计算书…: the design's cover dialog, then the file dialog.
     void writeFullReport();
+    // 打印…: the complete report as 完整计算书 writes it in PDF, to the
+    // printer, copies and pages the print dialog chooses.
+    void printFullReport();
+    // 新建: the start-up design, once unsaved changes are settled.
+    void newDesign();
+    // 帮助 → 示例: an installed example, opened untitled so that 保存 asks
+    // for a name of the engineer's.
+    void openExample(const std::string& path);
+    // 编辑 → 撤销 / 重做: one step of the design's inputs, range and readings.
+    void undo();
+    void redo();
+    const EditHistory& history() const { return history_; }
+
+    // The complete report's cover of the design open in the window: it goes
+    // with the design, a new or opened one starts blank. An empty date is the
+    // day of the report.
+    const CoverBlock& cover() const { return cover_; }
+    void setCover(const CoverBlock& cover) { cover_ = cover; }
 
     // Opens the data file at `path` as the open command does once its dialog
     // has answered: a file named on the command line comes in this way.
@@ -70,6 +92,7 @@ public:
     // The data file last opened or saved; empty before the first.
     const std::string& currentFile() const { return lastDataFile_; }
     QMenu* recentFilesMenu() const { return recentMenu_; }
+    QMenu* examplesMenu() const { return examplesMenu_; }
 
     QAction* command(FormCommand command) const { return commands_[static_cast<std::size_t>(command)]; }
     // The area the layout table places the controls in, under the menu bar.
@@ -81,6 +104,7 @@ public:
     QWidget* manualWindow() const { return manual_; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -89,6 +113,27 @@ private:
     std::optional<std::string> choosePath(FileDialog dialog, std::string_view title, std::string_view filter);
     void createCommands();
     void createMenuBar();
+    void fillExamplesMenu();
+    // The inputs, the range and the readings as they stand, for the history.
+    DesignState designState() const;
+    void restoreDesignState(const DesignState& state);
+    // Puts `input` into the controls, the views following once at the end.
+    void showDesignInput(const DesignInput& input);
+    // Reads a data file into the controls; false (and said so) when it fails.
+    bool readIntoWindow(const std::string& path);
+    // A design that starts afresh: a blank cover and nothing to undo.
+    void beginDesign();
+    // Records the changes of the event being handled as one step, once it is done.
+    void scheduleHistoryStep();
+    void recordHistoryStep();
+    void panelEdited(PanelEdit edit);
+    void updateHistoryCommands();
+    std::string designStartPath() const;
+    // The complete report's request with the cover answered; nullopt when
+    // refused (and said so) or cancelled.
+    std::optional<FullReportRequest> askFullReportRequest();
+    std::optional<FullReport> buildFullReportFor(FullReportRequest request, const std::string& footerName);
+    void reportWritten(const std::string& path);
     void createControls();
     void loadStartupSelections();
     void showFocusFromStartup();
@@ -111,7 +156,7 @@ private:
 
     Dialogs& dialogs_;
     std::string reportFile_;      // empty: by the report-folder rule
-    std::string lastReport_;      // written by this run's last calculation, for 打开计算书
+    std::string lastReport_;      // the last report this window wrote, of either kind, for 打开计算书
     std::string lastChosenPath_;  // shared by the save and open dialogs for the rest of the run
     std::string lastDataFile_;    // last opened or saved in this run: an installed copy's report goes beside it
     std::array<QWidget*, designFieldCount> inputs_{};
@@ -120,6 +165,7 @@ private:
     QCheckBox* check1_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     QMenu* recentMenu_ = nullptr;
+    QMenu* examplesMenu_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
     DesignInput savedInput_;  // as last opened or saved, or as at start-up
     QWidget* client_ = nullptr;
@@ -129,6 +175,12 @@ private:
     // While a file is read into the controls, the views follow once at the end.
     bool holdingChanges_ = false;
     bool changedWhileHeld_ = false;
+    CoverBlock cover_;
+    EditHistory history_;
+    bool stepScheduled_ = false;
+    bool restoring_ = false;
+    int heldSteps_ = 0;            // within a command whose changes make one step
+    std::optional<int> typingIn_;  // the field (or range box) the pending step was typed into
 };
 
 }  // namespace korvane

@@ -8,11 +8,15 @@
 #include "calc/CalculateDesign.h"
 #include "calc/CalculationErrorMessage.h"
 #include "datafile/DesignDataFile.h"
+#include "desktop/InstalledData.h"
 #include "desktop/ReportFolder.h"
 #include "fileio/RegularFileRead.h"
+#include "pdf/FullReportFile.h"
 #include "report/ReportDocument.h"
 #include "report/RtfDocumentWriter.h"
 #include "ui/AxleLoadDialog.h"
+#include "ui/FileFolders.h"
+#include "ui/GuardedCommand.h"
 #include "ui/ManualPage.h"
 #include "ui/RecentFiles.h"
 #include "ui/ResultsView.h"
@@ -20,8 +24,10 @@
 #include "workbench/AboutBox.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMenu>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 #include <filesystem>
@@ -60,17 +66,26 @@ void Form1::calculate() {
             void showMessage(const std::string& text, const std::string& title) override { held = {text, title}; }
         } completion;
         writeReport(report, writer, completion, path);
-        lastReport_ = path;
-        command(FormCommand::openReport)->setEnabled(true);
+        reportWritten(path);
         if (dialogs_.offerToOpen(completion.held.text, completion.held.title)) openReport();
     } catch (const DocumentWriterError& error) {
         dialogs_.showMessage(documentWriterErrorMessage(error), std::string(documentWriterErrorTitle));
     }
 }
 
-// Either file dialog starts on the path last chosen in either of them.
+void Form1::reportWritten(const std::string& path) {
+    lastReport_ = path;
+    command(FormCommand::openReport)->setEnabled(true);
+}
+
+// Either file dialog starts on the path last chosen in either of them, else
+// in the folder of design files last used.
+std::string Form1::designStartPath() const {
+    return lastChosenPath_.empty() ? startPath(FileKind::design, {}) : lastChosenPath_;
+}
+
 std::optional<std::string> Form1::choosePath(FileDialog dialog, std::string_view title, std::string_view filter) {
-    std::optional<std::string> path = (dialogs_.*dialog)({std::string(title), std::string(filter), lastChosenPath_});
+    std::optional<std::string> path = (dialogs_.*dialog)({std::string(title), std::string(filter), designStartPath()});
     if (path) lastChosenPath_ = *path;
     return path;
 }
@@ -79,7 +94,7 @@ bool Form1::save() { return lastDataFile_.empty() ? saveAs() : saveTo(lastDataFi
 
 bool Form1::saveAs() {
     const std::optional<std::string> path = chooseSaveDestination(
-        dialogs_, {std::string(saveTitle), std::string(saveFilter), lastChosenPath_}, lastDataFile_);
+        dialogs_, {std::string(saveTitle), std::string(saveFilter), designStartPath()}, lastDataFile_);
     if (!path) return false;
     lastChosenPath_ = *path;
     return saveTo(*path);
@@ -100,6 +115,7 @@ bool Form1::saveTo(const std::string& path) {
 // heads the recent list.
 void Form1::markSaved(const std::string& path) {
     lastDataFile_ = path;
+    rememberFolder(FileKind::design, path);
     savedInput_ = readDesignInput(*this);
     RecentFiles().add(path);
     updateTitle();
@@ -126,9 +142,16 @@ void Form1::open() {
 
 void Form1::openFile(const std::string& path) {
     lastChosenPath_ = path;
+    if (!readIntoWindow(path)) return;
+    beginDesign();
+    markSaved(path);
+}
+
+bool Form1::readIntoWindow(const std::string& path) {
     // The views follow the whole file once, not each of its 21 values.
     holdingChanges_ = true;
     changedWhileHeld_ = false;
+    restoring_ = true;
     bool failed = false;
     try {
         readDesignDataFile(path, *this);
@@ -138,12 +161,125 @@ void Form1::openFile(const std::string& path) {
         // Out of memory, say: the views follow the inputs again before the
         // command's guard reports it.
         holdingChanges_ = false;
+        restoring_ = false;
         throw;
     }
     holdingChanges_ = false;
-    if (!failed) markSaved(path);
     if (changedWhileHeld_) inputsChanged();
+    restoring_ = false;
     if (failed) dialogs_.showMessage(std::string(openErrorText), std::string(openErrorTitle));
+    return !failed;
+}
+
+void Form1::openExample(const std::string& path) {
+    if (!settleUnsavedChanges() || !readIntoWindow(path)) return;
+    beginDesign();
+    lastDataFile_.clear();
+    savedInput_ = readDesignInput(*this);
+    updateTitle();
+}
+
+void Form1::newDesign() {
+    if (!settleUnsavedChanges()) return;
+    restoreDesignState({startupDesignInput(), defaultDesignRange(), {}});
+    beginDesign();
+    lastDataFile_.clear();
+    savedInput_ = readDesignInput(*this);
+    updateTitle();
+}
+
+void Form1::showDesignInput(const DesignInput& input) {
+    // The views follow the whole design once, not each of its 21 values.
+    holdingChanges_ = true;
+    changedWhileHeld_ = false;
+    struct Release {
+        bool& holding;
+        ~Release() { holding = false; }
+    } release{holdingChanges_};
+    for (const FieldInfo& f : designFields()) {
+        if (f.member) setDesignInputField(*this, f.field, input.*f.member);
+    }
+    setDesignInputField(*this, DesignField::steelFibre, input.steelFibre);
+    holdingChanges_ = false;
+    if (changedWhileHeld_) inputsChanged();
+}
+
+void Form1::beginDesign() {
+    cover_ = {};
+    stepScheduled_ = false;
+    typingIn_.reset();
+    history_.reset(designState());
+    updateHistoryCommands();
+}
+
+DesignState Form1::designState() const {
+    if (!resultsView_) return {readDesignInput(*this), defaultDesignRange(), std::vector<BxReadingText>(1)};
+    return {readDesignInput(*this), resultsView_->range(), resultsView_->bxReadingRows()};
+}
+
+void Form1::restoreDesignState(const DesignState& state) {
+    restoring_ = true;
+    struct Release {
+        bool& restoring;
+        ~Release() { restoring = false; }
+    } release{restoring_};
+    if (resultsView_) resultsView_->restore(state.range, state.bxReadings);
+    showDesignInput(state.input);
+}
+
+void Form1::scheduleHistoryStep() {
+    if (restoring_ || stepScheduled_) return;
+    stepScheduled_ = true;
+    // Every change of the event being handled (an adoption sets two fields)
+    // is one step.
+    QTimer::singleShot(0, this, [this] {
+        if (stepScheduled_) recordHistoryStep();
+    });
+}
+
+void Form1::recordHistoryStep() {
+    if (heldSteps_ > 0) return;
+    stepScheduled_ = false;
+    history_.record(designState(), typingIn_);
+    typingIn_.reset();
+    updateHistoryCommands();
+}
+
+void Form1::panelEdited(PanelEdit edit) {
+    switch (edit) {
+    case PanelEdit::commandBegins: ++heldSteps_; return;
+    case PanelEdit::commandEnds:
+        --heldSteps_;
+        if (heldSteps_ == 0 && stepScheduled_) recordHistoryStep();
+        return;
+    case PanelEdit::typedFrom:
+    case PanelEdit::typedTo:
+    case PanelEdit::typedStep:
+        // Past the fields' numbers: a range box of its own.
+        scheduleHistoryStep();
+        typingIn_ = static_cast<int>(designFieldCount) + static_cast<int>(edit);
+        return;
+    case PanelEdit::reading: scheduleHistoryStep(); return;
+    }
+}
+
+void Form1::updateHistoryCommands() {
+    command(FormCommand::undo)->setEnabled(history_.canUndo() || stepScheduled_);
+    command(FormCommand::redo)->setEnabled(history_.canRedo() && !stepScheduled_);
+}
+
+void Form1::undo() {
+    if (stepScheduled_) recordHistoryStep();
+    if (!history_.canUndo()) return;
+    restoreDesignState(history_.undo());
+    updateHistoryCommands();
+}
+
+void Form1::redo() {
+    if (stepScheduled_) recordHistoryStep();
+    if (!history_.canRedo()) return;
+    restoreDesignState(history_.redo());
+    updateHistoryCommands();
 }
 
 void Form1::openRecentFile(const std::string& path) {
@@ -180,11 +316,23 @@ void Form1::fillRecentFilesMenu() {
 }
 
 void Form1::openReport() {
-    if (!dialogs_.openExternally(lastReport_)) {
-        dialogs_.showMessage("未能打开计算书" + lastReport_ +
-                                 "\r没有能打开 .Doc 文件的应用程序，请用 Word、WPS Office 或 LibreOffice 打开它",
-                             std::string(openReportTitle));
+    if (dialogs_.openExternally(lastReport_)) return;
+    const std::string extension = std::filesystem::path(lastReport_).extension().string();
+    const bool pdf = fullReportFormat(lastReport_) == FullReportFormat::pdf;
+    dialogs_.showMessage("未能打开计算书" + lastReport_ + "\r没有能打开 " + extension + " 文件的应用程序，" +
+                             (pdf ? "请用 PDF 阅读器打开它" : "请用 Word、WPS Office 或 LibreOffice 打开它"),
+                         std::string(openReportTitle));
+}
+
+void Form1::fillExamplesMenu() {
+    examplesMenu_->clear();
+    for (const std::string& example : exampleDesigns()) {
+        const QString name = QFileInfo(QString::fromStdString(example)).completeBaseName();
+        QAction* item = examplesMenu_->addAction(QString(name).replace('&', "&&"));
+        connect(item, &QAction::triggered, this,
+                [this, example] { runGuarded(dialogs_, [this, &example] { openExample(example); }); });
     }
+    if (examplesMenu_->isEmpty()) examplesMenu_->addAction(QStringLiteral("（无）"))->setEnabled(false);
 }
 
 void Form1::showAbout() { dialogs_.showMessage(aboutText(), std::string(aboutTitle)); }
@@ -199,6 +347,7 @@ void Form1::showResultsView() {
             resultsView_ = new ResultsView(*this, dialogs_, ResultsLayout::oneColumn, this);
             placeResultsView();
         }
+        resultsView_->setEditObserver([this](PanelEdit edit) { panelEdited(edit); });
     }
     resultsView_->show();
     resultsView_->raise();

@@ -1,47 +1,32 @@
-// 文件 → 完整计算书…: the complete report of the inputs as they stand, with
-// the design of the results view when it is open, as PDF or Word.
+// 文件 → 完整计算书… and 打印…: the complete report of the inputs as they
+// stand, with the design of the results view when it is open, as PDF or Word,
+// or printed.
 #include "ui/Form1.h"
 
 #include "desktop/ReportFolder.h"
+#include "fileio/FileReplacement.h"
 #include "pdf/FullReportFile.h"
 #include "ui/AxleLoadDialog.h"
+#include "ui/FileFolders.h"
+#include "ui/PdfPageCount.h"
 #include "ui/QtText.h"
 #include "ui/ResultsView.h"
 #include "ui/SaveDestination.h"
-#include "ui/UserSettings.h"
-#include "workbench/FullReportRequest.h"
 #include "workbench/FullReportTexts.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace korvane {
 namespace {
 
 constexpr std::string_view fullReportFilter = "PDF 或 Word 文档 (*.pdf *.doc *.rtf)|*.pdf *.doc *.rtf";
-
-// The cover is the engineer's, not the design's: kept per user between runs.
-QString coverSetting(const CoverField& field) { return QStringLiteral("fullReportCover/") + qs(field.key); }
-
-CoverBlock rememberedCover() {
-    UserSettings settings(QStringLiteral("Korvane"));
-    CoverBlock cover;
-    for (const CoverField& field : coverBlockFields) {
-        cover.*field.member = settings.value(coverSetting(field)).toString().toStdString();
-    }
-    return coverWithDefaultDate(cover, localToday());
-}
-
-void rememberCover(const CoverBlock& cover) {
-    UserSettings settings(QStringLiteral("Korvane"));
-    for (const CoverField& field : coverBlockFields) {
-        settings.setValue(coverSetting(field), QString::fromStdString(cover.*field.member));
-    }
-}
+constexpr std::string_view printTitle = "打印完整计算书";
 
 }  // namespace
 
-void Form1::writeFullReport() {
+std::optional<FullReportRequest> Form1::askFullReportRequest() {
     FullReportRequest request;
     request.input = readDesignInput(*this);
     if (resultsView_ && resultsView_->isVisible()) {
@@ -53,40 +38,91 @@ void Form1::writeFullReport() {
     if (auto refused = fullReportSource(request); std::holds_alternative<Message>(refused)) {
         const Message& message = std::get<Message>(refused);
         dialogs_.showMessage(message.text, message.title);
-        return;
+        return std::nullopt;
     }
-    const std::optional<CoverBlock> cover = dialogs_.editCover(rememberedCover());
-    if (!cover) return;
-    rememberCover(*cover);
+    const CoverBlock shown = coverWithDefaultDate(cover_, localToday());
+    std::optional<CoverBlock> cover = dialogs_.editCover(shown);
+    if (!cover) return std::nullopt;
+    // A date left as offered is the day of the next report, not this one.
+    if (cover_.date.empty() && cover->date == shown.date) cover->date.clear();
+    cover_ = *cover;
+    request.cover = coverWithDefaultDate(cover_, localToday());
+    return request;
+}
 
-    // Beside the design file, named after it; else in the documents folder.
-    const QString name = QString::fromStdString(fullReportBaseName(lastDataFile_)) + QStringLiteral(".pdf");
-    QString start = name;
-    if (!lastDataFile_.empty()) {
-        start = QFileInfo(QString::fromStdString(lastDataFile_)).dir().filePath(name);
-    } else if (const std::string documents = userDocumentsFolder(); !documents.empty()) {
-        // The documents folder by the checker's rule, never one under the root.
-        start = QDir(QString::fromStdString(documents)).filePath(name);
-    }
-    std::optional<std::string> path = chooseSaveDestination(
-        dialogs_, {std::string(fullReportTitle), std::string(fullReportFilter), start.toStdString()});
-    if (!path) return;
-    if (!fullReportFormat(*path)) *path += ".pdf";
-
-    request.cover = *cover;
-    request.footerName = QFileInfo(QString::fromStdString(*path)).fileName().toStdString();
+std::optional<FullReport> Form1::buildFullReportFor(FullReportRequest request, const std::string& footerName) {
+    request.footerName = footerName;
     std::variant<FullReportSource, Message> source = fullReportSource(request);
     if (const Message* refused = std::get_if<Message>(&source)) {
         dialogs_.showMessage(refused->text, refused->title);
-        return;
+        return std::nullopt;
     }
+    return buildFullReport(std::get<FullReportSource>(source));
+}
+
+void Form1::writeFullReport() {
+    std::optional<FullReportRequest> request = askFullReportRequest();
+    if (!request) return;
+
+    // In the folder of the last complete report, else beside the design file,
+    // named after it, else in the documents folder.
+    const std::string name = fullReportBaseName(lastDataFile_) + ".pdf";
+    std::string fallback = name;
+    if (!lastDataFile_.empty()) {
+        fallback = QFileInfo(QString::fromStdString(lastDataFile_)).dir().filePath(qs(name)).toStdString();
+    } else if (const std::string documents = userDocumentsFolder(); !documents.empty()) {
+        // The documents folder by the checker's rule, never one under the root.
+        fallback = QDir(QString::fromStdString(documents)).filePath(qs(name)).toStdString();
+    }
+    std::optional<std::string> path = chooseSaveDestination(
+        dialogs_,
+        {std::string(fullReportTitle), std::string(fullReportFilter), startPath(FileKind::fullReport, name, fallback)});
+    if (!path) return;
+    if (!fullReportFormat(*path)) *path += ".pdf";
+    rememberFolder(FileKind::fullReport, *path);
+
+    const std::optional<FullReport> report =
+        buildFullReportFor(*request, QFileInfo(QString::fromStdString(*path)).fileName().toStdString());
+    if (!report) return;
     try {
-        korvane::writeFullReport(*path, buildFullReport(std::get<FullReportSource>(source)));
+        korvane::writeFullReport(*path, *report);
     } catch (const DocumentWriterError& error) {
         dialogs_.showMessage(documentWriterErrorMessage(error), std::string(documentWriterErrorTitle));
         return;
     }
-    dialogs_.showMessage(fullReportWritten(*path), std::string(fullReportTitle));
+    reportWritten(*path);
+    if (dialogs_.offerToOpen(fullReportWritten(*path), std::string(fullReportTitle))) openReport();
+}
+
+void Form1::printFullReport() {
+    std::optional<FullReportRequest> request = askFullReportRequest();
+    if (!request) return;
+    // The name the print queue shows, and the report's footer.
+    const std::string name = fullReportBaseName(lastDataFile_) + ".pdf";
+    const std::optional<FullReport> report = buildFullReportFor(*request, name);
+    if (!report) return;
+    std::string pdf;
+    try {
+        pdf = formatFullReport(*report, FullReportFormat::pdf);
+    } catch (const DocumentWriterError& error) {
+        dialogs_.showMessage(documentWriterErrorMessage(error), std::string(documentWriterErrorTitle));
+        return;
+    }
+    const std::optional<PrintChoice> choice = dialogs_.choosePrint(pdfPageCount(pdf));
+    if (!choice) return;
+    // The PDF goes to the printing system as it is, from a file of its own
+    // that lives until the job is handed over.
+    const QTemporaryDir scratch;
+    const std::string file = QDir(scratch.path()).filePath(qs(name)).toStdString();
+    try {
+        if (!scratch.isValid()) throw FileSaveError("无法建立临时文件夹：" + scratch.errorString().toStdString());
+        replaceFileContents(file, pdf);
+    } catch (const FileSaveError& error) {
+        dialogs_.showMessage(error.what(), std::string(printTitle));
+        return;
+    }
+    if (const std::optional<std::string> failure = dialogs_.sendToPrinter({pdf, file, name, *choice}))
+        dialogs_.showMessage("未能打印完整计算书\r" + *failure, std::string(printTitle));
 }
 
 }  // namespace korvane

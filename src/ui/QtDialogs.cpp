@@ -1,5 +1,6 @@
 #include "ui/QtDialogs.h"
 
+#include "fileio/FileReplacement.h"
 #include "ui/QtText.h"
 #include "ui/UserSettings.h"
 #include "ui/VehiclePicker.h"
@@ -15,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -211,6 +214,55 @@ std::optional<CoverBlock> QtDialogs::editCover(const CoverBlock& initial) {
         cover.*coverBlockFields[i].member = edits[i]->text().toStdString();
     }
     return cover;
+}
+
+}  // namespace korvane
+
+namespace korvane {
+
+std::optional<PrintChoice> QtDialogs::choosePrint(int pageCount) {
+    QPrinter printer;
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setFromTo(1, pageCount);
+    QPrintDialog dialog(&printer, owner());
+    dialog.setMinMax(1, pageCount);
+    dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile |
+                      QAbstractPrintDialog::PrintShowPageSize);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    PrintChoice choice;
+    choice.printer = printer.printerName().toStdString();
+    choice.file = printer.outputFileName().toStdString();
+    choice.copies = printer.copyCount();
+    if (printer.printRange() == QPrinter::PageRange) choice.pages = std::pair(printer.fromPage(), printer.toPage());
+    return choice;
+}
+
+std::optional<std::string> QtDialogs::sendToPrinter(const PrintJob& job) {
+    const PrintChoice& choice = job.choice;
+    if (!choice.file.empty()) {
+        // Printing to a file writes the PDF whole: its pages are the report's.
+        try {
+            replaceFileContents(choice.file, job.pdf);
+        } catch (const FileSaveError& error) {
+            return error.what();
+        }
+        return std::nullopt;
+    }
+    const QString lp = QStandardPaths::findExecutable(QStringLiteral("lp"));
+    if (lp.isEmpty()) return "找不到打印系统的 lp 命令，请安装 CUPS（cups-client）";
+    QStringList arguments{QStringLiteral("-d"), QString::fromStdString(choice.printer),
+                          QStringLiteral("-n"), QString::number(choice.copies),
+                          QStringLiteral("-t"), QString::fromStdString(job.title)};
+    if (choice.pages)
+        arguments << QStringLiteral("-P") << QStringLiteral("%1-%2").arg(choice.pages->first).arg(choice.pages->second);
+    arguments << QStringLiteral("--") << QString::fromStdString(job.pdfFile);
+    QProcess process;
+    process.start(lp, arguments);
+    if (!process.waitForFinished(60000)) return "打印系统没有接受打印任务：" + process.errorString().toStdString();
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return "打印系统拒绝了打印任务：" +
+               QString::fromLocal8Bit(process.readAllStandardError()).trimmed().toStdString();
+    return std::nullopt;
 }
 
 }  // namespace korvane

@@ -8,7 +8,7 @@ class QWidget;
 
 namespace korvane {
 
-// The dialogs of the running program: Qt's message box and file dialog.
+// The dialogs of the running program: Qt's message box, file and print dialogs.
 class QtDialogs : public Dialogs {
 public:
     explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
@@ -24,6 +24,10 @@ public:
     std::optional<VehicleChoice> chooseVehicle(const VehicleLibrary& library) override;
     std::optional<RearAxleSpacing> chooseRearAxleSpacing(const VehicleModel& model) override;
     std::optional<CoverBlock> editCover(const CoverBlock& initial) override;
+    std::optional<PrintChoice> choosePrint(int pageCount) override;
+    // Through CUPS's lp, which takes a PDF as it is; a file chosen in the
+    // print dialog gets the PDF's bytes.
+    std::optional<std::string> sendToPrinter(const PrintJob& job) override;
 
 private:
     QWidget* owner() const;

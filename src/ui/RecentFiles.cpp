@@ -9,11 +9,9 @@ namespace {
 
 constexpr auto key = "recentFiles";
 
-const QString application = QStringLiteral("korvane");
+QStringList stored() { return UserSettings().value(key).toStringList(); }
 
-QStringList stored() { return UserSettings(application).value(key).toStringList(); }
-
-void store(const QStringList& paths) { UserSettings(application).setValue(key, paths); }
+void store(const QStringList& paths) { UserSettings().setValue(key, paths); }
 
 }  // namespace
 

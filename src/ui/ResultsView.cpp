@@ -48,6 +48,12 @@ void ResultsView::refresh() {
     design_->refresh(input);
 }
 
+void ResultsView::setEditObserver(std::function<void(PanelEdit)> observer) {
+    design_->setEditObserver(std::move(observer));
+}
+void ResultsView::restore(const DesignRangeTexts& range, const std::vector<BxReadingText>& readings) {
+    design_->restore(range, readings);
+}
 void ResultsView::adoptThickness() { design_->adoptThickness(); }
 void ResultsView::exportTable() { design_->exportTable(); }
 void ResultsView::exportChart() { design_->exportChart(); }

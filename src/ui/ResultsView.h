@@ -2,18 +2,19 @@
 
 #include "calc/ThicknessDesign.h"
 #include "input/DesignInputControls.h"
+#include "ui/DesignPanel.h"
 #include "ui/Dialogs.h"
 #include "ui/ResultsLayout.h"
 #include "workbench/DesignView.h"
 
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 namespace korvane {
 
 class CheckPanel;
-class DesignPanel;
 
 // 计算结果与板厚设计: a window beside the main one that follows its inputs.
 // Its check panel shows the check of the inputs as they stand, its design
@@ -32,6 +33,10 @@ public:
     void adoptThickness();
     void exportTable();
     void exportChart();
+
+    // The design panel's edits, for 撤销 (DesignPanel).
+    void setEditObserver(std::function<void(PanelEdit)> observer);
+    void restore(const DesignRangeTexts& range, const std::vector<BxReadingText>& readings);
 
     bool inOneColumn() const { return layout_ == ResultsLayout::oneColumn; }
 

@@ -3,6 +3,7 @@
 #include "ui/ChineseTranslations.h"
 #include "ui/Form1.h"
 #include "ui/QtDialogs.h"
+#include "ui/UserSettings.h"
 #include "ui/WindowFonts.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ int runKorvane(const std::optional<std::string>& dataFile) {
     // itself still speaks Chinese, so this is no reason not to start.
     installChineseTranslations(*qApp);
     chooseWindowFonts();
+    UserSettings::removeObsoleteFile();
     QtDialogs dialogs;
     Form1 form(dialogs);
     dialogs.setParent(&form);

@@ -27,13 +27,27 @@ void UserSettings::guardQtSettings() {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, standIn.path());
 }
 
-QString UserSettings::filePath(const QString& application) {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Korvane/") +
-           application + QStringLiteral(".conf");
+namespace {
+
+QString settingsFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Korvane/");
 }
 
-UserSettings::UserSettings(const QString& application) {
-    const QString path = filePath(application);
+}  // namespace
+
+QString UserSettings::filePath() { return settingsFolder() + QStringLiteral("korvane.conf"); }
+
+void UserSettings::removeObsoleteFile() {
+    const std::filesystem::path obsolete((settingsFolder() + QStringLiteral("Korvane.conf")).toStdString());
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(obsolete, error))) return;
+    // Where korvane.conf is missing, the two cannot be one file.
+    if (std::filesystem::equivalent(obsolete, filePath().toStdString(), error)) return;
+    std::filesystem::remove(obsolete, error);
+}
+
+UserSettings::UserSettings() {
+    const QString path = filePath();
     if (usable(path)) settings_ = std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 

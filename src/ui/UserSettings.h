@@ -9,9 +9,8 @@
 
 namespace korvane {
 
-// The window's settings of one application name, in the INI file where
-// QSettings keeps them (Korvane/<application>.conf in the XDG configuration
-// folder). QSettings opens the file itself, and would wait for ever on a FIFO
+// The window's settings, in one INI file (Korvane/korvane.conf in the XDG
+// configuration folder). QSettings opens the file itself, and would wait for ever on a FIFO
 // or read a device without end: the file is looked at first, and one that is
 // there but is not a regular file within the size cap is neither read nor
 // replaced. The window then runs on its defaults, and remembers nothing
@@ -20,9 +19,13 @@ class UserSettings {
 public:
     static constexpr std::uintmax_t sizeLimit = std::uintmax_t{1} << 20;
 
-    explicit UserSettings(const QString& application);
+    UserSettings();
 
-    static QString filePath(const QString& application);
+    static QString filePath();
+    // Korvane.conf beside it held the complete report's cover of earlier
+    // versions, which now belongs to each design: it is removed at start-up,
+    // unless the file system takes both names for the one file.
+    static void removeObsoleteFile();
     // Absent (a fresh start), or a regular file within the cap.
     static bool usable(const QString& path);
     // Qt's file dialog reads and writes its own state (QtProject.conf in the

@@ -17,8 +17,12 @@ enum class FormCommand {
     axleLoads,
     manual,
     about,
-    fullReport
+    fullReport,
+    newDesign,
+    print,
+    undo,
+    redo
 };
-inline constexpr std::size_t formCommandCount = 11;
+inline constexpr std::size_t formCommandCount = 15;
 
 }  // namespace korvane

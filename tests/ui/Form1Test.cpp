@@ -779,7 +779,7 @@ private slots:
     void recentFilesListTheLastEight() {
         std::vector<std::string> files;
         for (int i = 0; i < 9; ++i) {
-            files.push_back(path(("d" + std::to_string(i) + ".hd1").c_str()));
+            files.push_back(path(QStringLiteral("d%1.hd1").arg(i).toUtf8().constData()));
             dialogs.expectSave(files.back());
             form->saveAs();
         }

@@ -42,7 +42,7 @@ protected:
         QVERIFY(dir->isValid());
         dialogs.clear();
         modalWatch->titles.clear();
-        QFile::remove(UserSettings::filePath(QStringLiteral("korvane")));
+        QFile::remove(UserSettings::filePath());
         form = std::make_unique<Form1>(dialogs, reportFile());
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/TestFiles.h"
 #include "ui/Dialogs.h"
 
 #include <deque>
@@ -14,7 +15,7 @@ namespace korvane {
 // so that a stray dialog fails the test instead of blocking it.
 class ScriptedDialogs : public Dialogs {
 public:
-    enum class Kind { message, save, open, external, vehicle, spacing, cover, saveChanges, replace };
+    enum class Kind { message, save, open, external, vehicle, spacing, cover, saveChanges, replace, print, printJob };
 
     struct Shown {
         Kind kind;
@@ -108,6 +109,36 @@ public:
         return take().spacing;
     }
 
+    // The print dialog answers `answer` (nullopt: cancel); the page count it
+    // was opened with is kept in printPageCounts().
+    void expectPrint(std::optional<PrintChoice> answer) {
+        Step step{Kind::print, std::nullopt};
+        step.print = std::move(answer);
+        script_.push_back(std::move(step));
+    }
+    // The printing system takes the job, or refuses it with `refusal`.
+    void expectPrintJob(std::optional<std::string> refusal = std::nullopt) {
+        script_.push_back({Kind::printJob, std::move(refusal)});
+    }
+    std::optional<PrintChoice> choosePrint(int pageCount) override {
+        printPageCounts_.push_back(pageCount);
+        if (!next(Kind::print, {Kind::print, std::to_string(pageCount), {}, {}, {}})) return std::nullopt;
+        return take().print;
+    }
+    // The job as it reached the printing system, its PDF read from its file then.
+    struct SentJob {
+        std::string pdf;
+        std::string title;
+        PrintChoice choice;
+    };
+    std::optional<std::string> sendToPrinter(const PrintJob& job) override {
+        if (!next(Kind::printJob, {Kind::printJob, job.pdfFile, job.title, {}, {}})) return "unexpected";
+        sentJobs_.push_back({support::readFile(job.pdfFile), job.title, job.choice});
+        return take().path;
+    }
+    const std::vector<int>& printPageCounts() const { return printPageCounts_; }
+    const std::vector<SentJob>& sentJobs() const { return sentJobs_; }
+
     const std::vector<Shown>& shown() const { return shown_; }
     const std::vector<Shown>& unexpected() const { return unexpected_; }
     std::size_t pending() const { return script_.size(); }
@@ -116,6 +147,8 @@ public:
         unexpected_.clear();
         script_.clear();
         covers_.clear();
+        printPageCounts_.clear();
+        sentJobs_.clear();
     }
 
 private:
@@ -125,6 +158,7 @@ private:
         std::optional<VehicleChoice> vehicle = std::nullopt;
         std::optional<RearAxleSpacing> spacing = std::nullopt;
         UnsavedChanges unsaved = UnsavedChanges::cancel;
+        std::optional<PrintChoice> print = std::nullopt;
     };
 
     // Whether the script expects this dialog now; records it either way.
@@ -149,6 +183,8 @@ private:
     std::deque<Step> script_;
     std::deque<std::optional<CoverBlock>> covers_;
     std::vector<CoverBlock> coverShown_;
+    std::vector<int> printPageCounts_;
+    std::vector<SentJob> sentJobs_;
     std::vector<Shown> shown_;
     std::vector<Shown> unexpected_;
 };

@@ -184,10 +184,11 @@ private slots:
             menus << menu->text() + ": " + items.join(", ");
         }
         QCOMPARE(menus,
-                 (QStringList{"文件(&F): 打开…|Ctrl+O, 最近打开的文件|, 保存|Ctrl+S, 另存为…|Ctrl+Shift+S, 计算|F5, "
-                              "打开计算书|, 完整计算书…|, 退出|Ctrl+Q",
+                 (QStringList{"文件(&F): 新建|Ctrl+N, 打开…|Ctrl+O, 最近打开的文件|, 保存|Ctrl+S, "
+                              "另存为…|Ctrl+Shift+S, 计算|F5, 打开计算书|, 完整计算书…|, 打印…|Ctrl+P, 退出|Ctrl+Q",
+                              "编辑(&E): 撤销|Ctrl+Z, 重做|Ctrl+Shift+Z",
                               "设计(&D): 计算结果与板厚设计…|Ctrl+D, 轴载换算…|Ctrl+L",
-                              "帮助(&H): 使用说明|F1, 关于Korvane|"}));
+                              "帮助(&H): 使用说明|F1, 示例|, 关于Korvane|"}));
     }
 
     // 完整计算书… asks for the cover (remembered for the next time), then
@@ -263,7 +264,7 @@ private slots:
     }
 
     // QSettings would wait for ever on a FIFO, at start-up for the recent
-    // files and in 完整计算书… for the cover: a settings file that is not a
+    // files and in 完整计算书… for the report's folder: a settings file that is not a
     // regular file within the cap is neither read nor replaced, and the
     // window runs on its defaults.
     void settingsThatAreNoRegularFileAreLeftAlone_data() {
@@ -274,16 +275,13 @@ private slots:
     void settingsThatAreNoRegularFileAreLeftAlone() {
         QFETCH(bool, fifo);
         support::keepUserSettingsIn(dir->path());
-        const std::string recent = UserSettings::filePath("korvane").toStdString(),
-                          cover = UserSettings::filePath("Korvane").toStdString();
-        std::filesystem::create_directories(std::filesystem::path(recent).parent_path());
+        const std::string settings = UserSettings::filePath().toStdString();
+        std::filesystem::create_directories(std::filesystem::path(settings).parent_path());
         const std::string large = "[General]\nrecentFiles=" + std::string(UserSettings::sizeLimit, 'x') + "\n";
-        for (const std::string& file : {recent, cover}) {
-            if (fifo) {
-                QCOMPARE(mkfifo(file.c_str(), 0600), 0);
-            } else {
-                std::ofstream(file, std::ios::binary) << large;
-            }
+        if (fifo) {
+            QCOMPARE(mkfifo(settings.c_str(), 0600), 0);
+        } else {
+            std::ofstream(settings, std::ios::binary) << large;
         }
         form = std::make_unique<Form1>(dialogs, reportFile());
         emit form->recentFilesMenu()->aboutToShow();
@@ -297,12 +295,10 @@ private slots:
         action("fullReportCommand")->trigger();
         QVERIFY(dialogs.coverShown().back() == coverWithDefaultDate(CoverBlock{}, localToday()));
         QVERIFY(readFile(path("report.doc")).starts_with("{\\rtf1"));
-        for (const std::string& file : {recent, cover}) {
-            if (fifo) {
-                QVERIFY(std::filesystem::is_fifo(file));
-            } else {
-                QCOMPARE(readFile(file), large);
-            }
+        if (fifo) {
+            QVERIFY(std::filesystem::is_fifo(settings));
+        } else {
+            QCOMPARE(readFile(settings), large);
         }
     }
 
