@@ -34,6 +34,37 @@ constexpr int lOverRColumn = static_cast<int>(designLOverRColumn);
 constexpr int bxColumn = static_cast<int>(designBxColumn);
 constexpr int verdictColumn = static_cast<int>(designVerdictColumn);
 
+// Tab walks the readings cell by cell, typing or not, and leaves the table
+// after its last cell (Shift+Tab before its first), where a plain table
+// would wrap round and keep the focus for ever.
+class ReadingsTable : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+
+protected:
+    bool focusNextPrevChild(bool next) override {
+        if (atEdge(next)) return QWidget::focusNextPrevChild(next);
+        return QTableWidget::focusNextPrevChild(next);
+    }
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
+        const bool next = hint == QAbstractItemDelegate::EditNextItem;
+        if ((next || hint == QAbstractItemDelegate::EditPreviousItem) && atEdge(next)) {
+            QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+            QWidget::focusNextPrevChild(next);
+            return;
+        }
+        QTableWidget::closeEditor(editor, hint);
+    }
+
+private:
+    bool atEdge(bool next) const {
+        const QModelIndex current = currentIndex();
+        if (!current.isValid()) return false;
+        return next ? current.row() == rowCount() - 1 && current.column() == columnCount() - 1
+                    : current.row() == 0 && current.column() == 0;
+    }
+};
+
 QString cellText(const QTableWidget* table, int row, int column) {
     const QTableWidgetItem* item = table->item(row, column);
     return item ? item->text() : QString();
@@ -94,7 +125,7 @@ DesignPanel::DesignPanel(DesignInputControls& controls, Dialogs& dialogs, Result
 
     auto* readings = new QVBoxLayout;
     readings->addWidget(new QLabel(qs(bxReadingsCaption), group));
-    bxReadings_ = new QTableWidget(1, 2, group);
+    bxReadings_ = new ReadingsTable(1, 2, group);
     bxReadings_->setObjectName(QStringLiteral("bxReadings"));
     bxReadings_->setHorizontalHeaderLabels({qs(bxReadingsColumns[0]), qs(bxReadingsColumns[1])});
     bxReadings_->verticalHeader()->hide();
@@ -116,14 +147,19 @@ DesignPanel::DesignPanel(DesignInputControls& controls, Dialogs& dialogs, Result
 
     table_ = new QTableWidget(0, static_cast<int>(designColumns.size()), group);
     table_->setObjectName(QStringLiteral("designTable"));
+    // A unit under its quantity: the columns are as narrow as their numbers,
+    // so that 结论 is read without scrolling sideways.
     QStringList headers;
-    for (std::string_view title : designColumns) headers << qs(title);
+    for (std::string_view title : designColumns)
+        headers << qs(title).replace(QStringLiteral(" ("), QStringLiteral("\n("));
     table_->setHorizontalHeaderLabels(headers);
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The arrows choose a row; Tab goes on to 采用此厚度.
+    table_->setTabKeyNavigation(false);
     // Sized to the first design's contents, not again on every change.
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setMinimumHeight(200);

@@ -32,6 +32,9 @@ public:
     // step typed into the same field just before.
     void record(DesignState state, std::optional<int> typedInto = std::nullopt);
 
+    // The next typed step starts afresh, even in the same field.
+    void endTyping() { typing_.reset(); }
+
     bool canUndo() const { return at_ > 0; }
     bool canRedo() const { return at_ + 1 < states_.size(); }
     const DesignState& undo();

@@ -222,6 +222,9 @@ void Form1::createMenuBar() {
 void Form1::showFocusFromStartup() {
     setAttribute(Qt::WA_KeyboardFocusChange);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        // What was typed into the field left is one step of 撤销.
+        if (stepScheduled_) recordHistoryStep();
+        history_.endTyping();
         if (now && now->window() == this) {
             setAttribute(Qt::WA_KeyboardFocusChange);
             showFieldTip(now);
@@ -290,31 +293,21 @@ void Form1::updateFieldTips() {
 }
 
 void Form1::showFieldTip(QWidget* focused) {
-    if (!statusBar_) return;
+    if (!fieldHint_) return;
     const auto it = std::find(inputs_.begin(), inputs_.end(), focused);
     if (focused && (it != inputs_.end() || focused == check1_))
-        statusBar_->showMessage(focused->toolTip().replace(QLatin1Char('\n'), QStringLiteral("　")));
+        fieldHint_->setText(focused->toolTip().replace(QLatin1Char('\n'), QStringLiteral("　")));
     else
-        statusBar_->clearMessage();
+        fieldHint_->clear();
 }
 
 void Form1::createControls() {
     const double dpi = logicalDpiX();
     auto px = [dpi](int twips) { return twipsToPixels(twips, dpi); };
-    // The window grows by the menu bar and the status bar only; the client
-    // area keeps its design.
     const int menuHeight = menuBar_->sizeHint().height();
-    const QSize client(px(clientWidthTwips), px(clientHeightTwips));
-    // Beneath the client area, the status bar: the focused input's tip.
-    statusBar_ = new QStatusBar(this);
-    statusBar_->setSizeGripEnabled(false);
-    const int statusHeight = statusBar_->sizeHint().height();
-    statusBar_->setGeometry(0, menuHeight + client.height(), client.width(), statusHeight);
-    setFixedSize(client.width(), client.height() + menuHeight + statusHeight);
-    menuBar_->setGeometry(0, 0, client.width(), menuHeight);
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("clientArea"));
-    client_->setGeometry(QRect(QPoint(0, menuHeight), client));
+    client_->setGeometry(QRect(QPoint(0, menuHeight), QSize(px(clientWidthTwips), px(clientHeightTwips))));
 
     std::map<std::string_view, QWidget*> frames;
     std::vector<std::pair<int, QWidget*>> focusOrder;
@@ -407,11 +400,65 @@ void Form1::createControls() {
         if (widget->focusPolicy() != Qt::NoFocus) focusOrder.emplace_back(c.tabIndex, widget);
     }
 
+    widenForChoices();
+    // The window grows by the menu bar and the status bar only; the client
+    // area keeps its design but for the room the choices need.
+    const QSize client = client_->size();
+    // Beneath the client area, the status bar: the focused input's tip, whole.
+    statusBar_ = new QStatusBar(this);
+    statusBar_->setSizeGripEnabled(false);
+    fieldHint_ = new QLabel(statusBar_);
+    fieldHint_->setObjectName(QStringLiteral("fieldHint"));
+    fieldHint_->setWordWrap(true);
+    fieldHint_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    statusBar_->addWidget(fieldHint_, 1);
+    const int statusHeight = fieldHint_->fontMetrics().lineSpacing() * fieldHintLines + 6;
+    statusBar_->setGeometry(0, menuHeight + client.height(), client.width(), statusHeight);
+    setFixedSize(client.width(), client.height() + menuHeight + statusHeight);
+    menuBar_->setGeometry(0, 0, client.width(), menuHeight);
+
     std::sort(focusOrder.begin(), focusOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < focusOrder.size(); ++i) setTabOrder(focusOrder[i - 1].second, focusOrder[i].second);
     focusOrder.front().second->setFocus();
 
     syncSteelFibreInputs();
+}
+
+// The designed widths cut the longest choices of some drop-down lists
+// ("刚性和半刚性" shows as "刚性和半刚"). Where a list needs more, every input
+// of its column widens to keep one right edge, its frames with it, and what
+// stands right of the column moves over.
+void Form1::widenForChoices() {
+    const int middle = client_->width() / 2;
+    auto column = [&](QWidget* widget) {
+        QWidget* inClient = widget->parentWidget() == client_ ? widget : widget->parentWidget();
+        return inClient->geometry().center().x() < middle ? 0 : 1;
+    };
+    int extra[2] = {0, 0};
+    for (QWidget* control : inputs_) {
+        if (auto* list = qobject_cast<QComboBox*>(control)) {
+            const int needed = list->sizeHint().width() - list->width();
+            extra[column(list)] = std::max(extra[column(list)], needed);
+        }
+    }
+    if (extra[0] == 0 && extra[1] == 0) return;
+    for (QWidget* child : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const int at = column(child);
+        QRect r = child->geometry();
+        if (qobject_cast<QGroupBox*>(child)) {
+            r.setWidth(r.width() + extra[at]);
+            if (at == 1) r.translate(extra[0], 0);
+        } else if (qobject_cast<QLabel*>(child) && at == 1) {
+            // The credit label ends at the right-hand frames' edge.
+            r.translate(extra[0] + extra[1], 0);
+        }
+        child->setGeometry(r);
+    }
+    for (QWidget* control : inputs_) {
+        if (qobject_cast<QComboBox*>(control) || qobject_cast<QLineEdit*>(control))
+            control->resize(control->width() + extra[column(control)], control->height());
+    }
+    client_->resize(client_->width() + extra[0] + extra[1], client_->height());
 }
 
 void Form1::loadStartupSelections() {

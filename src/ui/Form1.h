@@ -98,6 +98,8 @@ public:
     // The area the layout table places the controls in, under the menu bar.
     QWidget* clientArea() const { return client_; }
     QStatusBar* statusBar() const { return statusBar_; }
+    // The focused input's tip, whole, in the status bar.
+    QLabel* fieldHint() const { return fieldHint_; }
     // Null until the view or the dialog is first opened.
     ResultsView* resultsView() const { return resultsView_; }
     AxleLoadDialog* axleLoadDialog() const { return axleLoadDialog_; }
@@ -135,6 +137,7 @@ private:
     std::optional<FullReport> buildFullReportFor(FullReportRequest request, const std::string& footerName);
     void reportWritten(const std::string& path);
     void createControls();
+    void widenForChoices();
     void loadStartupSelections();
     void showFocusFromStartup();
     void inputsChanged();
@@ -167,6 +170,9 @@ private:
     QMenu* recentMenu_ = nullptr;
     QMenu* examplesMenu_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
+    QLabel* fieldHint_ = nullptr;  // in the status bar, wrapped
+    // Lines the status bar has room for: the longest tip with its reading note.
+    static constexpr int fieldHintLines = 3;
     DesignInput savedInput_;  // as last opened or saved, or as at start-up
     QWidget* client_ = nullptr;
     ResultsView* resultsView_ = nullptr;

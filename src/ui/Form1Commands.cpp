@@ -235,6 +235,7 @@ void Form1::scheduleHistoryStep() {
     QTimer::singleShot(0, this, [this] {
         if (stepScheduled_) recordHistoryStep();
     });
+    updateHistoryCommands();
 }
 
 void Form1::recordHistoryStep() {
@@ -365,7 +366,8 @@ void Form1::showManual() {
 // Beside the main window, where it covers no input, and wholly on the screen:
 // where the screen has no room right of the window, the window moves to the
 // screen's left edge first, and the view takes what room is left. False,
-// with the view not placed, where that is too narrow for its layout.
+// with the view not placed, where the work area the screen reports (less its
+// panels) is too narrow or too short for its layout.
 bool Form1::placeResultsView() {
     const QRect screenArea = screen()->availableGeometry();
     // The view gets the same window frame as this window.
@@ -375,8 +377,10 @@ bool Form1::placeResultsView() {
     constexpr int gap = 8;
     auto room = [&] { return screenArea.right() - frameGeometry().right() - gap - frame.left() - frame.right(); };
     if (room() < wanted.width()) move(screenArea.topLeft());
-    if (room() < resultsView_->minimumSizeHint().width() && !resultsView_->inOneColumn()) return false;
     const QSize least = resultsView_->minimumSizeHint();
+    // Side by side, nothing scrolls: the whole view must fit the work area.
+    const bool fits = room() >= least.width() && screenArea.height() - frame.top() - frame.bottom() >= least.height();
+    if (!fits && !resultsView_->inOneColumn()) return false;
     const int left = frameGeometry().right() + 1 + gap + frame.left();
     const int width = std::max(least.width(), std::min(wanted.width(), screenArea.right() + 1 - left - frame.right()));
     const int height = std::min(wanted.height(), screenArea.height() - frame.top() - frame.bottom());

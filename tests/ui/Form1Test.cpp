@@ -683,7 +683,35 @@ private slots:
         auto* widget = this->control<QWidget>(control);
         QCOMPARE(widget->toolTip(), tip);
         widget->setFocus();
-        QCOMPARE(form->statusBar()->currentMessage(), QString(tip).replace('\n', QStringLiteral("　")));
+        QCOMPARE(form->fieldHint()->text(), QString(tip).replace('\n', QStringLiteral("　")));
+    }
+
+    // The status bar has room for every tip whole, a reading note included,
+    // and a closed drop-down list for every choice.
+    void cutOffTextsShowWhole() {
+        showActive();
+        clickCheck1();
+        setDesignInputField(*form, DesignField::initialAxleLoads, std::string("2100x"));
+        QLabel* hint = form->fieldHint();
+        QVERIFY(form->rect().contains(QRect(hint->mapTo(form.get(), QPoint()), hint->size())));
+        for (const FieldInfo& f : designFields()) {
+            auto* input = control<QWidget>(qs(controlName(inputControl(f.field))));
+            input->setFocus();
+            QVERIFY2(!hint->text().isEmpty(), qPrintable(input->objectName()));
+            QVERIFY2(hint->heightForWidth(hint->width()) <= hint->height(),
+                     qPrintable(input->objectName() + " cuts its tip: " + hint->text()));
+            auto* list = qobject_cast<QComboBox*>(input);
+            if (!list) continue;
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            option.rect = list->rect();
+            const QRect field =
+                list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+            for (int i = 0; i < list->count(); ++i) {
+                QVERIFY2(list->fontMetrics().horizontalAdvance(list->itemText(i)) <= field.width(),
+                         qPrintable(input->objectName() + " cuts off " + list->itemText(i)));
+            }
+        }
     }
 
     // The range follows the steel-fibre box: a fibre slab may be longer.

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 
 using namespace korvane;
@@ -80,6 +81,8 @@ private slots:
             verdictCell.setWidth(std::min(verdictCell.width(), verdictWord));
             QVERIFY(visibleIn(view, table->viewport(), verdictCell));
         }
+        // 结论 is read without scrolling the table sideways.
+        QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
         auto* scroll = view->findChild<QScrollArea*>();
         if (!view->inOneColumn()) {
             QVERIFY(!scroll);
