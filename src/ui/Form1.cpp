@@ -121,6 +121,11 @@ Form1::Form1(Dialogs& dialogs, std::string reportFile, QWidget* parent)
     qApp->installEventFilter(this);
 }
 
+Form1::~Form1() {
+    qApp->removeEventFilter(this);
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit*>(watched) &&
         isUndoOrRedo(static_cast<QKeyEvent*>(event))) {
