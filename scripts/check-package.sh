@@ -64,6 +64,15 @@ HOME=$home XDG_DATA_HOME= "$root/usr/bin/korvane-check" --axle-loads "$survey" >
 grep -q '初期标准轴载取 1645 次/日' "$scratch/vehicles.out" || { echo "The user's library was not read:" >&2; cat "$scratch/vehicles.out" >&2; exit 1; }
 rm -r "$home/.local"
 
+# The example designs of 帮助 → 示例 are installed beside the vehicle
+# library, and each is a design the installed checker reads and passes.
+examples=("$share"/korvane/examples/*.hd1)
+[ "${#examples[@]}" -eq 3 ] || { echo "Expected three example designs: ${examples[*]}" >&2; exit 1; }
+for example in "${examples[@]}"; do
+  HOME=$home "$root/usr/bin/korvane-check" "$example" | grep -q '厚度满足要求' ||
+    { echo "The example $example does not pass its check." >&2; exit 1; }
+done
+
 # The window starts offscreen with a data file and stays up.
 QT_QPA_PLATFORM=offscreen HOME=$home "$root/usr/bin/korvane" "$scratch/files/设计.hd1" &
 window=$!
