@@ -17,8 +17,11 @@ test("F1 shows the manual with its sections and its terms in bold, and Esc close
       headings: [...d.querySelectorAll(".manual h1")].map((h) => h.textContent),
       bold: [...d.querySelectorAll(".manual b")].map((b) => b.textContent),
     }));
+    // The manual goes by the engineer's tasks.
     assert.deepEqual(shown.headings, [
-      "名称", "用法", "说明", "验算一个设计", "设计文件", "撤销与重做", "板厚设计", "Bx 读数", "轴载换算", "完整计算书", "打印", "项目", "键盘", "设置", "选项", "另见",
+      "名称", "用法", "说明",
+      "验算一个设计", "设计文件", "撤销与重做", "板厚设计", "Bx读数", "轴载换算", "完整计算书", "打印", "项目",
+      "键盘", "设置", "选项", "另见",
     ]);
     assert.ok(shown.bold.includes("--version"), shown.bold.join("|"));
     await page.keyboard.press("Escape");
