@@ -99,9 +99,12 @@ private slots:
         QCOMPARE(view->bxReadingRows().front().slabThickness, std::string("0.20"));
         form->undo();
         QVERIFY(view->bxReadingRows() == std::vector<BxReadingText>(1));
-        form->undo();
+        // Ctrl+Z in the view's own boxes is the design's undo, not the box's.
+        QLineEdit* step = find<QLineEdit>(view, "designStep");
+        QTest::keyClick(step, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(view->range().step, std::string("0.01"));
-        form->redo();
+        QVERIFY(redo->isEnabled());
+        QTest::keyClick(step, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(view->range().step, std::string("0.02"));
 
         const std::string before = slab();
