@@ -124,6 +124,9 @@ Form1::Form1(Dialogs& dialogs, std::string reportFile, QWidget* parent)
 Form1::~Form1() {
     qApp->removeEventFilter(this);
     disconnect(qApp, nullptr, this, nullptr);
+    // A reading still being typed is committed as the view goes, after this
+    // window's members.
+    if (resultsView_) resultsView_->setEditObserver({});
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {

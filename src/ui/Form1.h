@@ -37,8 +37,9 @@ public:
     // The report goes to `reportFile`; tests pass a path of their own. Empty:
     // by the report-folder rule, at each calculation.
     explicit Form1(Dialogs& dialogs, std::string reportFile = {}, QWidget* parent = nullptr);
-    // The application's focus changes and events no longer reach a window
-    // whose members are gone while its widgets are taken down.
+    // The application's focus changes and events, and the results view's
+    // edits, no longer reach a window whose members are gone while its
+    // widgets are taken down.
     ~Form1() override;
 
     std::string text(DesignField field) const override;
