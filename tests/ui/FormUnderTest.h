@@ -7,6 +7,7 @@
 #include "ui/UserSettings.h"
 #include "ui/WindowFonts.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +28,21 @@ protected:
     std::unique_ptr<StrayModalWatch> modalWatch;
 
     std::string path(const char* name) const { return dir->filePath(QString::fromUtf8(name)).toStdString(); }
+
+    // The child of `parent` by name; a missing one ends the run.
+    template <class T>
+    static T* find(QObject* parent, const QString& name) {
+        T* object = parent->findChild<T*>(name);
+        if (!object) qFatal("no %s", qPrintable(name));
+        return object;
+    }
+
+    // Shown and active, as a window the engineer works in.
+    static void showActive(QWidget* window) {
+        window->show();
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
     std::string reportFile() const { return path("计算书.Doc"); }
 
     // From initTestCase(): the program's fonts, and a watch that lives as long

@@ -76,21 +76,9 @@ public:
     static void initMain() { support::startWindowTestProcess(); }
 
 private:
-    template <class T>
-    T* find(QObject* parent, const QString& name) const {
-        T* object = parent->findChild<T*>(name);
-        if (!object) qFatal("no %s", qPrintable(name));
-        return object;
-    }
     QPushButton* button(const char* name) const { return find<QPushButton>(form.get(), name); }
     QAction* action(const char* name) const { return find<QAction>(form.get(), name); }
     QLineEdit* box(const char* name) const { return find<QLineEdit>(form.get(), name); }
-
-    void showActive(QWidget* window) {
-        window->show();
-        QApplication::setActiveWindow(window);
-        QVERIFY(QTest::qWaitForWindowActive(window));
-    }
 
     ResultsView* openResults() {
         form->command(FormCommand::resultsView)->trigger();
