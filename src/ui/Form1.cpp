@@ -113,7 +113,7 @@ Form1::Form1(Dialogs& dialogs, std::string reportFile, QWidget* parent)
     createControls();
     loadStartupSelections();
     savedInput_ = readDesignInput(*this);
-    history_.reset(designState());
+    beginDesign();
     updateTitle();
     updateFieldTips();
     showFocusFromStartup();

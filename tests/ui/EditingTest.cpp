@@ -50,9 +50,10 @@ private slots:
     // Keystrokes into one field are one step; another field, 采用此厚度 (two
     // fields at once), 采用 Ns, a reading and a range change are one each.
     void undoAndRedoEveryKindOfChange() {
-        showActive(form.get());
         QAction* undo = form->command(FormCommand::undo);
         QAction* redo = form->command(FormCommand::redo);
+        QVERIFY(!undo->isEnabled());
+        showActive(form.get());
         QVERIFY(!undo->isEnabled());
         const DesignInput start = readDesignInput(*form);
 
