@@ -331,7 +331,7 @@ void Form1::fillExamplesMenu() {
         const QString name = QFileInfo(QString::fromStdString(example)).completeBaseName();
         QAction* item = examplesMenu_->addAction(QString(name).replace('&', "&&"));
         connect(item, &QAction::triggered, this,
-                [this, example] { runGuarded(dialogs_, [this, &example] { openExample(example); }); });
+                [this, example] { runGuarded(dialogs_, [this, example] { openExample(example); }); });
     }
     if (examplesMenu_->isEmpty()) examplesMenu_->addAction(QStringLiteral("（无）"))->setEnabled(false);
 }
