@@ -44,6 +44,18 @@ constexpr std::string_view openReportTitle = "打开计算书";
 constexpr std::string_view recentFilesTitle = "最近打开的文件";
 constexpr std::string_view unsavedTitle = "Korvane";
 
+// A flag set for the life of a scope, however the scope is left.
+class FlagHeld {
+public:
+    explicit FlagHeld(bool& flag) : flag_(flag) { flag_ = true; }
+    ~FlagHeld() { flag_ = false; }
+    FlagHeld(const FlagHeld&) = delete;
+    FlagHeld& operator=(const FlagHeld&) = delete;
+
+private:
+    bool& flag_;
+};
+
 }  // namespace
 
 void Form1::calculate() {
@@ -148,25 +160,21 @@ void Form1::openFile(const std::string& path) {
 }
 
 bool Form1::readIntoWindow(const std::string& path) {
-    // The views follow the whole file once, not each of its 21 values.
-    holdingChanges_ = true;
-    changedWhileHeld_ = false;
-    restoring_ = true;
     bool failed = false;
-    try {
-        readDesignDataFile(path, *this);
-    } catch (const DataFileError&) {
-        failed = true;
-    } catch (...) {
-        // Out of memory, say: the views follow the inputs again before the
-        // command's guard reports it.
-        holdingChanges_ = false;
-        restoring_ = false;
-        throw;
+    {
+        const FlagHeld restoring(restoring_);
+        {
+            // The views follow the whole file once, not each of its 21 values.
+            const FlagHeld holding(holdingChanges_);
+            changedWhileHeld_ = false;
+            try {
+                readDesignDataFile(path, *this);
+            } catch (const DataFileError&) {
+                failed = true;
+            }
+        }
+        if (changedWhileHeld_) inputsChanged();
     }
-    holdingChanges_ = false;
-    if (changedWhileHeld_) inputsChanged();
-    restoring_ = false;
     if (failed) dialogs_.showMessage(std::string(openErrorText), std::string(openErrorTitle));
     return !failed;
 }
@@ -189,18 +197,15 @@ void Form1::newDesign() {
 }
 
 void Form1::showDesignInput(const DesignInput& input) {
-    // The views follow the whole design once, not each of its 21 values.
-    holdingChanges_ = true;
-    changedWhileHeld_ = false;
-    struct Release {
-        bool& holding;
-        ~Release() { holding = false; }
-    } release{holdingChanges_};
-    for (const FieldInfo& f : designFields()) {
-        if (f.member) setDesignInputField(*this, f.field, input.*f.member);
+    {
+        // The views follow the whole design once, not each of its 21 values.
+        const FlagHeld holding(holdingChanges_);
+        changedWhileHeld_ = false;
+        for (const FieldInfo& f : designFields()) {
+            if (f.member) setDesignInputField(*this, f.field, input.*f.member);
+        }
+        setDesignInputField(*this, DesignField::steelFibre, input.steelFibre);
     }
-    setDesignInputField(*this, DesignField::steelFibre, input.steelFibre);
-    holdingChanges_ = false;
     if (changedWhileHeld_) inputsChanged();
 }
 
@@ -218,11 +223,7 @@ DesignState Form1::designState() const {
 }
 
 void Form1::restoreDesignState(const DesignState& state) {
-    restoring_ = true;
-    struct Release {
-        bool& restoring;
-        ~Release() { restoring = false; }
-    } release{restoring_};
+    const FlagHeld restoring(restoring_);
     if (resultsView_) resultsView_->restore(state.range, state.bxReadings);
     showDesignInput(state.input);
 }
