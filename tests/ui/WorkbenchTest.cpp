@@ -418,7 +418,7 @@ private slots:
                 if (fragment.fragment().charFormat().fontWeight() >= QFont::Bold) bold << fragment.fragment().text();
             }
         }
-        QCOMPARE(headings, QStringList({"名称", "用法", "说明", "选项", "另见"}));
+        QCOMPARE(headings, QStringList({"名称", "用法", "说明", "网页版的快捷键", "选项", "另见"}));
         QVERIFY2(bold.contains(QStringLiteral("--version")), qPrintable(bold.join('|')));
         QVERIFY(text->toPlainText().contains(QStringLiteral("$XDG_DATA_HOME/korvane/vehicles.csv")));
     }

@@ -17,7 +17,7 @@ test("F1 shows the manual with its sections and its terms in bold, and Esc close
       headings: [...d.querySelectorAll(".manual h1")].map((h) => h.textContent),
       bold: [...d.querySelectorAll(".manual b")].map((b) => b.textContent),
     }));
-    assert.deepEqual(shown.headings, ["名称", "用法", "说明", "选项", "另见"]);
+    assert.deepEqual(shown.headings, ["名称", "用法", "说明", "网页版的快捷键", "选项", "另见"]);
     assert.ok(shown.bold.includes("--version"), shown.bold.join("|"));
     await page.keyboard.press("Escape");
     await page.waitForSelector("dialog.help", { hidden: true });
