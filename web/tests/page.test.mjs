@@ -91,6 +91,11 @@ describe("the form", () => {
       const input = await formInput(page);
       assert.equal(input.slabThickness, "0.26");
       assert.deepEqual(await shownResult(page), checkerResult(input));
+      // A large Ne as an engineer writes it, the checker's rendering in its tip.
+      await typeInto(page, '[name="initialAxleLoads"]', "30000");
+      const Ne = await page.$eval('[data-field="Ne"]', (e) => ({ shown: e.textContent, tip: e.title }));
+      assert.match(Ne.shown, /^\d\.\d{3}×10[¹²³⁴⁵⁶⁷⁸⁹⁰]+$/);
+      assert.equal(Ne.tip, checkerResult(await formInput(page)).Ne);
       await typeInto(page, '[name="baseModulus"]', "x");
       const [verdict, error] = await page.$$eval('[data-field="thicknessAdequate"], [data-field="error"]', (e) =>
         e.map((x) => x.textContent),
@@ -552,6 +557,11 @@ describe("the workbench", () => {
         trs.filter((tr) => tr.cells[1].textContent.startsWith("✔ ")).map((tr) => tr.dataset.vehicle),
       );
       assert.ok(marked.includes("解放CA10B"));
+      // The sources' keys are explained where they are shown.
+      assert.equal(
+        await page.$eval('.vehicle-picker tr[data-vehicle="解放CA10B"]', (tr) => tr.cells[3].title),
+        "V1 各车辆轴载\nV3 道路工程课程设计计算书\nV9 沥青路面设计",
+      );
       await page.keyboard.type("日野kf3");
       assert.deepEqual(
         await page.$$eval(".vehicle-picker tbody tr:not([hidden])", (trs) => trs.map((tr) => tr.dataset.vehicle)),
