@@ -2,7 +2,7 @@
 // beside it, the table with the thinnest adequate thickness marked and the Bx
 // each row used, the chart, and the buttons that adopt a row or export the
 // table and the chart.
-import type { BxReadingText, DesignInput, DesignRangeTexts, DesignView as DesignViewModel, ChartModel, Engine, ReportRequest } from "./engine";
+import type { BxReadingText, DesignInput, DesignRangeTexts, DesignView as DesignViewModel, Engine, ReportRequest } from "./engine";
 import { downloadWithMessage, showMessage } from "./files";
 import type { WorkPart } from "./workStore";
 import { button, group } from "./dom";
@@ -43,7 +43,7 @@ export class DesignView {
   private readonly exportChart: HTMLButtonElement;
   private design: DesignViewModel | null = null;
   private selected = "";
-  private chartShown: ChartModel | null = null;
+  private chartShown = "";
   // Told when the range or a reading is typed, for the work kept.
   onChange: () => void = () => {};
 
@@ -201,8 +201,9 @@ export class DesignView {
     this.bxSummary.className = design.bxSummaryAssumed ? "assumed" : "";
     this.fillTable();
     // Repainted only when its model changes.
-    if (chart && JSON.stringify(chart) !== JSON.stringify(this.chartShown)) {
-      this.chartShown = chart;
+    const chartText = chart ? JSON.stringify(chart) : "";
+    if (chart && chartText !== this.chartShown) {
+      this.chartShown = chartText;
       this.chart.replaceChildren(paintChart(chart));
     }
     this.updateButtons();
