@@ -48,8 +48,14 @@ async function start(): Promise<void> {
   store.register("design", design.work);
   store.register("survey", survey.work);
   store.register("cover", coverWork);
-  store.onFailure = (reason) =>
-    void showMessage({ boxTitle: caption, boxText: `浏览器未能保留当前的工作（${reason}）。\r关闭页面之前，请保存数据文件和轴载表。` });
+  // Said without a dialog, which would stop the work: a line at the foot of the page.
+  const keptNote = Object.assign(document.createElement("p"), { className: "work-note", hidden: true });
+  keptNote.setAttribute("role", "status");
+  document.body.append(keptNote);
+  store.onKeptChange = (failure) => {
+    keptNote.hidden = failure === null;
+    keptNote.textContent = failure === null ? "" : `浏览器未能保留当前的工作（${failure}）：关闭页面之前，请保存数据文件和轴载表。`;
+  };
 
   const unsaved = () => inputText() !== designFile.savedInput;
   // As the window's title: the file's name and a mark for unsaved changes.

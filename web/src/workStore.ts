@@ -22,8 +22,9 @@ export class WorkStore {
   private timer: ReturnType<typeof setTimeout> | null = null;
   // Nothing is written until the page has settled what it starts from.
   private holding = true;
-  private failed = false;
-  onFailure: (reason: string) => void = () => {};
+  private failure: string | null = null;
+  // Told when keeping the work fails (with the reason) and when it works again (null).
+  onKeptChange: (failure: string | null) => void = () => {};
 
   constructor(private readonly storageKey: string) {
     const flush = () => this.writeNow();
@@ -73,15 +74,17 @@ export class WorkStore {
     if (this.timer !== null) clearTimeout(this.timer);
     this.timer = null;
     if (this.holding) return;
+    let failure: string | null = null;
     try {
       localStorage.setItem(this.storageKey, JSON.stringify({ version: recordVersion, parts: this.snapshot() }));
     } catch (e) {
       // Beyond the browser's quota (a very large survey), or a browser that
       // keeps nothing for a page opened from disk: the work goes on, and the
-      // engineer is told once that only the files saved hold it.
-      if (this.failed) return;
-      this.failed = true;
-      this.onFailure(e instanceof DOMException ? e.name : String(e));
+      // engineer is told that only the files saved hold it.
+      failure = e instanceof DOMException ? e.name : String(e);
     }
+    if (failure === this.failure) return;
+    this.failure = failure;
+    this.onKeptChange(failure);
   }
 }

@@ -122,6 +122,24 @@ describe("nothing is lost", () => {
     await withPage(async (page) => assert.equal(await page.$("dialog[open]"), null), { keepStorage: true });
   });
 
+  test("a browser that cannot keep the work says so at the foot of the page, until it can again", () =>
+    withPage(async (page) => {
+      await page.evaluate(() => {
+        const setItem = Storage.prototype.setItem;
+        window.storageFull = true;
+        Storage.prototype.setItem = function (key, value) {
+          if (window.storageFull && key === "korvane.work") throw new DOMException("full", "QuotaExceededError");
+          return setItem.call(this, key, value);
+        };
+      });
+      await typeInto(page, '[name="slabThickness"]', "0.25");
+      await page.waitForSelector(".work-note:not([hidden])");
+      assert.match(await page.$eval(".work-note", (p) => p.textContent), /QuotaExceededError.*请保存数据文件和轴载表/);
+      await page.evaluate(() => (window.storageFull = false));
+      await typeInto(page, '[name="slabThickness"]', "0.26");
+      await page.waitForSelector(".work-note[hidden]");
+    }));
+
   test("leaving with unsaved work asks first; 打开 asks before replacing it", () =>
     withPage(async (page) => {
       await typeInto(page, '[name="slabThickness"]', "0.25");
