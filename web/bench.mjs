@@ -3,7 +3,10 @@
 // calculateDesign in the module, a large survey opened and typed in (its
 // longest task, from chromium's long-task entries), and the size of the single
 // file.
-// Usage: node bench.mjs [--survey-only] (after scripts/web.sh)
+// The page's own figures (ready, keystroke) are taken with the CPU throttled
+// as a low-end office PC runs it: KORVANE_BENCH_CPU times slower (default 4,
+// through CDP's Emulation.setCPUThrottlingRate; 1 for none).
+// Usage: node bench.mjs [--survey-only | --page-only] (after scripts/web.sh)
 import { stat } from "node:fs/promises";
 import { launchBrowser, openPage, pageFile } from "./tests/browser.mjs";
 import { pickFileFor, scratchFile } from "./tests/pageDriver.mjs";
@@ -16,6 +19,9 @@ const ms = (v) => `${v.toFixed(2)} ms`;
 const report = (name, value, limit, unit = "") => {
   console.log(`${name.padEnd(52)} ${value}${unit}  (limit ${limit})`);
 };
+
+const cpuSlowdown = Number(process.env.KORVANE_BENCH_CPU ?? 4);
+const throttled = cpuSlowdown === 1 ? "" : ` (CPU ${cpuSlowdown}× slower)`;
 
 // A survey of `rows` axle groups, each row different, as a spreadsheet saves
 // it; or of `rows` vehicles of shipped models, each two or three groups.
@@ -82,8 +88,10 @@ const browser = await launchBrowser();
 try {
   // KORVANE_BENCH_KEYS: fewer keystrokes where each takes seconds.
   const typed = Number(process.env.KORVANE_BENCH_KEYS ?? 50);
-  for (const rows of [10000, 100000]) await timeSurvey(browser, rows, typed);
-  await timeSurvey(browser, 10000, typed, true);
+  if (!process.argv.includes("--page-only")) {
+    for (const rows of [10000, 100000]) await timeSurvey(browser, rows, typed);
+    await timeSurvey(browser, 10000, typed, true);
+  }
   if (!process.argv.includes("--survey-only")) await timePage(browser);
 } finally {
   await browser.close();
@@ -92,13 +100,13 @@ try {
 async function timePage(browser) {
   const ready = [];
   for (let i = 0; i < 10; ++i) {
-    const { page } = await openPage(browser);
+    const { page } = await openPage(browser, { cpuSlowdown });
     ready.push(Number(await page.evaluate(() => document.body.dataset.ready)));
     await page.close();
   }
-  report("page ready from navigation, median / max", `${ms(quantile(ready, 0.5))} / ${ms(Math.max(...ready))}`, "300 ms");
+  report(`page ready from navigation${throttled}, median / max`, `${ms(quantile(ready, 0.5))} / ${ms(Math.max(...ready))}`, "300 ms");
 
-  const { page, problems } = await openPage(browser);
+  const { page, problems } = await openPage(browser, { cpuSlowdown });
   // From the keystroke's own time stamp to the end of the page's handler,
   // with the new layout computed, so that the next frame only paints.
   await page.evaluate(() => {
@@ -117,7 +125,7 @@ async function timePage(browser) {
   }
   const keystrokes = await page.evaluate(() => window.keystrokeTimes);
   report(
-    `keystroke to view (${keystrokes.length}), median / 95th percentile`,
+    `keystroke to view${throttled} (${keystrokes.length}), median / 95th percentile`,
     `${ms(quantile(keystrokes, 0.5))} / ${ms(quantile(keystrokes, 0.95))}`,
     "16 ms",
   );

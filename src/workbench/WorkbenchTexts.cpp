@@ -69,6 +69,7 @@ constexpr NamedTextList lists[] = {
     {"bxReadingsColumns", bxReadingsColumns},
     {"designColumns", designColumns},
     {"vehiclePickerColumns", vehiclePickerColumns},
+    {"vehicleSources", vehicleSources},
 };
 
 }  // namespace

@@ -402,9 +402,9 @@ private slots:
                 if (fragment.fragment().charFormat().fontWeight() >= QFont::Bold) bold << fragment.fragment().text();
             }
         }
-        QCOMPARE(headings,
-                 QStringList({"名称", "用法", "说明", "验算一个设计", "设计文件", "撤销与重做", "板厚设计", "Bx读数",
-                              "轴载换算", "完整计算书", "打印", "项目", "键盘", "设置", "选项", "另见"}));
+        QCOMPARE(headings, QStringList({"名称", "用法", "说明", "验算一个设计", "设计文件", "撤销与重做", "板厚设计",
+                                        "Bx读数", "轴载换算", "完整计算书", "打印", "项目", "键盘", "设置",
+                                        "网页版的快捷键", "选项", "另见"}));
         QVERIFY2(bold.contains(QStringLiteral("--version")), qPrintable(bold.join('|')));
         QVERIFY(text->toPlainText().contains(QStringLiteral("$XDG_DATA_HOME/korvane/vehicles.csv")));
     }

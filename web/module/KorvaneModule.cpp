@@ -14,6 +14,7 @@
 #include "datafile/DesignDataFile.h"
 #include "datafile/VehicleSurvey.h"
 #include "input/DesignFields.h"
+#include "report/FullReportHtml.h"
 #include "report/FullReportRtf.h"
 #include "report/ReportContent.h"
 #include "report/RtfDocumentWriter.h"
@@ -318,8 +319,8 @@ val readDataFile(const val& bytes) {
 }
 
 // The report of the design as the window writes it, with the completion
-// message naming the file it is saved as; or the calculation's message box.
-val report(const val& object) {
+// message saying `where` it went; or the calculation's message box.
+val report(const val& object, const std::string& where) {
     const DesignInput input = inputFromJs(object);
     PageReport out;
     try {
@@ -330,7 +331,7 @@ val report(const val& object) {
             Message message;
             void showMessage(const std::string& t, const std::string& title) override { message = {t, title}; }
         } done;
-        writeReport(buildReport(input, result), writer, done, std::string(reportFileName));
+        writeReport(buildReport(input, result), writer, done, where);
         out.bytes = Bytes{contents};
         out.fileName = reportFileName;
         out.boxText = done.message.text;
@@ -348,8 +349,9 @@ val report(const val& object) {
 // width, height}, at the printed size and 150 dpi as the desktop draws it), to
 // be asked again with the picture. The calculation's message box when the
 // inputs do not compute.
-val fullReport(const val& object, const val& cover, const val& request, const val& picture) {
-    const PageReportRequest page = fromJs<PageReportRequest>(request);
+// The report's model of the inputs, the cover and `request`, or the message
+// that refuses it.
+std::variant<FullReport, Message> fullReportOf(const val& object, const val& cover, const PageReportRequest& page) {
     FullReportRequest asked;
     asked.input = inputFromJs(object);
     asked.range = page.range;
@@ -360,12 +362,19 @@ val fullReport(const val& object, const val& cover, const val& request, const va
     }
     asked.footerName = page.footerName;
     std::variant<FullReportSource, Message> source = fullReportSource(asked);
+    if (const Message* refused = std::get_if<Message>(&source)) return *refused;
+    return buildFullReport(std::get<FullReportSource>(source));
+}
+
+val fullReport(const val& object, const val& cover, const val& request, const val& picture) {
+    const PageReportRequest page = fromJs<PageReportRequest>(request);
+    std::variant<FullReport, Message> built = fullReportOf(object, cover, page);
     PageFullReport out;
-    if (const Message* refused = std::get_if<Message>(&source)) {
+    if (const Message* refused = std::get_if<Message>(&built)) {
         out.error = *refused;
         return toJs(out);
     }
-    const FullReport report = buildFullReport(std::get<FullReportSource>(source));
+    const FullReport& report = std::get<FullReport>(built);
     std::vector<ChartPicture> pictures;
     if (!picture.isNull()) {
         PagePicture drawn = fromJs<PagePicture>(picture);
@@ -380,8 +389,21 @@ val fullReport(const val& object, const val& cover, const val& request, const va
         }
     }
     out.bytes = Bytes{formatFullReportRtf(report, pictures)};
-    out.boxText = fullReportWritten(page.footerName);
+    out.boxText = fullReportWritten(page.where.value_or(page.footerName));
     out.boxTitle = fullReportTitle;
+    return toJs(out);
+}
+
+// The complete report as HTML for the browser to print, its chart as SVG;
+// or the message that refuses it.
+val fullReportHtml(const val& object, const val& cover, const val& request) {
+    std::variant<FullReport, Message> built = fullReportOf(object, cover, fromJs<PageReportRequest>(request));
+    PageFullReport out;
+    if (const Message* refused = std::get_if<Message>(&built)) {
+        out.error = *refused;
+    } else {
+        out.html = formatFullReportHtml(std::get<FullReport>(built));
+    }
     return toJs(out);
 }
 
@@ -525,6 +547,7 @@ EMSCRIPTEN_BINDINGS(korvane) {
     emscripten::function("readDataFile", &Guarded<&readDataFile>::call);
     emscripten::function("report", &Guarded<&report>::call);
     emscripten::function("fullReport", &Guarded<&fullReport>::call);
+    emscripten::function("fullReportHtml", &Guarded<&fullReportHtml>::call);
     emscripten::function("about", &about);
     emscripten::function("workbenchTexts", &workbenchTextTable);
     emscripten::function("fullReportName", &fullReportName);

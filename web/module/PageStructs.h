@@ -557,6 +557,7 @@ struct JsStruct<PagePicture> {
 
 struct PageFullReport {
     std::optional<Bytes> bytes;
+    std::optional<std::string> html;
     std::optional<ChartToDraw> chart;
     std::optional<Message> error;
     std::optional<std::string> boxText;
@@ -567,9 +568,9 @@ template <>
 struct JsStruct<PageFullReport> {
     static constexpr const char* name = "FullReport";
     static constexpr auto fields =
-        std::tuple{field("bytes", &PageFullReport::bytes), field("chart", &PageFullReport::chart),
-                   field("error", &PageFullReport::error), field("boxText", &PageFullReport::boxText),
-                   field("boxTitle", &PageFullReport::boxTitle)};
+        std::tuple{field("bytes", &PageFullReport::bytes),     field("html", &PageFullReport::html),
+                   field("chart", &PageFullReport::chart),     field("error", &PageFullReport::error),
+                   field("boxText", &PageFullReport::boxText), field("boxTitle", &PageFullReport::boxTitle)};
 };
 
 // The page's request of a complete report: the survey adopted as its rows,
@@ -579,6 +580,7 @@ struct PageReportRequest {
     std::vector<BxReadingText> bxReadings;
     std::optional<std::vector<AxleGroupText>> survey;
     std::string footerName;
+    std::optional<std::string> where;  // where the file went, for the message; the footer's name if not given
 };
 
 template <>
@@ -586,7 +588,8 @@ struct JsStruct<PageReportRequest> {
     static constexpr const char* name = "ReportRequest";
     static constexpr auto fields =
         std::tuple{field("range", &PageReportRequest::range), field("bxReadings", &PageReportRequest::bxReadings),
-                   field("survey", &PageReportRequest::survey), field("footerName", &PageReportRequest::footerName)};
+                   field("survey", &PageReportRequest::survey), field("footerName", &PageReportRequest::footerName),
+                   field("where", &PageReportRequest::where)};
 };
 
 }  // namespace korvane

@@ -57,7 +57,15 @@ export class CheckView {
   }
 
   show(check: CheckViewModel): void {
-    check.values.forEach((value, i) => (this.values[i].textContent = value.full));
+    // In engineering notation as the window shows it, the full rendering in the tip.
+    check.values.forEach((value, i) => {
+      const element = this.values[i];
+      if (element.textContent !== value.shown) element.textContent = value.shown;
+      if (element.dataset.full !== value.full) {
+        element.dataset.full = value.full;
+        element.title = value.shown === value.full ? "" : value.full;
+      }
+    });
     this.verdict.textContent = check.verdict;
     this.verdict.dataset.value = check.computed ? String(check.adequate) : "";
     this.verdict.className = `verdict ${check.verdictState}`;

@@ -2,8 +2,9 @@
 // beside it, the table with the thinnest adequate thickness marked and the Bx
 // each row used, the chart, and the buttons that adopt a row or export the
 // table and the chart.
-import type { BxReadingText, DesignInput, DesignRangeTexts, DesignView as DesignViewModel, ChartModel, Engine, ReportRequest } from "./engine";
-import { download, showMessage } from "./files";
+import type { BxReadingText, DesignInput, DesignRangeTexts, DesignView as DesignViewModel, Engine, ReportRequest } from "./engine";
+import { downloadWithMessage, showMessage } from "./files";
+import type { WorkPart } from "./workStore";
 import { button, group } from "./dom";
 import { paintChart } from "./chartPainter";
 
@@ -42,12 +43,30 @@ export class DesignView {
   private readonly exportChart: HTMLButtonElement;
   private design: DesignViewModel | null = null;
   private selected = "";
-  private chartShown: ChartModel | null = null;
+  private chartShown = "";
+  // Told when the range or a reading is typed, for the work kept.
+  onChange: () => void = () => {};
+
+  // The range and the readings as typed, as part of the work kept.
+  readonly work: WorkPart<{ range: DesignRangeTexts; readings: BxReadingText[] }> = {
+    save: () => ({ range: this.range(), readings: this.readingRows() }),
+    restore: ({ range, readings }) => {
+      [this.from.value, this.to.value, this.step.value] = [range.from, range.to, range.step];
+      this.readings.replaceChildren();
+      for (const reading of readings) {
+        const [h, bx] = this.addReadingRow().closest("tr")!.querySelectorAll("input");
+        [h.value, bx.value] = [reading.slabThickness, reading.tempStressCoefficient];
+      }
+      if (!this.readings.rows.length) this.addReadingRow();
+      this.refresh();
+    },
+  };
 
   constructor(
     private readonly engine: Engine,
     private readonly currentInput: () => DesignInput,
     adopt: (input: DesignInput) => void,
+    named: (what: string) => string,
   ) {
     const { texts, lists, defaultRange } = engine;
     const section = group("design-view", texts.designViewTitle);
@@ -58,7 +77,10 @@ export class DesignView {
     const [stepLabel, step] = rangeBox("designStep", defaultRange.step, texts.rangeStepCaption, engine.fieldLengthLimit);
     range.append(fromLabel, from, toLabel, to, stepLabel, step, texts.rangeUnitCaption);
     [this.from, this.to, this.step] = [from, to, step];
-    range.addEventListener("input", () => this.refresh());
+    range.addEventListener("input", () => {
+      this.refresh();
+      this.onChange();
+    });
 
     this.rangeError = document.createElement("p");
     this.rangeError.className = "error";
@@ -91,6 +113,7 @@ export class DesignView {
       const last = this.readings.rows[this.readings.rows.length - 1];
       if ([...last.querySelectorAll("input")].some((i) => i.value.trim())) this.addReadingRow();
       this.refresh();
+      this.onChange();
     });
     const readingsScroller = document.createElement("div");
     readingsScroller.className = "table-scroller";
@@ -109,6 +132,19 @@ export class DesignView {
       const row = (e.target as HTMLElement).closest("tr");
       if (row) this.select(row.dataset.thickness!);
     });
+    // The arrow keys move the selection, as in the window's table; the row
+    // selected is the one the focus is on.
+    this.body.addEventListener("keydown", (e) => {
+      const rows = this.body.rows;
+      const at = [...rows].findIndex((tr) => tr.dataset.thickness === this.selected);
+      const to = { ArrowDown: at + 1, ArrowUp: at - 1, Home: 0, End: rows.length - 1 }[e.key];
+      if (to === undefined || !rows.length) return;
+      e.preventDefault();
+      const row = rows[Math.max(0, Math.min(rows.length - 1, at < 0 ? 0 : to))];
+      this.select(row.dataset.thickness!);
+      row.focus();
+      row.scrollIntoView({ block: "nearest" });
+    });
     const scroller = document.createElement("div");
     scroller.className = "table-scroller";
     scroller.append(table);
@@ -120,7 +156,9 @@ export class DesignView {
     this.chart.setAttribute("role", "button");
     this.chart.addEventListener("click", () => this.enlargeChart());
     this.chart.addEventListener("keydown", (e) => {
-      if (e.key === "Enter") this.enlargeChart();
+      if (e.key !== "Enter" && e.key !== " ") return;
+      e.preventDefault();
+      this.enlargeChart();
     });
     const body = document.createElement("div");
     body.className = "design-body";
@@ -137,10 +175,15 @@ export class DesignView {
       void showMessage(readingRequest).then(() => this.askForReading(slabThickness));
     });
     this.exportTable = button(buttons, "exportTable", texts.exportTableCaption, () =>
-      download(this.engine.designCsv(...this.asked()), "板厚设计.csv", "text/csv;charset=utf-8"),
+      downloadWithMessage(this.engine.designCsv(...this.asked()), named("板厚设计.csv"), "text/csv;charset=utf-8", texts.exportTableCaption.replace("…", "")),
     );
     this.exportChart = button(buttons, "exportChart", texts.exportChartCaption, () =>
-      download(new TextEncoder().encode(this.engine.designChart(...this.asked())), "板厚设计.svg", "image/svg+xml"),
+      downloadWithMessage(
+        new TextEncoder().encode(this.engine.designChart(...this.asked())),
+        named("板厚设计.svg"),
+        "image/svg+xml",
+        texts.exportChartCaption.replace("…", ""),
+      ),
     );
     section.append(top, body, buttons);
     this.element = section;
@@ -158,8 +201,9 @@ export class DesignView {
     this.bxSummary.className = design.bxSummaryAssumed ? "assumed" : "";
     this.fillTable();
     // Repainted only when its model changes.
-    if (chart && JSON.stringify(chart) !== JSON.stringify(this.chartShown)) {
-      this.chartShown = chart;
+    const chartText = chart ? JSON.stringify(chart) : "";
+    if (chart && chartText !== this.chartShown) {
+      this.chartShown = chartText;
       this.chart.replaceChildren(paintChart(chart));
     }
     this.updateButtons();
@@ -175,7 +219,8 @@ export class DesignView {
   }
 
   // Beside the table the chart is a preview; its text is legible only at
-  // about its own size, which the dialog gives it over the page.
+  // about its own size, which the dialog gives it over the page. It stays
+  // until Esc or 关闭: a stray click beside it does not close it.
   private enlargeChart(): void {
     if (!this.design?.shown) return;
     const dialog = document.createElement("dialog");
@@ -185,9 +230,6 @@ export class DesignView {
     const close = Object.assign(document.createElement("button"), { type: "button", textContent: "关闭" });
     close.addEventListener("click", () => dialog.close());
     dialog.append(document.importNode(svg, true), close);
-    dialog.addEventListener("click", (e) => {
-      if (e.target === dialog) dialog.close();
-    });
     dialog.addEventListener("close", () => {
       dialog.remove();
       this.chart.focus();
@@ -245,11 +287,16 @@ export class DesignView {
       const tr = this.body.insertRow();
       for (let i = 0; i < columns; ++i) tr.insertCell();
     }
+    const selectedShown = rows.some((row) => row.cells[0] === this.selected);
     rows.forEach((row, i) => {
       const tr = this.body.rows[i];
       const thickness = row.cells[0];
       tr.dataset.thickness = thickness;
       tr.className = row.state + (thickness === this.selected ? " selected" : "");
+      // One row in the tab order: the one selected, else the first.
+      const focusable = selectedShown ? thickness === this.selected : i === 0;
+      tr.tabIndex = focusable ? 0 : -1;
+      tr.setAttribute("aria-selected", String(thickness === this.selected));
       tr.title = row.tip;
       row.cells.forEach((text, c) => {
         const cell = tr.cells[c];

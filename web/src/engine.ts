@@ -247,6 +247,8 @@ export interface ReportRequest {
   bxReadings: BxReadingText[];
   survey?: AxleGroupText[];
   footerName: string;
+  // Where the file went, for the completion message; the footer's name if not given.
+  where?: string;
 }
 
 export type RearAxleSpacing = "close" | "apart";
@@ -295,6 +297,7 @@ export interface ChartToDraw {
 // With the message saying where it was written, once it is.
 export interface FullReport extends Partial<MessageBox> {
   bytes?: Uint8Array;
+  html?: string;
   chart?: ChartToDraw;
   error?: MessageBox;
 }
@@ -357,8 +360,9 @@ interface RawModule {
   writeSurvey(rows: AxleGroupText[], gbk: boolean): Uint8Array | null;
   writeDataFile(input: DesignInput): FileResult;
   readDataFile(bytes: Uint8Array): FileResult;
-  report(input: DesignInput): Report;
+  report(input: DesignInput, where: string): Report;
   fullReport(input: DesignInput, cover: CoverBlock, request: ReportRequest, picture: ChartPicture | null): FullReport;
+  fullReportHtml(input: DesignInput, cover: CoverBlock, request: ReportRequest): FullReport;
   fullReportName(dataFile: string): string;
   coverWithToday(cover: CoverBlock): CoverBlock;
   coverFieldKept(remembered: string): string;
@@ -470,11 +474,16 @@ export class Engine {
   readDataFile(bytes: Uint8Array): FileResult {
     return this.raw.readDataFile(bytes);
   }
-  report(input: DesignInput): Report {
-    return this.raw.report(input);
+  // The classic report, its completion message saying `where` it went.
+  report(input: DesignInput, where: string): Report {
+    return this.raw.report(input, where);
   }
   fullReport(...args: Parameters<RawModule["fullReport"]>): FullReport {
     return this.raw.fullReport(...args);
+  }
+  // The complete report as HTML to print, its chart as vectors.
+  fullReportHtml(input: DesignInput, cover: CoverBlock, request: ReportRequest): FullReport {
+    return this.raw.fullReportHtml(input, cover, request);
   }
   // The complete report's name without extension, after the data file ("" for none).
   fullReportName(dataFile: string): string {

@@ -41,6 +41,17 @@ export function askChoice(box: MessageBox, answers: { value: string; caption: st
   });
 }
 
+// Where a download goes, as a message says it.
+export function downloadedTo(fileName: string): string {
+  return `浏览器的下载文件夹中的“${fileName}”`;
+}
+
+// A download, and the message that names it and where it went.
+export async function downloadWithMessage(bytes: Uint8Array, fileName: string, type: string, title: string): Promise<void> {
+  download(bytes, fileName, type);
+  await showMessage({ boxText: `文件已写到${downloadedTo(fileName)}`, boxTitle: title });
+}
+
 export function download(bytes: Uint8Array, fileName: string, type: string): void {
   const url = URL.createObjectURL(new Blob([bytes as BlobPart], { type }));
   const a = document.createElement("a");
@@ -50,12 +61,19 @@ export function download(bytes: Uint8Array, fileName: string, type: string): voi
   setTimeout(() => URL.revokeObjectURL(url), 0);
 }
 
-interface SavePicker {
-  showSaveFilePicker?: (options: object) => Promise<{
-    name: string;
-    createWritable(): Promise<{ write(data: BlobPart): Promise<void>; close(): Promise<void> }>;
-  }>;
+// A file the browser lets the page write back to (the File System Access API).
+export interface WritableFile {
+  name: string;
+  getFile?(): Promise<File>;
+  createWritable(): Promise<{ write(data: BlobPart): Promise<void>; close(): Promise<void> }>;
 }
+
+interface FilePickers {
+  showSaveFilePicker?: (options: object) => Promise<WritableFile>;
+  showOpenFilePicker?: (options: object) => Promise<WritableFile[]>;
+}
+
+const pickers = () => window as unknown as FilePickers;
 
 export interface SaveRequest {
   bytes: Uint8Array;
@@ -63,30 +81,63 @@ export interface SaveRequest {
   description: string;
   extension: string;
   type: string;
+  // The file to write back to, without asking; a saving dialog otherwise.
+  target?: WritableFile | null;
 }
 
-// Through the browser's saving dialog where it has one, as a download
-// elsewhere. Resolves to the name saved under, or null when the user cancelled.
-export async function saveFile(request: SaveRequest): Promise<string | null> {
-  const picker = (window as unknown as SavePicker).showSaveFilePicker;
-  if (!picker) {
-    download(request.bytes, request.suggestedName, request.type);
-    return request.suggestedName;
+// Where the bytes went: the file written (null when only downloaded), and its name.
+export interface Saved {
+  file: WritableFile | null;
+  name: string;
+}
+
+// Back to the target, or through the browser's saving dialog where it has
+// one, or as a download elsewhere (with the message that says so). Resolves
+// to where it went, or null when the user cancelled.
+export async function saveFile(request: SaveRequest, title: string): Promise<Saved | null> {
+  let file = request.target ?? null;
+  const picker = pickers().showSaveFilePicker;
+  if (!file && !picker) {
+    await downloadWithMessage(request.bytes, request.suggestedName, request.type, title);
+    return { file: null, name: request.suggestedName };
   }
-  let handle;
+  if (!file) {
+    try {
+      file = await picker!({
+        suggestedName: request.suggestedName,
+        types: [{ description: request.description, accept: { [request.type]: [request.extension] } }],
+      });
+    } catch (e) {
+      if (e instanceof DOMException && e.name === "AbortError") return null;
+      throw e;
+    }
+  }
+  const writable = await file.createWritable();
+  await writable.write(request.bytes as BlobPart);
+  await writable.close();
+  return { file, name: file.name };
+}
+
+// A file the user opens, with the handle to write it back where the browser
+// gives one; null when none was picked.
+export async function openFile(
+  accept: string,
+  description: string,
+): Promise<{ name: string; bytes: Uint8Array; file: WritableFile | null } | null> {
+  const picker = pickers().showOpenFilePicker;
+  if (!picker) {
+    const picked = await pickFile(accept);
+    return picked && { ...picked, file: null };
+  }
+  let file: WritableFile;
   try {
-    handle = await picker({
-      suggestedName: request.suggestedName,
-      types: [{ description: request.description, accept: { [request.type]: [request.extension] } }],
-    });
+    [file] = await picker({ types: [{ description, accept: { "application/octet-stream": [accept] } }] });
   } catch (e) {
     if (e instanceof DOMException && e.name === "AbortError") return null;
     throw e;
   }
-  const writable = await handle.createWritable();
-  await writable.write(request.bytes as BlobPart);
-  await writable.close();
-  return handle.name;
+  const content = await file.getFile!();
+  return { name: content.name, bytes: new Uint8Array(await content.arrayBuffer()), file };
 }
 
 // The bytes of a file the user picks, or null when none was picked.

@@ -1,22 +1,16 @@
-// The window's form, placed as designed: frames, labels, boxes, lists and
-// buttons at their twip positions, in the window's tab order. Every caption,
-// choice and start-up value comes from the engine's tables.
+// The window's form, group by group: its frames with their labels, boxes and
+// lists, and the buttons under them, every caption, choice and start-up value
+// from the engine's tables. The window's twip table decides which group a
+// control is in and the order of both; the page lays the groups out as a grid
+// that a long choice ("不设拉杆平缝或自由边") and a unit fit into, and the
+// focus follows that visual order rather than the window's tab order.
 import type { ControlInfo, DesignInput, Engine, FieldInfo } from "./engine";
-
-const twipsPerPixel = 15;
 
 type FieldElement = HTMLInputElement | HTMLSelectElement;
 
-function px(twips: number): string {
-  return `${Math.round(twips / twipsPerPixel)}px`;
-}
-
-function place(element: HTMLElement, c: ControlInfo): void {
-  element.style.left = px(c.left);
-  element.style.top = px(c.top);
-  element.style.width = px(c.width);
-  element.style.height = px(c.height);
-}
+// Column by column, as the groups stand in the window: left to right, then top down.
+const byColumn = (a: ControlInfo, b: ControlInfo) => a.left - b.left || a.top - b.top;
+const byLine = (a: ControlInfo, b: ControlInfo) => a.top - b.top || a.left - b.left;
 
 export class DesignForm {
   readonly element: HTMLElement;
@@ -27,20 +21,23 @@ export class DesignForm {
   private changed: () => void = () => {};
 
   constructor(private readonly engine: Engine) {
-    const { controls, clientWidth, clientHeight } = engine.form;
+    const { controls } = engine.form;
     const form = document.createElement("form");
     form.className = "design-form";
-    form.style.width = px(clientWidth);
-    form.style.height = px(clientHeight);
     form.addEventListener("submit", (e) => e.preventDefault());
-    const frames = new Map<string, HTMLElement>();
-    for (const c of controls) {
-      const container = c.frame ? frames.get(c.frame)! : form;
-      const element = this.build(c);
-      place(element, c);
-      if (c.kind === "frame") frames.set(c.name, element);
-      container.append(element);
+    const columns = new Map<number, HTMLElement>();
+    for (const frame of controls.filter((c) => c.kind === "frame").sort(byColumn)) {
+      let column = columns.get(frame.left);
+      if (!column) {
+        column = Object.assign(document.createElement("div"), { className: "form-column" });
+        columns.set(frame.left, column);
+        form.append(column);
+      }
+      column.append(this.buildFrame(frame, controls.filter((c) => c.frame === frame.name).sort(byLine)));
     }
+    const commands = Object.assign(document.createElement("div"), { className: "form-commands" });
+    for (const c of controls.filter((c) => !c.frame && c.kind !== "frame").sort(byLine)) commands.append(this.build(c));
+    form.append(commands);
     const changed = () => {
       this.showFields();
       this.changed();
@@ -51,16 +48,32 @@ export class DesignForm {
     this.showFields();
   }
 
+  // A frame as a fieldset of lines: a label, its box or list, and the unit.
+  private buildFrame(frame: ControlInfo, members: ControlInfo[]): HTMLElement {
+    const set = document.createElement("fieldset");
+    set.append(Object.assign(document.createElement("legend"), { textContent: frame.caption }));
+    for (const c of members) {
+      if (c.kind === "label") continue;
+      const label = members.find((l) => l.kind === "label" && l.field?.key === c.field?.key);
+      const element = this.build(c);
+      if (!label) {
+        element.classList.add("whole-line");
+        set.append(element);
+        continue;
+      }
+      const f = c.field!;
+      // A unit the caption does not already carry, as "路面宽度(m)：" does.
+      const unit = f.unit && !f.caption.includes(`(${f.unit})`) ? f.unit : "";
+      set.append(this.build(label), element, Object.assign(document.createElement("span"), { className: "unit", textContent: unit }));
+    }
+    return set;
+  }
+
   private build(c: ControlInfo): HTMLElement {
     const f = c.field;
     switch (c.kind) {
-      case "frame": {
-        const set = document.createElement("fieldset");
-        const legend = document.createElement("legend");
-        legend.textContent = c.caption;
-        set.append(legend);
-        return set;
-      }
+      case "frame":
+        throw new Error("a frame is built with its members");
       case "label": {
         const label = document.createElement("label");
         label.htmlFor = `field-${f!.key}`;
@@ -78,7 +91,6 @@ export class DesignForm {
         box.type = "checkbox";
         box.name = f!.key;
         box.id = `field-${f!.key}`;
-        box.tabIndex = c.tabIndex + 1;
         box.checked = f!.startupValue === "1";
         this.steelFibre = box;
         label.append(box, c.caption);
@@ -89,7 +101,6 @@ export class DesignForm {
         button.type = "button";
         button.textContent = c.caption;
         button.dataset.command = c.command;
-        button.tabIndex = c.tabIndex + 1;
         this.commandButtons.set(c.command!, button);
         return button;
       }
@@ -120,7 +131,6 @@ export class DesignForm {
     }
     input.name = f.key;
     input.id = `field-${f.key}`;
-    input.tabIndex = c.tabIndex + 1;
     this.inputs.set(f.key, input);
     return input;
   }
@@ -134,9 +144,10 @@ export class DesignForm {
     return this.steelFibre.checked ? 1 : 0;
   }
 
-  // Each input's tip (a list's names its choice, which the designed width
-  // may cut), the mark of a box read otherwise than it looks, and whether it
-  // takes input, as the engine says for the inputs as they stand.
+  // Each input's tip, the mark of a box read otherwise than it looks (with
+  // how it is read), and whether it takes input, as the engine says for the
+  // inputs as they stand. The tip is also the input's description for a
+  // screen reader, and the reading its data-reading.
   private showFields(): void {
     for (const view of this.engine.fieldViews(this.input())) {
       const label = this.labels.get(view.field);
@@ -145,8 +156,10 @@ export class DesignForm {
       if (!element) continue;
       const lines = [view.tip];
       if (view.readingNote !== undefined) lines.unshift(view.readingNote);
-      if (element instanceof HTMLSelectElement) lines.unshift(element.value);
       element.title = lines.join("\n");
+      element.setAttribute("aria-description", view.tip);
+      if (view.readingNote !== undefined) element.dataset.reading = view.readingNote;
+      else delete element.dataset.reading;
       element.classList.toggle("reading-mark", view.readingNote !== undefined);
       element.disabled = !view.enabled;
       if (label) label.classList.toggle("disabled", !view.enabled);

@@ -1,9 +1,12 @@
 // 完整计算书…: the complete report as Word (RTF), with a cover the engineer
 // fills in once and the page remembers, and the design's chart drawn by the
 // browser from the engine's SVG, since the module has no SVG renderer.
+// 打印完整计算书: the same report as the engine's HTML, printed from a frame
+// of its own, so that the browser prints the document and not the screen.
 import type { CoverBlock, DesignInput, Engine, ReportRequest } from "./engine";
 import { formDialog } from "./dom";
-import { download, showMessage } from "./files";
+import { download, downloadedTo, showMessage } from "./files";
+import type { WorkPart } from "./workStore";
 
 const storageKey = "korvane.fullReportCover";
 
@@ -17,6 +20,20 @@ function rememberedCover(engine: Engine): CoverBlock {
   }
   return engine.coverWithToday(cover);
 }
+
+// The cover as part of the work kept: what the cover dialog will show next.
+export const coverWork: WorkPart<CoverBlock | null> = {
+  save() {
+    try {
+      return JSON.parse(localStorage.getItem(storageKey) ?? "null");
+    } catch {
+      return null;
+    }
+  },
+  restore(cover) {
+    if (cover) localStorage.setItem(storageKey, JSON.stringify(cover));
+  },
+};
 
 // The cover dialog; null when it is cancelled.
 async function editCover(engine: Engine, cover: CoverBlock): Promise<CoverBlock | null> {
@@ -68,6 +85,31 @@ async function pngOf(svg: string, width: number, height: number): Promise<Uint8A
   }
 }
 
+// The cover asked for (and remembered), with the request; null when the
+// inputs do not compute (said in the calculation's message) or the cover is
+// cancelled.
+async function askReport(
+  engine: Engine,
+  input: DesignInput,
+  asked: Omit<ReportRequest, "footerName">,
+  fileName: string,
+): Promise<{ cover: CoverBlock; request: ReportRequest } | null> {
+  const check = engine.check(input);
+  if (!check.computed) {
+    await showMessage(check.errorBox);
+    return null;
+  }
+  const cover = await editCover(engine, rememberedCover(engine));
+  if (!cover) return null;
+  try {
+    localStorage.setItem(storageKey, JSON.stringify(cover));
+  } catch {
+    // A browser that keeps nothing for a page opened from disk (or in a
+    // private window) still writes the report; the cover is asked again.
+  }
+  return { cover, request: { ...asked, footerName: fileName } };
+}
+
 // Asks for the cover, then downloads `<name>.doc`; `asked` is the design
 // view's range and readings when it shows a design, and the survey adopted.
 export async function writeFullReport(
@@ -76,23 +118,39 @@ export async function writeFullReport(
   asked: Omit<ReportRequest, "footerName">,
   baseName: string,
 ): Promise<void> {
-  const check = engine.check(input);
-  if (!check.computed) return showMessage(check.errorBox);
-  const cover = await editCover(engine, rememberedCover(engine));
-  if (!cover) return;
-  try {
-    localStorage.setItem(storageKey, JSON.stringify(cover));
-  } catch {
-    // A browser that keeps nothing for a page opened from disk (or in a
-    // private window) still writes the report; the cover is asked again.
-  }
-  const request: ReportRequest = { ...asked, footerName: `${baseName}.doc` };
+  const fileName = `${baseName}.doc`;
+  const chosen = await askReport(engine, input, { ...asked, where: downloadedTo(fileName) }, fileName);
+  if (!chosen) return;
+  const { cover, request } = chosen;
   let report = engine.fullReport(input, cover, request, null);
   if (report.chart) {
     const { svg, width, height } = report.chart;
     report = engine.fullReport(input, cover, request, { png: await pngOf(svg, width, height), width, height });
   }
   if (report.error) return showMessage(report.error);
-  download(report.bytes!, request.footerName, "application/msword");
+  download(report.bytes!, fileName, "application/msword");
   await showMessage({ boxText: report.boxText!, boxTitle: report.boxTitle! });
+}
+
+// Asks for the cover, then prints the report (the browser's own dialog, which
+// also saves it as PDF). The frame stays until the next print, for whoever
+// reads what was printed.
+export async function printFullReport(
+  engine: Engine,
+  input: DesignInput,
+  asked: Omit<ReportRequest, "footerName">,
+  baseName: string,
+): Promise<void> {
+  const chosen = await askReport(engine, input, asked, baseName);
+  if (!chosen) return;
+  const report = engine.fullReportHtml(input, chosen.cover, chosen.request);
+  if (report.error) return showMessage(report.error);
+  document.querySelector("iframe.report-print")?.remove();
+  const frame = Object.assign(document.createElement("iframe"), { className: "report-print", title: baseName });
+  frame.srcdoc = report.html!;
+  const loaded = new Promise((resolve) => frame.addEventListener("load", resolve, { once: true }));
+  document.body.append(frame);
+  await loaded;
+  frame.dataset.loaded = "";
+  frame.contentWindow!.print();
 }

@@ -9,6 +9,7 @@
 // rows of one fixed height that it reuses as the table scrolls.
 import type { AxleGroupText, Engine, RearAxleSpacing, SurveyCellFault, SurveyRowView } from "./engine";
 import { pickFile, saveFile, showMessage } from "./files";
+import type { WorkPart } from "./workStore";
 import { button, group } from "./dom";
 import { askSpacing, pickVehicle } from "./vehiclePicker";
 
@@ -56,10 +57,29 @@ export class SurveyView {
   private current: number | null = null;
   private initialAxleLoads: string | null = null;
   private adopted: AxleGroupText[] | null = null;
+  // Told when the rows or the survey adopted change, for the work kept.
+  onChange: () => void = () => {};
+
+  // The rows as typed and the survey behind the Ns adopted, as part of the work kept.
+  readonly work: WorkPart<{ rows: AxleGroupText[]; adopted: AxleGroupText[] | null }> = {
+    save: () => ({ rows: this.data.length < this.rowsComing ? [] : this.data, adopted: this.adopted }),
+    restore: ({ rows, adopted }) => {
+      ++this.generation;
+      this.data = rows.map((row) => ({ ...row }));
+      this.converted = [];
+      this.faultCount = 0;
+      this.rowsComing = 0;
+      this.convertRows(0, this.data.length);
+      this.adopted = adopted;
+      this.settle();
+      this.queueDraw();
+    },
+  };
 
   constructor(
     private readonly engine: Engine,
     adoptAxleLoads: (value: string) => void,
+    private readonly named: (what: string) => string,
   ) {
     const texts = engine.texts;
     const section = group("survey-view", texts.surveyViewTitle);
@@ -92,7 +112,10 @@ export class SurveyView {
 
     const buttons = document.createElement("div");
     buttons.className = "buttons";
-    button(buttons, "addAxleRow", texts.addAxleRowCaption, () => this.append([engine.newSurveyRow()]));
+    button(buttons, "addAxleRow", texts.addAxleRowCaption, async () => {
+      await this.append([engine.newSurveyRow()]);
+      this.focusRow(this.data.length - 1);
+    });
     button(buttons, "addVehicleRows", texts.addVehicleRowsCaption, async () => {
       const rows = await pickVehicle(engine);
       if (rows) this.append(rows);
@@ -109,6 +132,7 @@ export class SurveyView {
       if (!this.initialAxleLoads) return;
       this.adopted = this.rows();
       adoptAxleLoads(this.initialAxleLoads);
+      this.onChange();
     });
     section.append(note, this.scroller, this.total, buttons);
     this.element = section;
@@ -246,6 +270,7 @@ export class SurveyView {
     this.initialAxleLoads = shown.initialAxleLoads ?? null;
     this.total.textContent = shown.total;
     this.adopt.disabled = !this.initialAxleLoads;
+    this.onChange();
   }
 
   private queueDraw(): void {
@@ -339,9 +364,25 @@ export class SurveyView {
     tr.cells[5].title = shown?.standardAxlesTip ?? "";
   }
 
+  // Row `row` scrolled into view and drawn, the focus in its first cell.
+  private focusRow(row: number): void {
+    const height = this.rowHeight || 20;
+    const top = this.body.offsetTop + row * height;
+    if (top < this.scroller.scrollTop || top + height > this.scroller.scrollTop + this.scroller.clientHeight) {
+      this.scroller.scrollTop = top + height - this.scroller.clientHeight;
+    }
+    this.draw();
+    this.drawn.find((tr) => tr.dataset.row === String(row))?.querySelector<HTMLElement>("[name]")?.focus();
+  }
+
   private async open(): Promise<void> {
     const file = await pickFile(".csv");
-    if (!file) return;
+    if (file) await this.openBytes(file.bytes);
+  }
+
+  // A survey table's bytes, picked or dropped onto the page.
+  async openBytes(bytes: Uint8Array): Promise<void> {
+    const file = { bytes };
     // Rows by vehicle become their models' groups; a model whose rear axles'
     // spacing is not stated is asked about once.
     const spacings: Record<string, RearAxleSpacing> = {};
@@ -369,12 +410,9 @@ export class SurveyView {
       await showMessage({ boxText: "表中有 GBK 不能表示的字符", boxTitle });
       return;
     }
-    await saveFile({
-      bytes,
-      suggestedName: "轴载换算表.csv",
-      description: "轴载换算表",
-      extension: ".csv",
-      type: "text/csv",
-    });
+    await saveFile(
+      { bytes, suggestedName: this.named("轴载换算表.csv"), description: "轴载换算表", extension: ".csv", type: "text/csv" },
+      this.engine.texts.saveSurveyTitle,
+    );
   }
 }

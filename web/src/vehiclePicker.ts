@@ -36,6 +36,15 @@ export async function pickVehicle(engine: Engine): Promise<AxleGroupText[] | nul
   for (const c of engine.lists.vehiclePickerColumns) {
     head.append(Object.assign(document.createElement("th"), { textContent: c }));
   }
+  // The 来源 keys (V1…V9) are explained where they are shown: every source in
+  // the column's tip, a model's own in its cell's.
+  const sources = engine.lists.vehicleSources;
+  head.cells[3].title = sources.join("\n");
+  const sourcesOf = (keys: string) =>
+    keys
+      .split(" ")
+      .map((key) => sources.find((s) => s.startsWith(`${key} `)) ?? key)
+      .join("\n");
   const body = table.createTBody();
   for (const model of engine.vehicles) {
     const tr = body.insertRow();
@@ -43,6 +52,7 @@ export async function pickVehicle(engine: Engine): Promise<AxleGroupText[] | nul
     const status = (model.confirmed ? texts.vehicleConfirmedMark : "") + model.status;
     const cells = [model.name, status, model.groups, model.sources];
     for (const text of cells) tr.insertCell().textContent = text;
+    tr.cells[3].title = sourcesOf(model.sources);
     if (model.confirmed) tr.cells[1].className = "confirmed";
   }
   const scroller = document.createElement("div");

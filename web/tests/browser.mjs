@@ -37,9 +37,24 @@ export async function launchBrowser() {
 }
 
 // Opens the page and records every console error and every request that
-// would leave it; resolves once the page says it is ready.
-export async function openPage(browser, { viewport } = {}) {
+// would leave it; resolves once the page says it is ready. The pages of one
+// browser share the storage of file:// pages: each starts with no work kept, unless
+// `keepStorage`, as a next visit would; a reload of the same tab keeps it.
+// `cpuSlowdown` runs the page that many times slower, as on a low-end PC.
+export async function openPage(browser, { viewport, keepStorage = false, cpuSlowdown = 1 } = {}) {
   const page = await browser.newPage();
+  if (cpuSlowdown !== 1) await page.emulateCPUThrottling(cpuSlowdown);
+  // Puppeteer answers only an <input type=file>'s chooser, not the File
+  // System Access picker's: the page opens files as a browser without one
+  // does, and a test that opens through the picker stands one in.
+  await page.evaluateOnNewDocument(() => (window.showOpenFilePicker = undefined));
+  if (!keepStorage) {
+    await page.evaluateOnNewDocument(() => {
+      if (sessionStorage.getItem("korvane.test.started")) return;
+      sessionStorage.setItem("korvane.test.started", "1");
+      localStorage.removeItem("korvane.work");
+    });
+  }
   // Every wait is for a state the page reaches; on a busy machine it may take
   // long, and the test runner's own limit ends a real hang.
   page.setDefaultTimeout(0);

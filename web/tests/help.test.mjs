@@ -21,7 +21,7 @@ test("F1 shows the manual with its sections and its terms in bold, and Esc close
     assert.deepEqual(shown.headings, [
       "名称", "用法", "说明",
       "验算一个设计", "设计文件", "撤销与重做", "板厚设计", "Bx读数", "轴载换算", "完整计算书", "打印", "项目",
-      "键盘", "设置", "选项", "另见",
+      "键盘", "设置", "网页版的快捷键", "选项", "另见",
     ]);
     assert.ok(shown.bold.includes("--version"), shown.bold.join("|"));
     await page.keyboard.press("Escape");

@@ -79,20 +79,42 @@ test("every text the page names is in the core's table", async () => {
   }
 });
 
-test("the form's boxes carry their tips and mark a reading that differs from the text", async () => {
+test("each box shows its unit and carries its tip, and a text read otherwise is marked with how it is read", async () => {
   const { page, problems } = await openPage(browser);
   try {
+    // The tip is the box's description; the unit it names is beside the box or in its caption.
+    const boxes = await page.$$eval(".design-form input[type=text], .design-form select", (inputs) =>
+      inputs.map((e) => ({
+        name: e.name,
+        tip: e.title,
+        description: e.getAttribute("aria-description"),
+        caption: e.labels[0].textContent,
+        unit: e.nextElementSibling.textContent,
+      })),
+    );
+    assert.equal(boxes.length, 20);
+    for (const { name, tip, description, caption, unit } of boxes) {
+      assert.ok(description.startsWith(caption), `${name}: ${description}`);
+      assert.equal(tip, description, name);
+      const named = /；单位 ([^；]+)/.exec(description)?.[1];
+      if (named) assert.ok(unit === named || caption.includes(`(${named})`), `${name}: ${named} not shown`);
+      else assert.equal(unit, "", name);
+    }
     const box = '[name="initialAxleLoads"]';
-    const shown = () => page.$eval(box, (e) => ({ tip: e.title, marked: e.classList.contains("reading-mark") }));
+    const shown = () =>
+      page.$eval(box, (e) => ({ tip: e.title, reading: e.dataset.reading ?? null, marked: e.classList.contains("reading-mark") }));
     const plain = await shown();
-    assert.equal(plain.marked, false);
-    assert.match(plain.tip, /^初期标准轴载：.*JTG D40-2002/);
-    await typeInto(page, box, "2100x");
-    const marked = await shown();
-    assert.equal(marked.marked, true);
-    assert.equal(marked.tip, `按 2100 计算\n${plain.tip}`);
-    // A list's tip names its choice, which the designed width may cut.
-    assert.match(await page.$eval('[name="highwayGrade"]', (e) => e.title), /^二级公路\n公路等级：/);
+    assert.deepEqual(plain, { tip: plain.tip, reading: null, marked: false });
+    for (const [typed, read] of [["2100x", /2100/], ["1,300", /按 1 计算/], ["", /./], ["２１００", /按 0 计算.*全角/]]) {
+      await typeInto(page, box, typed);
+      const marked = await shown();
+      assert.equal(marked.marked, true, typed);
+      assert.match(marked.reading, read, typed);
+      assert.equal(marked.tip, `${marked.reading}\n${plain.tip}`, typed);
+    }
+    // The check names the empty box that stops it, not only the arithmetic.
+    await typeInto(page, '[name="slabThickness"]', "");
+    assert.match(await page.$eval('[data-field="error"]', (e) => e.textContent), /其中未填写或为 0 的：.*板块厚度/);
   } finally {
     await page.close();
   }

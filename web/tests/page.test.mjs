@@ -10,6 +10,7 @@ import {
   downloads,
   fillForm,
   formInput,
+  openDataFile,
   pickFileFor,
   savedFiles,
   scratchFile,
@@ -45,21 +46,29 @@ function checkerResult(input) {
 }
 
 describe("the form", () => {
-  test("follows the window's tab order, labels every input and starts from the start-up design", () =>
+  test("tabs group by group as the page shows them, labels every input and starts from the start-up design", () =>
     withPage(async (page) => {
       const order = [];
       await page.focus('[name="naturalZone"]');
-      for (let i = 0; i < 22; ++i) {
+      for (let i = 0; i < 25; ++i) {
         order.push(await page.evaluate(() => document.activeElement.name || document.activeElement.dataset.command));
         await page.keyboard.press("Tab");
       }
-      // The fibre inputs are disabled and so skipped, as in the window.
+      // The fibre inputs are disabled and so skipped, as in the window; the
+      // check's commands follow the form.
       assert.deepEqual(order, [
-        "naturalZone", "highwayGrade", "subgradeSoil", "pavementWidth", "initialAxleLoads",
-        "slabThickness", "baseThickness", "cushionThickness", "slabWidth", "slabLength", "calculate",
-        "growthRate", "subgradeModulus", "baseModulus", "cushionModulus", "baseMaterialKind",
-        "longitudinalJoint", "steelFibre", "tempStressCoefficient", "save", "open", "about",
+        "naturalZone", "highwayGrade", "subgradeSoil", "pavementWidth", "initialAxleLoads", "growthRate",
+        "steelFibre", "slabThickness", "baseThickness", "cushionThickness", "slabWidth", "slabLength",
+        "subgradeModulus", "baseModulus", "cushionModulus", "baseMaterialKind", "longitudinalJoint",
+        "tempStressCoefficient", "calculate", "save", "saveAs", "open", "about", "fullReport", "printReport",
       ]);
+      // Each group lies below the last in its column, or to its right.
+      const boxes = await page.$$eval(".design-form fieldset", (sets) =>
+        sets.map((s) => s.getBoundingClientRect()).map(({ left, top }) => ({ left, top })),
+      );
+      for (let i = 1; i < boxes.length; ++i) {
+        assert.ok(boxes[i].left > boxes[i - 1].left || boxes[i].top > boxes[i - 1].top, JSON.stringify(boxes));
+      }
       const unlabelled = await page.evaluate(() =>
         [...document.querySelectorAll(".design-form [name]")].filter((e) => e.labels.length !== 1).map((e) => e.name),
       );
@@ -82,6 +91,11 @@ describe("the form", () => {
       const input = await formInput(page);
       assert.equal(input.slabThickness, "0.26");
       assert.deepEqual(await shownResult(page), checkerResult(input));
+      // A large Ne as an engineer writes it, the checker's rendering in its tip.
+      await typeInto(page, '[name="initialAxleLoads"]', "30000");
+      const Ne = await page.$eval('[data-field="Ne"]', (e) => ({ shown: e.textContent, tip: e.title }));
+      assert.match(Ne.shown, /^\d\.\d{3}×10[¹²³⁴⁵⁶⁷⁸⁹⁰]+$/);
+      assert.equal(Ne.tip, checkerResult(await formInput(page)).Ne);
       await typeInto(page, '[name="baseModulus"]', "x");
       const [verdict, error] = await page.$$eval('[data-field="thicknessAdequate"], [data-field="error"]', (e) =>
         e.map((x) => x.textContent),
@@ -158,7 +172,7 @@ describe("the commands", () => {
         assert.ok(report.bytes.equals(await readFile(expected)));
         assert.deepEqual(await takeMessage(page), {
           title: "计算完毕",
-          text: "程序计算书生成完毕！计算书位于计算书.Doc\n请打开查看计算结果",
+          text: "程序计算书生成完毕！计算书位于浏览器的下载文件夹中的“计算书.Doc”\n请打开查看计算结果",
         });
         await page.keyboard.press("F5");
         assert.equal((await takeMessage(page)).title, "计算完毕");
@@ -170,11 +184,14 @@ describe("the commands", () => {
       }
     }));
 
-  test("保存 writes the checker's .hd1 through the saving dialog, or as a download without one", () =>
+  test("保存 writes the checker's .hd1 through the saving dialog, then back to that file; without one both download", () =>
     withPage(async (page) => {
       const files = await downloads(page);
+      const title = () => page.evaluate(() => document.title);
       try {
+        assert.equal(await title(), "Korvane JTG D40-2002");
         await fillForm(page, design);
+        assert.equal(await title(), "无标题 * - Korvane JTG D40-2002");
         const expected = await scratchFile("design.hd1", "");
         runChecker([...setOptions(await formInput(page)), "--write-data-file", expected]);
         const bytes = await readFile(expected);
@@ -184,11 +201,28 @@ describe("the commands", () => {
         const [saved] = await savedFiles(page);
         assert.ok(saved.bytes.equals(bytes));
         assert.equal(saved.options.suggestedName, "设计.hd1");
-        await page.evaluate(() => (window.showSaveFilePicker = undefined));
-        const downloaded = await files.next(() => page.keyboard.down("Control").then(() => page.keyboard.press("s")));
+        assert.equal(await title(), "桥头.hd1 - Korvane JTG D40-2002");
+        // Ctrl+S writes back to the file without asking: the picker is not called again.
+        await typeInto(page, '[name="slabThickness"]', "0.25");
+        assert.equal(await title(), "桥头.hd1 * - Korvane JTG D40-2002");
+        await page.evaluate(() => (window.showSaveFilePicker = () => Promise.reject(new Error("asked again"))));
+        await page.keyboard.down("Control");
+        await page.keyboard.press("s");
         await page.keyboard.up("Control");
+        await page.waitForFunction(() => window.savedFiles.length === 2);
+        assert.equal((await savedFiles(page))[1].options.suggestedName, "设计.hd1", "the file the first save chose");
+        assert.equal(await title(), "桥头.hd1 - Korvane JTG D40-2002");
+        // Without a saving dialog 另存为 downloads, named after the design, and says where it went.
+        await page.evaluate(() => (window.showSaveFilePicker = undefined));
+        const downloaded = await files.next(() => page.click('[data-command="saveAs"]'));
         assert.equal(downloaded.name, "桥头.hd1");
-        assert.ok(downloaded.bytes.equals(bytes));
+        assert.deepEqual(await takeMessage(page), { title: "另存为", text: "文件已写到浏览器的下载文件夹中的“桥头.hd1”" });
+        const report = await files.next(() => page.click('[data-command="calculate"]'));
+        assert.equal(report.name, "桥头 计算书.Doc");
+        assert.match((await takeMessage(page)).text, /计算书位于浏览器的下载文件夹中的“桥头 计算书\.Doc”/);
+        const table = await files.next(() => page.click('[name="exportTable"]'));
+        assert.equal(table.name, "桥头 板厚设计.csv");
+        assert.deepEqual(await takeMessage(page), { title: "导出表格", text: "文件已写到浏览器的下载文件夹中的“桥头 板厚设计.csv”" });
       } finally {
         await files.remove();
       }
@@ -203,7 +237,7 @@ describe("the commands", () => {
       const expected = checkerJson([gbkPath, "--json"]).input;
       for (const bytes of [gbk, utf8]) {
         await fillForm(page, checkerJson(["--json"]).input);
-        await pickFileFor(page, '[data-command="open"]', await scratchFile("design.hd1", bytes));
+        await openDataFile(page, await scratchFile("design.hd1", bytes));
         await page.waitForFunction(() => document.querySelector('[name="naturalZone"]').value === "Ⅳ区");
         assert.deepEqual(await formInput(page), expected);
         assert.deepEqual(await shownResult(page), checkerResult(expected));
@@ -212,7 +246,7 @@ describe("the commands", () => {
       const before = await formInput(page);
       await fillForm(page, { slabThickness: "0.3" });
       const cut = gbk.subarray(0, gbk.length - 20);
-      await pickFileFor(page, '[data-command="open"]', await scratchFile("cut.hd1", cut));
+      await openDataFile(page, await scratchFile("cut.hd1", cut));
       assert.deepEqual(await takeMessage(page), {
         title: "错误！",
         text: "数据文件可能存在错误，请将数据文件发给软件作者解决。",
@@ -237,7 +271,7 @@ describe("the commands", () => {
             for (const [key, value] of Object.entries(values)) document.querySelector(`.cover-box [name="${key}"]`).value = value;
           }, cover);
           await page.click('.cover-box [name="coverOk"]');
-          assert.equal((await takeMessage(page)).text, "完整计算书已写到计算书.doc");
+          assert.equal((await takeMessage(page)).text, "完整计算书已写到浏览器的下载文件夹中的“计算书.doc”");
         });
         const expected = await scratchFile("计算书.doc", "");
         runChecker([...setOptions(await formInput(page)), ...coverOptions, "--full-report", expected]);
@@ -523,6 +557,11 @@ describe("the workbench", () => {
         trs.filter((tr) => tr.cells[1].textContent.startsWith("✔ ")).map((tr) => tr.dataset.vehicle),
       );
       assert.ok(marked.includes("解放CA10B"));
+      // The sources' keys are explained where they are shown.
+      assert.equal(
+        await page.$eval('.vehicle-picker tr[data-vehicle="解放CA10B"]', (tr) => tr.cells[3].title),
+        "V1 各车辆轴载\nV3 道路工程课程设计计算书\nV9 沥青路面设计",
+      );
       await page.keyboard.type("日野kf3");
       assert.deepEqual(
         await page.$$eval(".vehicle-picker tbody tr:not([hidden])", (trs) => trs.map((tr) => tr.dataset.vehicle)),

@@ -46,7 +46,7 @@ export function shownResult(page) {
     for (const element of document.querySelectorAll(".check-view [data-field]")) {
       const key = element.dataset.field;
       if (["margin", "error", "warnings"].includes(key)) continue;
-      result[key] = key === "thicknessAdequate" ? element.dataset.value === "true" : element.textContent;
+      result[key] = key === "thicknessAdequate" ? element.dataset.value === "true" : element.dataset.full;
     }
     return result;
   });
@@ -59,6 +59,16 @@ export async function takeMessage(page) {
   await page.click("dialog.message-box[open] button");
   await page.waitForSelector("dialog.message-box", { hidden: true });
   return message;
+}
+
+// 打开 with the data file at `path`; work not yet saved is let go (不保存)
+// when the page asks about it first.
+export async function openDataFile(page, path) {
+  const unsaved = await page.evaluate(() => document.title.includes(" * "));
+  const chooser = page.waitForFileChooser();
+  await page.click('[data-command="open"]');
+  if (unsaved) await page.click('dialog.message-box[open] button[value="discard"]');
+  await (await chooser).accept([path]);
 }
 
 export async function pickFileFor(page, selector, path) {
