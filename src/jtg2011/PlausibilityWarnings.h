@@ -1,0 +1,16 @@
+#pragma once
+
+#include "calc/PlausibilityWarnings.h"
+#include "jtg2011/DesignInput.h"
+#include "jtg2011/DesignResult.h"
+
+#include <vector>
+
+namespace korvane::jtg2011 {
+
+// Inputs and results outside where real slabs and the method's regressions
+// lie, by the input key or the result's field name. A warning informs; it
+// never changes a number or a verdict.
+std::vector<PlausibilityWarning> plausibilityWarnings(const DesignResult& result);
+
+}  // namespace korvane::jtg2011
