@@ -44,6 +44,9 @@ struct InputField {
     std::string_view unit;    // "m"; empty for a pure number
     Requirement requirement;
     Domain domain;
+    // Read by the engineer from a table of the standard: the report lists it
+    // as chosen by the designer.
+    bool fromStandard = false;
 };
 
 // In the order of DesignInput.

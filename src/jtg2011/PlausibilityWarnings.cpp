@@ -38,6 +38,10 @@ void outsideMethod(std::vector<PlausibilityWarning>& warnings, std::string_view 
 
 }  // namespace
 
+bool isOutsideMethod(const DesignResult& result) {
+    return (result.xi && !(*result.xi > -1)) || !(result.CL >= 0 && result.CL <= 1) || result.sigmaTr < 0;
+}
+
 std::vector<PlausibilityWarning> plausibilityWarnings(const DesignResult& result) {
     std::vector<PlausibilityWarning> warnings;
     const InputNumbers& n = result.inputs;

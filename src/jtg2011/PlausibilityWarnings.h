@@ -13,4 +13,8 @@ namespace korvane::jtg2011 {
 // never changes a number or a verdict.
 std::vector<PlausibilityWarning> plausibilityWarnings(const DesignResult& result);
 
+// ξ at or below −1, CL outside 0 to 1, or a negative σtr: the regressions no
+// longer describe a slab, and no verdict holds.
+bool isOutsideMethod(const DesignResult& result);
+
 }  // namespace korvane::jtg2011

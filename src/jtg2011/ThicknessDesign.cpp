@@ -4,6 +4,7 @@
 
 #include "calc/Numbers.h"
 #include "jtg2011/CalculateDesign.h"
+#include "jtg2011/PlausibilityWarnings.h"
 
 namespace korvane::jtg2011 {
 
@@ -22,7 +23,7 @@ ThicknessDesign designSlabThickness(const DesignInput& input, const ThicknessRan
     }
     const std::string trial(input.slabThickness);
     for (std::size_t i = 0; i < range.count(); ++i) {
-        ThicknessRow row{range.thicknessText(i), range.thickness(i), CalculationError({}, {}, {}), false};
+        ThicknessRow row{range.thicknessText(i), range.thickness(i), CalculationError({}, {}, {})};
         row.trialThickness = parseNumberPrefix(trial) == row.thickness && !trial.empty();
         if (!inputs) {
             row.outcome = *design.inputError;
@@ -31,6 +32,7 @@ ThicknessDesign designSlabThickness(const DesignInput& input, const ThicknessRan
             rowInputs.hc = row.thickness;
             try {
                 row.outcome = calculateDesign(rowInputs);
+                row.outsideMethod = isOutsideMethod(*row.result());
             } catch (const CalculationError& error) {
                 row.outcome = error;
             }

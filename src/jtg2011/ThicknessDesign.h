@@ -20,10 +20,13 @@ struct ThicknessRow {
     double thickness = 0;
     std::variant<DesignResult, CalculationError> outcome;
     bool trialThickness = false;  // the slab thickness the input holds
+    // The check succeeded but lies outside the method (isOutsideMethod):
+    // whatever its verdict, the row is no adequate design.
+    bool outsideMethod = false;
 
     const DesignResult* result() const { return std::get_if<DesignResult>(&outcome); }
     const CalculationError* error() const { return std::get_if<CalculationError>(&outcome); }
-    bool adequate() const { return result() && result()->thicknessAdequate; }
+    bool adequate() const { return result() && result()->thicknessAdequate && !outsideMethod; }
 };
 
 struct ThicknessDesign {
@@ -34,7 +37,8 @@ struct ThicknessDesign {
     std::optional<CalculationError> inputError;
 };
 
-// The check of `input` at every thickness of the range, its other inputs read once.
+// The check of `input` at every thickness of the range, its other inputs
+// read once; the thinnest adequate row lies within the method.
 ThicknessDesign designSlabThickness(const DesignInput& input, const ThicknessRange& range = {});
 
 }  // namespace korvane::jtg2011
