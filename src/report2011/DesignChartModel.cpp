@@ -50,8 +50,7 @@ std::string tickText(double value, int decimals) {
 
 class Builder {
 public:
-    Builder(const ThicknessDesign& design, std::string_view trial, const ThicknessChartPage& page)
-        : design_(design), trial_(trial), page_(page) {
+    Builder(const ThicknessDesign& design, const ThicknessChartPage& page) : design_(design), page_(page) {
         model_.page = {page.width,
                        page.height,
                        "按 JTG D40-2011 的方法设计板厚：两种极限状态与板厚",
@@ -194,7 +193,7 @@ private:
         const auto trial = std::find_if(design_.rows.begin(), design_.rows.end(),
                                         [](const ThicknessRow& row) { return row.trialThickness; });
         if (trial != design_.rows.end()) {
-            verticalMark(trial->thickness, trialColour, {}, "试算厚度 " + std::string(trial_) + " m", top_ + 34);
+            verticalMark(trial->thickness, trialColour, {}, "试算厚度 " + trial->slabThickness + " m", top_ + 34);
         }
     }
 
@@ -223,7 +222,6 @@ private:
     }
 
     const ThicknessDesign& design_;
-    std::string_view trial_;
     ThicknessChartPage page_;
     ChartModel model_;
     double left_ = 0, right_ = 0, top_ = 0, bottom_ = 0;
@@ -235,9 +233,8 @@ private:
 
 }  // namespace
 
-ChartModel designChartModel(const ThicknessDesign& design, std::string_view trialThickness,
-                            const ThicknessChartPage& page) {
-    return Builder(design, trialThickness, page).build();
+ChartModel designChartModel(const ThicknessDesign& design, const ThicknessChartPage& page) {
+    return Builder(design, page).build();
 }
 
 }  // namespace korvane::jtg2011
