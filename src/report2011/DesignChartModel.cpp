@@ -112,10 +112,14 @@ private:
         y_ = scaleOver(sLow, sHigh, 6);
         model_.x = {x_.low, x_.high, {}};
         model_.y = {y_.low, y_.high, {}};
-        for (double v = x_.low; v <= x_.high + x_.step / 2; v += x_.step) {
+        // Ticks counted as whole steps, so that none drifts by repeated adding.
+        const auto ticks = [](const Scale& scale) { return std::lround((scale.high - scale.low) / scale.step); };
+        for (long i = 0; i <= ticks(x_); ++i) {
+            const double v = x_.low + static_cast<double>(i) * x_.step;
             model_.x.ticks.push_back({v, xAt(v), tickText(v, x_.decimals)});
         }
-        for (double v = y_.low; v <= y_.high + y_.step / 2; v += y_.step) {
+        for (long i = 0; i <= ticks(y_); ++i) {
+            const double v = y_.low + static_cast<double>(i) * y_.step;
             model_.y.ticks.push_back({v, yAt(v), tickText(v, y_.decimals)});
         }
     }
