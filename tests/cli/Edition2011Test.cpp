@@ -150,6 +150,28 @@ TEST_F(Checker, Edition2011DesignNamesTheThinnestAndItsStatus) {
     EXPECT_EQ(run(args).status, 1) << "none adequate up to 0.20 m";
 }
 
+TEST_F(Checker, Edition2011WritesTheCompleteReportAsPdfAndRtf) {
+    std::vector<std::string> args = setArguments(support::exampleB2());
+    for (const char* a : {"--design", "--from", "0.20", "--to", "0.30", "--project", "某高速公路"}) args.push_back(a);
+    for (const char* name : {"计算书.pdf", "计算书.rtf"}) {
+        std::vector<std::string> withReport = args;
+        withReport.push_back("--full-report");
+        withReport.push_back((dir_ / name).string());
+        const CheckerRun r = run(withReport);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find("完整计算书已写到"), std::string::npos) << r.out;
+    }
+    std::string text = pdfText(dir_ / "计算书.pdf");
+    std::erase(text, '\n');
+    for (const char* part : {"按 JTG D40-2011 的方法计算", "设计人员按规范取用", "某高速公路", "双层板", "疲劳极限状态",
+                             "最重轴载极限状态", "板厚设计"}) {
+        EXPECT_NE(text.find(part), std::string::npos) << part;
+    }
+    const std::string rtf = readFile(dir_ / "计算书.rtf");
+    EXPECT_TRUE(rtf.starts_with("{\\rtf1"));
+    EXPECT_NE(rtf.find("\\pngblip"), std::string::npos) << "the design chart as a picture";
+}
+
 // Random designs through the batch: every answer is the engine's result, so
 // that the checker, the window and the page (over the same views) agree.
 TEST_F(Checker, Edition2011BatchAgreesWithTheEngineOnRandomDesigns) {
