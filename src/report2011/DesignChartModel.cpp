@@ -43,6 +43,23 @@ Scale scaleOver(double low, double high, double count) {
     return scale;
 }
 
+// A text's width at `size`, as the sans faces the page names set it: a
+// Chinese character an em, a Greek or Latin letter about half of one.
+double estimatedWidth(std::string_view text, double size) {
+    double ems = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0xE0) {
+            ems += 1;
+        } else if (byte >= 0xC0) {
+            ems += 0.6;
+        } else if (byte < 0x80) {
+            ems += 0.55;
+        }
+    }
+    return ems * size;
+}
+
 std::string tickText(double value, int decimals) {
     std::string text = formatNumber(roundHalfEven(value, decimals));
     return text == "-0" ? "0" : text;
@@ -62,7 +79,7 @@ public:
         left_ = 80;
         right_ = page.width - 30;
         top_ = page.printed ? 84 : 14;
-        bottom_ = page.height - (page.printed ? 120 : 96);
+        bottom_ = page.height - (page.printed ? 124 : 104);
     }
 
     ChartModel build() {
@@ -211,16 +228,20 @@ private:
                                          {extremeColour, {7, 4}, "最重轴载极限状态 γr(σp,max+σt,max)"},
                                          {strengthColour, {8, 5}, "弯拉强度 fr"}};
         double x = left_;
-        const double y = bottom_ + (page_.printed ? 76 : 66);
+        double y = bottom_ + (page_.printed ? 76 : 62);
         for (const Entry& entry : entries) {
+            const double width = 36 + estimatedWidth(entry.text, 12) + 24;
+            if (x > left_ && x + width - 24 > right_) {
+                x = left_;
+                y += 18;
+            }
             model_.shapes.emplace_back(
                 ChartLine{x, y - 4, x + 30, y - 4, ChartStroke{std::string(entry.colour), 2.2, entry.dashes}});
             label(x + 36, y, entry.text, TextAnchor::start, 12);
-            // Chinese glyphs take an em, Latin ones about half.
-            x += 36 + 12 * 0.75 * static_cast<double>(entry.text.size()) / 2 + 24;
+            x += width;
         }
         if (failed_ > 0) {
-            label(left_, y + 24, std::to_string(failed_) + " 个厚度计算失败，未画入曲线", TextAnchor::start, 12,
+            label(left_, y + 20, std::to_string(failed_) + " 个厚度计算失败，未画入曲线", TextAnchor::start, 12,
                   noteColour);
         }
     }
