@@ -4,6 +4,7 @@
 
 #include "calc/Numbers.h"
 #include "jtg2011/CalculateDesign.h"
+#include "jtg2011/InputFields.h"
 #include "jtg2011/PlausibilityWarnings.h"
 
 namespace korvane::jtg2011 {
@@ -21,7 +22,8 @@ ThicknessDesign designSlabThickness(const DesignInput& input, const ThicknessRan
     } catch (const CalculationError& error) {
         design.inputError = error;
     }
-    const bool trialTyped = input.slabThickness.find_first_not_of(" \t") != std::string::npos;
+    // The trial thickness is marked only where the check reads the input's own.
+    const bool trialTyped = !inputProblem(input, inputFieldTable[fieldIndex("slabThickness")]);
     const double trial = parseNumberPrefix(input.slabThickness);
     for (std::size_t i = 0; i < range.count(); ++i) {
         ThicknessRow row;
