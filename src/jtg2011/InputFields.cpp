@@ -59,13 +59,16 @@ double positivePart(const InputField& field, std::string_view part, std::string_
     return value;
 }
 
-// The next piece up to one of two separators (an ASCII one and its full-width form).
-std::string_view nextPiece(std::string_view& rest, std::string_view ascii, std::string_view wide) {
+// The next piece up to one of two separators (an ASCII one and its
+// full-width form); `rest` is left after the separator, or empty when there
+// was none.
+std::string_view nextPiece(std::string_view& rest, std::string_view ascii, std::string_view wide, bool& separated) {
     const auto a = rest.find(ascii);
     const auto w = rest.find(wide);
     const auto at = std::min(a, w);
     const std::string_view piece = rest.substr(0, at);
-    rest = at == std::string_view::npos ? std::string_view{} : rest.substr(at + (at == a ? ascii.size() : wide.size()));
+    separated = at != std::string_view::npos;
+    rest = separated ? rest.substr(at + (at == a ? ascii.size() : wide.size())) : std::string_view{};
     return piece;
 }
 
@@ -131,10 +134,14 @@ std::vector<GranularLayer> readGranularLayers(std::string_view text) {
     if (trimmed(text).empty()) fail(CalculationError::Kind::conversion, "未填写" + fieldCaption(field));
     std::vector<GranularLayer> layers;
     std::string_view rest = text;
-    while (!rest.empty() || layers.empty()) {
-        std::string_view layer = nextPiece(rest, ",", "，");
-        const std::string_view h = nextPiece(layer, ":", "：");
-        if (layer.empty()) {
+    for (bool more = true; more;) {
+        std::string_view layer = nextPiece(rest, ",", "，", more);
+        bool hasModulus = false;
+        const std::string_view h = nextPiece(layer, ":", "：", hasModulus);
+        if (trimmed(h).empty() && !hasModulus) {
+            fail(CalculationError::Kind::conversion, fieldCaption(field) + "中有一层是空的（多了一个逗号？）");
+        }
+        if (!hasModulus) {
             fail(CalculationError::Kind::conversion,
                  fieldCaption(field) + "的每一层须写作“厚度:模量”（现有“" + std::string(trimmed(h)) + "”）");
         }
