@@ -14,7 +14,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -82,6 +84,34 @@ TEST_F(FullReportFile, PdfEmbedsEveryFont) {
         EXPECT_NE(line.find(" yes yes "), std::string::npos) << "not embedded: " << line;
     }
     EXPECT_GE(count, 2) << "the Song body and the Hei headings";
+}
+
+// The type prints at the size the layout intends: pdftohtml at zoom 2 names
+// each text's font size in half points.
+TEST_F(FullReportFile, TypePrintsAtItsIntendedSize) {
+    const std::string xml = output("pdftohtml -xml -i -zoom 2 -stdout '" + file("report.pdf").string() + "'");
+    std::map<std::string, double> fontSizes;
+    const std::regex fontspec(R"re(<fontspec id="(\d+)" size="(\d+)")re");
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), fontspec); it != std::sregex_iterator(); ++it) {
+        fontSizes[(*it)[1]] = std::stod((*it)[2]) / 2;
+    }
+    const auto sizeOf = [&](const std::string& text) {
+        const std::regex line("<text [^>]*font=\"(\\d+)\">(<b>)?" + text);
+        std::smatch match;
+        return std::regex_search(xml, match, line) ? fontSizes[match[1]] : 0.0;
+    };
+    const struct {
+        const char* text;
+        double points;
+    } cases[] = {{"水泥混凝土路面厚度计算书", 20},
+                 {"普通混凝土路面", 14},
+                 {"项目名称", 12},
+                 {"一、设计依据", 14},
+                 {"2. 计算程序", 12},
+                 {"公路自然区划", 10.5},
+                 {"符号", 10},
+                 {"路段 计算书", 9}};
+    for (const auto& c : cases) EXPECT_EQ(sizeOf(c.text), c.points) << c.text;
 }
 
 // LibreOffice reads the Word form with real tables and the chart's picture.
