@@ -10,6 +10,7 @@
 #include "pdf/FontCoverage.h"
 #include "pdf/GlyphSubsets.h"
 #include "report/DocumentWriter.h"
+#include "report/FormulaBreaks.h"
 #include "report/InlineMarkup.h"
 
 #include <cairo-pdf.h>
@@ -53,32 +54,14 @@ struct LayoutUnref {
 };
 using Layout = std::shared_ptr<PangoLayout>;
 
-// A formula may break after an operator outside all brackets and scripts,
-// never inside a number or a bracket: a zero-width space after each such
-// + − × ÷ gives pango those places and no others.
-std::string withOperatorBreaks(std::string_view marked) {
-    std::string out;
-    int brackets = 0;
-    int braces = 0;
-    std::size_t i = 0;
-    while (i < marked.size()) {
-        const char c = marked[i];
-        brackets += (c == '(' || c == '[') - (c == ')' || c == ']');
-        braces += (c == '{') - (c == '}');
-        std::size_t length = 0;
-        for (std::string_view op : {"+", "−", "×", "÷"}) {
-            if (marked.compare(i, op.size(), op) == 0) length = op.size();
-        }
-        out.append(marked, i, length == 0 ? 1 : length);
-        if (length != 0 && brackets == 0 && braces == 0) out += "\u200B";
-        i += length == 0 ? 1 : length;
-    }
-    return out;
-}
-
+// A kept stretch is one span without breaks around all its runs: pango may
+// break at the edge of such a span, so a span per run would not hold.
 std::string markup(std::string_view marked) {
     std::string out;
+    bool kept = false;
     for (const TextRun& run : textRuns(marked)) {
+        if (run.unbroken != kept) out += run.unbroken ? "<span allow_breaks=\"false\">" : "</span>";
+        kept = run.unbroken;
         char* escaped = g_markup_escape_text(run.text.data(), static_cast<gssize>(run.text.size()));
         const char* open = run.script == Script::superscript ? "<sup>" : run.script == Script::subscript ? "<sub>" : "";
         const char* close = run.script == Script::superscript ? "</sup>"
@@ -89,6 +72,7 @@ std::string markup(std::string_view marked) {
         out += close;
         g_free(escaped);
     }
+    if (kept) out += "</span>";
     return out;
 }
 
@@ -118,7 +102,7 @@ public:
         pango_layout_set_alignment(layout.get(), style.alignment);
         pango_layout_set_indent(layout.get(), static_cast<int>(style.indent * PANGO_SCALE));
         pango_layout_set_justify(layout.get(), style.justify);
-        const std::string text = markup(style.formula ? withOperatorBreaks(marked) : std::string(marked));
+        const std::string text = markup(style.formula ? formulaWithBreaks(marked) : marked);
         pango_layout_set_markup(layout.get(), text.data(), static_cast<int>(text.size()));
         text_.collect(layout.get());
         return layout;
@@ -214,9 +198,9 @@ public:
                 page_.lines(layout, marginLeft);
                 page_.space(2);
             } else if (const auto* p = std::get_if<SheetParagraph>(&block)) {
-                const Layout layout = page_.layout(p->text, {bodyFont, PANGO_ALIGN_LEFT, 24, true}, textWidth);
-                // A sentence that introduces a formula stays with its first line.
-                if (p->text.ends_with("：")) page_.keep(PageLayout::height(layout) * lineSpacing + 5 * 22);
+                const Layout layout = page_.layout(p->text, {bodyFont, PANGO_ALIGN_LEFT, 24, p->justified}, textWidth);
+                // A lead-in stays with the first lines of what it introduces.
+                if (p->keepWithNext) page_.keep(PageLayout::height(layout) * lineSpacing + 3 * 22);
                 page_.lines(layout, marginLeft);
             } else if (const auto* f = std::get_if<SheetFormula>(&block)) {
                 formula(*f);
@@ -263,8 +247,11 @@ private:
         } else {
             const double hang = width(page_.layout(f.symbol + " ", {bodyFont}, -1));
             page_.keep(PageLayout::height(one) * lineSpacing * static_cast<double>(parts.size()));
+            // A part too long for the line goes on under the first "=".
+            TextStyle first = style;
+            first.indent = -hang;
             baseline =
-                page_.lines(page_.layout(f.symbol + " = " + parts.front(), style, available), marginLeft + indent);
+                page_.lines(page_.layout(f.symbol + " = " + parts.front(), first, available), marginLeft + indent);
             for (std::size_t i = 1; i < parts.size(); ++i) {
                 baseline =
                     page_.lines(page_.layout("= " + parts[i], style, available - hang), marginLeft + indent + hang);
@@ -295,7 +282,8 @@ private:
                             : numeric ? PANGO_ALIGN_RIGHT
                                       : PANGO_ALIGN_LEFT};
             if (cover) style.font = c == 0 ? "Noto Sans CJK SC Bold 12" : bodyFont;
-            Layout layout = page_.layout(cells[c], style, widths[c] - 2 * cellPadding);
+            Layout layout =
+                page_.layout(numeric && !header ? "~{" + cells[c] + "}" : cells[c], style, widths[c] - 2 * cellPadding);
             r.height = std::max(r.height, PageLayout::height(layout) + 2 * cellPadding + (cover ? 6 : 0));
             r.cells.push_back(std::move(layout));
         }
@@ -324,10 +312,14 @@ private:
         for (double weight : t.columnWeights) widths.push_back(textWidth * weight / total);
         std::optional<Row> header;
         if (!t.header.empty()) header = row(t, t.header, widths, true, cover);
+        std::vector<Row> rows;
+        for (const std::vector<std::string>& cells : t.rows) rows.push_back(row(t, cells, widths, false, cover));
         bool first = true;
-        for (const std::vector<std::string>& cells : t.rows) {
-            const Row r = row(t, cells, widths, false, cover);
-            const double needed = r.height + (first && header ? header->height : 0);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const Row& r = rows[i];
+            double needed = r.height + (first && header ? header->height : 0);
+            // The last row never stands alone under a repeated header.
+            if (i + 2 == rows.size() && !first) needed += rows.back().height;
             if (page_.remaining() < needed) page_.newPage();
             // The header opens the table and every page it continues on.
             if (header && (first || page_.y() == marginTop)) placeRow(*header, widths, true);

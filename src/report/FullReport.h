@@ -73,6 +73,11 @@ struct SheetHeading {
 
 struct SheetParagraph {
     std::string text;
+    // Set lines are stretched to the margin; a line that holds a formula or
+    // a quantity is not, so that "η = 0.39" keeps its spaces.
+    bool justified = true;
+    // Kept on the page of the block after it: a lead-in ("…计算：").
+    bool keepWithNext = false;
 };
 
 // One step of a hand calculation: symbol = formula = the numbers put in =
@@ -91,7 +96,7 @@ struct SheetTable {
     std::vector<std::string> header;
     std::vector<std::vector<std::string>> rows;
     std::vector<double> columnWeights;  // relative widths, one per column
-    std::vector<bool> numericColumns;   // right-aligned
+    std::vector<bool> numericColumns;   // right-aligned, and never broken inside a cell
     bool compact = false;               // many long numbers: a smaller type
 };
 

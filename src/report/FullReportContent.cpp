@@ -59,14 +59,24 @@ std::string operand(T value) {
 
 std::string operandOf(const std::string& input) { return operand(parseNumberPrefix(input)); }
 
+// Text that stays on one line: a quantity, a number in a table.
+std::string kept(const std::string& text) { return "~{" + text + "}"; }
+
+// "E_{2} = 600 MPa" on one line.
+std::string quantity(std::string_view symbol, const std::string& value, std::string_view unit = {}) {
+    std::string text = std::string(symbol) + " = " + value;
+    if (!unit.empty()) text += " " + std::string(unit);
+    return kept(text);
+}
+
 // "σ_{ps} = 0.077r^{0.6}h^{−2}"
-std::string equation(const FormulaForm& form) { return std::string(form.symbol) + " = " + std::string(form.notation); }
+std::string equation(const FormulaForm& form) {
+    return kept(std::string(form.symbol) + " = " + std::string(form.notation));
+}
 
 // "σ_{pr} = 3.292 MPa": the formula's symbol with a value in its unit.
 std::string valueText(const FormulaForm& form, const std::string& value) {
-    std::string text = std::string(form.symbol) + " = " + value;
-    if (!form.unit.empty()) text += " " + std::string(form.unit);
-    return text;
+    return quantity(form.symbol, value, form.unit);
 }
 
 // "σ_{pr} (MPa)": a table column of the formula's values.
@@ -159,7 +169,11 @@ std::string inputName(const FieldInfo& field) {
 
 class Builder {
 public:
-    explicit Builder(const FullReportSource& source) : s_(source), in_(source.input), r_(source.result) {}
+    explicit Builder(const FullReportSource& source)
+        : s_(source),
+          in_(source.input),
+          typed_(source.typedInput ? *source.typedInput : source.input),
+          r_(source.result) {}
 
     FullReport build() {
         report_.title = "水泥混凝土路面厚度计算书";
@@ -188,7 +202,15 @@ private:
     void heading(std::string_view title) {
         report_.blocks.push_back(SheetHeading{std::string(chineseNumerals[section_++]) + "、" + std::string(title)});
     }
-    void paragraph(std::string text) { report_.blocks.push_back(SheetParagraph{std::move(text)}); }
+    void paragraph(std::string text) {
+        const bool holdsQuantity = text.find("~{") != std::string::npos;
+        report_.blocks.push_back(SheetParagraph{std::move(text), !holdsQuantity});
+    }
+    // A sentence that leads into the formula or table after it.
+    void leadIn(std::string text) {
+        paragraph(std::move(text));
+        std::get<SheetParagraph>(report_.blocks.back()).keepWithNext = true;
+    }
     // The stage's printed form with the numbers the calculation put in.
     void formula(const FormulaForm& form, std::initializer_list<PutIn> numbers, std::string result) {
         report_.blocks.push_back(SheetFormula{std::string(form.symbol), std::string(form.notation),
@@ -213,10 +235,63 @@ private:
                 continue;
             }
             const FieldInfo& info = fieldInfo(field);
-            table.rows.push_back({inputName(info), std::string(inputSymbol(field)), literalText(fieldText(in_, field)),
-                                  std::string(info.unit)});
+            table.rows.push_back({inputName(info), std::string(inputSymbol(field)),
+                                  literalText(fieldText(typed_, field)), std::string(info.unit)});
         }
         report_.blocks.push_back(std::move(table));
+        if (checksOtherThanTyped()) {
+            paragraph("表中为试算厚度 " + quantity("h", literalText(typed_.slabThickness), "m") + "（" +
+                      quantity("B_{x}", literalText(typed_.tempStressCoefficient)) +
+                      "）；以下各节验算的是板厚设计所得最薄的满足要求的板厚 " +
+                      quantity("h", literalText(in_.slabThickness), "m") + "（" +
+                      quantity("B_{x}", literalText(in_.tempStressCoefficient)) + "），其余输入不变。");
+        }
+    }
+
+    bool checksOtherThanTyped() const {
+        return s_.typedInput &&
+               (typed_.slabThickness != in_.slabThickness || typed_.tempStressCoefficient != in_.tempStressCoefficient);
+    }
+
+    // The design row the checked input stands for, if a design holds it.
+    const ThicknessRow* checkedRow() const {
+        if (!s_.design) return nullptr;
+        for (const ThicknessRow& row : s_.design->rows) {
+            if (row.bx.text == in_.tempStressCoefficient &&
+                parseNumberPrefix(row.slabThickness) == parseNumberPrefix(in_.slabThickness)) {
+                return &row;
+            }
+        }
+        return nullptr;
+    }
+
+    // "L/r = 5/0.677 = 7.39，h = 0.22 m，查图B.2.2 得 B_{x} = 0.71", or the
+    // readings an interpolated or nearest Bx came from.
+    std::string bxReading() const {
+        std::string text;
+        if (const std::optional<double> ratio = lengthOverRadius(in_, r_.r)) {
+            text = kept("L/r = " + literalText(in_.slabLength) + "/" + number(r_.r) + " = " + number(*ratio)) + "，";
+        }
+        text += quantity("h", literalText(in_.slabThickness), "m") + "，";
+        const std::string bx = quantity("B_{x}", literalText(in_.tempStressCoefficient));
+        const ThicknessRow* row = checkedRow();
+        if (!row || row->bx.source == BxSource::trial || row->bx.source == BxSource::reading) {
+            return text + "查图B.2.2 得 " + bx;
+        }
+        const auto reading = [&](const std::string& h) {
+            for (const BxReadingText& r : s_.design->bxReadings.texts()) {
+                if (r.slabThickness == h) {
+                    return "h = " + literalText(r.slabThickness) + " m 时 " +
+                           quantity("B_{x}", literalText(r.tempStressCoefficient));
+                }
+            }
+            return std::string();
+        };
+        if (row->bx.source == BxSource::nearest) {
+            return text + "在图B.2.2 的读数以外，取最近的读数（" + reading(row->bx.lowerReading) + "）得 " + bx;
+        }
+        return text + "由图B.2.2 的两个读数（" + reading(row->bx.lowerReading) + "；" + reading(row->bx.upperReading) +
+               "）按板厚线性插值得 " + bx;
     }
 
     void traffic() {
@@ -225,19 +300,18 @@ private:
         if (survey && initialAxleLoadsText(survey->conversion.Ns) == in_.initialAxleLoads) {
             surveyTable(*survey);
         } else {
-            paragraph("初期设计车道日标准轴载作用次数按输入取 N_{s} = " + literalText(in_.initialAxleLoads) +
-                      " 次/日。");
+            paragraph("初期设计车道日标准轴载作用次数按输入取 " +
+                      quantity("N_{s}", literalText(in_.initialAxleLoads), "次/日") + "。");
         }
-        paragraph("公路等级为" + literalText(in_.highwayGrade) + "，由表3.0.1（可靠度设计标准）得设计基准期 t = " +
-                  number(r_.designPeriod) + " 年，安全等级为" + r_.safetyClass + "。");
-        std::string eta = "临界荷位处的车辆轮迹横向分布系数由表A.2.2取 η = " + number(r_.eta);
+        paragraph("公路等级为" + literalText(in_.highwayGrade) + "，由表3.0.1（可靠度设计标准）得设计基准期 " +
+                  quantity("t", number(r_.designPeriod), "年") + "，安全等级为" + r_.safetyClass + "。");
+        std::string eta = "临界荷位处的车辆轮迹横向分布系数由表A.2.2取 " + quantity("η", number(r_.eta));
         if (etaReadsPavementWidth(in_.highwayGrade)) {
-            eta += "（路面宽度 " + literalText(in_.pavementWidth) +
-                   (r_.eta == etaWidePavement ? " m > 7 m）" : " m ≤ 7 m）");
+            eta += "（路面宽度 " +
+                   kept(literalText(in_.pavementWidth) + (r_.eta == etaWidePavement ? " m > 7 m" : " m ≤ 7 m")) + "）";
         }
-        paragraph(eta + "；交通量年平均增长率 g_{r} = " + literalText(in_.growthRate) + " %。");
-        paragraph("设计基准期内设计车道标准轴载累计作用次数按" + std::string(cumulativeAxleLoadsForm.clause) +
-                  "计算：");
+        paragraph(eta + "；交通量年平均增长率 " + quantity("g_{r}", literalText(in_.growthRate), "%") + "。");
+        leadIn("设计基准期内设计车道标准轴载累计作用次数按" + std::string(cumulativeAxleLoadsForm.clause) + "计算：");
         const double gr = parseNumberPrefix(in_.growthRate) / 100;
         formula(cumulativeAxleLoadsForm,
                 {{"N_{s}", operandOf(in_.initialAxleLoads)},
@@ -258,7 +332,7 @@ private:
     }
 
     void surveyTable(const TrafficSurvey& survey) {
-        paragraph("初期标准轴载由交通调查按 " + equation(axleLoadConversionForm) + " 换算为 100 kN 标准轴载：");
+        leadIn("初期标准轴载由交通调查按 " + equation(axleLoadConversionForm) + " 换算为 100 kN 标准轴载：");
         SheetTable table{{"车型", "轴型", "轴载 P_{i} (kN)", "日作用次数 N_{i}", "δ_{i}", "标准轴载 (次/日)"},
                          {},
                          {1.6, 1.4, 1.0, 1.1, 3.0, 3.0},
@@ -313,20 +387,22 @@ private:
 
     void materials() {
         heading("路面材料参数");
-        paragraph("由表3.0.6（混凝土弯拉强度标准值），" + r_.trafficClass +
-                  "的混凝土弯拉强度标准值 f_{r} = " + number(r_.fr) +
-                  " MPa；由表F.3（水泥混凝土弯拉弹性模量经验参考值），弯拉弹性模量 E_{c} = " + number(r_.Ec) +
-                  " MPa。");
-        paragraph("路基回弹模量 E_{0} = " + literalText(in_.subgradeModulus) + " MPa，基层（" +
-                  literalText(in_.baseMaterialKind) + "）回弹模量 E_{1} = " + literalText(in_.baseModulus) +
-                  " MPa、厚度 h_{1} = " + literalText(in_.baseThickness) + " m，垫层回弹模量 E_{2} = " +
-                  literalText(in_.cushionModulus) + " MPa、厚度 h_{2} = " + literalText(in_.cushionThickness) + " m。");
+        paragraph("由表3.0.6（混凝土弯拉强度标准值），" + r_.trafficClass + "的混凝土弯拉强度标准值 " +
+                  quantity("f_{r}", number(r_.fr), "MPa") +
+                  "；由表F.3（水泥混凝土弯拉弹性模量经验参考值），弯拉弹性模量 " +
+                  quantity("E_{c}", number(r_.Ec), "MPa") + "。");
+        paragraph("路基回弹模量 " + quantity("E_{0}", literalText(in_.subgradeModulus), "MPa") + "，基层（" +
+                  literalText(in_.baseMaterialKind) + "）回弹模量 " +
+                  quantity("E_{1}", literalText(in_.baseModulus), "MPa") + "、厚度 " +
+                  quantity("h_{1}", literalText(in_.baseThickness), "m") + "，垫层回弹模量 " +
+                  quantity("E_{2}", literalText(in_.cushionModulus), "MPa") + "、厚度 " +
+                  quantity("h_{2}", literalText(in_.cushionThickness), "m") + "。");
     }
 
     void support() {
         heading("基层顶面当量回弹模量与相对刚度半径");
-        paragraph("按" + std::string(equivalentModulusForm.clause) +
-                  "计算基层和垫层的当量回弹模量、当量弯曲刚度和当量厚度：");
+        leadIn("按" + std::string(equivalentModulusForm.clause) +
+               "计算基层和垫层的当量回弹模量、当量弯曲刚度和当量厚度：");
         const std::string h1 = operandOf(in_.baseThickness), h2 = operandOf(in_.cushionThickness);
         const std::string e0 = operandOf(in_.subgradeModulus), e1 = operandOf(in_.baseModulus),
                           e2 = operandOf(in_.cushionModulus);
@@ -337,11 +413,11 @@ private:
         formula(equivalentThicknessForm, {{"D_{x}", operand(r_.Dx)}, {"E_{x}", ex}}, number(r_.hx));
         formula(regressionCoefficientAForm, {{"E_{x}", ex}, {"E_{0}", e0}}, number(r_.a));
         formula(regressionCoefficientBForm, {{"E_{x}", ex}, {"E_{0}", e0}}, number(r_.b));
-        paragraph("基层顶面当量回弹模量：");
+        leadIn("基层顶面当量回弹模量：");
         formula(baseTopModulusForm,
                 {{"a", operand(r_.a)}, {"h_{x}", operand(r_.hx)}, {"b", number(r_.b)}, {"E_{0}", e0}, {"E_{x}", ex}},
                 number(r_.Et));
-        paragraph("混凝土面板的相对刚度半径（" + std::string(relativeStiffnessRadiusForm.clause) + "）：");
+        leadIn("混凝土面板的相对刚度半径（" + std::string(relativeStiffnessRadiusForm.clause) + "）：");
         formula(relativeStiffnessRadiusForm,
                 {{"h", operandOf(in_.slabThickness)}, {"E_{c}", operand(r_.Ec)}, {"E_{t}", operand(r_.Et)}},
                 number(r_.r));
@@ -350,13 +426,13 @@ private:
     void loadStress() {
         heading("荷载疲劳应力");
         const std::string h = operandOf(in_.slabThickness);
-        paragraph("标准轴载在临界荷位处产生的荷载应力按" + std::string(loadStressForm.clause) + "计算：");
+        leadIn("标准轴载在临界荷位处产生的荷载应力按" + std::string(loadStressForm.clause) + "计算：");
         formula(loadStressForm, {{"r", operand(r_.r)}, {"h", h}}, number(r_.sigmaPs));
         std::string joint = "纵缝为" + literalText(in_.longitudinalJoint);
         if (baseKindSetsKr(in_.longitudinalJoint)) joint += "，基层为" + literalText(in_.baseMaterialKind);
-        paragraph(joint + "，接缝传荷能力的应力折减系数 k_{r} = " + number(r_.kr) + "。");
+        paragraph(joint + "，接缝传荷能力的应力折减系数 " + quantity("k_{r}", number(r_.kr)) + "。");
         if (steelFibre()) {
-            paragraph("钢纤维混凝土的疲劳指数：");
+            leadIn("钢纤维混凝土的疲劳指数：");
             formula(steelFibreFatigueExponentForm,
                     {{"ρ_{f}", operandOf(in_.fibreVolumeFraction)},
                      {"l_{f}", operandOf(in_.fibreLength)},
@@ -366,11 +442,11 @@ private:
             paragraph("普通混凝土的疲劳指数 " + valueText(steelFibreFatigueExponentForm, number(r_.fatigueExponent)) +
                       "。");
         }
-        paragraph("考虑设计基准期内荷载应力累计疲劳作用的疲劳应力系数：");
+        leadIn("考虑设计基准期内荷载应力累计疲劳作用的疲劳应力系数：");
         formula(loadFatigueCoefficientForm, {{"N_{e}", operand(r_.Ne)}, {"n", number(r_.fatigueExponent)}},
                 number(r_.kf));
-        paragraph("由表B.1.2，考虑偏载和动载等因素对路面疲劳损坏影响的综合系数 k_{c} = " + number(r_.kc) +
-                  "。荷载疲劳应力按" + std::string(loadFatigueStressForm.clause) + "计算：");
+        leadIn("由表B.1.2，考虑偏载和动载等因素对路面疲劳损坏影响的综合系数 " + quantity("k_{c}", number(r_.kc)) +
+               "。荷载疲劳应力按" + std::string(loadFatigueStressForm.clause) + "计算：");
         formula(loadFatigueStressForm,
                 {{"k_{r}", operand(r_.kr)},
                  {"k_{f}", operand(r_.kf)},
@@ -381,10 +457,10 @@ private:
 
     void temperatureStress() {
         heading("温度疲劳应力");
-        paragraph("公路自然区划为" + literalText(in_.naturalZone) + "，由表3.0.8得最大温度梯度标准值 T_{g} = " +
-                  number(r_.Tg) + " ℃/m；温度应力系数 B_{x} 由图B.2.2取 " + literalText(in_.tempStressCoefficient) +
-                  "；混凝土线膨胀系数 α_{c} = " + number(concreteThermalExpansion) +
-                  " /℃。最大温度梯度时混凝土板的温度翘曲应力按" + std::string(warpingStressForm.clause) + "计算：");
+        leadIn("公路自然区划为" + literalText(in_.naturalZone) + "，由表3.0.8得最大温度梯度标准值 " +
+               quantity("T_{g}", number(r_.Tg), "℃/m") + "；" + bxReading() + "；混凝土线膨胀系数 " +
+               quantity("α_{c}", number(concreteThermalExpansion), "/℃") + "。最大温度梯度时混凝土板的温度翘曲应力按" +
+               std::string(warpingStressForm.clause) + "计算：");
         formula(warpingStressForm,
                 {{"α_{c}", number(concreteThermalExpansion)},
                  {"E_{c}", operand(r_.Ec)},
@@ -392,9 +468,9 @@ private:
                  {"T_{g}", operand(r_.Tg)},
                  {"B_{x}", operandOf(in_.tempStressCoefficient)}},
                 number(r_.sigmaTm));
-        paragraph("回归系数由表B.2.3取 a = " + number(r_.tempA) + "，b = " + number(r_.tempB) +
-                  "，c = " + number(r_.tempC) + "。温度疲劳应力系数按" +
-                  std::string(temperatureFatigueCoefficientForm.clause) + "计算：");
+        leadIn("回归系数由表B.2.3取 " + quantity("a", number(r_.tempA)) + "，" + quantity("b", number(r_.tempB)) +
+               "，" + quantity("c", number(r_.tempC)) + "。温度疲劳应力系数按" +
+               std::string(temperatureFatigueCoefficientForm.clause) + "计算：");
         formula(temperatureFatigueCoefficientForm,
                 {{"f_{r}", operand(r_.fr)},
                  {"σ_{tm}", operand(r_.sigmaTm)},
@@ -402,15 +478,16 @@ private:
                  {"b", operand(r_.tempB)},
                  {"c", number(r_.tempC)}},
                 number(r_.kt));
-        paragraph("温度疲劳应力按" + std::string(temperatureFatigueStressForm.clause) + "计算：");
+        leadIn("温度疲劳应力按" + std::string(temperatureFatigueStressForm.clause) + "计算：");
         formula(temperatureFatigueStressForm, {{"k_{t}", operand(r_.kt)}, {"σ_{tm}", operand(r_.sigmaTm)}},
                 number(r_.sigmaTr));
     }
 
     void combinedStress() {
         heading("综合应力验算");
-        paragraph("安全等级为" + r_.safetyClass + "，由表3.0.1确定可靠度系数 γ_{r} = " + number(r_.gammaR) +
-                  "。荷载疲劳应力和温度疲劳应力的综合作用：");
+        leadIn("由表3.0.1，安全等级为" + r_.safetyClass + "；由表3.0.3（可靠度系数）取 " +
+               quantity("γ_{r}", number(r_.gammaR)) + "。按第3.0.3条的极限状态设计表达式 " +
+               kept("γ_{r}(σ_{pr}+σ_{tr}) ≤ f_{r}") + " 验算荷载疲劳应力和温度疲劳应力的综合作用：");
         formula(combinedStressForm,
                 {{"γ_{r}", operand(r_.gammaR)}, {"σ_{pr}", operand(r_.sigmaPr)}, {"σ_{tr}", operand(r_.sigmaTr)}},
                 number(r_.combinedStress));
@@ -419,21 +496,20 @@ private:
     void conclusion() {
         heading("结论");
         const std::string stress = valueText(combinedStressForm, number(r_.combinedStress));
-        const std::string strength = "f_{r} = " + number(r_.fr) + " MPa";
+        const std::string strength = quantity("f_{r}", number(r_.fr), "MPa");
         const double margin = strengthMargin(r_);
         if (isOutsideMethod(r_)) {
             paragraph("计算结果超出设计方法的适用范围（见合理性提示），本验算不能作为板厚的设计依据。");
             return;
         }
         if (r_.thicknessAdequate) {
-            paragraph(stress + " ≤ " + strength + "，余量 " + number(margin) + " MPa。");
-            paragraph("板厚 h = " + literalText(in_.slabThickness) +
-                      " m 满足设计基准期内荷载应力和温度应力综合疲劳作用的要求。");
+            paragraph(stress + " ≤ " + strength + "，余量 " + kept(number(margin) + " MPa") + "。");
+            paragraph("板厚 " + quantity("h", literalText(in_.slabThickness), "m") +
+                      " 满足设计基准期内荷载应力和温度应力综合疲劳作用的要求。");
         } else {
-            paragraph(stress + " > " + strength + "，超出 " + number(-margin) + " MPa。");
-            paragraph(
-                "板厚 h = " + literalText(in_.slabThickness) +
-                " m 不满足设计基准期内荷载应力和温度应力综合疲劳作用的要求，应加厚面板或调整路面结构后重新验算。");
+            paragraph(stress + " > " + strength + "，超出 " + kept(number(-margin) + " MPa") + "。");
+            paragraph("板厚 " + quantity("h", literalText(in_.slabThickness), "m") +
+                      " 不满足设计基准期内荷载应力和温度应力综合疲劳作用的要求，应加厚面板或调整路面结构后重新验算。");
         }
     }
 
@@ -471,8 +547,9 @@ private:
                           literalText(plainMessage(calculationErrorMessage(*error, designInputFor(in_, row)))));
             }
         }
-        report_.blocks.push_back(SheetChart{thicknessChartModel(design, in_.slabThickness), thicknessChartWidth * 0.75,
-                                            thicknessChartHeight * 0.75, "图 综合应力随板块厚度的变化"});
+        report_.blocks.push_back(SheetChart{thicknessChartModel(design, typed_.slabThickness),
+                                            thicknessChartWidth * 0.75, thicknessChartHeight * 0.75,
+                                            "图 综合应力随板块厚度的变化"});
     }
 
     // A message box text's line breaks as the sentence breaks of a paragraph.
@@ -497,6 +574,7 @@ private:
 
     const FullReportSource& s_;
     const DesignInput& in_;
+    const DesignInput& typed_;  // the trial as typed, which in_ may differ from
     const DesignResult& r_;
     FullReport report_;
     std::size_t section_ = 0;

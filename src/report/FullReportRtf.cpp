@@ -1,5 +1,6 @@
 #include "report/FullReportRtf.h"
 
+#include "report/FormulaBreaks.h"
 #include "report/InlineMarkup.h"
 #include "report/RtfDocumentWriter.h"
 #include "text/HexDigits.h"
@@ -33,13 +34,14 @@ public:
     // group starts from the count in force outside.
     void text(std::string_view marked) {
         for (const TextRun& run : textRuns(marked)) {
+            const std::string text = run.unbroken ? unbroken(run.text) : run.text;
             if (run.script == Script::normal) {
-                lines(run.text, fallbackLength_);
+                lines(text, fallbackLength_);
                 continue;
             }
             out += run.script == Script::superscript ? "{\\super " : "{\\sub ";
             int inner = fallbackLength_;
-            lines(run.text, inner);
+            lines(text, inner);
             out += '}';
         }
     }
@@ -52,6 +54,23 @@ public:
     }
 
 private:
+    // A kept run has no break for Word or LibreOffice to take: a no-break
+    // space for each blank, and a word joiner wherever a Chinese character,
+    // a symbol or a "/" would let the line break beside it.
+    static std::string unbroken(std::string_view text) {
+        std::string out;
+        char32_t previous = 0;
+        std::size_t i = 0;
+        while (i < text.size()) {
+            const char32_t c = nextCodePoint(text, i);
+            const bool joinable = previous != 0 && previous != ' ' && c != ' ';
+            if (joinable && (previous >= 0x80 || c >= 0x80 || previous == '/')) appendUtf8(out, U'\u2060');
+            appendUtf8(out, c == ' ' ? U'\u00A0' : c);
+            previous = c;
+        }
+        return out;
+    }
+
     // A line break (CR LF, CR or LF) as typed in a cover field stays one, in
     // the same paragraph and table cell.
     void lines(std::string_view text, int& fallbackLength) {
@@ -88,8 +107,9 @@ void tableRow(RtfOut& rtf, const std::vector<std::string>& cells, const std::vec
     rtf.raw("\n");
     for (std::size_t c = 0; c < cells.size(); ++c) {
         rtf.raw(compact ? "\\pard\\plain\\intbl\\f0\\fs18" : "\\pard\\plain\\intbl\\f0\\fs21");
-        rtf.raw(header ? "\\qc\\b " : (c < numeric.size() && numeric[c]) ? "\\qr " : "\\ql ");
-        rtf.text(cells[c]);
+        const bool number = !header && c < numeric.size() && numeric[c];
+        rtf.raw(header ? "\\qc\\b " : number ? "\\qr " : "\\ql ");
+        rtf.text(number ? "~{" + cells[c] + "}" : cells[c]);
         rtf.raw("\\cell\n");
     }
     rtf.raw("\\row\n");
@@ -125,7 +145,7 @@ int estimatedTwips(std::string_view marked, int fontTwips) {
 
 // One line when it fits; else each "= ..." on a line of its own under the
 // first equals sign, as a hand calculation sets it.
-void formula(RtfOut& rtf, const SheetFormula& f) {
+void formula(RtfOut& rtf, const SheetFormula& f, bool keepWithNext) {
     constexpr int indent = 480;
     constexpr int bodyTwips = 240;
     std::vector<std::string> parts;
@@ -140,15 +160,19 @@ void formula(RtfOut& rtf, const SheetFormula& f) {
     if (estimatedTwips(whole, bodyTwips) <= available) {
         lines.emplace_back(indent, whole);
     } else {
-        const int hang = indent + estimatedTwips(f.symbol + " ", bodyTwips);
+        const int equals = indent + estimatedTwips(f.symbol + " ", bodyTwips);
         lines.emplace_back(indent, f.symbol + " = " + parts.front());
-        for (std::size_t i = 1; i < parts.size(); ++i) lines.emplace_back(hang, "= " + parts[i]);
+        for (std::size_t i = 1; i < parts.size(); ++i) lines.emplace_back(equals, "= " + parts[i]);
     }
+    const int hang = estimatedTwips(f.symbol + " ", bodyTwips);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const bool last = i + 1 == lines.size();
-        paragraphStart(rtf, "\\li" + std::to_string(lines[i].first) + (last ? "" : "\\keepn") + "\\tqr\\tx" +
-                                std::to_string(textWidth));
-        rtf.text(lines[i].second);
+        // A line too long for the page goes on under the first "=".
+        const std::string indents = i == 0 ? "\\li" + std::to_string(indent + hang) + "\\fi-" + std::to_string(hang)
+                                           : "\\li" + std::to_string(lines[i].first);
+        paragraphStart(rtf,
+                       indents + (last && !keepWithNext ? "" : "\\keepn") + "\\tqr\\tx" + std::to_string(textWidth));
+        rtf.text(formulaWithBreaks(lines[i].second));
         if (last && !clause.empty()) {
             rtf.raw("\\tab ");
             rtf.text(clause);
@@ -245,17 +269,22 @@ std::string formatFullReportRtf(const FullReport& report, std::span<const ChartP
     rtf.raw("\n");
     cover(rtf, report);
     std::size_t chartIndex = 0;
-    for (const SheetBlock& block : report.blocks) {
+    for (std::size_t b = 0; b < report.blocks.size(); ++b) {
+        const SheetBlock& block = report.blocks[b];
         if (const auto* h = std::get_if<SheetHeading>(&block)) {
             paragraphStart(rtf, "\\keepn\\sb240\\sa120\\f1\\fs28\\b");
             rtf.text(h->text);
             rtf.raw("\\par\n");
         } else if (const auto* p = std::get_if<SheetParagraph>(&block)) {
-            paragraphStart(rtf, "\\fi480\\qj");
+            paragraphStart(
+                rtf, std::string("\\fi480") + (p->justified ? "\\qj" : "\\ql") + (p->keepWithNext ? "\\keepn" : ""));
             rtf.text(p->text);
             rtf.raw("\\par\n");
         } else if (const auto* f = std::get_if<SheetFormula>(&block)) {
-            formula(rtf, *f);
+            // Formulas in a run stay together with the last one's lead-in.
+            const bool formulaFollows =
+                b + 1 < report.blocks.size() && std::holds_alternative<SheetFormula>(report.blocks[b + 1]);
+            formula(rtf, *f, formulaFollows);
         } else if (const auto* t = std::get_if<SheetTable>(&block)) {
             table(rtf, *t);
         } else if (const auto* c = std::get_if<SheetChart>(&block)) {

@@ -45,7 +45,32 @@ std::vector<SheetFormula> formulas(const FullReport& report) {
     return out;
 }
 
-std::string allText(const FullReport& report) {
+// The marked text without its ~{kept} groups' marks: what the tests look for
+// is the wording and the scripts, not where a line may break.
+std::string withoutKeeps(std::string_view marked) {
+    std::string out;
+    std::vector<bool> keeps;  // per open brace: a ~{ group
+    for (std::size_t i = 0; i < marked.size(); ++i) {
+        const char c = marked[i];
+        if (c == '\\' && i + 1 < marked.size()) {
+            out.append(marked, i++, 2);
+        } else if (c == '~' && i + 1 < marked.size() && marked[i + 1] == '{') {
+            keeps.push_back(true);
+            ++i;
+        } else if (c == '{') {
+            keeps.push_back(false);
+            out += c;
+        } else if (c == '}' && !keeps.empty()) {
+            if (!keeps.back()) out += c;
+            keeps.pop_back();
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string markedText(const FullReport& report) {
     std::string text;
     for (const SheetBlock& block : report.blocks) {
         if (const auto* h = std::get_if<SheetHeading>(&block)) text += h->text + "\n";
@@ -61,6 +86,8 @@ std::string allText(const FullReport& report) {
     }
     return text;
 }
+
+std::string allText(const FullReport& report) { return withoutKeeps(markedText(report)); }
 
 const std::vector<std::pair<const char*, DesignInput>>& cases() {
     static const std::vector<std::pair<const char*, DesignInput>> all{
