@@ -4,7 +4,9 @@
 #include "pdf/ChartPictures.h"
 #include "pdf/FullReportFile.h"
 #include "report/DocumentWriter.h"
+#include "report/FormulaBreaks.h"
 #include "report/FullReportContent.h"
+#include "report/InlineMarkup.h"
 #include "support/LibreOfficeConversion.h"
 #include "support/TestFiles.h"
 #include "support/XmlDocument.h"
@@ -112,6 +114,92 @@ TEST_F(FullReportFile, TypePrintsAtItsIntendedSize) {
                  {"符号", 10},
                  {"路段 计算书", 9}};
     for (const auto& c : cases) EXPECT_EQ(sizeOf(c.text), c.points) << c.text;
+}
+
+// The plain text of each ~{kept} group of a marked text.
+void collectKeptGroups(std::string_view marked, std::vector<std::string>& groups) {
+    for (std::size_t at = marked.find("~{"); at != std::string_view::npos; at = marked.find("~{", at + 2)) {
+        if (at > 0 && marked[at - 1] == '\\') continue;
+        int depth = 0;
+        std::size_t end = at + 1;
+        for (; end < marked.size(); ++end) {
+            if (marked[end] == '\\') {
+                ++end;
+            } else if (marked[end] == '{') {
+                ++depth;
+            } else if (marked[end] == '}' && --depth == 0) {
+                break;
+            }
+        }
+        groups.push_back(plainText(marked.substr(at + 2, end - at - 2)));
+    }
+}
+
+// What must stay on one line: the quantities of the text, each numeric
+// cell, and each stretch of a formula between its break points.
+std::vector<std::string> keptGroups(const FullReport& report) {
+    std::vector<std::string> groups;
+    for (const SheetBlock& block : report.blocks) {
+        if (const auto* p = std::get_if<SheetParagraph>(&block)) collectKeptGroups(p->text, groups);
+        if (const auto* f = std::get_if<SheetFormula>(&block)) {
+            for (const std::string& part : {f->formula, f->substituted, f->result}) {
+                collectKeptGroups(formulaWithBreaks(part), groups);
+            }
+        }
+        if (const auto* t = std::get_if<SheetTable>(&block)) {
+            for (const auto& row : t->rows) {
+                for (std::size_t c = 0; c < row.size(); ++c) {
+                    if (t->numericColumns[c] && row[c].size() > 1) groups.push_back(plainText(row[c]));
+                }
+            }
+        }
+    }
+    return groups;
+}
+
+// Without what a viewer's text may or may not keep of the spacing.
+std::string unspaced(std::string text) {
+    for (std::string_view blank : {" ", "\u00A0", "\u2060", "\u200B"}) {
+        for (std::size_t at = text.find(blank); at != std::string::npos; at = text.find(blank, at)) {
+            text.erase(at, blank.size());
+        }
+    }
+    return text;
+}
+
+// Every kept group of the report is found whole on one line of the text.
+void expectNoBreakInside(const FullReport& report, const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(unspaced(line));
+    const std::vector<std::string> groups = keptGroups(report);
+    EXPECT_GT(groups.size(), 100u);
+    for (const std::string& group : groups) {
+        const std::string whole = unspaced(group);
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [&](const std::string& line) { return line.find(whole) != std::string::npos; }))
+            << "broken: " << group;
+    }
+}
+
+FullReport reportWithReadings() {
+    FullReportSource source = startupSource();
+    source.design = designSlabThickness(source.input, {}, BxReadings::parse("0.20:0.78,0.30:0.45"));
+    source.typedInput = source.input;
+    source.input = designInputFor(source.input, source.design->rows[*source.design->thinnestAdequate]);
+    source.result = calculateDesign(source.input);
+    return buildFullReport(source);
+}
+
+// No number, quantity or stretch of a formula is broken across lines, in the
+// PDF and in the Word form as LibreOffice sets it.
+TEST_F(FullReportFile, NoLineBreaksInsideAQuantityOrANumber) {
+    const FullReport report = reportWithReadings();
+    writeFullReport(file("readings.pdf").string(), report);
+    writeFullReport(file("readings.doc").string(), report);
+    expectNoBreakInside(report, output("pdftotext -enc UTF-8 '" + file("readings.pdf").string() + "' -"));
+    support::convertWithLibreOffice(scratch->path(), "pdf", {file("readings.doc")});
+    expectNoBreakInside(report, output("pdftotext -enc UTF-8 '" + file("out/readings.pdf").string() + "' -"));
 }
 
 // LibreOffice reads the Word form with real tables and the chart's picture.
