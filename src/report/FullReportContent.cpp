@@ -190,9 +190,10 @@ public:
         loadStress();
         temperatureStress();
         combinedStress();
-        conclusion();
         if (s_.design) thicknessDesign(*s_.design);
         warnings();
+        conclusion();
+        signatures();
         return std::move(report_);
     }
 
@@ -493,16 +494,38 @@ private:
                 number(r_.combinedStress));
     }
 
+    // Who calculated, checked and reviewed: the names as typed, a cell to
+    // sign in and one for the date.
+    void signatures() {
+        SheetTable table{{"", "姓名", "签名", "日期"}, {}, {1, 2, 2, 2}, {false, false, false, false}};
+        for (const auto& [caption, name] :
+             {std::pair{"计算", &CoverBlock::designer}, std::pair{"复核", &CoverBlock::checker},
+              std::pair{"审核", &CoverBlock::reviewer}}) {
+            table.rows.push_back({caption, literalText(s_.cover.*name), "", ""});
+        }
+        report_.blocks.push_back(SheetParagraph{"", false, true});
+        report_.blocks.push_back(std::move(table));
+    }
+
+    // The typed trial's verdict, when the sections checked another thickness.
+    void typedTrialVerdict() {
+        if (!checksOtherThanTyped() || !s_.design) return;
+        for (const ThicknessRow& row : s_.design->rows) {
+            if (!row.trialThickness) continue;
+            paragraph("试算厚度 " + quantity("h", literalText(typed_.slabThickness), "m") +
+                      (row.adequate() ? " 满足要求。" : " 不满足要求。"));
+        }
+    }
+
     void conclusion() {
         heading("结论");
+        typedTrialVerdict();
         const std::string stress = valueText(combinedStressForm, number(r_.combinedStress));
         const std::string strength = quantity("f_{r}", number(r_.fr), "MPa");
         const double margin = strengthMargin(r_);
         if (isOutsideMethod(r_)) {
             paragraph("计算结果超出设计方法的适用范围（见合理性提示），本验算不能作为板厚的设计依据。");
-            return;
-        }
-        if (r_.thicknessAdequate) {
+        } else if (r_.thicknessAdequate) {
             paragraph(stress + " ≤ " + strength + "，余量 " + kept(number(margin) + " MPa") + "。");
             paragraph("板厚 " + quantity("h", literalText(in_.slabThickness), "m") +
                       " 满足设计基准期内荷载应力和温度应力综合疲劳作用的要求。");
@@ -510,6 +533,16 @@ private:
             paragraph(stress + " > " + strength + "，超出 " + kept(number(-margin) + " MPa") + "。");
             paragraph("板厚 " + quantity("h", literalText(in_.slabThickness), "m") +
                       " 不满足设计基准期内荷载应力和温度应力综合疲劳作用的要求，应加厚面板或调整路面结构后重新验算。");
+        }
+        if (!s_.design || s_.design->rows.empty()) return;
+        const ThicknessDesign& design = *s_.design;
+        if (design.thinnestAdequate) {
+            paragraph("板厚设计（" + kept(literalText(design.rows.front().slabThickness) + " m") + " 至 " +
+                      kept(literalText(design.rows.back().slabThickness) + " m") + "）中最薄的满足要求的板厚为 " +
+                      quantity("h", literalText(design.rows[*design.thinnestAdequate].slabThickness), "m") + "。");
+        } else {
+            paragraph("板厚设计（" + kept(literalText(design.rows.front().slabThickness) + " m") + " 至 " +
+                      kept(literalText(design.rows.back().slabThickness) + " m") + "）中没有满足要求的板厚。");
         }
     }
 

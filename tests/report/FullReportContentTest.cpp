@@ -355,6 +355,32 @@ TEST(FullReportContent, DesignRowsShowTheBxTheyWereComputedWith) {
     EXPECT_EQ(allText(report).find("沿用试算厚度"), std::string::npos);
 }
 
+// When the design chose another thickness than the one typed: the inputs
+// table keeps the typed trial, the sections say which they check and where
+// its Bx comes from, and the conclusion, last before the signatures, speaks of
+// both.
+TEST(FullReportContent, ChosenThicknessIsCheckedAndSaidSo) {
+    FullReportSource source;
+    source.typedInput = startupDesignInput();
+    source.design = designSlabThickness(*source.typedInput, {}, BxReadings::parse("0.20:0.78,0.30:0.45"));
+    source.input = designInputFor(*source.typedInput, source.design->rows[*source.design->thinnestAdequate]);
+    source.result = calculateDesign(source.input);
+    source.cover.designer = "张工";
+    const FullReport report = buildFullReport(source);
+    const std::string text = allText(report);
+    for (const char* expected :
+         {"板块厚度|h|0.22|m|", "温度应力系数|B_{x}|0.71||",
+          "表中为试算厚度 h = 0.22 m（B_{x} = 0.71）；以下各节验算的是板厚设计所得最薄的满足要求的板厚 h = 0.23 m",
+          "L/r = 5/0.707 = 7.07，h = 0.23 m，由图B.2.2 的两个读数（h = 0.20 m 时 B_{x} = 0.78；h = 0.30 m 时 "
+          "B_{x} = 0.45）按板厚线性插值得 B_{x} = 0.681",
+          "由表3.0.3（可靠度系数）取 γ_{r} = 1.13", "第3.0.3条的极限状态设计表达式 γ_{r}(σ_{pr}+σ_{tr}) ≤ f_{r}",
+          "十一、结论\n试算厚度 h = 0.22 m 不满足要求。", "中最薄的满足要求的板厚为 h = 0.23 m。\n\n计算|张工|||"}) {
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+    }
+    EXPECT_EQ(text.find("由图B.2.2取"), std::string::npos);
+    EXPECT_TRUE(std::holds_alternative<SheetTable>(report.blocks.back())) << "the signatures close the report";
+}
+
 TEST(InlineMarkup, SplitsScriptsAndKeepsStrayMarks) {
     const std::vector<TextRun> runs = textRuns("σ_{ps}=0.077r^{0.6}h^{−2} a^b_c");
     ASSERT_EQ(runs.size(), 7u);
@@ -418,7 +444,8 @@ TEST(FullReportContent, UserTextEntersTheModelLiterally) {
          at = rtf.find("\\ql A^\\{2\\}B_\\{x\\}C\\cell", at + 1)) {
         ++cells;
     }
-    EXPECT_EQ(cells, std::size(coverBlockFields) + 1) << "each cover field and the vehicle's cell";
+    EXPECT_EQ(cells, std::size(coverBlockFields) + 1 + 3)
+        << "each cover field, the vehicle's cell and the signature block's three names";
 }
 
 // A line break in a cover field is one in the RTF, in the same cell.
