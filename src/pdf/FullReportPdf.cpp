@@ -179,7 +179,8 @@ void strokeRectangle(cairo_t* cr, double x, double y, double w, double h, bool s
 
 class ReportPdf {
 public:
-    ReportPdf(cairo_t* cr, GlyphSubsets& text) : page_(cr, text) {}
+    // `coverAlone`: the cover block on a page of its own.
+    ReportPdf(cairo_t* cr, GlyphSubsets& text, bool coverAlone) : page_(cr, text), coverAlone_(coverAlone) {}
 
     std::vector<std::vector<DrawOp>>& lay(const FullReport& report) {
         page_.lines(page_.layout(report.title, {titleFont, PANGO_ALIGN_CENTER}, textWidth), marginLeft);
@@ -189,7 +190,11 @@ public:
         for (const auto& [caption, value] : coverFields(report.cover))
             cover.rows.push_back({std::string(caption), value});
         table(cover, true);
-        page_.space(12);
+        if (coverAlone_) {
+            page_.newPage();
+        } else {
+            page_.space(12);
+        }
         for (const SheetBlock& block : report.blocks) {
             if (const auto* h = std::get_if<SheetHeading>(&block)) {
                 const Layout layout = page_.layout(h->text, {headingFont}, textWidth);
@@ -348,6 +353,7 @@ private:
     }
 
     PageLayout page_;
+    bool coverAlone_;
 };
 
 struct CairoDeleter {
@@ -376,8 +382,12 @@ std::string formatFullReportPdf(const FullReport& report) {
     {
         std::unique_ptr<cairo_t, CairoDeleter> cr(cairo_create(surface.get()));
         GlyphSubsets text;
-        ReportPdf pdf(cr.get(), text);
-        std::vector<std::vector<DrawOp>>& pages = pdf.lay(report);
+        // A document of more than two pages gives its cover a page alone.
+        ReportPdf tried(cr.get(), text, false);
+        std::optional<ReportPdf> alone;
+        std::vector<std::vector<DrawOp>>* laid = &tried.lay(report);
+        if (laid->size() > 2) laid = &alone.emplace(cr.get(), text, true).lay(report);
+        std::vector<std::vector<DrawOp>>& pages = *laid;
         const int pageCount = static_cast<int>(pages.size());
         PageLayout footerLayout(cr.get(), text);
         std::vector<Layout> footers;

@@ -223,8 +223,10 @@ void cover(RtfOut& rtf, const FullReport& report) {
     for (const auto& [caption, value] : coverFields(report.cover)) {
         tableRow(rtf, {std::string(caption), value}, edges, textColumns, false);
     }
+    // Every complete report runs to more than two pages: the cover stands on
+    // a page of its own, as the PDF sets it then.
     paragraphStart(rtf, "\\sa120");
-    rtf.raw("\\par\n");
+    rtf.raw("\\par\\page\n");
 }
 
 }  // namespace
