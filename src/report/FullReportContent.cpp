@@ -580,9 +580,11 @@ private:
                           literalText(plainMessage(calculationErrorMessage(*error, designInputFor(in_, row)))));
             }
         }
-        report_.blocks.push_back(SheetChart{thicknessChartModel(design, typed_.slabThickness),
-                                            thicknessChartWidth * 0.75, thicknessChartHeight * 0.75,
-                                            "图 综合应力随板块厚度的变化"});
+        // Narrower than the exported chart, so that at the text's width its
+        // smallest type, 13 units, prints at 8.7 pt.
+        constexpr ThicknessChartPage page{680, 540, true};
+        report_.blocks.push_back(SheetChart{thicknessChartModel(design, typed_.slabThickness, page), page.width * 0.75,
+                                            page.height * 0.75, "图 综合应力随板块厚度的变化"});
     }
 
     // A message box text's line breaks as the sentence breaks of a paragraph.

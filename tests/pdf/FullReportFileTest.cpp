@@ -244,7 +244,7 @@ TEST(ChartPictures, PngAtItsPrintedSize) {
     const std::vector<ChartPicture> pictures = chartPictures(report);
     ASSERT_EQ(pictures.size(), 1u);
     EXPECT_TRUE(pictures[0].png.starts_with("\x89PNG\r\n"));
-    EXPECT_EQ(pictures[0].widthPx, 1375);  // 660 pt at 150 dpi
+    EXPECT_EQ(pictures[0].widthPx, 1063);  // 510 pt at 150 dpi
     // Wider than cairo draws: an error, not a blank picture.
     EXPECT_THROW(renderChartPicture(SheetChart{ChartModel{}, 1e6, 10, ""}), DocumentWriterError);
 }
