@@ -8,6 +8,7 @@
 #include "calc/BaseEquivalentModulus.h"
 #include "calc/CalculationErrorMessage.h"
 #include "calc/CombinedStressCheck.h"
+#include "calc/DecimalText.h"
 #include "calc/GradeAndTraffic.h"
 #include "calc/LoadFatigueStress.h"
 #include "calc/Numbers.h"
@@ -21,7 +22,9 @@
 #include "report/ThicknessChartModel.h"
 #include "report/ThicknessTable.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <initializer_list>
 #include <string_view>
 
@@ -159,12 +162,44 @@ std::string_view inputSymbol(DesignField field) {
     }
 }
 
+// What stands in the unit column of an input the form gives no unit: the
+// fibre's length and diameter count only by their ratio, in one unit the
+// program does not know.
+std::string_view unitOfUnitless(DesignField field) {
+    switch (field) {
+    case DesignField::fibreVolumeFraction: return "以小数计";
+    case DesignField::fibreLength: return "与 d_{f} 同单位";
+    case DesignField::fibreDiameter: return "与 l_{f} 同单位";
+    default: return "";
+    }
+}
+
 // The caption without its colon, and without a unit the table gives apart.
 std::string inputName(const FieldInfo& field) {
     std::string name(captionWithoutColon(field.caption));
     const std::string unit = "(" + std::string(field.unit) + ")";
     if (!field.unit.empty() && name.ends_with(unit)) name.resize(name.size() - unit.size());
     return name;
+}
+
+// Four significant digits, as a reviewer reads a coefficient or a count of
+// standard axles; from 1000 up the whole number.
+std::string fourDigits(double value) {
+    if (std::abs(value) >= 1000) return fixedDecimals(value, 0);
+    std::string text = generalDecimal(value, 4);
+    const std::size_t e = text.find('e');
+    if (e == std::string::npos) return text;
+    const bool negative = text[e + 1] == '-';
+    std::size_t digits = e + 2;
+    while (digits + 1 < text.size() && text[digits] == '0') ++digits;
+    return text.substr(0, e) + "×10^{" + (negative ? "−" : "") + text.substr(digits) + "}";
+}
+
+// A typed load with the column's decimals; a text that is no number as typed.
+std::string loadText(const std::string& load, int decimals) {
+    const bool plain = !load.empty() && load.find_first_not_of("0123456789.") == std::string::npos &&
+                       std::count(load.begin(), load.end(), '.') <= 1 && load != ".";
+    return plain ? fixedDecimals(readDecimal(load), decimals) : literalText(load);
 }
 
 class Builder {
@@ -237,7 +272,8 @@ private:
             }
             const FieldInfo& info = fieldInfo(field);
             table.rows.push_back({inputName(info), std::string(inputSymbol(field)),
-                                  literalText(fieldText(typed_, field)), std::string(info.unit)});
+                                  literalText(fieldText(typed_, field)),
+                                  std::string(info.unit.empty() ? unitOfUnitless(field) : info.unit)});
         }
         report_.blocks.push_back(std::move(table));
         if (checksOtherThanTyped()) {
@@ -320,8 +356,10 @@ private:
                  {"t", number(r_.designPeriod)},
                  {"η", operand(r_.eta)}},
                 number(r_.Ne));
-        paragraph("由表3.0.5（交通分级），" + valueText(cumulativeAxleLoadsForm, number(r_.Ne)) + "，" + trafficBand() +
-                  "，属" + r_.trafficClass + "。");
+        // The traffic classes count in 10^4 repetitions: Ne in that form beside its count.
+        const std::string tenThousands = kept(fixedDecimals(static_cast<double>(r_.Ne) / 10000, 2) + "×10^{4} 次");
+        paragraph("由表3.0.5（交通分级），" + valueText(cumulativeAxleLoadsForm, number(r_.Ne)) + "（" + tenThousands +
+                  "），" + trafficBand() + "，属" + r_.trafficClass + "。");
     }
 
     std::string trafficBand() const {
@@ -333,7 +371,15 @@ private:
     }
 
     void surveyTable(const TrafficSurvey& survey) {
-        leadIn("初期标准轴载由交通调查按 " + equation(axleLoadConversionForm) + " 换算为 100 kN 标准轴载：");
+        leadIn("初期标准轴载由交通调查按附录A.1 的 " + equation(axleLoadConversionForm) +
+               " 换算为 100 kN 标准轴载，各轴型的轴–轮型系数为 " + axleTypeCoefficients(survey) + "：");
+        // One number of decimals for the column: the most any load was typed with.
+        std::size_t loadDecimals = 0;
+        for (const AxleGroupText& row : survey.rows) {
+            const std::size_t point = row.load.find('.');
+            if (point != std::string::npos) loadDecimals = std::max(loadDecimals, row.load.size() - point - 1);
+        }
+        loadDecimals = std::min<std::size_t>(loadDecimals, 3);
         SheetTable table{{"车型", "轴型", "轴载 P_{i} (kN)", "日作用次数 N_{i}", "δ_{i}", "标准轴载 (次/日)"},
                          {},
                          {1.6, 1.4, 1.0, 1.1, 3.0, 3.0},
@@ -345,19 +391,41 @@ private:
             const AxleTypeInfo* type = findAxleType(row.axleType);
             return std::vector<std::string>{literalText(row.vehicle),
                                             type ? std::string(type->name) : literalText(row.axleType),
-                                            literalText(row.load),
+                                            loadText(row.load, static_cast<int>(loadDecimals)),
                                             literalText(row.dailyCount),
-                                            result.delta ? number(*result.delta) : "—",
-                                            number(result.standardAxles)};
+                                            result.delta ? fourDigits(*result.delta) : "—",
+                                            fourDigits(result.standardAxles)};
         };
         if (survey.rows.size() <= surveyTableRowLimit) {
             for (std::size_t i = 0; i < survey.rows.size(); ++i) table.rows.push_back(cells(i));
+            table.rows.push_back({"合计", "", "", "", "", fourDigits(survey.conversion.Ns)});
             report_.blocks.push_back(std::move(table));
         } else {
             groupedSurveyTable(survey, std::move(table), cells);
         }
         paragraph("合计 " + valueText(axleLoadConversionForm, number(survey.conversion.Ns)) + "，取整为 " +
                   valueText(axleLoadConversionForm, literalText(in_.initialAxleLoads)) + "。");
+    }
+
+    // "单轴-单轮 δ_{i} = 2220P_{i}^{−0.43}；单轴-双轮组 δ_{i} = 1" for the types
+    // the survey holds.
+    static std::string axleTypeCoefficients(const TrafficSurvey& survey) {
+        std::string text;
+        for (const AxleTypeInfo& type : axleTypes()) {
+            const bool used = std::any_of(survey.rows.begin(), survey.rows.end(), [&](const AxleGroupText& row) {
+                const AxleTypeInfo* found = findAxleType(row.axleType);
+                return found && found->type == type.type;
+            });
+            if (!used) continue;
+            std::string delta = type.exponent == 0
+                                    ? number(type.coefficient)
+                                    : operand(type.coefficient) + "P_{i}^{" +
+                                          (type.exponent < 0 ? "−" + number(-type.exponent) : number(type.exponent)) +
+                                          "}";
+            if (!text.empty()) text += "，";
+            text += std::string(type.name) + " " + kept("δ_{i} = " + delta);
+        }
+        return text;
     }
 
     // A survey too long to show row by row: one row per model, axle type and
@@ -368,20 +436,21 @@ private:
         for (const SurveyTableGroup& group : grouped.groups) {
             std::vector<std::string> row = cells(group.firstRow);
             row[3] = number(group.dailyCount);
-            row[5] = number(group.standardAxles);
+            row[5] = fourDigits(group.standardAxles);
             table.rows.push_back(std::move(row));
         }
         if (grouped.rest) {
             table.rows.push_back({"其余 " + std::to_string(grouped.restGroups) + " 组", "", "",
-                                  number(grouped.rest->dailyCount), "—", number(grouped.rest->standardAxles)});
+                                  number(grouped.rest->dailyCount), "—", fourDigits(grouped.rest->standardAxles)});
         }
+        table.rows.push_back({"合计", "", "", "", "", fourDigits(survey.conversion.Ns)});
         report_.blocks.push_back(std::move(table));
         std::string note = "注：调查共 " + std::to_string(survey.rows.size()) + " 行，多于 " +
                            std::to_string(surveyTableRowLimit) +
                            " 行，表中车型、轴型和轴载都相同的行合为一行，日作用次数和标准轴载为这些行之和";
         if (grouped.rest) {
             note += "；合并后仍多于 " + std::to_string(surveyTableRowLimit) + " 行，标准轴载最小的 " +
-                    std::to_string(grouped.restGroups) + " 组合为末行";
+                    std::to_string(grouped.restGroups) + " 组合为合计前的一行";
         }
         paragraph(note + "。N_{s} 仍由各行逐一相加。");
     }

@@ -240,10 +240,13 @@ TEST(FullReportContent, SurveyTableOnlyWhenItGaveTheLoadsUsed) {
     source.result = calculateDesign(source.input);
     source.survey = survey;
     const std::string text = allText(buildFullReport(source));
-    EXPECT_NE(text.find("按 " + std::string(axleLoadConversionForm.symbol) + " = " +
-                        std::string(axleLoadConversionForm.notation) + " 换算"),
-              std::string::npos);
+    EXPECT_NE(
+        text.find("按附录A.1 的 " + std::string(axleLoadConversionForm.symbol) + " = " +
+                  std::string(axleLoadConversionForm.notation) + " 换算为 100 kN 标准轴载，各轴型的轴–轮型系数为 " +
+                  "单轴-单轮 δ_{i} = 2220P_{i}^{−0.43}，单轴-双轮组 δ_{i} = 1："),
+        std::string::npos);
     EXPECT_NE(text.find("车甲|单轴-双轮组|100|1500|1|1500|"), std::string::npos);
+    EXPECT_NE(text.find("|合计|||||1500|"), std::string::npos) << "the table's sum, at four digits";
     EXPECT_NE(text.find("合计 N_{s} = 1500.4 次/日，取整为 N_{s} = 1500 次/日。"), std::string::npos);
 
     source.input.initialAxleLoads = "2100";  // typed over the survey's figure
@@ -285,17 +288,18 @@ TEST(FullReportContent, LongSurveyIsGroupedWithTheSameTotals) {
     }
     const std::vector<AxleGroupText> within(rows.begin(), rows.begin() + surveyTableRowLimit);
     const SurveySheet rowByRow = surveySheet(within);
-    EXPECT_EQ(rowByRow.table.rows.size(), surveyTableRowLimit);
+    EXPECT_EQ(rowByRow.table.rows.size(), surveyTableRowLimit + 1) << "and the 合计 row";
     EXPECT_EQ(rowByRow.text.find("注："), std::string::npos);
 
     const SurveySheet grouped = surveySheet(rows);
-    ASSERT_EQ(grouped.table.rows.size(), 4u);
+    ASSERT_EQ(grouped.table.rows.size(), 5u);
+    EXPECT_EQ(grouped.table.rows.back().front(), "合计");
     const AxleLoadTableConversion converted = convertAxleLoadTable(rows);
     double front = 0;  // 车甲's front axles, summed row by row
     for (std::size_t i = 0; i < rows.size(); i += 4) front += converted.rows[i]->standardAxles;
-    EXPECT_EQ(grouped.table.rows[0],
-              (std::vector<std::string>{"车甲", "单轴-单轮", "50", "310", formatNumber(*converted.rows[0]->delta),
-                                        formatNumber(front)}));
+    EXPECT_EQ(grouped.table.rows[0], (std::vector<std::string>{"车甲", "单轴-单轮", "50.0", "310", "412.9", "1.953"}))
+        << "loads in one format, δ and standard axles to four digits; the exact figures are "
+        << formatNumber(*converted.rows[0]->delta) << " and " << formatNumber(front);
     EXPECT_EQ(grouped.table.rows[3][3], "600") << "车乙's rows under blanks and 100.0 too";
     EXPECT_NE(grouped.text.find("合计 N_{s} = " + formatNumber(*converted.Ns) + " 次/日"), std::string::npos);
     EXPECT_NE(grouped.text.find("注：调查共 122 行，多于 60 行，表中车型、轴型和轴载都相同的行合为一行"),
@@ -307,12 +311,14 @@ TEST(FullReportContent, LongSurveyIsGroupedWithTheSameTotals) {
         distinct.push_back({"车丙", "单轴-双轮组", std::to_string(i % 2 ? 100 + i / 2 : 201 + i / 2), "1"});
     }
     const SurveySheet summed = surveySheet(distinct);
-    ASSERT_EQ(summed.table.rows.size(), surveyTableRowLimit);
+    ASSERT_EQ(summed.table.rows.size(), surveyTableRowLimit + 1);
     EXPECT_EQ(summed.table.rows.front()[2], "242");
     EXPECT_EQ(summed.table.rows[58][2], "300");
-    EXPECT_EQ(summed.table.rows.back()[0], "其余 141 组");
-    EXPECT_EQ(summed.table.rows.back()[3], "141");
-    EXPECT_NE(summed.text.find("标准轴载最小的 141 组合为末行"), std::string::npos);
+    const std::vector<std::string>& rest = summed.table.rows[surveyTableRowLimit - 1];
+    EXPECT_EQ(rest[0], "其余 141 组");
+    EXPECT_EQ(rest[3], "141");
+    EXPECT_EQ(summed.table.rows.back()[0], "合计");
+    EXPECT_NE(summed.text.find("标准轴载最小的 141 组合为合计前的一行"), std::string::npos);
 }
 
 TEST(FullReportContent, DesignSectionHasTheTableAndTheChart) {
