@@ -35,10 +35,10 @@ using namespace std::string_view_literals;
 
 constexpr std::string_view standardName = "《公路水泥混凝土路面设计规范》(JTG D40-2002)";
 
-// formatNumber's text with its exponent written as a power of ten: a signed
-// document shows 1.120358×10^7, never 1.120358E+07.
+// formatNumber's (or printf's) text with its exponent written as a power of
+// ten: a signed document shows 1.120358×10^7, never 1.120358E+07.
 std::string sheetNumberText(std::string text) {
-    const std::size_t e = text.find('E');
+    const std::size_t e = text.find_first_of("Ee");
     if (e == std::string::npos) return text;
     const bool negative = text[e + 1] == '-';
     std::size_t digits = e + 2;
@@ -186,13 +186,7 @@ std::string inputName(const FieldInfo& field) {
 // standard axles; from 1000 up the whole number.
 std::string fourDigits(double value) {
     if (std::abs(value) >= 1000) return fixedDecimals(value, 0);
-    std::string text = generalDecimal(value, 4);
-    const std::size_t e = text.find('e');
-    if (e == std::string::npos) return text;
-    const bool negative = text[e + 1] == '-';
-    std::size_t digits = e + 2;
-    while (digits + 1 < text.size() && text[digits] == '0') ++digits;
-    return text.substr(0, e) + "×10^{" + (negative ? "−" : "") + text.substr(digits) + "}";
+    return sheetNumberText(generalDecimal(value, 4));
 }
 
 // A typed load with the column's decimals; a text that is no number as typed.
