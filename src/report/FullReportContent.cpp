@@ -575,11 +575,12 @@ private:
         if (!checksOtherThanTyped() || !s_.design) return;
         for (const ThicknessRow& row : s_.design->rows) {
             if (!row.trialThickness) continue;
-            paragraph("试算厚度 " + quantity("h", literalText(typed_.slabThickness), "m") +
-                      (row.adequate() ? " 满足要求。" : " 不满足要求。"));
+            leadIn("试算厚度 " + quantity("h", literalText(typed_.slabThickness), "m") +
+                   (row.adequate() ? " 满足要求。" : " 不满足要求。"));
         }
     }
 
+    // The conclusion stays on one page with the signatures under it.
     void conclusion() {
         heading("结论");
         typedTrialVerdict();
@@ -587,25 +588,25 @@ private:
         const std::string strength = quantity("f_{r}", number(r_.fr), "MPa");
         const double margin = strengthMargin(r_);
         if (isOutsideMethod(r_)) {
-            paragraph("计算结果超出设计方法的适用范围（见合理性提示），本验算不能作为板厚的设计依据。");
+            leadIn("计算结果超出设计方法的适用范围（见合理性提示），本验算不能作为板厚的设计依据。");
         } else if (r_.thicknessAdequate) {
-            paragraph(stress + " ≤ " + strength + "，余量 " + kept(number(margin) + " MPa") + "。");
-            paragraph("板厚 " + quantity("h", literalText(in_.slabThickness), "m") +
-                      " 满足设计基准期内荷载应力和温度应力综合疲劳作用的要求。");
+            leadIn(stress + " ≤ " + strength + "，余量 " + kept(number(margin) + " MPa") + "。");
+            leadIn("板厚 " + quantity("h", literalText(in_.slabThickness), "m") +
+                   " 满足设计基准期内荷载应力和温度应力综合疲劳作用的要求。");
         } else {
-            paragraph(stress + " > " + strength + "，超出 " + kept(number(-margin) + " MPa") + "。");
-            paragraph("板厚 " + quantity("h", literalText(in_.slabThickness), "m") +
-                      " 不满足设计基准期内荷载应力和温度应力综合疲劳作用的要求，应加厚面板或调整路面结构后重新验算。");
+            leadIn(stress + " > " + strength + "，超出 " + kept(number(-margin) + " MPa") + "。");
+            leadIn("板厚 " + quantity("h", literalText(in_.slabThickness), "m") +
+                   " 不满足设计基准期内荷载应力和温度应力综合疲劳作用的要求，应加厚面板或调整路面结构后重新验算。");
         }
         if (!s_.design || s_.design->rows.empty()) return;
         const ThicknessDesign& design = *s_.design;
         if (design.thinnestAdequate) {
-            paragraph("板厚设计（" + kept(literalText(design.rows.front().slabThickness) + " m") + " 至 " +
-                      kept(literalText(design.rows.back().slabThickness) + " m") + "）中最薄的满足要求的板厚为 " +
-                      quantity("h", literalText(design.rows[*design.thinnestAdequate].slabThickness), "m") + "。");
+            leadIn("板厚设计（" + kept(literalText(design.rows.front().slabThickness) + " m") + " 至 " +
+                   kept(literalText(design.rows.back().slabThickness) + " m") + "）中最薄的满足要求的板厚为 " +
+                   quantity("h", literalText(design.rows[*design.thinnestAdequate].slabThickness), "m") + "。");
         } else {
-            paragraph("板厚设计（" + kept(literalText(design.rows.front().slabThickness) + " m") + " 至 " +
-                      kept(literalText(design.rows.back().slabThickness) + " m") + "）中没有满足要求的板厚。");
+            leadIn("板厚设计（" + kept(literalText(design.rows.front().slabThickness) + " m") + " 至 " +
+                   kept(literalText(design.rows.back().slabThickness) + " m") + "）中没有满足要求的板厚。");
         }
     }
 

@@ -94,10 +94,14 @@ void paragraphStart(RtfOut& rtf, std::string_view formatting) {
     rtf.raw(" ");
 }
 
+// A row kept with the next stays on its page: the header with the first row,
+// the last but one with the last.
 void tableRow(RtfOut& rtf, const std::vector<std::string>& cells, const std::vector<int>& rightEdges,
-              const std::vector<bool>& numeric, bool header, bool compact = false) {
-    rtf.raw("\\trowd\\trgaph85\\trleft0\\trqc");
+              const std::vector<bool>& numeric, bool header, bool compact = false, bool keepWithNext = false) {
+    // No row breaks across a page.
+    rtf.raw("\\trowd\\trgaph85\\trleft0\\trqc\\trkeep");
     if (header) rtf.raw("\\trhdr");
+    if (header || keepWithNext) rtf.raw("\\trkeepfollow");
     for (int edge : rightEdges) {
         rtf.raw(
             "\\clvertalc\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10"
@@ -107,6 +111,7 @@ void tableRow(RtfOut& rtf, const std::vector<std::string>& cells, const std::vec
     rtf.raw("\n");
     for (std::size_t c = 0; c < cells.size(); ++c) {
         rtf.raw(compact ? "\\pard\\plain\\intbl\\f0\\fs18" : "\\pard\\plain\\intbl\\f0\\fs21");
+        if (header || keepWithNext) rtf.raw("\\keepn");
         const bool number = !header && c < numeric.size() && numeric[c];
         rtf.raw(header ? "\\qc\\b " : number ? "\\qr " : "\\ql ");
         rtf.text(number ? "~{" + cells[c] + "}" : cells[c]);
@@ -124,7 +129,9 @@ void table(RtfOut& rtf, const SheetTable& t) {
         edges.push_back(static_cast<int>(textWidth * at / total));
     }
     tableRow(rtf, t.header, edges, t.numericColumns, true, t.compact);
-    for (const std::vector<std::string>& row : t.rows) tableRow(rtf, row, edges, t.numericColumns, false, t.compact);
+    for (std::size_t r = 0; r < t.rows.size(); ++r) {
+        tableRow(rtf, t.rows[r], edges, t.numericColumns, false, t.compact, r + 2 == t.rows.size());
+    }
     // A table must be followed by a paragraph of its own.
     paragraphStart(rtf, "\\sa60");
     rtf.raw("\\par\n");
