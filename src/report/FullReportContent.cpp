@@ -17,6 +17,7 @@
 #include "calc/TemperatureFatigueStress.h"
 #include "input/DesignFields.h"
 #include "report/InlineMarkup.h"
+#include "report/PavementStructureDrawing.h"
 #include "report/SurveyTableGroups.h"
 #include "report/ThicknessChart.h"
 #include "report/ThicknessChartModel.h"
@@ -213,6 +214,7 @@ public:
         report_.footerName = literalText(s_.footerName);
         basis();
         inputs();
+        structure();
         traffic();
         materials();
         support();
@@ -323,6 +325,14 @@ private:
         }
         return text + "由图B.2.2 的两个读数（" + reading(row->bx.lowerReading) + "；" + reading(row->bx.upperReading) +
                "）按板厚线性插值得 " + bx;
+    }
+
+    // The trial structure as typed, drawn as the chart is.
+    void structure() {
+        heading("初拟路面结构");
+        leadIn("初拟路面结构自上而下为水泥混凝土面板、基层、垫层和路基，各层的厚度、材料和模量见下图。");
+        report_.blocks.push_back(SheetChart{pavementStructureDrawing(typed_, r_), pavementDrawingWidth * 0.75,
+                                            pavementDrawingHeight * 0.75, "图 初拟路面结构"});
     }
 
     void traffic() {

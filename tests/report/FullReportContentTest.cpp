@@ -380,10 +380,22 @@ TEST(FullReportContent, ChosenThicknessIsCheckedAndSaidSo) {
           "L/r = 5/0.707 = 7.07，h = 0.23 m，由图B.2.2 的两个读数（h = 0.20 m 时 B_{x} = 0.78；h = 0.30 m 时 "
           "B_{x} = 0.45）按板厚线性插值得 B_{x} = 0.681",
           "由表3.0.3（可靠度系数）取 γ_{r} = 1.13", "第3.0.3条的极限状态设计表达式 γ_{r}(σ_{pr}+σ_{tr}) ≤ f_{r}",
-          "十一、结论\n试算厚度 h = 0.22 m 不满足要求。", "中最薄的满足要求的板厚为 h = 0.23 m。\n\n计算|张工|||"}) {
+          "十二、结论\n试算厚度 h = 0.22 m 不满足要求。", "中最薄的满足要求的板厚为 h = 0.23 m。\n\n计算|张工|||"}) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
     }
     EXPECT_EQ(text.find("由图B.2.2取"), std::string::npos);
+    // The structure's drawing is of the typed trial.
+    std::vector<std::string> drawn;
+    for (const SheetBlock& block : report.blocks) {
+        if (const auto* chart = std::get_if<SheetChart>(&block); chart && chart->caption == "图 初拟路面结构") {
+            for (const ChartShape& shape : chart->model.shapes) {
+                if (const auto* label = std::get_if<ChartLabel>(&shape)) drawn.push_back(label->text);
+            }
+        }
+    }
+    EXPECT_EQ(drawn, (std::vector<std::string>{"面层：水泥混凝土面板　h = 0.22 m", "Ec = 31000 MPa",
+                                               "基层：刚性和半刚性　h = 0.18 m", "E1 = 1300 MPa", "垫层　h = 0.15 m",
+                                               "E2 = 600 MPa", "路基：粘质土", "E0 = 30 MPa"}));
     EXPECT_TRUE(std::holds_alternative<SheetTable>(report.blocks.back())) << "the signatures close the report";
 }
 
