@@ -195,17 +195,20 @@ public:
         } else {
             page_.space(12);
         }
-        for (const SheetBlock& block : report.blocks) {
+        const std::vector<SheetBlock>& blocks = report.blocks;
+        for (std::size_t i = 0; i < blocks.size(); ++i) {
+            const SheetBlock& block = blocks[i];
             if (const auto* h = std::get_if<SheetHeading>(&block)) {
                 const Layout layout = page_.layout(h->text, {headingFont}, textWidth);
-                page_.keep(PageLayout::height(layout) * 2 + 3 * 22);
+                // A heading never ends a page: it goes with the start of its section.
+                page_.keep(PageLayout::height(layout) * lineSpacing + 10 + opening(blocks, i + 1));
                 page_.space(8);
                 page_.lines(layout, marginLeft);
                 page_.space(2);
             } else if (const auto* p = std::get_if<SheetParagraph>(&block)) {
-                const Layout layout = page_.layout(p->text, {bodyFont, PANGO_ALIGN_LEFT, 24, p->justified}, textWidth);
-                // A lead-in stays with the first lines of what it introduces.
-                if (p->keepWithNext) page_.keep(PageLayout::height(layout) * lineSpacing + 3 * 22);
+                const Layout layout = paragraphLayout(*p);
+                // A lead-in stays with the start of what it introduces.
+                if (p->keepWithNext) page_.keep(PageLayout::height(layout) * lineSpacing + opening(blocks, i + 1));
                 page_.lines(layout, marginLeft);
             } else if (const auto* f = std::get_if<SheetFormula>(&block)) {
                 formula(*f);
@@ -220,6 +223,34 @@ public:
     }
 
 private:
+    Layout paragraphLayout(const SheetParagraph& p) {
+        return page_.layout(p.text, {bodyFont, PANGO_ALIGN_LEFT, 24, p.justified}, textWidth);
+    }
+
+    // The room the start of block i takes, which what leads into it keeps
+    // with: a paragraph whole (and what it leads into), the lines of a
+    // formula as it keeps them, a table's header and two rows, a chart
+    // whole. At most half a page, so that a run of lead-ins still breaks.
+    double opening(const std::vector<SheetBlock>& blocks, std::size_t i, int depth = 0) {
+        constexpr double bodyLine = 12 * lineSpacing * 1.2;
+        constexpr double halfPage = (textBottom - marginTop) / 2;
+        if (i >= blocks.size() || depth > 3) return 0;
+        double needed = 0;
+        if (const auto* p = std::get_if<SheetParagraph>(&blocks[i])) {
+            needed = PageLayout::height(paragraphLayout(*p)) * lineSpacing;
+            if (p->keepWithNext) needed += opening(blocks, i + 1, depth + 1);
+        } else if (std::holds_alternative<SheetHeading>(blocks[i])) {
+            needed = 30 + opening(blocks, i + 1, depth + 1);
+        } else if (std::holds_alternative<SheetFormula>(blocks[i])) {
+            needed = 4 * bodyLine;  // as many as a formula set on its three lines keeps
+        } else if (std::holds_alternative<SheetTable>(blocks[i])) {
+            needed = 3 * 22;
+        } else if (const auto* c = std::get_if<SheetChart>(&blocks[i])) {
+            needed = textWidth * c->heightPt / c->widthPt + 30;
+        }
+        return std::min(needed, halfPage);
+    }
+
     static double width(const Layout& layout) {
         int w = 0, h = 0;
         pango_layout_get_size(layout.get(), &w, &h);
