@@ -190,12 +190,15 @@ std::string fourDigits(double value) {
     return sheetNumberText(generalDecimal(value, 4));
 }
 
-// A typed load with the column's decimals; a text that is no number as typed.
-std::string loadText(const std::string& load, int decimals) {
-    const bool plain = !load.empty() && load.find_first_not_of("0123456789.") == std::string::npos &&
-                       std::count(load.begin(), load.end(), '.') <= 1 && load != ".";
-    return plain ? fixedDecimals(readDecimal(load), decimals) : literalText(load);
+// A typed number with a column's decimals; a text that is no plain decimal
+// as typed.
+std::string columnDecimals(const std::string& text, int decimals) {
+    const bool plain = !text.empty() && text.find_first_not_of("0123456789.") == std::string::npos &&
+                       std::count(text.begin(), text.end(), '.') <= 1 && text != ".";
+    return plain ? fixedDecimals(readDecimal(text), decimals) : literalText(text);
 }
+
+std::string bxColumnText(const std::string& bx) { return columnDecimals(bx, 3); }
 
 class Builder {
 public:
@@ -395,7 +398,7 @@ private:
             const AxleTypeInfo* type = findAxleType(row.axleType);
             return std::vector<std::string>{literalText(row.vehicle),
                                             type ? std::string(type->name) : literalText(row.axleType),
-                                            loadText(row.load, static_cast<int>(loadDecimals)),
+                                            columnDecimals(row.load, static_cast<int>(loadDecimals)),
                                             literalText(row.dailyCount),
                                             result.delta ? fourDigits(*result.delta) : "—",
                                             fourDigits(result.standardAxles)};
@@ -633,12 +636,15 @@ private:
             {true, true, true, true, true, true, true, false}};
         for (const ThicknessRow& row : design.rows) {
             if (const ThicknessCheck* check = row.check()) {
-                table.rows.push_back({literalText(row.slabThickness), lOverRText(*check), literalText(row.bx.text),
-                                      number(check->sigmaPr), number(check->sigmaTr), number(check->combinedStress),
-                                      number(check->fr), literalText(verdictText(row))});
+                // One format a column: the stresses at the three decimals they are
+                // held to, Bx as read or interpolated at three.
+                table.rows.push_back({literalText(row.slabThickness), lOverRText(*check), bxColumnText(row.bx.text),
+                                      fixedDecimals(check->sigmaPr, 3), fixedDecimals(check->sigmaTr, 3),
+                                      fixedDecimals(check->combinedStress, 3), number(check->fr),
+                                      literalText(verdictText(row))});
             } else {
                 table.rows.push_back(
-                    {literalText(row.slabThickness), "—", literalText(row.bx.text), "—", "—", "—", "—", "计算失败"});
+                    {literalText(row.slabThickness), "—", bxColumnText(row.bx.text), "—", "—", "—", "—", "计算失败"});
             }
         }
         report_.blocks.push_back(std::move(table));

@@ -1,6 +1,7 @@
 #include "calc/BaseEquivalentModulus.h"
 #include "calc/CalculateDesign.h"
 #include "calc/CombinedStressCheck.h"
+#include "calc/DecimalText.h"
 #include "calc/GradeAndTraffic.h"
 #include "calc/LoadFatigueStress.h"
 #include "calc/Numbers.h"
@@ -337,7 +338,7 @@ TEST(FullReportContent, DesignSectionHasTheTableAndTheChart) {
     EXPECT_FALSE(chart->model.shapes.empty());
     // Without readings every row keeps the trial Bx, and the thinnest adequate
     // one, not the trial thickness, asks for a reading.
-    EXPECT_EQ(table->rows[0][2], "0.71");
+    EXPECT_EQ(table->rows[0][2], "0.710") << "Bx at three decimals in its column";
     EXPECT_NE(allText(report).find("Bx 沿用试算厚度的值 0.71，未随板厚变化。"), std::string::npos);
     EXPECT_NE(allText(report).find("最薄的满足要求的板厚为 0.23 m。请按图 B.2.2 查取该厚度的 Bx 后复核。"),
               std::string::npos);
@@ -355,8 +356,10 @@ TEST(FullReportContent, DesignRowsShowTheBxTheyWereComputedWith) {
     ASSERT_NE(table, nullptr);
     for (std::size_t i = 0; i < design.rows.size(); ++i) {
         EXPECT_EQ(table->rows[i][1], lOverRText(*design.rows[i].check())) << i;
-        EXPECT_EQ(table->rows[i][2], design.rows[i].bx.text) << i;
+        EXPECT_EQ(table->rows[i][2], fixedDecimals(readDecimal(design.rows[i].bx.text), 3)) << i;
+        EXPECT_EQ(table->rows[i][4], fixedDecimals(design.rows[i].check()->sigmaTr, 3)) << "σtr at three decimals";
     }
+    EXPECT_EQ(table->rows[0][2], "0.780") << "a reading as typed, at the column's decimals";
     EXPECT_EQ(table->rows[1][2], "0.747");
     EXPECT_EQ(allText(report).find("沿用试算厚度"), std::string::npos);
 }
