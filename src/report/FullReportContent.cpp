@@ -579,7 +579,7 @@ private:
               std::pair{"审核", &CoverBlock::reviewer}}) {
             table.rows.push_back({caption, literalText(s_.cover.*name), "", ""});
         }
-        report_.blocks.push_back(SheetParagraph{"", false, true});
+        report_.blocks.push_back(SheetParagraph{"", true, true});
         report_.blocks.push_back(std::move(table));
     }
 

@@ -526,5 +526,30 @@ TEST(FullReportRtf, TablesFooterPaperAndPicture) {
     EXPECT_EQ(formatFullReportRtf(report, {}).find("\\pict"), std::string::npos);
 }
 
+// Every lead-in ("…计算：") keeps with what it introduces, and a paragraph
+// that holds a quantity is not justified, in the model and in the RTF.
+TEST(FullReportRtf, LeadInsKeepWithNextAndQuantitiesAreNotJustified) {
+    const DesignInput input = startupDesignInput();
+    const FullReport report = reportFor(input, designSlabThickness(input));
+    std::size_t leadIns = 0;
+    for (const SheetBlock& block : report.blocks) {
+        const auto* p = std::get_if<SheetParagraph>(&block);
+        if (!p) continue;
+        if (p->text.ends_with("：")) {
+            ++leadIns;
+            EXPECT_TRUE(p->keepWithNext) << p->text;
+        }
+        EXPECT_EQ(p->justified, p->text.find("~{") == std::string::npos) << p->text;
+    }
+    EXPECT_GE(leadIns, 10u);
+    const std::string rtf = formatFullReportRtf(report, {});
+    std::size_t kept = 0;
+    for (const char* start : {"\\fi480\\ql\\keepn", "\\fi480\\qj\\keepn"}) {
+        for (std::size_t at = rtf.find(start); at != std::string::npos; at = rtf.find(start, at + 1)) ++kept;
+    }
+    EXPECT_GE(kept, leadIns) << "each lead-in paragraph with \\keepn";
+    EXPECT_NE(rtf.find("\\trkeep"), std::string::npos) << "no row breaks across a page";
+}
+
 }  // namespace
 }  // namespace korvane
