@@ -184,9 +184,9 @@ std::string inputName(const FieldInfo& field) {
 }
 
 // Four significant digits, as a reviewer reads a coefficient or a count of
-// standard axles; from 1000 up the whole number.
+// standard axles; from 1000 up with one decimal, which Ns is rounded from.
 std::string fourDigits(double value) {
-    if (std::abs(value) >= 1000) return fixedDecimals(value, 0);
+    if (std::abs(value) >= 1000) return fixedDecimals(value, 1);
     return sheetNumberText(generalDecimal(value, 4));
 }
 
@@ -410,7 +410,7 @@ private:
         } else {
             groupedSurveyTable(survey, std::move(table), cells);
         }
-        paragraph("合计 " + valueText(axleLoadConversionForm, number(survey.conversion.Ns)) + "，取整为 " +
+        paragraph("合计 " + valueText(axleLoadConversionForm, fourDigits(survey.conversion.Ns)) + "，取整为 " +
                   valueText(axleLoadConversionForm, literalText(in_.initialAxleLoads)) + "。");
     }
 

@@ -246,8 +246,8 @@ TEST(FullReportContent, SurveyTableOnlyWhenItGaveTheLoadsUsed) {
                   std::string(axleLoadConversionForm.notation) + " 换算为 100 kN 标准轴载，各轴型的轴–轮型系数为 " +
                   "单轴-单轮 δ_{i} = 2220P_{i}^{−0.43}，单轴-双轮组 δ_{i} = 1："),
         std::string::npos);
-    EXPECT_NE(text.find("车甲|单轴-双轮组|100|1500|1|1500|"), std::string::npos);
-    EXPECT_NE(text.find("|合计|||||1500|"), std::string::npos) << "the table's sum, at four digits";
+    EXPECT_NE(text.find("车甲|单轴-双轮组|100|1500|1|1500.0|"), std::string::npos);
+    EXPECT_NE(text.find("|合计|||||1500.4|"), std::string::npos) << "the table's sum, at four digits";
     EXPECT_NE(text.find("合计 N_{s} = 1500.4 次/日，取整为 N_{s} = 1500 次/日。"), std::string::npos);
 
     source.input.initialAxleLoads = "2100";  // typed over the survey's figure
@@ -302,7 +302,7 @@ TEST(FullReportContent, LongSurveyIsGroupedWithTheSameTotals) {
         << "loads in one format, δ and standard axles to four digits; the exact figures are "
         << formatNumber(*converted.rows[0]->delta) << " and " << formatNumber(front);
     EXPECT_EQ(grouped.table.rows[3][3], "600") << "车乙's rows under blanks and 100.0 too";
-    EXPECT_NE(grouped.text.find("合计 N_{s} = " + formatNumber(*converted.Ns) + " 次/日"), std::string::npos);
+    EXPECT_NE(grouped.text.find("合计 N_{s} = " + fixedDecimals(*converted.Ns, 1) + " 次/日"), std::string::npos);
     EXPECT_NE(grouped.text.find("注：调查共 122 行，多于 60 行，表中车型、轴型和轴载都相同的行合为一行"),
               std::string::npos);
 
