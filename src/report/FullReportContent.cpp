@@ -200,6 +200,27 @@ std::string columnDecimals(const std::string& text, int decimals) {
 
 std::string bxColumnText(const std::string& bx) { return columnDecimals(bx, 3); }
 
+// A sentence the design table's texts share with the chart and the CSV, as
+// marked text whose "h = 0.20 m" stays on one line.
+std::string keptThicknesses(const std::string& text) {
+    const std::string literal = literalText(text);
+    std::string out;
+    std::size_t at = 0;
+    for (std::size_t found = literal.find("h = "); found != std::string::npos; found = literal.find("h = ", at)) {
+        std::size_t end = found + 4;
+        while (end < literal.size() && ((literal[end] >= '0' && literal[end] <= '9') || literal[end] == '.')) ++end;
+        if (end == found + 4 || literal.compare(end, 2, " m") != 0) {
+            out.append(literal, at, end - at);
+            at = end;
+            continue;
+        }
+        out.append(literal, at, found - at);
+        out += kept(literal.substr(found, end + 2 - found));
+        at = end + 2;
+    }
+    return out + literal.substr(at);
+}
+
 class Builder {
 public:
     explicit Builder(const FullReportSource& source)
@@ -627,7 +648,8 @@ private:
         heading("板厚设计");
         if (design.rows.empty()) return;
         paragraph("其余输入不变，板块厚度从 " + literalText(design.rows.front().slabThickness) + " m 至 " +
-                  literalText(design.rows.back().slabThickness) + " m 逐个验算；" + literalText(bxAssumption(design)));
+                  literalText(design.rows.back().slabThickness) + " m 逐个验算；" +
+                  keptThicknesses(bxAssumption(design)));
         SheetTable table{
             {"板厚 h (m)", "L/r", "B_{x}", columnCaption(loadFatigueStressForm),
              columnCaption(temperatureFatigueStressForm), columnCaption(combinedStressForm), "f_{r} (MPa)", "结论"},
@@ -641,7 +663,7 @@ private:
                 table.rows.push_back({literalText(row.slabThickness), lOverRText(*check), bxColumnText(row.bx.text),
                                       fixedDecimals(check->sigmaPr, 3), fixedDecimals(check->sigmaTr, 3),
                                       fixedDecimals(check->combinedStress, 3), number(check->fr),
-                                      literalText(verdictText(row))});
+                                      keptThicknesses(verdictText(row))});
             } else {
                 table.rows.push_back(
                     {literalText(row.slabThickness), "—", bxColumnText(row.bx.text), "—", "—", "—", "—", "计算失败"});
