@@ -217,6 +217,8 @@ public:
                 page_.space(6);
             } else if (const auto* c = std::get_if<SheetChart>(&block)) {
                 chart(*c);
+            } else if (const auto* s = std::get_if<SheetStructure>(&block)) {
+                structure(*s);
             }
         }
         return page_.pages();
@@ -247,6 +249,9 @@ private:
             needed = 3 * 22;
         } else if (const auto* c = std::get_if<SheetChart>(&blocks[i])) {
             needed = textWidth * c->heightPt / c->widthPt + 30;
+        } else if (const auto* s = std::get_if<SheetStructure>(&blocks[i])) {
+            const std::vector<double> heights = layerHeights(*s, 120, 24, 34);
+            needed = std::accumulate(heights.begin(), heights.end(), 0.0) + 40;
         }
         return std::min(needed, halfPage);
     }
@@ -362,6 +367,44 @@ private:
             placeRow(r, widths, false);
             first = false;
         }
+    }
+
+    // The layers stacked as tall as they are thick, the subgrade open at its
+    // foot; a layer's name and thickness on the left, its modulus on the right.
+    void structure(const SheetStructure& s) {
+        const std::vector<double> heights = layerHeights(s, 120, 24, 34);
+        const Layout caption = page_.layout(s.caption, {tableFont, PANGO_ALIGN_CENTER}, textWidth);
+        page_.keep(std::accumulate(heights.begin(), heights.end(), 0.0) + PageLayout::height(caption) * 2 + 8);
+        page_.space(4);
+        const double left = marginLeft + 20, right = marginLeft + textWidth - 20;
+        for (std::size_t i = 0; i < s.layers.size(); ++i) {
+            const SheetLayer& layer = s.layers[i];
+            const bool subgrade = layer.thickness.empty();
+            const Layout name = page_.layout(subgrade ? layer.name : layer.name + "　~{h = " + layer.thickness + " m}",
+                                             {tableFont}, -1);
+            const Layout modulus = page_.layout(layer.modulus, {tableFont}, -1);
+            const double top = page_.y(), h = heights[i];
+            const double nameTop = top + (h - PageLayout::height(name)) / 2;
+            const double modulusX = right - 8 - width(modulus);
+            page_.add([=](cairo_t* cr, const GlyphSubsets& text) {
+                cairo_set_source_rgb(cr, 0, 0, 0);
+                cairo_set_line_width(cr, 0.8);
+                if (subgrade) {
+                    cairo_move_to(cr, left, top);
+                    cairo_line_to(cr, left, top + h);
+                    cairo_move_to(cr, right, top);
+                    cairo_line_to(cr, right, top + h);
+                } else {
+                    cairo_rectangle(cr, left, top, right - left, h);
+                }
+                cairo_stroke(cr);
+                text.showLayout(cr, name.get(), left + 8, nameTop);
+                text.showLayout(cr, modulus.get(), modulusX, nameTop);
+            });
+            page_.space(h);
+        }
+        page_.space(6);
+        page_.lines(caption, marginLeft);
     }
 
     void chart(const SheetChart& c) {

@@ -108,7 +108,27 @@ struct SheetChart {
     std::string caption;
 };
 
-using SheetBlock = std::variant<SheetHeading, SheetParagraph, SheetFormula, SheetTable, SheetChart>;
+// One layer of the trial structure, from the slab down, as typed: its name
+// and material, its thickness in m (empty for the subgrade) and its modulus.
+struct SheetLayer {
+    std::string name;       // e.g. "基层：刚性和半刚性"
+    std::string thickness;  // e.g. "0.18"
+    std::string modulus;    // e.g. "E_{1} = 1300 MPa"
+};
+
+// The structure drawn as stacked layers, each as tall as its thickness
+// makes it (layerHeights), the subgrade open at its foot.
+struct SheetStructure {
+    std::vector<SheetLayer> layers;
+    std::string caption;
+};
+
+// The height of each layer for a drawing whose layers above the subgrade
+// take `layersHeight` together, none less than `least`; the subgrade gets
+// `subgrade`.
+std::vector<double> layerHeights(const SheetStructure& structure, double layersHeight, double least, double subgrade);
+
+using SheetBlock = std::variant<SheetHeading, SheetParagraph, SheetFormula, SheetTable, SheetChart, SheetStructure>;
 
 struct FullReport {
     std::string title;

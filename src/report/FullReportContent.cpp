@@ -17,7 +17,6 @@
 #include "calc/TemperatureFatigueStress.h"
 #include "input/DesignFields.h"
 #include "report/InlineMarkup.h"
-#include "report/PavementStructureDrawing.h"
 #include "report/SurveyTableGroups.h"
 #include "report/ThicknessChart.h"
 #include "report/ThicknessChartModel.h"
@@ -351,12 +350,19 @@ private:
                "）按板厚线性插值得 " + bx;
     }
 
-    // The trial structure as typed, drawn as the chart is.
+    // The trial structure as typed, drawn by each writer from one model.
     void structure() {
         heading("初拟路面结构");
         leadIn("初拟路面结构自上而下为水泥混凝土面板、基层、垫层和路基，各层的厚度、材料和模量见下图。");
-        report_.blocks.push_back(SheetChart{pavementStructureDrawing(typed_, r_), pavementDrawingWidth * 0.75,
-                                            pavementDrawingHeight * 0.75, "图 初拟路面结构"});
+        report_.blocks.push_back(SheetStructure{
+            {{"面层：水泥混凝土面板", literalText(typed_.slabThickness), quantity("E_{c}", number(r_.Ec), "MPa")},
+             {"基层：" + literalText(typed_.baseMaterialKind), literalText(typed_.baseThickness),
+              quantity("E_{1}", literalText(typed_.baseModulus), "MPa")},
+             {"垫层", literalText(typed_.cushionThickness),
+              quantity("E_{2}", literalText(typed_.cushionModulus), "MPa")},
+             {"路基：" + literalText(typed_.subgradeSoil), "",
+              quantity("E_{0}", literalText(typed_.subgradeModulus), "MPa")}},
+            "图 初拟路面结构"});
     }
 
     void traffic() {

@@ -218,6 +218,33 @@ void chart(RtfOut& rtf, const SheetChart& c, const ChartPicture* picture) {
     rtf.raw("\\par\n");
 }
 
+// The layers as a one-column stack of rows as tall as the layers, the
+// subgrade's row open at its foot; a layer's name and thickness on the left,
+// its modulus on the right.
+void structure(RtfOut& rtf, const SheetStructure& s) {
+    const std::vector<double> heights = layerHeights(s, 2400, 440, 680);
+    for (std::size_t i = 0; i < s.layers.size(); ++i) {
+        const SheetLayer& layer = s.layers[i];
+        const bool subgrade = layer.thickness.empty();
+        rtf.raw("\\trowd\\trgaph85\\trleft0\\trqc\\trkeep\\trkeepfollow\\trrh-");
+        rtf.number(std::lround(heights[i]));
+        const std::string borders =
+            std::string("\\clvertalc\\clbrdrt\\brdrs\\brdrw15") + (subgrade ? "" : "\\clbrdrb\\brdrs\\brdrw15");
+        rtf.raw(borders + "\\clbrdrl\\brdrs\\brdrw15\\cellx");
+        rtf.number(textWidth * 3 / 5);
+        rtf.raw(borders + "\\clbrdrr\\brdrs\\brdrw15\\cellx");
+        rtf.number(textWidth);
+        rtf.raw("\n\\pard\\plain\\intbl\\keepn\\f0\\fs21\\ql ");
+        rtf.text(subgrade ? layer.name : layer.name + "　" + "~{h = " + layer.thickness + " m}");
+        rtf.raw("\\cell\n\\pard\\plain\\intbl\\keepn\\f0\\fs21\\qr ");
+        rtf.text(layer.modulus);
+        rtf.raw("\\cell\n\\row\n");
+    }
+    paragraphStart(rtf, "\\qc\\sb60\\fs21");
+    rtf.text(s.caption);
+    rtf.raw("\\par\n");
+}
+
 void cover(RtfOut& rtf, const FullReport& report) {
     paragraphStart(rtf, "\\qc\\sb240\\sa120\\f1\\fs36\\b");
     rtf.text(report.title);
@@ -299,6 +326,8 @@ std::string formatFullReportRtf(const FullReport& report, std::span<const ChartP
         } else if (const auto* c = std::get_if<SheetChart>(&block)) {
             chart(rtf, *c, chartIndex < pictures.size() ? &pictures[chartIndex] : nullptr);
             ++chartIndex;
+        } else if (const auto* s = std::get_if<SheetStructure>(&block)) {
+            structure(rtf, *s);
         }
     }
     rtf.raw("}\n");

@@ -210,12 +210,12 @@ TEST_F(FullReportFile, WordFormOpensWithTablesAndThePicture) {
                                     {"table", "urn:oasis:names:tc:opendocument:xmlns:table:1.0"},
                                     {"draw", "urn:oasis:names:tc:opendocument:xmlns:drawing:1.0"},
                                     {"text", "urn:oasis:names:tc:opendocument:xmlns:text:1.0"}});
-    // Cover, inputs and design table.
-    EXPECT_GE(odf.select("//table:table").size(), 3u);
+    // Cover, inputs, structure and design table.
+    EXPECT_GE(odf.select("//table:table").size(), 4u);
     std::string cells;
     for (const std::string& cell : odf.texts("//table:table-cell")) cells += cell + "|";
     EXPECT_NE(cells.find("某公路改建工程"), std::string::npos) << cells.substr(0, 300);
-    EXPECT_EQ(odf.select("//draw:frame/draw:image[office:binary-data]").size(), 2u) << "the structure and the chart";
+    EXPECT_EQ(odf.select("//draw:frame/draw:image[office:binary-data]").size(), 1u);
 }
 
 // The cover and the footer print what was typed: no mark makes a script,
@@ -242,11 +242,9 @@ TEST(FullReportPdf, CoverAndFooterPrintAsTyped) {
 TEST(ChartPictures, PngAtItsPrintedSize) {
     const FullReport report = buildFullReport(startupSource());
     const std::vector<ChartPicture> pictures = chartPictures(report);
-    ASSERT_EQ(pictures.size(), 2u) << "the structure and the design chart";
-    for (const ChartPicture& picture : pictures) {
-        EXPECT_TRUE(picture.png.starts_with("\x89PNG\r\n"));
-        EXPECT_EQ(picture.widthPx, 1063);  // 510 pt at 150 dpi
-    }
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_TRUE(pictures[0].png.starts_with("\x89PNG\r\n"));
+    EXPECT_EQ(pictures[0].widthPx, 1063);  // 510 pt at 150 dpi
     // Wider than cairo draws: an error, not a blank picture.
     EXPECT_THROW(renderChartPicture(SheetChart{ChartModel{}, 1e6, 10, ""}), DocumentWriterError);
 }

@@ -388,17 +388,17 @@ TEST(FullReportContent, ChosenThicknessIsCheckedAndSaidSo) {
     }
     EXPECT_EQ(text.find("由图B.2.2取"), std::string::npos);
     // The structure's drawing is of the typed trial.
-    std::vector<std::string> drawn;
+    const SheetStructure* structure = nullptr;
     for (const SheetBlock& block : report.blocks) {
-        if (const auto* chart = std::get_if<SheetChart>(&block); chart && chart->caption == "图 初拟路面结构") {
-            for (const ChartShape& shape : chart->model.shapes) {
-                if (const auto* label = std::get_if<ChartLabel>(&shape)) drawn.push_back(label->text);
-            }
-        }
+        if (const auto* s = std::get_if<SheetStructure>(&block)) structure = s;
     }
-    EXPECT_EQ(drawn, (std::vector<std::string>{"面层：水泥混凝土面板　h = 0.22 m", "Ec = 31000 MPa",
-                                               "基层：刚性和半刚性　h = 0.18 m", "E1 = 1300 MPa", "垫层　h = 0.15 m",
-                                               "E2 = 600 MPa", "路基：粘质土", "E0 = 30 MPa"}));
+    ASSERT_NE(structure, nullptr);
+    ASSERT_EQ(structure->layers.size(), 4u);
+    EXPECT_EQ(structure->layers[0].thickness, "0.22");
+    EXPECT_EQ(structure->layers[1].name, "基层：刚性和半刚性");
+    EXPECT_EQ(structure->layers[3].modulus, "~{E_{0} = 30 MPa}");
+    const std::vector<double> heights = layerHeights(*structure, 120, 24, 34);
+    EXPECT_EQ(heights, (std::vector<double>{120 * 0.22 / 0.55, 120 * 0.18 / 0.55, 120 * 0.15 / 0.55, 34}));
     EXPECT_TRUE(std::holds_alternative<SheetTable>(report.blocks.back())) << "the signatures close the report";
 }
 
