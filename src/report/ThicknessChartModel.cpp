@@ -335,6 +335,14 @@ private:
                 }
             }
         }
+        // The strength's line always inside the plot, not on its frame: a
+        // little room beyond it where it bounds the stresses.
+        if (!rows_.drawn.empty() && sMax > sMin) {
+            const double fr = rows_.drawn.front()->check()->fr;
+            const double room = (sMax - sMin) * 0.05;
+            if (fr <= sMin) sMin -= room;
+            if (fr >= sMax) sMax += room;
+        }
         // No tick between two thicknesses the user could have asked for.
         double finestThicknessTick = 0;
         if (!design_.rows.empty()) {

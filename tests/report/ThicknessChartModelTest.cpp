@@ -166,6 +166,12 @@ TEST(ThicknessChartModel, LabelsCoverNoLabelNorAMarksLine) {
                 }
             }
             EXPECT_EQ(labelStarting(chart, "最薄满足要求厚度") != nullptr, c.design.thinnestAdequate.has_value());
+            // The strength's line lies inside the plot, clear of its frame.
+            for (const ChartLine& line : shapesOf<ChartLine>(chart)) {
+                if (line.stroke.colour != "#c0392b" || line.x2 - line.x1 < 100) continue;  // not the legend's sample
+                EXPECT_LT(line.y1, chart.y.ticks.front().position - 1);
+                EXPECT_GT(line.y1, chart.y.ticks.back().position + 1);
+            }
         }
     }
 }
