@@ -281,9 +281,9 @@ private:
             // plot's sides: a label standing off its line still names it by
             // its colour and its number.
             std::vector<Spot> spots = pending.spots;
-            for (double y = top_ + 20; y <= bottom_ - 8; y += 18) {
-                spots.push_back({right_ - 6, y, TextAnchor::end});
-                spots.push_back({plotLeft + 6, y, TextAnchor::start});
+            for (int line = 0; top_ + 20 + 18 * line <= bottom_ - 8; ++line) {
+                spots.push_back({right_ - 6, top_ + 20 + 18 * line, TextAnchor::end});
+                spots.push_back({plotLeft + 6, top_ + 20 + 18 * line, TextAnchor::start});
             }
             const auto find = [&](const std::vector<ChartLabel>& lines) {
                 if (lines.empty()) return false;
@@ -307,11 +307,11 @@ private:
 
     // Beside a vertical line at x, the preferred side first, from y onward
     // in steps of a line.
-    std::vector<Spot> besideLine(double x, double gap, bool leftFirst, double y, double step, double until) const {
+    static std::vector<Spot> besideLine(double x, double gap, bool leftFirst, double y, double step, double until) {
         std::vector<Spot> spots;
         for (const bool left : {leftFirst, !leftFirst}) {
-            for (double at = y; step > 0 ? at <= until : at >= until; at += step) {
-                spots.push_back({x + (left ? -gap : gap), at, left ? TextAnchor::end : TextAnchor::start});
+            for (int line = 0; step > 0 ? y + step * line <= until : y + step * line >= until; ++line) {
+                spots.push_back({x + (left ? -gap : gap), y + step * line, left ? TextAnchor::end : TextAnchor::start});
             }
         }
         return spots;
@@ -467,9 +467,9 @@ private:
             line(plotLeft, y, right_, y, strengthStroke);
             // Above the line at its right end, else below it, else further left.
             std::vector<Spot> spots;
-            for (double x = right_ - 6; x > plotLeft + 60; x -= 40) {
-                spots.push_back({x, y - 7, TextAnchor::end});
-                spots.push_back({x, y + 17, TextAnchor::end});
+            for (int step = 0; right_ - 6 - 40 * step > plotLeft + 60; ++step) {
+                spots.push_back({right_ - 6 - 40 * step, y - 7, TextAnchor::end});
+                spots.push_back({right_ - 6 - 40 * step, y + 17, TextAnchor::end});
             }
             labelClear({{.text = "fr = " + formatNumber(fr) + " MPa", .colour = strengthColour}}, std::move(spots));
         }
