@@ -162,7 +162,9 @@ void formula(RtfOut& rtf, const SheetFormula& f, bool keepWithNext) {
     std::string whole = f.symbol;
     for (const std::string& part : parts) whole += " = " + part;
     const std::string& clause = f.clause;
-    const int available = textWidth - indent - estimatedTwips(clause, bodyTwips) - 240;
+    // A blank em at least between the formula and its clause, and an em for
+    // what the estimate may miss of Word's own widths.
+    const int available = textWidth - indent - estimatedTwips(clause, bodyTwips) - 480;
     std::vector<std::pair<int, std::string>> lines;  // left indent, text
     if (estimatedTwips(whole, bodyTwips) <= available) {
         lines.emplace_back(indent, whole);
