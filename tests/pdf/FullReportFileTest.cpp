@@ -202,6 +202,42 @@ TEST_F(FullReportFile, NoLineBreaksInsideAQuantityOrANumber) {
     expectNoBreakInside(report, output("pdftotext -enc UTF-8 '" + file("out/readings.pdf").string() + "' -"));
 }
 
+// No page of the PDF ends with a heading or a lead-in ("…计算："): each goes
+// with what it introduces.
+void expectNoPageEndsWithALeadIn(const std::string& path, const std::string& footerName) {
+    const std::regex heading("^[一二三四五六七八九十]+、");
+    const std::string info = output("pdfinfo '" + path + "'");
+    const int pages = std::stoi(info.substr(info.find("Pages:") + 6));
+    EXPECT_GE(pages, 5);
+    for (int page = 1; page <= pages; ++page) {
+        std::istringstream text(output("pdftotext -layout -enc UTF-8 -f " + std::to_string(page) + " -l " +
+                                       std::to_string(page) + " '" + path + "' -"));
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(text, line);) {
+            std::erase(line, '\f');
+            line.erase(0, line.find_first_not_of(' '));
+            const bool footer = line.find(footerName) != std::string::npos && line.find("共") != std::string::npos;
+            if (!line.empty() && !footer) lines.push_back(line);
+        }
+        ASSERT_FALSE(lines.empty()) << "page " << page;
+        EXPECT_FALSE(std::regex_search(lines.back(), heading)) << "page " << page << " ends with " << lines.back();
+        EXPECT_FALSE(lines.back().ends_with("：")) << "page " << page << " ends with " << lines.back();
+    }
+}
+
+// Each line of notes ahead of the sections moves every later break: the
+// breaks fall in a dozen places.
+TEST_F(FullReportFile, NoPageEndsWithAHeadingOrALeadIn) {
+    for (std::size_t shift = 0; shift < 12; ++shift) {
+        SCOPED_TRACE("shifted by " + std::to_string(shift) + " lines");
+        FullReport report = reportWithReadings();
+        report.blocks.insert(report.blocks.begin() + 1, shift, SheetBlock{SheetParagraph{"注。"}});
+        const std::string path = file("pages.pdf").string();
+        writeFullReport(path, report);
+        expectNoPageEndsWithALeadIn(path, plainText(report.footerName));
+    }
+}
+
 // LibreOffice reads the Word form with real tables and the chart's picture.
 TEST_F(FullReportFile, WordFormOpensWithTablesAndThePicture) {
     support::convertWithLibreOffice(scratch->path(), "fodt", {file("report.doc")});
