@@ -411,6 +411,14 @@ TEST(InlineMarkup, SplitsScriptsAndKeepsStrayMarks) {
     EXPECT_EQ(runs[3].script, Script::superscript);
     EXPECT_EQ(runs[6].text, " a^b_c");
     EXPECT_EQ(plainText("E_{x}^{1/3}"), "Ex1/3");
+    // A kept group keeps its scripts; its runs say they are kept.
+    const std::vector<TextRun> kept = textRuns("取 ~{E_{2} = 600 MPa}，");
+    ASSERT_EQ(kept.size(), 5u);
+    EXPECT_FALSE(kept[0].unbroken);
+    EXPECT_TRUE(kept[1].unbroken && kept[2].unbroken && kept[3].unbroken);
+    EXPECT_EQ(kept[2].script, Script::subscript);
+    EXPECT_EQ(kept[3].text, " = 600 MPa");
+    EXPECT_FALSE(kept[4].unbroken) << "the group ends at its brace";
 }
 
 // Marked text reads back as exactly the text given to literalText, whatever
@@ -422,6 +430,7 @@ TEST(InlineMarkup, LiteralTextReadsBackAsTyped) {
     } cases[] = {
         {"A^{2}B_{x}C", "A^{2}B_{x}C"}, {"^{_{}}}", "^{_{}}}"},   {"a\\^{b}\\", "a\\^{b}\\"}, {"x_{", "x_{"},
         {"一\r\n二\n", "一\r\n二\n"},   {"tab\tend", "tab\tend"}, {"nul\0\x1b\x7f", "nul"},   {"bad\xff", "bad\uFFFD"},
+        {"~{kept}", "~{kept}"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
