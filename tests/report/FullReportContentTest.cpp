@@ -344,6 +344,27 @@ TEST(FullReportContent, DesignSectionHasTheTableAndTheChart) {
               std::string::npos);
 }
 
+// At the 160 mm of text both writers set the chart across, its smallest
+// type prints at 8 pt or more.
+TEST(FullReportContent, ChartTypeIsAtLeastEightPointOnPaper) {
+    const DesignInput input = startupDesignInput();
+    const FullReport report = reportFor(input, designSlabThickness(input));
+    constexpr double textWidthPt = 160 * 72 / 25.4;
+    bool found = false;
+    for (const SheetBlock& block : report.blocks) {
+        const auto* chart = std::get_if<SheetChart>(&block);
+        if (!chart) continue;
+        found = true;
+        const double scale = textWidthPt / chart->model.page.width;
+        for (const ChartShape& shape : chart->model.shapes) {
+            if (const auto* label = std::get_if<ChartLabel>(&shape)) {
+                EXPECT_GE(label->size.value_or(chart->model.page.fontSize) * scale, 8) << label->text;
+            }
+        }
+    }
+    EXPECT_TRUE(found);
+}
+
 TEST(FullReportContent, DesignRowsShowTheBxTheyWereComputedWith) {
     const DesignInput input = startupDesignInput();
     const ThicknessDesign design =
