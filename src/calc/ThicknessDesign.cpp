@@ -62,15 +62,11 @@ double ThicknessRange::thickness(std::size_t i) const {
     return static_cast<double>(exactThickness(i).units) / powerOfTen(decimals_);
 }
 
-namespace {
-
 std::optional<double> lengthOverRadius(const DesignInput& input, float r) {
     if (r == 0) return std::nullopt;
     // The length is read as the form's other inputs are, leniently.
     return roundHalfEven(parseNumberPrefix(input.slabLength) / static_cast<double>(r), 2);
 }
-
-}  // namespace
 
 ThicknessDesign designSlabThickness(const DesignInput& input, const ThicknessRange& range,
                                     const BxReadings& bxReadings) {

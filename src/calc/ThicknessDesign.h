@@ -100,6 +100,10 @@ struct ThicknessDesign {
 ThicknessDesign designSlabThickness(const DesignInput& input, const ThicknessRange& range = {},
                                     const BxReadings& bxReadings = {});
 
+// The slab length over r to two decimals, the abscissa of chart B.2.2; none
+// when r is 0.
+std::optional<double> lengthOverRadius(const DesignInput& input, float r);
+
 // `input` with the slab thickness and Bx of `row`: the design the row stands for.
 DesignInput designInputFor(const DesignInput& input, const ThicknessRow& row);
 

@@ -44,6 +44,7 @@ bool writeFullReportFor(const FullReportRequest& request, const DesignInput& inp
         }
         if (source.design->thinnestAdequate) {
             source.input = designInputFor(input, source.design->rows[*source.design->thinnestAdequate]);
+            source.typedInput = input;
         }
     }
     try {

@@ -143,6 +143,9 @@ void requireFontsFor(const FullReport& report) {
             for (const ChartShape& shape : c->model.shapes) {
                 if (const auto* label = std::get_if<ChartLabel>(&shape)) fonts.check(label->text);
             }
+        } else if (const auto* s = std::get_if<SheetStructure>(&block)) {
+            fonts.check(s->caption);
+            for (const SheetLayer& layer : s->layers) checkAll({layer.name, layer.thickness, layer.modulus});
         }
     }
     fonts.requireAll();

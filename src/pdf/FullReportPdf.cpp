@@ -10,6 +10,7 @@
 #include "pdf/FontCoverage.h"
 #include "pdf/GlyphSubsets.h"
 #include "report/DocumentWriter.h"
+#include "report/FormulaBreaks.h"
 #include "report/InlineMarkup.h"
 
 #include <cairo-pdf.h>
@@ -53,32 +54,14 @@ struct LayoutUnref {
 };
 using Layout = std::shared_ptr<PangoLayout>;
 
-// A formula may break after an operator outside all brackets and scripts,
-// never inside a number or a bracket: a zero-width space after each such
-// + − × ÷ gives pango those places and no others.
-std::string withOperatorBreaks(std::string_view marked) {
-    std::string out;
-    int brackets = 0;
-    int braces = 0;
-    std::size_t i = 0;
-    while (i < marked.size()) {
-        const char c = marked[i];
-        brackets += (c == '(' || c == '[') - (c == ')' || c == ']');
-        braces += (c == '{') - (c == '}');
-        std::size_t length = 0;
-        for (std::string_view op : {"+", "−", "×", "÷"}) {
-            if (marked.compare(i, op.size(), op) == 0) length = op.size();
-        }
-        out.append(marked, i, length == 0 ? 1 : length);
-        if (length != 0 && brackets == 0 && braces == 0) out += "\u200B";
-        i += length == 0 ? 1 : length;
-    }
-    return out;
-}
-
+// A kept stretch is one span without breaks around all its runs: pango may
+// break at the edge of such a span, so a span per run would not hold.
 std::string markup(std::string_view marked) {
     std::string out;
+    bool kept = false;
     for (const TextRun& run : textRuns(marked)) {
+        if (run.unbroken != kept) out += run.unbroken ? "<span allow_breaks=\"false\">" : "</span>";
+        kept = run.unbroken;
         char* escaped = g_markup_escape_text(run.text.data(), static_cast<gssize>(run.text.size()));
         const char* open = run.script == Script::superscript ? "<sup>" : run.script == Script::subscript ? "<sub>" : "";
         const char* close = run.script == Script::superscript ? "</sup>"
@@ -89,6 +72,7 @@ std::string markup(std::string_view marked) {
         out += close;
         g_free(escaped);
     }
+    if (kept) out += "</span>";
     return out;
 }
 
@@ -118,7 +102,7 @@ public:
         pango_layout_set_alignment(layout.get(), style.alignment);
         pango_layout_set_indent(layout.get(), static_cast<int>(style.indent * PANGO_SCALE));
         pango_layout_set_justify(layout.get(), style.justify);
-        const std::string text = markup(style.formula ? withOperatorBreaks(marked) : std::string(marked));
+        const std::string text = markup(style.formula ? formulaWithBreaks(marked) : marked);
         pango_layout_set_markup(layout.get(), text.data(), static_cast<int>(text.size()));
         text_.collect(layout.get());
         return layout;
@@ -195,7 +179,8 @@ void strokeRectangle(cairo_t* cr, double x, double y, double w, double h, bool s
 
 class ReportPdf {
 public:
-    ReportPdf(cairo_t* cr, GlyphSubsets& text) : page_(cr, text) {}
+    // `coverAlone`: the cover block on a page of its own.
+    ReportPdf(cairo_t* cr, GlyphSubsets& text, bool coverAlone) : page_(cr, text), coverAlone_(coverAlone) {}
 
     std::vector<std::vector<DrawOp>>& lay(const FullReport& report) {
         page_.lines(page_.layout(report.title, {titleFont, PANGO_ALIGN_CENTER}, textWidth), marginLeft);
@@ -205,18 +190,25 @@ public:
         for (const auto& [caption, value] : coverFields(report.cover))
             cover.rows.push_back({std::string(caption), value});
         table(cover, true);
-        page_.space(12);
-        for (const SheetBlock& block : report.blocks) {
+        if (coverAlone_) {
+            page_.newPage();
+        } else {
+            page_.space(12);
+        }
+        const std::vector<SheetBlock>& blocks = report.blocks;
+        for (std::size_t i = 0; i < blocks.size(); ++i) {
+            const SheetBlock& block = blocks[i];
             if (const auto* h = std::get_if<SheetHeading>(&block)) {
                 const Layout layout = page_.layout(h->text, {headingFont}, textWidth);
-                page_.keep(PageLayout::height(layout) * 2 + 3 * 22);
+                // A heading never ends a page: it goes with the start of its section.
+                page_.keep(PageLayout::height(layout) * lineSpacing + 10 + opening(blocks, i + 1));
                 page_.space(8);
                 page_.lines(layout, marginLeft);
                 page_.space(2);
             } else if (const auto* p = std::get_if<SheetParagraph>(&block)) {
-                const Layout layout = page_.layout(p->text, {bodyFont, PANGO_ALIGN_LEFT, 24, true}, textWidth);
-                // A sentence that introduces a formula stays with its first line.
-                if (p->text.ends_with("：")) page_.keep(PageLayout::height(layout) * lineSpacing + 5 * 22);
+                const Layout layout = paragraphLayout(*p);
+                // A lead-in stays with the start of what it introduces.
+                if (p->keepWithNext) page_.keep(PageLayout::height(layout) * lineSpacing + opening(blocks, i + 1));
                 page_.lines(layout, marginLeft);
             } else if (const auto* f = std::get_if<SheetFormula>(&block)) {
                 formula(*f);
@@ -225,12 +217,45 @@ public:
                 page_.space(6);
             } else if (const auto* c = std::get_if<SheetChart>(&block)) {
                 chart(*c);
+            } else if (const auto* s = std::get_if<SheetStructure>(&block)) {
+                structure(*s);
             }
         }
         return page_.pages();
     }
 
 private:
+    Layout paragraphLayout(const SheetParagraph& p) {
+        return page_.layout(p.text, {bodyFont, PANGO_ALIGN_LEFT, 24, p.justified}, textWidth);
+    }
+
+    // The room the start of block i takes, which what leads into it keeps
+    // with: a paragraph whole (and what it leads into), the lines of a
+    // formula as it keeps them, a table's header and two rows, a chart
+    // whole. At most half a page, so that a run of lead-ins still breaks.
+    double opening(const std::vector<SheetBlock>& blocks, std::size_t i, int depth = 0) {
+        constexpr double bodyLine = 12 * lineSpacing * 1.2;
+        constexpr double halfPage = (textBottom - marginTop) / 2;
+        if (i >= blocks.size() || depth > 3) return 0;
+        double needed = 0;
+        if (const auto* p = std::get_if<SheetParagraph>(&blocks[i])) {
+            needed = PageLayout::height(paragraphLayout(*p)) * lineSpacing;
+            if (p->keepWithNext) needed += opening(blocks, i + 1, depth + 1);
+        } else if (std::holds_alternative<SheetHeading>(blocks[i])) {
+            needed = 30 + opening(blocks, i + 1, depth + 1);
+        } else if (std::holds_alternative<SheetFormula>(blocks[i])) {
+            needed = 4 * bodyLine;  // as many as a formula set on its three lines keeps
+        } else if (std::holds_alternative<SheetTable>(blocks[i])) {
+            needed = 3 * 22;
+        } else if (const auto* c = std::get_if<SheetChart>(&blocks[i])) {
+            needed = textWidth * c->heightPt / c->widthPt + 30;
+        } else if (const auto* s = std::get_if<SheetStructure>(&blocks[i])) {
+            const std::vector<double> heights = layerHeights(*s, 120, 24, 34);
+            needed = std::accumulate(heights.begin(), heights.end(), 0.0) + 40;
+        }
+        return std::min(needed, halfPage);
+    }
+
     static double width(const Layout& layout) {
         int w = 0, h = 0;
         pango_layout_get_size(layout.get(), &w, &h);
@@ -263,8 +288,11 @@ private:
         } else {
             const double hang = width(page_.layout(f.symbol + " ", {bodyFont}, -1));
             page_.keep(PageLayout::height(one) * lineSpacing * static_cast<double>(parts.size()));
+            // A part too long for the line goes on under the first "=".
+            TextStyle first = style;
+            first.indent = -hang;
             baseline =
-                page_.lines(page_.layout(f.symbol + " = " + parts.front(), style, available), marginLeft + indent);
+                page_.lines(page_.layout(f.symbol + " = " + parts.front(), first, available), marginLeft + indent);
             for (std::size_t i = 1; i < parts.size(); ++i) {
                 baseline =
                     page_.lines(page_.layout("= " + parts[i], style, available - hang), marginLeft + indent + hang);
@@ -295,7 +323,8 @@ private:
                             : numeric ? PANGO_ALIGN_RIGHT
                                       : PANGO_ALIGN_LEFT};
             if (cover) style.font = c == 0 ? "Noto Sans CJK SC Bold 12" : bodyFont;
-            Layout layout = page_.layout(cells[c], style, widths[c] - 2 * cellPadding);
+            Layout layout =
+                page_.layout(numeric && !header ? "~{" + cells[c] + "}" : cells[c], style, widths[c] - 2 * cellPadding);
             r.height = std::max(r.height, PageLayout::height(layout) + 2 * cellPadding + (cover ? 6 : 0));
             r.cells.push_back(std::move(layout));
         }
@@ -324,16 +353,58 @@ private:
         for (double weight : t.columnWeights) widths.push_back(textWidth * weight / total);
         std::optional<Row> header;
         if (!t.header.empty()) header = row(t, t.header, widths, true, cover);
+        std::vector<Row> rows;
+        for (const std::vector<std::string>& cells : t.rows) rows.push_back(row(t, cells, widths, false, cover));
         bool first = true;
-        for (const std::vector<std::string>& cells : t.rows) {
-            const Row r = row(t, cells, widths, false, cover);
-            const double needed = r.height + (first && header ? header->height : 0);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const Row& r = rows[i];
+            double needed = r.height + (first && header ? header->height : 0);
+            // The last row never stands alone under a repeated header.
+            if (i + 2 == rows.size() && !first) needed += rows.back().height;
             if (page_.remaining() < needed) page_.newPage();
             // The header opens the table and every page it continues on.
             if (header && (first || page_.y() == marginTop)) placeRow(*header, widths, true);
             placeRow(r, widths, false);
             first = false;
         }
+    }
+
+    // The layers stacked as tall as they are thick, the subgrade open at its
+    // foot; a layer's name and thickness on the left, its modulus on the right.
+    void structure(const SheetStructure& s) {
+        const std::vector<double> heights = layerHeights(s, 120, 24, 34);
+        const Layout caption = page_.layout(s.caption, {tableFont, PANGO_ALIGN_CENTER}, textWidth);
+        page_.keep(std::accumulate(heights.begin(), heights.end(), 0.0) + PageLayout::height(caption) * 2 + 8);
+        page_.space(4);
+        const double left = marginLeft + 20, right = marginLeft + textWidth - 20;
+        for (std::size_t i = 0; i < s.layers.size(); ++i) {
+            const SheetLayer& layer = s.layers[i];
+            const bool subgrade = layer.thickness.empty();
+            const Layout name = page_.layout(subgrade ? layer.name : layer.name + "　~{h = " + layer.thickness + " m}",
+                                             {tableFont}, -1);
+            const Layout modulus = page_.layout(layer.modulus, {tableFont}, -1);
+            const double top = page_.y(), h = heights[i];
+            const double nameTop = top + (h - PageLayout::height(name)) / 2;
+            const double modulusX = right - 8 - width(modulus);
+            page_.add([=](cairo_t* cr, const GlyphSubsets& text) {
+                cairo_set_source_rgb(cr, 0, 0, 0);
+                cairo_set_line_width(cr, 0.8);
+                if (subgrade) {
+                    cairo_move_to(cr, left, top);
+                    cairo_line_to(cr, left, top + h);
+                    cairo_move_to(cr, right, top);
+                    cairo_line_to(cr, right, top + h);
+                } else {
+                    cairo_rectangle(cr, left, top, right - left, h);
+                }
+                cairo_stroke(cr);
+                text.showLayout(cr, name.get(), left + 8, nameTop);
+                text.showLayout(cr, modulus.get(), modulusX, nameTop);
+            });
+            page_.space(h);
+        }
+        page_.space(6);
+        page_.lines(caption, marginLeft);
     }
 
     void chart(const SheetChart& c) {
@@ -356,6 +427,7 @@ private:
     }
 
     PageLayout page_;
+    bool coverAlone_;
 };
 
 struct CairoDeleter {
@@ -384,8 +456,12 @@ std::string formatFullReportPdf(const FullReport& report) {
     {
         std::unique_ptr<cairo_t, CairoDeleter> cr(cairo_create(surface.get()));
         GlyphSubsets text;
-        ReportPdf pdf(cr.get(), text);
-        std::vector<std::vector<DrawOp>>& pages = pdf.lay(report);
+        // A document of more than two pages gives its cover a page alone.
+        ReportPdf tried(cr.get(), text, false);
+        std::optional<ReportPdf> alone;
+        std::vector<std::vector<DrawOp>>* laid = &tried.lay(report);
+        if (laid->size() > 2) laid = &alone.emplace(cr.get(), text, true).lay(report);
+        std::vector<std::vector<DrawOp>>& pages = *laid;
         const int pageCount = static_cast<int>(pages.size());
         PageLayout footerLayout(cr.get(), text);
         std::vector<Layout> footers;

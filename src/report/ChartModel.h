@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -106,6 +107,22 @@ struct ChartAxis {
 
     bool operator==(const ChartAxis&) const = default;
 };
+
+// A label's box in page units, from its text's estimated width (a CJK
+// character or full-width sign one em, anything else 0.6) and the font's
+// ascent and descent; a label turned a quarter turn has its box turned too.
+struct ChartBox {
+    double left = 0, top = 0, right = 0, bottom = 0;
+
+    bool overlaps(const ChartBox& other) const {
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+    }
+    // Whether the segment from (x1, y1) to (x2, y2) passes through the box.
+    bool crosses(double x1, double y1, double x2, double y2) const;
+};
+
+double estimatedEms(std::string_view utf8);
+ChartBox labelBox(const ChartLabel& label, const ChartPage& page);
 
 struct ChartModel {
     ChartPage page;

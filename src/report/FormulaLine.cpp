@@ -3,7 +3,7 @@
 namespace korvane {
 
 std::string sheetNumberText(std::string text) {
-    const std::size_t e = text.find('E');
+    const std::size_t e = text.find_first_of("Ee");
     if (e == std::string::npos) return text;
     const bool negative = text[e + 1] == '-';
     std::size_t digits = e + 2;
@@ -11,12 +11,20 @@ std::string sheetNumberText(std::string text) {
     return text.substr(0, e) + "×10^{" + (negative ? "−" : "") + text.substr(digits) + "}";
 }
 
-std::string equation(const FormulaForm& form) { return std::string(form.symbol) + " = " + std::string(form.notation); }
+std::string kept(const std::string& text) { return "~{" + text + "}"; }
+
+std::string quantity(std::string_view symbol, const std::string& value, std::string_view unit) {
+    std::string text = std::string(symbol) + " = " + value;
+    if (!unit.empty()) text.append(" ").append(unit);
+    return kept(text);
+}
+
+std::string equation(const FormulaForm& form) {
+    return kept(std::string(form.symbol) + " = " + std::string(form.notation));
+}
 
 std::string valueText(const FormulaForm& form, const std::string& value) {
-    std::string text = std::string(form.symbol) + " = " + value;
-    if (!form.unit.empty()) text.append(" ").append(form.unit);
-    return text;
+    return quantity(form.symbol, value, form.unit);
 }
 
 std::string columnCaption(const FormulaForm& form) {

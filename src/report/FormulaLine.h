@@ -13,8 +13,8 @@
 
 namespace korvane {
 
-// formatNumber's text with its exponent written as a power of ten: a signed
-// document shows 1.120358×10^7, never 1.120358E+07.
+// formatNumber's (or printf's) text with its exponent written as a power of
+// ten: a signed document shows 1.120358×10^7, never 1.120358E+07.
 std::string sheetNumberText(std::string text);
 
 template <typename T>
@@ -31,10 +31,16 @@ std::string operand(T value) {
     return text;
 }
 
-// "σ_{ps} = 0.077r^{0.6}h^{−2}"
+// Text that stays on one line: a quantity, a number in a table.
+std::string kept(const std::string& text);
+
+// "E_{2} = 600 MPa" on one line.
+std::string quantity(std::string_view symbol, const std::string& value, std::string_view unit = {});
+
+// "σ_{ps} = 0.077r^{0.6}h^{−2}", on one line.
 std::string equation(const FormulaForm& form);
 
-// "σ_{pr} = 3.292 MPa": the formula's symbol with a value in its unit.
+// "σ_{pr} = 3.292 MPa": the formula's symbol with a value in its unit, on one line.
 std::string valueText(const FormulaForm& form, const std::string& value);
 
 // "σ_{pr} (MPa)": a table column of the formula's values.

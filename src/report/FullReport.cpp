@@ -1,6 +1,9 @@
 #include "report/FullReport.h"
 
+#include "calc/Numbers.h"
 #include "text/Utf8Text.h"
+
+#include <algorithm>
 
 namespace korvane {
 
@@ -47,6 +50,21 @@ std::vector<std::pair<std::string_view, std::string>> coverFields(const CoverBlo
     std::vector<std::pair<std::string_view, std::string>> fields;
     for (const CoverField& field : coverBlockFields) fields.emplace_back(field.caption, cover.*field.member);
     return fields;
+}
+
+std::vector<double> layerHeights(const SheetStructure& structure, double layersHeight, double least, double subgrade) {
+    double total = 0;
+    for (const SheetLayer& layer : structure.layers) total += std::max(0.0, parseNumberPrefix(layer.thickness));
+    std::vector<double> heights;
+    for (const SheetLayer& layer : structure.layers) {
+        if (layer.thickness.empty()) {
+            heights.push_back(subgrade);
+            continue;
+        }
+        const double share = total > 0 ? std::max(0.0, parseNumberPrefix(layer.thickness)) / total : 0;
+        heights.push_back(std::max(least, share * layersHeight));
+    }
+    return heights;
 }
 
 std::string pageFooterText(const std::string& footerName, int page, int pages) {

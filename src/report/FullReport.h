@@ -73,6 +73,11 @@ struct SheetHeading {
 
 struct SheetParagraph {
     std::string text;
+    // Set lines are stretched to the margin; a line that holds a formula or
+    // a quantity is not, so that "η = 0.39" keeps its spaces.
+    bool justified = true;
+    // Kept on the page of the block after it: a lead-in ("…计算：").
+    bool keepWithNext = false;
 };
 
 // One step of a hand calculation: symbol = formula = the numbers put in =
@@ -91,7 +96,7 @@ struct SheetTable {
     std::vector<std::string> header;
     std::vector<std::vector<std::string>> rows;
     std::vector<double> columnWeights;  // relative widths, one per column
-    std::vector<bool> numericColumns;   // right-aligned
+    std::vector<bool> numericColumns;   // right-aligned, and never broken inside a cell
     bool compact = false;               // many long numbers: a smaller type
 };
 
@@ -103,7 +108,27 @@ struct SheetChart {
     std::string caption;
 };
 
-using SheetBlock = std::variant<SheetHeading, SheetParagraph, SheetFormula, SheetTable, SheetChart>;
+// One layer of the trial structure, from the slab down, as typed: its name
+// and material, its thickness in m (empty for the subgrade) and its modulus.
+struct SheetLayer {
+    std::string name;       // e.g. "基层：刚性和半刚性"
+    std::string thickness;  // e.g. "0.18"
+    std::string modulus;    // e.g. "E_{1} = 1300 MPa"
+};
+
+// The structure drawn as stacked layers, each as tall as its thickness
+// makes it (layerHeights), the subgrade open at its foot.
+struct SheetStructure {
+    std::vector<SheetLayer> layers;
+    std::string caption;
+};
+
+// The height of each layer for a drawing whose layers above the subgrade
+// take `layersHeight` together, none less than `least`; the subgrade gets
+// `subgrade`.
+std::vector<double> layerHeights(const SheetStructure& structure, double layersHeight, double least, double subgrade);
+
+using SheetBlock = std::variant<SheetHeading, SheetParagraph, SheetFormula, SheetTable, SheetChart, SheetStructure>;
 
 struct FullReport {
     std::string title;

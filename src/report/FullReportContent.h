@@ -25,6 +25,9 @@ struct FullReportSource {
     DesignResult result;
     std::optional<TrafficSurvey> survey;    // shown only when it gave the loads the input holds
     std::optional<ThicknessDesign> design;  // a range of thicknesses was designed
+    // The form's input when `input` is the thickness the design chose
+    // instead of the typed trial: the inputs table and the chart show this.
+    std::optional<DesignInput> typedInput;
     CoverBlock cover;
     std::string footerName;
     std::string version;  // of the program that calculated

@@ -2,6 +2,7 @@
 
 #include "calc/DecimalText.h"
 #include "report/ChartSvg.h"
+#include "report/FormulaBreaks.h"
 #include "report/InlineMarkup.h"
 
 #include <numeric>
@@ -21,6 +22,9 @@ h1 { font-size: 18pt; text-align: center; margin: 12pt 0 6pt; }
 .subtitle { font-size: 14pt; text-align: center; text-indent: 0; margin: 0 0 12pt; }
 h2 { font-size: 14pt; margin: 12pt 0 6pt; }
 p { margin: 0; text-align: justify; text-indent: 2em; }
+p.plain { text-align: left; }
+p.lead { break-after: avoid; }
+.kept { white-space: nowrap; }
 p.formula { text-indent: 0; text-align: left; display: flex; gap: 1em; padding-left: 2em; break-inside: avoid; }
 p.formula .equation { flex: 1; padding-left: 2em; text-indent: -2em; }
 p.formula .clause { white-space: nowrap; }
@@ -28,10 +32,15 @@ table { width: 100%; border-collapse: collapse; margin: 0 0 6pt; font-size: 10.5
 table.compact { font-size: 9pt; }
 th, td { border: 0.5pt solid #000; padding: 1pt 3pt; vertical-align: middle; }
 th { font-weight: bold; text-align: center; }
-td.number { text-align: right; font-variant-numeric: tabular-nums; }
+td.number { text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap; }
 thead { display: table-header-group; }
 tr { break-inside: avoid; }
-table.cover { margin-bottom: 12pt; font-size: 12pt; }
+table.cover { margin-bottom: 12pt; font-size: 12pt; break-after: page; }
+table.structure { width: 60%; margin: 6pt auto 0; font-size: 10.5pt; break-inside: avoid; }
+table.structure td { border-bottom: none; }
+table.structure td + td { text-align: right; }
+table.structure tr:not(:last-child) td { border-bottom: 0.5pt solid #000; }
+p.caption { text-indent: 0; text-align: center; font-size: 10.5pt; margin-bottom: 6pt; }
 table.cover td:first-child { width: 23%; }
 figure { margin: 6pt 0; text-align: center; break-inside: avoid; }
 figure svg { max-width: 100%; height: auto; }
@@ -42,6 +51,12 @@ figcaption { font-size: 10.5pt; }
 void appendHtmlText(std::string& out, std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
+        if (text.substr(i).starts_with("\u200B")) {
+            // The break a formula may take there, without a character a copy would carry.
+            out += "<wbr/>";
+            i += std::string_view("\u200B").size() - 1;
+            continue;
+        }
         if (c == '\r' || c == '\n') {
             // A line break as typed in a cover field stays one, in its paragraph or cell.
             out += "<br/>";
@@ -59,12 +74,18 @@ void appendHtmlText(std::string& out, std::string_view text) {
 }
 
 void appendMarked(std::string& out, std::string_view marked) {
+    bool inKept = false;  // consecutive kept runs share one span, so nothing breaks between them
     for (const TextRun& run : textRuns(marked)) {
+        if (run.unbroken != inKept) {
+            out += run.unbroken ? "<span class=\"kept\">" : "</span>";
+            inKept = run.unbroken;
+        }
         const char* tag = run.script == Script::superscript ? "sup" : run.script == Script::subscript ? "sub" : nullptr;
         if (tag) out += std::string("<") + tag + ">";
         appendHtmlText(out, run.text);
         if (tag) out += std::string("</") + tag + ">";
     }
+    if (inKept) out += "</span>";
 }
 
 // A CSS string's content: quotes and backslashes escaped, a line break as \A.
@@ -117,26 +138,26 @@ public:
     }
 
     void operator()(const SheetParagraph& paragraph) {
-        out_ += "<p>";
+        std::string classes = paragraph.justified ? "" : "plain";
+        if (paragraph.keepWithNext) classes += classes.empty() ? "lead" : " lead";
+        out_ += classes.empty() ? "<p>" : "<p class=\"" + classes + "\">";
         appendMarked(out_, paragraph.text);
         out_ += "</p>\n";
     }
 
     // symbol = formula = the numbers put in = result unit, the clause at the right.
     void operator()(const SheetFormula& formula) {
+        // Each side of an "=" breaks only where a hand calculation breaks it;
+        // the line may also break before an "=", going on under the first.
         out_ += "<p class=\"formula\"><span class=\"equation\">";
-        appendMarked(out_, formula.symbol);
+        appendMarked(out_, "~{" + formula.symbol + "}");
         for (const std::string* part : {&formula.formula, &formula.substituted}) {
             if (part->empty()) continue;
             out_ += " = ";
-            appendMarked(out_, *part);
+            appendMarked(out_, formulaWithBreaks(*part));
         }
         out_ += " = ";
-        appendMarked(out_, formula.result);
-        if (!formula.unit.empty()) {
-            out_ += ' ';
-            appendMarked(out_, formula.unit);
-        }
+        appendMarked(out_, "~{" + (formula.unit.empty() ? formula.result : formula.result + " " + formula.unit) + "}");
         out_ += "</span>";
         if (!formula.clause.empty()) {
             out_ += "<span class=\"clause\">";
@@ -186,6 +207,24 @@ public:
         out_ += "<figcaption>";
         appendMarked(out_, chart.caption);
         out_ += "</figcaption></figure>\n";
+    }
+
+    // The layers stacked, each row as tall as its layer, the subgrade open at its foot.
+    void operator()(const SheetStructure& structure) {
+        const std::vector<double> heights = layerHeights(structure, 120, 22, 34);
+        out_ += "<table class=\"structure\"><tbody>\n";
+        for (std::size_t i = 0; i < structure.layers.size(); ++i) {
+            const SheetLayer& layer = structure.layers[i];
+            out_ += "<tr style=\"height:" + fixedDecimals(heights[i], 1) + "pt\"><td>";
+            appendMarked(out_,
+                         layer.thickness.empty() ? layer.name : layer.name + "　~{h = " + layer.thickness + " m}");
+            out_ += "</td><td>";
+            appendMarked(out_, layer.modulus);
+            out_ += "</td></tr>\n";
+        }
+        out_ += "</tbody></table>\n<p class=\"caption\">";
+        appendMarked(out_, structure.caption);
+        out_ += "</p>\n";
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "report/FullReportRtf.h"
 
+#include "report/FormulaBreaks.h"
 #include "report/InlineMarkup.h"
 #include "report/RtfDocumentWriter.h"
 #include "text/HexDigits.h"
@@ -33,13 +34,14 @@ public:
     // group starts from the count in force outside.
     void text(std::string_view marked) {
         for (const TextRun& run : textRuns(marked)) {
+            const std::string text = run.unbroken ? unbroken(run.text) : run.text;
             if (run.script == Script::normal) {
-                lines(run.text, fallbackLength_);
+                lines(text, fallbackLength_);
                 continue;
             }
             out += run.script == Script::superscript ? "{\\super " : "{\\sub ";
             int inner = fallbackLength_;
-            lines(run.text, inner);
+            lines(text, inner);
             out += '}';
         }
     }
@@ -52,6 +54,23 @@ public:
     }
 
 private:
+    // A kept run has no break for Word or LibreOffice to take: a no-break
+    // space for each blank, and a word joiner wherever a Chinese character,
+    // a symbol or a "/" would let the line break beside it.
+    static std::string unbroken(std::string_view text) {
+        std::string out;
+        char32_t previous = 0;
+        std::size_t i = 0;
+        while (i < text.size()) {
+            const char32_t c = nextCodePoint(text, i);
+            const bool joinable = previous != 0 && previous != ' ' && c != ' ';
+            if (joinable && (previous >= 0x80 || c >= 0x80 || previous == '/')) appendUtf8(out, U'\u2060');
+            appendUtf8(out, c == ' ' ? U'\u00A0' : c);
+            previous = c;
+        }
+        return out;
+    }
+
     // A line break (CR LF, CR or LF) as typed in a cover field stays one, in
     // the same paragraph and table cell.
     void lines(std::string_view text, int& fallbackLength) {
@@ -75,10 +94,14 @@ void paragraphStart(RtfOut& rtf, std::string_view formatting) {
     rtf.raw(" ");
 }
 
+// A row kept with the next stays on its page: the header with the first row,
+// the last but one with the last.
 void tableRow(RtfOut& rtf, const std::vector<std::string>& cells, const std::vector<int>& rightEdges,
-              const std::vector<bool>& numeric, bool header, bool compact = false) {
-    rtf.raw("\\trowd\\trgaph85\\trleft0\\trqc");
+              const std::vector<bool>& numeric, bool header, bool compact = false, bool keepWithNext = false) {
+    // No row breaks across a page.
+    rtf.raw("\\trowd\\trgaph85\\trleft0\\trqc\\trkeep");
     if (header) rtf.raw("\\trhdr");
+    if (header || keepWithNext) rtf.raw("\\trkeepfollow");
     for (int edge : rightEdges) {
         rtf.raw(
             "\\clvertalc\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10"
@@ -88,8 +111,10 @@ void tableRow(RtfOut& rtf, const std::vector<std::string>& cells, const std::vec
     rtf.raw("\n");
     for (std::size_t c = 0; c < cells.size(); ++c) {
         rtf.raw(compact ? "\\pard\\plain\\intbl\\f0\\fs18" : "\\pard\\plain\\intbl\\f0\\fs21");
-        rtf.raw(header ? "\\qc\\b " : (c < numeric.size() && numeric[c]) ? "\\qr " : "\\ql ");
-        rtf.text(cells[c]);
+        if (header || keepWithNext) rtf.raw("\\keepn");
+        const bool number = !header && c < numeric.size() && numeric[c];
+        rtf.raw(header ? "\\qc\\b " : number ? "\\qr " : "\\ql ");
+        rtf.text(number ? "~{" + cells[c] + "}" : cells[c]);
         rtf.raw("\\cell\n");
     }
     rtf.raw("\\row\n");
@@ -104,7 +129,9 @@ void table(RtfOut& rtf, const SheetTable& t) {
         edges.push_back(static_cast<int>(textWidth * at / total));
     }
     tableRow(rtf, t.header, edges, t.numericColumns, true, t.compact);
-    for (const std::vector<std::string>& row : t.rows) tableRow(rtf, row, edges, t.numericColumns, false, t.compact);
+    for (std::size_t r = 0; r < t.rows.size(); ++r) {
+        tableRow(rtf, t.rows[r], edges, t.numericColumns, false, t.compact, r + 2 == t.rows.size());
+    }
     // A table must be followed by a paragraph of its own.
     paragraphStart(rtf, "\\sa60");
     rtf.raw("\\par\n");
@@ -125,7 +152,7 @@ int estimatedTwips(std::string_view marked, int fontTwips) {
 
 // One line when it fits; else each "= ..." on a line of its own under the
 // first equals sign, as a hand calculation sets it.
-void formula(RtfOut& rtf, const SheetFormula& f) {
+void formula(RtfOut& rtf, const SheetFormula& f, bool keepWithNext) {
     constexpr int indent = 480;
     constexpr int bodyTwips = 240;
     std::vector<std::string> parts;
@@ -135,20 +162,26 @@ void formula(RtfOut& rtf, const SheetFormula& f) {
     std::string whole = f.symbol;
     for (const std::string& part : parts) whole += " = " + part;
     const std::string& clause = f.clause;
-    const int available = textWidth - indent - estimatedTwips(clause, bodyTwips) - 240;
+    // A blank em at least between the formula and its clause, and an em for
+    // what the estimate may miss of Word's own widths.
+    const int available = textWidth - indent - estimatedTwips(clause, bodyTwips) - 480;
     std::vector<std::pair<int, std::string>> lines;  // left indent, text
     if (estimatedTwips(whole, bodyTwips) <= available) {
         lines.emplace_back(indent, whole);
     } else {
-        const int hang = indent + estimatedTwips(f.symbol + " ", bodyTwips);
+        const int equals = indent + estimatedTwips(f.symbol + " ", bodyTwips);
         lines.emplace_back(indent, f.symbol + " = " + parts.front());
-        for (std::size_t i = 1; i < parts.size(); ++i) lines.emplace_back(hang, "= " + parts[i]);
+        for (std::size_t i = 1; i < parts.size(); ++i) lines.emplace_back(equals, "= " + parts[i]);
     }
+    const int hang = estimatedTwips(f.symbol + " ", bodyTwips);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const bool last = i + 1 == lines.size();
-        paragraphStart(rtf, "\\li" + std::to_string(lines[i].first) + (last ? "" : "\\keepn") + "\\tqr\\tx" +
-                                std::to_string(textWidth));
-        rtf.text(lines[i].second);
+        // A line too long for the page goes on under the first "=".
+        const std::string indents = i == 0 ? "\\li" + std::to_string(indent + hang) + "\\fi-" + std::to_string(hang)
+                                           : "\\li" + std::to_string(lines[i].first);
+        paragraphStart(rtf,
+                       indents + (last && !keepWithNext ? "" : "\\keepn") + "\\tqr\\tx" + std::to_string(textWidth));
+        rtf.text(formulaWithBreaks(lines[i].second));
         if (last && !clause.empty()) {
             rtf.raw("\\tab ");
             rtf.text(clause);
@@ -187,6 +220,33 @@ void chart(RtfOut& rtf, const SheetChart& c, const ChartPicture* picture) {
     rtf.raw("\\par\n");
 }
 
+// The layers as a one-column stack of rows as tall as the layers, the
+// subgrade's row open at its foot; a layer's name and thickness on the left,
+// its modulus on the right.
+void structure(RtfOut& rtf, const SheetStructure& s) {
+    const std::vector<double> heights = layerHeights(s, 2400, 440, 680);
+    for (std::size_t i = 0; i < s.layers.size(); ++i) {
+        const SheetLayer& layer = s.layers[i];
+        const bool subgrade = layer.thickness.empty();
+        rtf.raw("\\trowd\\trgaph85\\trleft0\\trqc\\trkeep\\trkeepfollow\\trrh-");
+        rtf.number(std::lround(heights[i]));
+        const std::string borders =
+            std::string("\\clvertalc\\clbrdrt\\brdrs\\brdrw15") + (subgrade ? "" : "\\clbrdrb\\brdrs\\brdrw15");
+        rtf.raw(borders + "\\clbrdrl\\brdrs\\brdrw15\\cellx");
+        rtf.number(textWidth * 3 / 5);
+        rtf.raw(borders + "\\clbrdrr\\brdrs\\brdrw15\\cellx");
+        rtf.number(textWidth);
+        rtf.raw("\n\\pard\\plain\\intbl\\keepn\\f0\\fs21\\ql ");
+        rtf.text(subgrade ? layer.name : layer.name + "　" + "~{h = " + layer.thickness + " m}");
+        rtf.raw("\\cell\n\\pard\\plain\\intbl\\keepn\\f0\\fs21\\qr ");
+        rtf.text(layer.modulus);
+        rtf.raw("\\cell\n\\row\n");
+    }
+    paragraphStart(rtf, "\\qc\\sb60\\fs21");
+    rtf.text(s.caption);
+    rtf.raw("\\par\n");
+}
+
 void cover(RtfOut& rtf, const FullReport& report) {
     paragraphStart(rtf, "\\qc\\sb240\\sa120\\f1\\fs36\\b");
     rtf.text(report.title);
@@ -199,8 +259,10 @@ void cover(RtfOut& rtf, const FullReport& report) {
     for (const auto& [caption, value] : coverFields(report.cover)) {
         tableRow(rtf, {std::string(caption), value}, edges, textColumns, false);
     }
+    // Every complete report runs to more than two pages: the cover stands on
+    // a page of its own, as the PDF sets it then.
     paragraphStart(rtf, "\\sa120");
-    rtf.raw("\\par\n");
+    rtf.raw("\\par\\page\n");
 }
 
 }  // namespace
@@ -245,22 +307,29 @@ std::string formatFullReportRtf(const FullReport& report, std::span<const ChartP
     rtf.raw("\n");
     cover(rtf, report);
     std::size_t chartIndex = 0;
-    for (const SheetBlock& block : report.blocks) {
+    for (std::size_t b = 0; b < report.blocks.size(); ++b) {
+        const SheetBlock& block = report.blocks[b];
         if (const auto* h = std::get_if<SheetHeading>(&block)) {
             paragraphStart(rtf, "\\keepn\\sb240\\sa120\\f1\\fs28\\b");
             rtf.text(h->text);
             rtf.raw("\\par\n");
         } else if (const auto* p = std::get_if<SheetParagraph>(&block)) {
-            paragraphStart(rtf, "\\fi480\\qj");
+            paragraphStart(
+                rtf, std::string("\\fi480") + (p->justified ? "\\qj" : "\\ql") + (p->keepWithNext ? "\\keepn" : ""));
             rtf.text(p->text);
             rtf.raw("\\par\n");
         } else if (const auto* f = std::get_if<SheetFormula>(&block)) {
-            formula(rtf, *f);
+            // Formulas in a run stay together with the last one's lead-in.
+            const bool formulaFollows =
+                b + 1 < report.blocks.size() && std::holds_alternative<SheetFormula>(report.blocks[b + 1]);
+            formula(rtf, *f, formulaFollows);
         } else if (const auto* t = std::get_if<SheetTable>(&block)) {
             table(rtf, *t);
         } else if (const auto* c = std::get_if<SheetChart>(&block)) {
             chart(rtf, *c, chartIndex < pictures.size() ? &pictures[chartIndex] : nullptr);
             ++chartIndex;
+        } else if (const auto* s = std::get_if<SheetStructure>(&block)) {
+            structure(rtf, *s);
         }
     }
     rtf.raw("}\n");

@@ -2,7 +2,9 @@
 
 // The report's texts mark superscripts as ^{...} and subscripts as _{...}, so
 // that one text serves the RTF and the PDF writer and stays readable in a
-// test. Braces nest inside a mark; a ^ or _ not followed by { is a character.
+// test. ~{...} keeps its text on one line: a quantity ("E_{2} = 600 MPa"), a
+// number in a table cell, a stretch of a formula between its break points.
+// Braces nest inside a mark; a ^, _ or ~ not followed by { is a character.
 // A backslash makes the character after it a character: user text (a cover
 // field, a file name, a survey cell, a typed input) enters a text through
 // literalText, so that no writer reads its ^{ or _{ as a mark.
@@ -18,9 +20,10 @@ enum class Script { normal, superscript, subscript };
 struct TextRun {
     std::string text;
     Script script = Script::normal;
+    bool unbroken = false;  // inside ~{...}: no line break within or between such runs
 };
 
-// Consecutive runs of the same script are merged; a mark nested in another
+// Consecutive runs of the same script and keeping are merged; a mark nested in another
 // takes the inner script.
 std::vector<TextRun> textRuns(std::string_view marked);
 

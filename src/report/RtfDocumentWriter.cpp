@@ -95,12 +95,14 @@ void RtfDocumentWriter::fileNewDefault() {
     // The default template: a Latin and a Chinese face, the Latin one for
     // single-byte runs, the Chinese one for double-byte runs. The generator
     // line tells readers the file is not Word's own, so that LibreOffice
-    // keeps runs of spaces as they are written.
+    // keeps runs of spaces as they are written. The paper is A4 in twips, as
+    // a Chinese Word's default template sets it; without it LibreOffice
+    // opens the report on US Letter.
     document_ =
         "{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0\\froman\\fcharset0 Times New Roman;}{\\f1\\fnil\\fcharset134 ";
     int fontNameFallback = 1;
     appendRtfText(document_, "宋体", fontNameFallback);
-    document_ += ";}}{\\*\\generator Korvane;}\n\\loch\\f0\\hich\\af0\\dbch\\af1\n";
+    document_ += ";}}{\\*\\generator Korvane;}\\paperw11906\\paperh16838\n\\loch\\f0\\hich\\af0\\dbch\\af1\n";
     fallbackLength_ = 1;
     documentOpen_ = true;
 }

@@ -99,18 +99,6 @@ struct Axis {
     int tickCount() const { return static_cast<int>(std::lround((high - low) / tick)); }
 };
 
-// A text's width in ems, taking CJK characters and full-width punctuation as
-// one em and the rest as 0.6: enough to wrap the legend on a narrow page.
-double estimatedEms(std::string_view utf8) {
-    double ems = 0;
-    for (const char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte & 0xC0) == 0x80) continue;
-        ems += byte >= 0xE3 ? 1.0 : 0.6;
-    }
-    return ems;
-}
-
 // The rows that have a check to draw, and those whose run failed.
 struct ChartRows {
     std::vector<const ThicknessRow*> drawn;
@@ -197,7 +185,11 @@ public:
                         "WenQuanYi Micro Hei", "SimHei", "sans-serif"},
                        13,
                        inkColour};
-        legend_ = placeLegend(legendEntries(), right_, model_.page.fontSize);
+        // The thinnest adequate thickness has an entry only where there is one.
+        for (const LegendEntry& entry : legendEntries()) {
+            if (&entry != &legendEntries().back() || design.thinnestAdequate) entries_.push_back(entry);
+        }
+        legend_ = placeLegend(entries_, right_, model_.page.fontSize);
         // The printed page keeps its layout whatever the design; the window's
         // gives the plot the room of a note it does not show.
         const double unusedNote = !page.printed && rows_.failed.empty() ? noteHeight : 0;
@@ -213,6 +205,7 @@ public:
         addMarkers();
         addThinnest();
         addLegend();
+        placePending();
         return std::move(model_);
     }
 
@@ -225,6 +218,104 @@ private:
         add(ChartLine{x1, y1, x2, y2, stroke});
     }
     void label(ChartLabel label) { add(std::move(label)); }
+
+    // Where a label of the marks may stand: (x, y) of its first line.
+    struct Spot {
+        double x, y;
+        TextAnchor anchor;
+    };
+    // Labels that stand together, one line under the other, at the first of
+    // `spots` where they cover no other label and no line or marker of the
+    // plot; placed once the plot is drawn.
+    // Where none is clear, a short form of the labels in smaller type.
+    struct PendingLabels {
+        std::vector<ChartLabel> lines;
+        std::vector<Spot> spots;
+        std::vector<ChartLabel> shortForm;
+    };
+    void labelClear(std::vector<ChartLabel> lines, std::vector<Spot> spots, std::vector<ChartLabel> shortForm = {}) {
+        pending_.push_back({std::move(lines), std::move(spots), std::move(shortForm)});
+    }
+
+    // The lines and markers a label must not cover, and the labels placed.
+    bool clear(const ChartBox& box, const std::vector<ChartBox>& taken) const {
+        if (box.left < plotLeft || box.right > right_ || box.top < top_ || box.bottom > bottom_) return false;
+        for (const ChartBox& other : taken) {
+            if (box.overlaps(other)) return false;
+        }
+        for (const ChartShape& shape : model_.shapes) {
+            if (const auto* l = std::get_if<ChartLine>(&shape); l && l->stroke.colour != gridColour) {
+                if (box.crosses(l->x1, l->y1, l->x2, l->y2)) return false;
+            } else if (const auto* p = std::get_if<ChartPolyline>(&shape)) {
+                for (std::size_t i = 1; i < p->points.size(); ++i) {
+                    if (box.crosses(p->points[i - 1].x, p->points[i - 1].y, p->points[i].x, p->points[i].y)) {
+                        return false;
+                    }
+                }
+            } else if (const auto* m = std::get_if<ChartMarker>(&shape)) {
+                if (box.overlaps({m->x - m->radius, m->y - m->radius, m->x + m->radius, m->y + m->radius})) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    void placePending() {
+        std::vector<ChartBox> taken;
+        for (const ChartShape& shape : model_.shapes) {
+            if (const auto* l = std::get_if<ChartLabel>(&shape)) taken.push_back(labelBox(*l, model_.page));
+        }
+        for (PendingLabels& pending : pending_) {
+            const auto at = [&](const Spot& spot, const std::vector<ChartLabel>& lines) {
+                std::vector<ChartLabel> placed = lines;
+                for (std::size_t i = 0; i < placed.size(); ++i) {
+                    placed[i].x = spot.x;
+                    placed[i].y = spot.y + 18 * static_cast<double>(i);
+                    placed[i].anchor = spot.anchor;
+                }
+                return placed;
+            };
+            std::vector<ChartLabel> chosen = at(pending.spots.front(), pending.lines);
+            // Where no spot beside its mark is clear, anywhere along the
+            // plot's sides: a label standing off its line still names it by
+            // its colour and its number.
+            std::vector<Spot> spots = pending.spots;
+            for (int line = 0; top_ + 20 + 18 * line <= bottom_ - 8; ++line) {
+                spots.push_back({right_ - 6, top_ + 20 + 18 * line, TextAnchor::end});
+                spots.push_back({plotLeft + 6, top_ + 20 + 18 * line, TextAnchor::start});
+            }
+            const auto find = [&](const std::vector<ChartLabel>& lines) {
+                if (lines.empty()) return false;
+                for (const Spot& spot : spots) {
+                    std::vector<ChartLabel> tried = at(spot, lines);
+                    if (std::all_of(tried.begin(), tried.end(),
+                                    [&](const ChartLabel& l) { return clear(labelBox(l, model_.page), taken); })) {
+                        chosen = std::move(tried);
+                        return true;
+                    }
+                }
+                return false;
+            };
+            if (!find(pending.lines)) find(pending.shortForm);
+            for (ChartLabel& l : chosen) {
+                taken.push_back(labelBox(l, model_.page));
+                add(std::move(l));
+            }
+        }
+    }
+
+    // Beside a vertical line at x, the preferred side first, from y onward
+    // in steps of a line.
+    static std::vector<Spot> besideLine(double x, double gap, bool leftFirst, double y, double step, double until) {
+        std::vector<Spot> spots;
+        for (const bool left : {leftFirst, !leftFirst}) {
+            for (int line = 0; step > 0 ? y + step * line <= until : y + step * line >= until; ++line) {
+                spots.push_back({x + (left ? -gap : gap), y + step * line, left ? TextAnchor::end : TextAnchor::start});
+            }
+        }
+        return spots;
+    }
 
     // Thickness across, stress up, each axis over round ticks, as many as the
     // plot has room for.
@@ -243,6 +334,14 @@ private:
                     sMax = std::max(sMax, v);
                 }
             }
+        }
+        // The strength's line always inside the plot, not on its frame: a
+        // little room beyond it where it bounds the stresses.
+        if (!rows_.drawn.empty() && sMax > sMin) {
+            const double fr = rows_.drawn.front()->check()->fr;
+            const double room = (sMax - sMin) * 0.05;
+            if (fr <= sMin) sMin -= room;
+            if (fr >= sMax) sMax += room;
         }
         // No tick between two thicknesses the user could have asked for.
         double finestThicknessTick = 0;
@@ -366,11 +465,13 @@ private:
             const float fr = rows_.drawn.front()->check()->fr;
             const double y = py(fr);
             line(plotLeft, y, right_, y, strengthStroke);
-            label({.x = right_ - 6,
-                   .y = y - 7,
-                   .text = "fr = " + formatNumber(fr) + " MPa",
-                   .anchor = TextAnchor::end,
-                   .colour = strengthColour});
+            // Above the line at its right end, else below it, else further left.
+            std::vector<Spot> spots;
+            for (int step = 0; right_ - 6 - 40 * step > plotLeft + 60; ++step) {
+                spots.push_back({right_ - 6 - 40 * step, y - 7, TextAnchor::end});
+                spots.push_back({right_ - 6 - 40 * step, y + 17, TextAnchor::end});
+            }
+            labelClear({{.text = "fr = " + formatNumber(fr) + " MPa", .colour = strengthColour}}, std::move(spots));
         }
         ChartPolyline stress{{}, stressStroke};
         ChartPolyline strength{{}, strengthStroke};
@@ -413,21 +514,14 @@ private:
         line(x, bottom_, x, top_, thinnestStroke);
         add(ChartMarker{x, y, 6.5, std::nullopt, ChartStroke{thinnestColour, 2.2, {}}});
         // Its labels stand on the side of the line away from the plot's
-        // nearer edge.
+        // nearer edge, from its head down.
         const bool left = x > (plotLeft + right_) / 2;
-        const TextAnchor anchor = left ? TextAnchor::end : TextAnchor::start;
-        const double labelX = x + (left ? -8 : 8);
-        label({.x = labelX,
-               .y = top_ + 20,
-               .text = "最薄满足要求厚度 h = " + row.slabThickness + " m",
-               .anchor = anchor,
-               .colour = thinnestColour,
-               .bold = true});
-        label({.x = labelX,
-               .y = top_ + 38,
-               .text = "γr(σpr+σtr) = " + formatNumber(row.check()->combinedStress) + " MPa",
-               .anchor = anchor,
-               .colour = thinnestColour});
+        const std::string name = trialIsThinnest_ ? "最薄满足要求厚度（即试算厚度）h = " : "最薄满足要求厚度 h = ";
+        labelClear(
+            {{.text = name + row.slabThickness + " m", .colour = thinnestColour, .bold = true},
+             {.text = "γr(σpr+σtr) = " + formatNumber(row.check()->combinedStress) + " MPa", .colour = thinnestColour}},
+            besideLine(x, 8, left, top_ + 20, 18, bottom_ - 30),
+            {{.text = "最薄 " + row.slabThickness + " m", .size = 11, .colour = thinnestColour, .bold = true}});
     }
 
     // Under the curves; labelled at the foot of the plot, clear of the
@@ -439,6 +533,11 @@ private:
         const std::optional<double> h = trialValue(text);
         const double slack = 1e-9 * std::max(1.0, std::abs(x_->high));
         if (!h || *h < x_->low - slack || *h > x_->high + slack) return;
+        // Where it is the thinnest adequate thickness, that mark names it.
+        if (design_.thinnestAdequate && std::abs(design_.rows[*design_.thinnestAdequate].thickness - *h) <= slack) {
+            trialIsThinnest_ = true;
+            return;
+        }
         const double x = px(*h);
         line(x, bottom_, x, top_, trialStroke);
         std::string shown(text);
@@ -446,12 +545,9 @@ private:
         shown.erase(shown.find_last_not_of(" \t") + 1);
         const std::string caption = "试算厚度 h = " + shown + " m";
         const bool left = x - 6 - estimatedEms(caption) * model_.page.fontSize >= plotLeft;
-        label({.x = x + (left ? -6 : 6),
-               .y = bottom_ - 8,
-               .text = caption,
-               .anchor = left ? TextAnchor::end : TextAnchor::start,
-               .colour = trialColour,
-               .bold = true});
+        labelClear({{.text = caption, .colour = trialColour, .bold = true}},
+                   besideLine(x, 6, left, bottom_ - 8, -18, top_ + 20),
+                   {{.text = "试算 " + shown + " m", .size = 11, .colour = trialColour, .bold = true}});
     }
 
     // Below the axis title, where no curve can reach it; then the thicknesses
@@ -485,7 +581,10 @@ private:
     const double right_;
     const double top_;
     double bottom_ = 0;
+    std::vector<LegendEntry> entries_;
     std::vector<PlacedEntry> legend_;
+    std::vector<PendingLabels> pending_;
+    bool trialIsThinnest_ = false;
     std::optional<Axis> x_;
     std::optional<Axis> y_;
     ChartModel model_;

@@ -4,7 +4,9 @@
 #include "pdf/ChartPictures.h"
 #include "pdf/FullReportFile.h"
 #include "report/DocumentWriter.h"
+#include "report/FormulaBreaks.h"
 #include "report/FullReportContent.h"
+#include "report/InlineMarkup.h"
 #include "support/LibreOfficeConversion.h"
 #include "support/TestFiles.h"
 #include "support/XmlDocument.h"
@@ -14,7 +16,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -84,6 +88,156 @@ TEST_F(FullReportFile, PdfEmbedsEveryFont) {
     EXPECT_GE(count, 2) << "the Song body and the Hei headings";
 }
 
+// The type prints at the size the layout intends: pdftohtml at zoom 2 names
+// each text's font size in half points.
+TEST_F(FullReportFile, TypePrintsAtItsIntendedSize) {
+    const std::string xml = output("pdftohtml -xml -i -zoom 2 -stdout '" + file("report.pdf").string() + "'");
+    std::map<std::string, double> fontSizes;
+    const std::regex fontspec(R"re(<fontspec id="(\d+)" size="(\d+)")re");
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), fontspec); it != std::sregex_iterator(); ++it) {
+        fontSizes[(*it)[1]] = std::stod((*it)[2]) / 2;
+    }
+    const auto sizeOf = [&](const std::string& text) {
+        const std::regex line("<text [^>]*font=\"(\\d+)\">(<b>)?" + text);
+        std::smatch match;
+        return std::regex_search(xml, match, line) ? fontSizes[match[1]] : 0.0;
+    };
+    const struct {
+        const char* text;
+        double points;
+    } cases[] = {{"水泥混凝土路面厚度计算书", 20},
+                 {"普通混凝土路面", 14},
+                 {"项目名称", 12},
+                 {"一、设计依据", 14},
+                 {"2. 计算程序", 12},
+                 {"公路自然区划", 10.5},
+                 {"符号", 10},
+                 {"路段 计算书", 9}};
+    for (const auto& c : cases) EXPECT_EQ(sizeOf(c.text), c.points) << c.text;
+}
+
+// The plain text of each ~{kept} group of a marked text.
+void collectKeptGroups(std::string_view marked, std::vector<std::string>& groups) {
+    for (std::size_t at = marked.find("~{"); at != std::string_view::npos; at = marked.find("~{", at + 2)) {
+        if (at > 0 && marked[at - 1] == '\\') continue;
+        int depth = 0;
+        std::size_t end = at + 1;
+        for (; end < marked.size(); ++end) {
+            if (marked[end] == '\\') {
+                ++end;
+            } else if (marked[end] == '{') {
+                ++depth;
+            } else if (marked[end] == '}' && --depth == 0) {
+                break;
+            }
+        }
+        groups.push_back(plainText(marked.substr(at + 2, end - at - 2)));
+    }
+}
+
+// What must stay on one line: the quantities of the text, each numeric
+// cell, and each stretch of a formula between its break points.
+std::vector<std::string> keptGroups(const FullReport& report) {
+    std::vector<std::string> groups;
+    for (const SheetBlock& block : report.blocks) {
+        if (const auto* p = std::get_if<SheetParagraph>(&block)) collectKeptGroups(p->text, groups);
+        if (const auto* f = std::get_if<SheetFormula>(&block)) {
+            for (const std::string& part : {f->formula, f->substituted, f->result}) {
+                collectKeptGroups(formulaWithBreaks(part), groups);
+            }
+        }
+        if (const auto* t = std::get_if<SheetTable>(&block)) {
+            for (const auto& row : t->rows) {
+                for (std::size_t c = 0; c < row.size(); ++c) {
+                    if (t->numericColumns[c] && row[c].size() > 1) groups.push_back(plainText(row[c]));
+                }
+            }
+        }
+    }
+    return groups;
+}
+
+// Without what a viewer's text may or may not keep of the spacing.
+std::string unspaced(std::string text) {
+    for (std::string_view blank : {" ", "\u00A0", "\u2060", "\u200B"}) {
+        for (std::size_t at = text.find(blank); at != std::string::npos; at = text.find(blank, at)) {
+            text.erase(at, blank.size());
+        }
+    }
+    return text;
+}
+
+// Every kept group of the report is found whole on one line of the text.
+void expectNoBreakInside(const FullReport& report, const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(unspaced(line));
+    const std::vector<std::string> groups = keptGroups(report);
+    EXPECT_GT(groups.size(), 100u);
+    for (const std::string& group : groups) {
+        const std::string whole = unspaced(group);
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [&](const std::string& line) { return line.find(whole) != std::string::npos; }))
+            << "broken: " << group;
+    }
+}
+
+FullReport reportWithReadings() {
+    FullReportSource source = startupSource();
+    source.design = designSlabThickness(source.input, {}, BxReadings::parse("0.20:0.78,0.30:0.45"));
+    source.typedInput = source.input;
+    source.input = designInputFor(source.input, source.design->rows[*source.design->thinnestAdequate]);
+    source.result = calculateDesign(source.input);
+    return buildFullReport(source);
+}
+
+// No number, quantity or stretch of a formula is broken across lines, in the
+// PDF and in the Word form as LibreOffice sets it.
+TEST_F(FullReportFile, NoLineBreaksInsideAQuantityOrANumber) {
+    const FullReport report = reportWithReadings();
+    writeFullReport(file("readings.pdf").string(), report);
+    writeFullReport(file("readings.doc").string(), report);
+    expectNoBreakInside(report, output("pdftotext -enc UTF-8 '" + file("readings.pdf").string() + "' -"));
+    support::convertWithLibreOffice(scratch->path(), "pdf", {file("readings.doc")});
+    expectNoBreakInside(report, output("pdftotext -enc UTF-8 '" + file("out/readings.pdf").string() + "' -"));
+}
+
+// No page of the PDF ends with a heading or a lead-in ("…计算："): each goes
+// with what it introduces.
+void expectNoPageEndsWithALeadIn(const std::string& path, const std::string& footerName) {
+    const std::regex heading("^[一二三四五六七八九十]+、");
+    const std::string info = output("pdfinfo '" + path + "'");
+    const int pages = std::stoi(info.substr(info.find("Pages:") + 6));
+    EXPECT_GE(pages, 5);
+    for (int page = 1; page <= pages; ++page) {
+        std::istringstream text(output("pdftotext -layout -enc UTF-8 -f " + std::to_string(page) + " -l " +
+                                       std::to_string(page) + " '" + path + "' -"));
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(text, line);) {
+            std::erase(line, '\f');
+            line.erase(0, line.find_first_not_of(' '));
+            const bool footer = line.find(footerName) != std::string::npos && line.find("共") != std::string::npos;
+            if (!line.empty() && !footer) lines.push_back(line);
+        }
+        ASSERT_FALSE(lines.empty()) << "page " << page;
+        EXPECT_FALSE(std::regex_search(lines.back(), heading)) << "page " << page << " ends with " << lines.back();
+        EXPECT_FALSE(lines.back().ends_with("：")) << "page " << page << " ends with " << lines.back();
+    }
+}
+
+// Each line of notes ahead of the sections moves every later break: the
+// breaks fall in a dozen places.
+TEST_F(FullReportFile, NoPageEndsWithAHeadingOrALeadIn) {
+    for (std::size_t shift = 0; shift < 12; ++shift) {
+        SCOPED_TRACE("shifted by " + std::to_string(shift) + " lines");
+        FullReport report = reportWithReadings();
+        report.blocks.insert(report.blocks.begin() + 1, shift, SheetBlock{SheetParagraph{"注。"}});
+        const std::string path = file("pages.pdf").string();
+        writeFullReport(path, report);
+        expectNoPageEndsWithALeadIn(path, plainText(report.footerName));
+    }
+}
+
 // LibreOffice reads the Word form with real tables and the chart's picture.
 TEST_F(FullReportFile, WordFormOpensWithTablesAndThePicture) {
     support::convertWithLibreOffice(scratch->path(), "fodt", {file("report.doc")});
@@ -92,8 +246,8 @@ TEST_F(FullReportFile, WordFormOpensWithTablesAndThePicture) {
                                     {"table", "urn:oasis:names:tc:opendocument:xmlns:table:1.0"},
                                     {"draw", "urn:oasis:names:tc:opendocument:xmlns:drawing:1.0"},
                                     {"text", "urn:oasis:names:tc:opendocument:xmlns:text:1.0"}});
-    // Cover, inputs and design table.
-    EXPECT_GE(odf.select("//table:table").size(), 3u);
+    // Cover, inputs, structure and design table.
+    EXPECT_GE(odf.select("//table:table").size(), 4u);
     std::string cells;
     for (const std::string& cell : odf.texts("//table:table-cell")) cells += cell + "|";
     EXPECT_NE(cells.find("某公路改建工程"), std::string::npos) << cells.substr(0, 300);
@@ -126,7 +280,7 @@ TEST(ChartPictures, PngAtItsPrintedSize) {
     const std::vector<ChartPicture> pictures = chartPictures(report);
     ASSERT_EQ(pictures.size(), 1u);
     EXPECT_TRUE(pictures[0].png.starts_with("\x89PNG\r\n"));
-    EXPECT_EQ(pictures[0].widthPx, 1375);  // 660 pt at 150 dpi
+    EXPECT_EQ(pictures[0].widthPx, 1063);  // 510 pt at 150 dpi
     // Wider than cairo draws: an error, not a blank picture.
     EXPECT_THROW(renderChartPicture(SheetChart{ChartModel{}, 1e6, 10, ""}), DocumentWriterError);
 }

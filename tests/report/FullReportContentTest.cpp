@@ -1,6 +1,7 @@
 #include "calc/BaseEquivalentModulus.h"
 #include "calc/CalculateDesign.h"
 #include "calc/CombinedStressCheck.h"
+#include "calc/DecimalText.h"
 #include "calc/GradeAndTraffic.h"
 #include "calc/LoadFatigueStress.h"
 #include "calc/Numbers.h"
@@ -45,7 +46,32 @@ std::vector<SheetFormula> formulas(const FullReport& report) {
     return out;
 }
 
-std::string allText(const FullReport& report) {
+// The marked text without its ~{kept} groups' marks: what the tests look for
+// is the wording and the scripts, not where a line may break.
+std::string withoutKeeps(std::string_view marked) {
+    std::string out;
+    std::vector<bool> keeps;  // per open brace: a ~{ group
+    for (std::size_t i = 0; i < marked.size(); ++i) {
+        const char c = marked[i];
+        if (c == '\\' && i + 1 < marked.size()) {
+            out.append(marked, i++, 2);
+        } else if (c == '~' && i + 1 < marked.size() && marked[i + 1] == '{') {
+            keeps.push_back(true);
+            ++i;
+        } else if (c == '{') {
+            keeps.push_back(false);
+            out += c;
+        } else if (c == '}' && !keeps.empty()) {
+            if (!keeps.back()) out += c;
+            keeps.pop_back();
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string markedText(const FullReport& report) {
     std::string text;
     for (const SheetBlock& block : report.blocks) {
         if (const auto* h = std::get_if<SheetHeading>(&block)) text += h->text + "\n";
@@ -61,6 +87,8 @@ std::string allText(const FullReport& report) {
     }
     return text;
 }
+
+std::string allText(const FullReport& report) { return withoutKeeps(markedText(report)); }
 
 const std::vector<std::pair<const char*, DesignInput>>& cases() {
     static const std::vector<std::pair<const char*, DesignInput>> all{
@@ -213,10 +241,13 @@ TEST(FullReportContent, SurveyTableOnlyWhenItGaveTheLoadsUsed) {
     source.result = calculateDesign(source.input);
     source.survey = survey;
     const std::string text = allText(buildFullReport(source));
-    EXPECT_NE(text.find("按 " + std::string(axleLoadConversionForm.symbol) + " = " +
-                        std::string(axleLoadConversionForm.notation) + " 换算"),
-              std::string::npos);
-    EXPECT_NE(text.find("车甲|单轴-双轮组|100|1500|1|1500|"), std::string::npos);
+    EXPECT_NE(
+        text.find("按附录A.1 的 " + std::string(axleLoadConversionForm.symbol) + " = " +
+                  std::string(axleLoadConversionForm.notation) + " 换算为 100 kN 标准轴载，各轴型的轴–轮型系数为 " +
+                  "单轴-单轮 δ_{i} = 2220P_{i}^{−0.43}，单轴-双轮组 δ_{i} = 1："),
+        std::string::npos);
+    EXPECT_NE(text.find("车甲|单轴-双轮组|100|1500|1|1500.0|"), std::string::npos);
+    EXPECT_NE(text.find("|合计|||||1500.4|"), std::string::npos) << "the table's sum, at four digits";
     EXPECT_NE(text.find("合计 N_{s} = 1500.4 次/日，取整为 N_{s} = 1500 次/日。"), std::string::npos);
 
     source.input.initialAxleLoads = "2100";  // typed over the survey's figure
@@ -258,19 +289,20 @@ TEST(FullReportContent, LongSurveyIsGroupedWithTheSameTotals) {
     }
     const std::vector<AxleGroupText> within(rows.begin(), rows.begin() + surveyTableRowLimit);
     const SurveySheet rowByRow = surveySheet(within);
-    EXPECT_EQ(rowByRow.table.rows.size(), surveyTableRowLimit);
+    EXPECT_EQ(rowByRow.table.rows.size(), surveyTableRowLimit + 1) << "and the 合计 row";
     EXPECT_EQ(rowByRow.text.find("注："), std::string::npos);
 
     const SurveySheet grouped = surveySheet(rows);
-    ASSERT_EQ(grouped.table.rows.size(), 4u);
+    ASSERT_EQ(grouped.table.rows.size(), 5u);
+    EXPECT_EQ(grouped.table.rows.back().front(), "合计");
     const AxleLoadTableConversion converted = convertAxleLoadTable(rows);
     double front = 0;  // 车甲's front axles, summed row by row
     for (std::size_t i = 0; i < rows.size(); i += 4) front += converted.rows[i]->standardAxles;
-    EXPECT_EQ(grouped.table.rows[0],
-              (std::vector<std::string>{"车甲", "单轴-单轮", "50", "310", formatNumber(*converted.rows[0]->delta),
-                                        formatNumber(front)}));
+    EXPECT_EQ(grouped.table.rows[0], (std::vector<std::string>{"车甲", "单轴-单轮", "50.0", "310", "412.9", "1.953"}))
+        << "loads in one format, δ and standard axles to four digits; the exact figures are "
+        << formatNumber(*converted.rows[0]->delta) << " and " << formatNumber(front);
     EXPECT_EQ(grouped.table.rows[3][3], "600") << "车乙's rows under blanks and 100.0 too";
-    EXPECT_NE(grouped.text.find("合计 N_{s} = " + formatNumber(*converted.Ns) + " 次/日"), std::string::npos);
+    EXPECT_NE(grouped.text.find("合计 N_{s} = " + fixedDecimals(*converted.Ns, 1) + " 次/日"), std::string::npos);
     EXPECT_NE(grouped.text.find("注：调查共 122 行，多于 60 行，表中车型、轴型和轴载都相同的行合为一行"),
               std::string::npos);
 
@@ -280,12 +312,14 @@ TEST(FullReportContent, LongSurveyIsGroupedWithTheSameTotals) {
         distinct.push_back({"车丙", "单轴-双轮组", std::to_string(i % 2 ? 100 + i / 2 : 201 + i / 2), "1"});
     }
     const SurveySheet summed = surveySheet(distinct);
-    ASSERT_EQ(summed.table.rows.size(), surveyTableRowLimit);
+    ASSERT_EQ(summed.table.rows.size(), surveyTableRowLimit + 1);
     EXPECT_EQ(summed.table.rows.front()[2], "242");
     EXPECT_EQ(summed.table.rows[58][2], "300");
-    EXPECT_EQ(summed.table.rows.back()[0], "其余 141 组");
-    EXPECT_EQ(summed.table.rows.back()[3], "141");
-    EXPECT_NE(summed.text.find("标准轴载最小的 141 组合为末行"), std::string::npos);
+    const std::vector<std::string>& rest = summed.table.rows[surveyTableRowLimit - 1];
+    EXPECT_EQ(rest[0], "其余 141 组");
+    EXPECT_EQ(rest[3], "141");
+    EXPECT_EQ(summed.table.rows.back()[0], "合计");
+    EXPECT_NE(summed.text.find("标准轴载最小的 141 组合为合计前的一行"), std::string::npos);
 }
 
 TEST(FullReportContent, DesignSectionHasTheTableAndTheChart) {
@@ -304,10 +338,31 @@ TEST(FullReportContent, DesignSectionHasTheTableAndTheChart) {
     EXPECT_FALSE(chart->model.shapes.empty());
     // Without readings every row keeps the trial Bx, and the thinnest adequate
     // one, not the trial thickness, asks for a reading.
-    EXPECT_EQ(table->rows[0][2], "0.71");
+    EXPECT_EQ(table->rows[0][2], "0.710") << "Bx at three decimals in its column";
     EXPECT_NE(allText(report).find("Bx 沿用试算厚度的值 0.71，未随板厚变化。"), std::string::npos);
     EXPECT_NE(allText(report).find("最薄的满足要求的板厚为 0.23 m。请按图 B.2.2 查取该厚度的 Bx 后复核。"),
               std::string::npos);
+}
+
+// At the 160 mm of text both writers set the chart across, its smallest
+// type prints at 8 pt or more.
+TEST(FullReportContent, ChartTypeIsAtLeastEightPointOnPaper) {
+    const DesignInput input = startupDesignInput();
+    const FullReport report = reportFor(input, designSlabThickness(input));
+    constexpr double textWidthPt = 160 * 72 / 25.4;
+    bool found = false;
+    for (const SheetBlock& block : report.blocks) {
+        const auto* chart = std::get_if<SheetChart>(&block);
+        if (!chart) continue;
+        found = true;
+        const double scale = textWidthPt / chart->model.page.width;
+        for (const ChartShape& shape : chart->model.shapes) {
+            if (const auto* label = std::get_if<ChartLabel>(&shape)) {
+                EXPECT_GE(label->size.value_or(chart->model.page.fontSize) * scale, 8) << label->text;
+            }
+        }
+    }
+    EXPECT_TRUE(found);
 }
 
 TEST(FullReportContent, DesignRowsShowTheBxTheyWereComputedWith) {
@@ -322,10 +377,50 @@ TEST(FullReportContent, DesignRowsShowTheBxTheyWereComputedWith) {
     ASSERT_NE(table, nullptr);
     for (std::size_t i = 0; i < design.rows.size(); ++i) {
         EXPECT_EQ(table->rows[i][1], lOverRText(*design.rows[i].check())) << i;
-        EXPECT_EQ(table->rows[i][2], design.rows[i].bx.text) << i;
+        EXPECT_EQ(table->rows[i][2], fixedDecimals(readDecimal(design.rows[i].bx.text), 3)) << i;
+        EXPECT_EQ(table->rows[i][4], fixedDecimals(design.rows[i].check()->sigmaTr, 3)) << "σtr at three decimals";
     }
+    EXPECT_EQ(table->rows[0][2], "0.780") << "a reading as typed, at the column's decimals";
     EXPECT_EQ(table->rows[1][2], "0.747");
     EXPECT_EQ(allText(report).find("沿用试算厚度"), std::string::npos);
+}
+
+// When the design chose another thickness than the one typed: the inputs
+// table keeps the typed trial, the sections say which they check and where
+// its Bx comes from, and the conclusion, last before the signatures, speaks of
+// both.
+TEST(FullReportContent, ChosenThicknessIsCheckedAndSaidSo) {
+    FullReportSource source;
+    source.typedInput = startupDesignInput();
+    source.design = designSlabThickness(*source.typedInput, {}, BxReadings::parse("0.20:0.78,0.30:0.45"));
+    source.input = designInputFor(*source.typedInput, source.design->rows[*source.design->thinnestAdequate]);
+    source.result = calculateDesign(source.input);
+    source.cover.designer = "张工";
+    const FullReport report = buildFullReport(source);
+    const std::string text = allText(report);
+    for (const char* expected :
+         {"板块厚度|h|0.22|m|", "温度应力系数|B_{x}|0.71||",
+          "表中为试算厚度 h = 0.22 m（B_{x} = 0.71）；以下各节验算的是板厚设计所得最薄的满足要求的板厚 h = 0.23 m",
+          "L/r = 5/0.707 = 7.07，h = 0.23 m，由图B.2.2 的两个读数（h = 0.20 m 时 B_{x} = 0.78；h = 0.30 m 时 "
+          "B_{x} = 0.45）按板厚线性插值得 B_{x} = 0.681",
+          "由表3.0.3（可靠度系数）取 γ_{r} = 1.13", "第3.0.3条的极限状态设计表达式 γ_{r}(σ_{pr}+σ_{tr}) ≤ f_{r}",
+          "十二、结论\n试算厚度 h = 0.22 m 不满足要求。", "中最薄的满足要求的板厚为 h = 0.23 m。\n\n计算|张工|||"}) {
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+    }
+    EXPECT_EQ(text.find("由图B.2.2取"), std::string::npos);
+    // The structure's drawing is of the typed trial.
+    const SheetStructure* structure = nullptr;
+    for (const SheetBlock& block : report.blocks) {
+        if (const auto* s = std::get_if<SheetStructure>(&block)) structure = s;
+    }
+    ASSERT_NE(structure, nullptr);
+    ASSERT_EQ(structure->layers.size(), 4u);
+    EXPECT_EQ(structure->layers[0].thickness, "0.22");
+    EXPECT_EQ(structure->layers[1].name, "基层：刚性和半刚性");
+    EXPECT_EQ(structure->layers[3].modulus, "~{E_{0} = 30 MPa}");
+    const std::vector<double> heights = layerHeights(*structure, 120, 24, 34);
+    EXPECT_EQ(heights, (std::vector<double>{120 * 0.22 / 0.55, 120 * 0.18 / 0.55, 120 * 0.15 / 0.55, 34}));
+    EXPECT_TRUE(std::holds_alternative<SheetTable>(report.blocks.back())) << "the signatures close the report";
 }
 
 TEST(InlineMarkup, SplitsScriptsAndKeepsStrayMarks) {
@@ -337,6 +432,14 @@ TEST(InlineMarkup, SplitsScriptsAndKeepsStrayMarks) {
     EXPECT_EQ(runs[3].script, Script::superscript);
     EXPECT_EQ(runs[6].text, " a^b_c");
     EXPECT_EQ(plainText("E_{x}^{1/3}"), "Ex1/3");
+    // A kept group keeps its scripts; its runs say they are kept.
+    const std::vector<TextRun> kept = textRuns("取 ~{E_{2} = 600 MPa}，");
+    ASSERT_EQ(kept.size(), 5u);
+    EXPECT_FALSE(kept[0].unbroken);
+    EXPECT_TRUE(kept[1].unbroken && kept[2].unbroken && kept[3].unbroken);
+    EXPECT_EQ(kept[2].script, Script::subscript);
+    EXPECT_EQ(kept[3].text, " = 600 MPa");
+    EXPECT_FALSE(kept[4].unbroken) << "the group ends at its brace";
 }
 
 // Marked text reads back as exactly the text given to literalText, whatever
@@ -348,6 +451,7 @@ TEST(InlineMarkup, LiteralTextReadsBackAsTyped) {
     } cases[] = {
         {"A^{2}B_{x}C", "A^{2}B_{x}C"}, {"^{_{}}}", "^{_{}}}"},   {"a\\^{b}\\", "a\\^{b}\\"}, {"x_{", "x_{"},
         {"一\r\n二\n", "一\r\n二\n"},   {"tab\tend", "tab\tend"}, {"nul\0\x1b\x7f", "nul"},   {"bad\xff", "bad\uFFFD"},
+        {"~{kept}", "~{kept}"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -391,7 +495,8 @@ TEST(FullReportContent, UserTextEntersTheModelLiterally) {
          at = rtf.find("\\ql A^\\{2\\}B_\\{x\\}C\\cell", at + 1)) {
         ++cells;
     }
-    EXPECT_EQ(cells, std::size(coverBlockFields) + 1) << "each cover field and the vehicle's cell";
+    EXPECT_EQ(cells, std::size(coverBlockFields) + 1 + 3)
+        << "each cover field, the vehicle's cell and the signature block's three names";
 }
 
 // A line break in a cover field is one in the RTF, in the same cell.
@@ -449,6 +554,31 @@ TEST(FullReportRtf, TablesFooterPaperAndPicture) {
     EXPECT_NE(rtf.find("89504e470d0a"), std::string::npos);
     for (unsigned char c : rtf) ASSERT_LT(c, 0x80);
     EXPECT_EQ(formatFullReportRtf(report, {}).find("\\pict"), std::string::npos);
+}
+
+// Every lead-in ("…计算：") keeps with what it introduces, and a paragraph
+// that holds a quantity is not justified, in the model and in the RTF.
+TEST(FullReportRtf, LeadInsKeepWithNextAndQuantitiesAreNotJustified) {
+    const DesignInput input = startupDesignInput();
+    const FullReport report = reportFor(input, designSlabThickness(input));
+    std::size_t leadIns = 0;
+    for (const SheetBlock& block : report.blocks) {
+        const auto* p = std::get_if<SheetParagraph>(&block);
+        if (!p) continue;
+        if (p->text.ends_with("：")) {
+            ++leadIns;
+            EXPECT_TRUE(p->keepWithNext) << p->text;
+        }
+        EXPECT_EQ(p->justified, p->text.find("~{") == std::string::npos) << p->text;
+    }
+    EXPECT_GE(leadIns, 10u);
+    const std::string rtf = formatFullReportRtf(report, {});
+    std::size_t kept = 0;
+    for (const char* start : {"\\fi480\\ql\\keepn", "\\fi480\\qj\\keepn"}) {
+        for (std::size_t at = rtf.find(start); at != std::string::npos; at = rtf.find(start, at + 1)) ++kept;
+    }
+    EXPECT_GE(kept, leadIns) << "each lead-in paragraph with \\keepn";
+    EXPECT_NE(rtf.find("\\trkeep"), std::string::npos) << "no row breaks across a page";
 }
 
 }  // namespace

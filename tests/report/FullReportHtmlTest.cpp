@@ -39,7 +39,8 @@ TEST(FullReportHtml, HoldsEveryBlockOfTheModel) {
             }
             EXPECT_NE(body.find(line), std::string::npos) << line;
         } else if (const auto* t = std::get_if<SheetTable>(&block)) {
-            const xmlNodePtr table = doc.select("//h:body/h:table[not(@class='cover')]")[tables++];
+            const xmlNodePtr table =
+                doc.select("//h:body/h:table[not(@class='cover') and not(@class='structure')]")[tables++];
             std::vector<std::string> header;
             for (const std::string& cell : t->header) header.push_back(plainText(cell));
             EXPECT_EQ(doc.texts("h:thead/h:tr/h:th", table), header) << "a header the print repeats";
@@ -54,6 +55,12 @@ TEST(FullReportHtml, HoldsEveryBlockOfTheModel) {
                               c < t->numericColumns.size() && t->numericColumns[c]);
                 }
             }
+        } else if (const auto* structure = std::get_if<SheetStructure>(&block)) {
+            const std::vector<xmlNodePtr> layers = doc.select("//h:table[@class='structure']/h:tbody/h:tr");
+            ASSERT_EQ(layers.size(), structure->layers.size());
+            for (std::size_t i = 0; i < layers.size(); ++i) {
+                EXPECT_NE(XmlDocument::text(layers[i]).find(plainText(structure->layers[i].name)), std::string::npos);
+            }
         } else if (const auto* chart = std::get_if<SheetChart>(&block)) {
             const xmlNodePtr figure = doc.select("//h:figure")[charts++];
             ASSERT_EQ(doc.select("s:svg", figure).size(), 1u) << "the chart as vectors";
@@ -61,6 +68,7 @@ TEST(FullReportHtml, HoldsEveryBlockOfTheModel) {
         }
     }
     EXPECT_GT(tables, 0u);
+    EXPECT_EQ(body.find("\u200B"), std::string::npos) << "a formula's breaks are <wbr/>, not characters";
     EXPECT_EQ(charts, 1u);
     EXPECT_EQ(html.find("<script"), std::string::npos);
     EXPECT_EQ(html.find("<?xml"), std::string::npos) << "the chart's prolog stays out of the document";

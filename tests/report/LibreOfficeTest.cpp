@@ -128,5 +128,21 @@ TEST_F(LibreOfficeTest, EveryParagraphIs14PointWithAChineseFace) {
     }
 }
 
+// The report declares its paper: a word processor opens it on A4, not on its
+// own default (US Letter for LibreOffice).
+TEST_F(LibreOfficeTest, OpensOnA4Paper) {
+    const support::XmlDocument odf(readFile(folder / "out" / "计算书.fodt"),
+                                   {{"office", "urn:oasis:names:tc:opendocument:xmlns:office:1.0"},
+                                    {"style", styleNamespace},
+                                    {"fo", "urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"}});
+    const std::vector<xmlNodePtr> pages = odf.select("//style:page-layout/style:page-layout-properties");
+    ASSERT_FALSE(pages.empty());
+    const char* fo = "urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0";
+    for (xmlNodePtr page : pages) {
+        EXPECT_EQ(support::XmlDocument::attribute(page, "page-width", fo), "8.2681in");    // 210 mm
+        EXPECT_EQ(support::XmlDocument::attribute(page, "page-height", fo), "11.6929in");  // 297 mm
+    }
+}
+
 }  // namespace
 }  // namespace korvane

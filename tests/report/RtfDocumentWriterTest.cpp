@@ -74,7 +74,8 @@ TEST_F(RtfDocumentWriterTest, WritesOneAsciiDocumentIn14PointType) {
     const std::string rtf = readFile(target);
     EXPECT_EQ(rtf,
               "{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0\\froman\\fcharset0 Times New Roman;}"
-              "{\\f1\\fnil\\fcharset134 \\uc2\\u23435\\'cb\\'ce\\u20307\\'cc\\'e5;}}{\\*\\generator Korvane;}\n"
+              "{\\f1\\fnil\\fcharset134 \\uc2\\u23435\\'cb\\'ce\\u20307\\'cc\\'e5;}}{\\*\\generator Korvane;}"
+              "\\paperw11906\\paperh16838\n"
               "\\loch\\f0\\hich\\af0\\dbch\\af1\n"
               "\\fs28 \\uc2\\u19968\\'d2\\'bb\\u12289\\'a1\\'a2\\u21407\\'d4\\'ad\\u22987\\'ca\\'bc\\u-29372\\'d7\\'ca"
               "\\u26009\\'c1\\'cf\\par\n}\n");

@@ -117,6 +117,59 @@ TEST(ThicknessChartModel, FitsANarrowPage) {
     }
 }
 
+// No label covers another, nor a mark's line (trial, thinnest adequate,
+// strength), nor a marker, on the printed page and the window's, for designs
+// whose marks lie close together or coincide.
+TEST(ThicknessChartModel, LabelsCoverNoLabelNorAMarksLine) {
+    const DesignInput startup = startupDesignInput();
+    DesignInput thick = startup;
+    thick.slabThickness = "0.26";
+    const struct {
+        const char* name;
+        ThicknessDesign design;
+        const char* trial;
+    } cases[] = {
+        {"start-up, trial next to the thinnest", startupDesign(), "0.22"},
+        {"trial is the thinnest", startupDesign(), "0.23"},
+        {"Bx readings", designSlabThickness(startup, {}, BxReadings::parse("0.20:0.78,0.30:0.45")), "0.22"},
+        {"trial at 0.26 in a short range", designSlabThickness(thick, ThicknessRange("0.20", "0.30", "0.01")), "0.26"},
+        {"none adequate", designSlabThickness(startup, ThicknessRange("0.16", "0.21", "0.01")), "0.20"},
+    };
+    for (const auto& c : cases) {
+        for (const ThicknessChartPage& page : {printedThicknessChart, ThicknessChartPage{440, 280, false}}) {
+            SCOPED_TRACE(std::string(c.name) + (page.printed ? ", printed" : ", window"));
+            const ChartModel chart = thicknessChartModel(c.design, c.trial, page);
+            const std::vector<ChartLabel> labels = shapesOf<ChartLabel>(chart);
+            for (std::size_t i = 0; i < labels.size(); ++i) {
+                const ChartBox box = labelBox(labels[i], chart.page);
+                for (std::size_t j = i + 1; j < labels.size(); ++j) {
+                    EXPECT_FALSE(box.overlaps(labelBox(labels[j], chart.page)))
+                        << labels[i].text << " | " << labels[j].text;
+                }
+                for (const ChartLine& line : shapesOf<ChartLine>(chart)) {
+                    const bool mark = line.stroke.colour == "#7d3c98" || line.stroke.colour == "#1e8449" ||
+                                      (line.stroke.colour == "#c0392b" && line.x2 - line.x1 > 100);
+                    if (mark) {
+                        EXPECT_FALSE(box.crosses(line.x1, line.y1, line.x2, line.y2)) << labels[i].text;
+                    }
+                }
+                for (const ChartMarker& m : shapesOf<ChartMarker>(chart)) {
+                    if (m.y > chart.y.ticks.front().position) continue;  // the legend's samples
+                    EXPECT_FALSE(box.overlaps({m.x - m.radius, m.y - m.radius, m.x + m.radius, m.y + m.radius}))
+                        << labels[i].text;
+                }
+            }
+            EXPECT_EQ(labelStarting(chart, "最薄满足要求厚度") != nullptr, c.design.thinnestAdequate.has_value());
+            // The strength's line lies inside the plot, clear of its frame.
+            for (const ChartLine& line : shapesOf<ChartLine>(chart)) {
+                if (line.stroke.colour != "#c0392b" || line.x2 - line.x1 < 100) continue;  // not the legend's sample
+                EXPECT_LT(line.y1, chart.y.ticks.front().position - 1);
+                EXPECT_GT(line.y1, chart.y.ticks.back().position + 1);
+            }
+        }
+    }
+}
+
 // The trial mark is the only change the trial thickness makes to the file.
 TEST(ThicknessChartModel, TheTrialMarkIsTheOnlyChangeToTheFile) {
     std::string svg = renderThicknessChart(startupDesign(), "0.22");
