@@ -36,6 +36,8 @@ std::string_view bxSourceName(BxSource source);
 struct BxReadingText {
     std::string slabThickness;
     std::string tempStressCoefficient;
+
+    bool operator==(const BxReadingText&) const = default;
 };
 
 // The Bx one thickness computes with.

@@ -1,0 +1,173 @@
+#include "project/ProjectComparison.h"
+
+#include "calc/CalculateDesign.h"
+#include "calc/CalculationErrorMessage.h"
+#include "calc/Numbers.h"
+#include "calc/PlausibilityWarnings.h"
+#include "calc/ResultFields.h"
+#include "calc/StrengthMargin.h"
+#include "calc/ThicknessDesign.h"
+#include "workbench/CheckViewTexts.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace korvane {
+namespace {
+
+struct ColumnInfo {
+    std::string_view key;
+    std::string_view caption;
+};
+
+constexpr std::array<ColumnInfo, comparisonColumnCount> columns{{
+    {"section", "路段"},
+    {"alternative", "方案"},
+    {"chosen", "选定"},
+    {"slabThickness", "板块厚度 h (m)"},
+    {"verdict", "结论"},
+    {"margin", "富余 fr−γr(σpr+σtr) (MPa)"},
+    {"thinnest", "最薄满足厚度 (m)"},
+    {"Ns", "初期标准轴载 Ns（次/日）"},
+    {"Ne", "累计标准轴载 Ne（次）"},
+    {"trafficClass", "交通等级"},
+    {"bx", "温度应力系数 Bx"},
+    {"bxSource", "Bx 来源"},
+}};
+
+constexpr std::string_view chosenMark = "√";
+constexpr std::string_view notChosenMark = "";
+constexpr std::string_view noThinnest = "无";
+
+std::string& cell(ComparisonRow& row, ComparisonColumn column) { return row.cells[static_cast<std::size_t>(column)]; }
+
+std::string renderedField(const DesignResult& result, std::string_view name) {
+    const auto& fields = resultFields();
+    const auto found = std::ranges::find(fields, name, &ResultFieldInfo::name);
+    return renderResultField(result, *found);
+}
+
+// Where the form's Bx stands among the readings: the reading or the
+// interpolation that gives the very same value for the trial thickness, else
+// the value typed in the form.
+BxChoice formBxChoice(const ProjectAlternative& alternative) {
+    const std::string& typed = alternative.input.tempStressCoefficient;
+    BxChoice typedChoice{typed, BxSource::trial, {}, {}};
+    try {
+        const BxReadingTable table = readBxReadingTable(alternative.bxReadings);
+        if (table.readings.empty()) return typedChoice;
+        const BxReadings readings(table.readings);
+        const std::optional<PlainDecimal> h = readPlainDecimal(alternative.input.slabThickness).value;
+        if (!h) return typedChoice;
+        BxChoice choice = readings.at(*h, typed);
+        if (choice.source == BxSource::nearest) return typedChoice;
+        const std::optional<PlainDecimal> read = readPlainDecimal(choice.text).value;
+        const std::optional<PlainDecimal> form = readPlainDecimal(typed).value;
+        if (read && form && compare(*read, *form) == 0) return choice;
+    } catch (const BxReadingError&) {
+        // Readings that cannot be used give no Bx: the form's value stands alone.
+    }
+    return typedChoice;
+}
+
+std::string bxSourceText(const BxChoice& bx) {
+    switch (bx.source) {
+    case BxSource::reading: return "h = " + bx.lowerReading + " m 的读数";
+    case BxSource::interpolated: return "由 h = " + bx.lowerReading + " m 与 " + bx.upperReading + " m 的读数插值";
+    case BxSource::trial:
+    case BxSource::nearest: break;
+    }
+    return "表单输入";
+}
+
+std::string thinnestText(const ProjectAlternative& alternative) {
+    const DesignRangeTexts range = alternative.range.value_or(defaultDesignRange());
+    try {
+        const BxReadingTable table = readBxReadingTable(alternative.bxReadings);
+        const ThicknessDesign design = designSlabThickness(
+            alternative.input, ThicknessRange(range.from, range.to, range.step), BxReadings(table.readings));
+        return design.thinnestAdequate ? design.rows[*design.thinnestAdequate].slabThickness : std::string(noThinnest);
+    } catch (const ThicknessRangeError&) {
+        // A range or readings that cannot be swept have no thinnest row: the
+        // design pane says why.
+        return std::string(checkNoValue);
+    } catch (const BxReadingError&) {
+        return std::string(checkNoValue);
+    }
+}
+
+// The check of an alternative by JTG D40-2011 comes from its own engine.
+void fillEdition2011(ComparisonRow& row) {
+    for (std::size_t c = static_cast<std::size_t>(ComparisonColumn::slabThickness); c < comparisonColumnCount; ++c)
+        row.cells[c] = checkNoValue;
+    cell(row, ComparisonColumn::verdict) = "未计算（JTG D40-2011）";
+    row.error = "按 JTG D40-2011 的方案在此尚未计算";
+}
+
+}  // namespace
+
+std::string_view comparisonColumnCaption(ComparisonColumn column) {
+    return columns[static_cast<std::size_t>(column)].caption;
+}
+
+std::string_view comparisonColumnKey(ComparisonColumn column) { return columns[static_cast<std::size_t>(column)].key; }
+
+ComparisonRow comparisonRow(const Project& project, std::size_t sectionIndex, std::size_t alternativeIndex) {
+    const ProjectSection& section = project.sections.at(sectionIndex);
+    const ProjectAlternative& alternative = section.alternatives.at(alternativeIndex);
+    ComparisonRow row;
+    row.section = sectionIndex;
+    row.alternative = alternativeIndex;
+    row.chosen = section.chosen == alternativeIndex;
+    cell(row, ComparisonColumn::section) = section.name;
+    cell(row, ComparisonColumn::alternative) = alternative.name;
+    cell(row, ComparisonColumn::chosen) = row.chosen ? chosenMark : notChosenMark;
+    if (alternative.edition == DesignEdition::jtg2011) {
+        fillEdition2011(row);
+        return row;
+    }
+    const DesignInput& input = alternative.input;
+    cell(row, ComparisonColumn::slabThickness) = formatNumber(parseNumberPrefix(input.slabThickness));
+    cell(row, ComparisonColumn::Ns) = formatNumber(parseNumberPrefix(input.initialAxleLoads));
+    const BxChoice bx = formBxChoice(alternative);
+    row.bxSource = bx.source;
+    cell(row, ComparisonColumn::bx) = formatNumber(parseNumberPrefix(input.tempStressCoefficient));
+    cell(row, ComparisonColumn::bxSource) = bxSourceText(bx);
+    cell(row, ComparisonColumn::thinnest) = thinnestText(alternative);
+    try {
+        const DesignResult result = calculateDesign(input);
+        const bool outside = isOutsideMethod(result);
+        row.computed = true;
+        row.adequate = result.thicknessAdequate && !outside;
+        row.state = outside                    ? RowState::outsideMethod
+                    : result.thicknessAdequate ? RowState::adequate
+                                               : RowState::inadequate;
+        cell(row, ComparisonColumn::verdict) = outside ? "超出适用范围" : result.thicknessAdequate ? "满足" : "不满足";
+        cell(row, ComparisonColumn::margin) = formatNumber(strengthMargin(result));
+        cell(row, ComparisonColumn::Ne) = renderedField(result, "Ne");
+        cell(row, ComparisonColumn::trafficClass) = result.trafficClass;
+    } catch (const CalculationError& error) {
+        row.state = RowState::failed;
+        row.error = calculationErrorMessage(error, input);
+        cell(row, ComparisonColumn::verdict) = checkFailedVerdict;
+        cell(row, ComparisonColumn::margin) = checkNoValue;
+        cell(row, ComparisonColumn::Ne) = checkNoValue;
+        cell(row, ComparisonColumn::trafficClass) = checkNoValue;
+    }
+    return row;
+}
+
+ProjectComparison compareProject(const Project& project) {
+    ProjectComparison comparison;
+    comparison.allChosenAdequate = true;
+    for (std::size_t s = 0; s < project.sections.size(); ++s) {
+        for (std::size_t a = 0; a < project.sections[s].alternatives.size(); ++a) {
+            ComparisonRow row = comparisonRow(project, s, a);
+            if (row.chosen && !row.adequate) comparison.allChosenAdequate = false;
+            comparison.rows.push_back(std::move(row));
+        }
+    }
+    return comparison;
+}
+
+}  // namespace korvane
