@@ -283,6 +283,8 @@ Json parseDocument(std::string_view bytes) {
     } catch (const Json::parse_error& error) {
         throw ProjectFileError(ProjectFileError::Kind::format, "项目文件有误：不是有效的 UTF-8 JSON 文档（第 " +
                                                                    std::to_string(error.byte) + " 个字节处）");
+    } catch (const Json::out_of_range&) {
+        throw ProjectFileError(ProjectFileError::Kind::format, "项目文件有误：其中有超出范围的数");
     }
 }
 
