@@ -46,7 +46,8 @@ std::string& cell(ComparisonRow& row, ComparisonColumn column) { return row.cell
 
 std::string renderedField(const DesignResult& result, std::string_view name) {
     const auto& fields = resultFields();
-    const auto found = std::ranges::find(fields, name, &ResultFieldInfo::name);
+    const auto found =
+        std::find_if(fields.begin(), fields.end(), [name](const ResultFieldInfo& field) { return field.name == name; });
     return renderResultField(result, *found);
 }
 
