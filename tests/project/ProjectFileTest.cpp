@@ -208,6 +208,8 @@ TEST(ProjectDataFile, ADataFileImportedAndExportedIsByteIdentical) {
         support::writeFile(path, bytes);
         const ProjectSection section = importDataFile("K0", path);
         EXPECT_EQ(dataFileOfAlternative(section.alternatives.at(0)), bytes);
+        exportAlternative((folder / "导出.hd1").string(), section.alternatives.at(0));
+        EXPECT_EQ(support::readFile(folder / "导出.hd1"), bytes);
         EXPECT_EQ(dataFileOfAlternative(sectionFromDataFile("K0", bytes).alternatives.at(0)), bytes);
         // And through a saved project.
         Project project;
@@ -218,6 +220,8 @@ TEST(ProjectDataFile, ADataFileImportedAndExportedIsByteIdentical) {
     ProjectAlternative edition2011;
     edition2011.edition = DesignEdition::jtg2011;
     EXPECT_THROW(dataFileOfAlternative(edition2011), DataFileError);
+    EXPECT_THROW(exportAlternative((folder / "2011.hd1").string(), edition2011), DataFileError);
+    EXPECT_FALSE(std::filesystem::exists(folder / "2011.hd1"));
 }
 
 }  // namespace
