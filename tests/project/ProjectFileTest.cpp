@@ -32,7 +32,6 @@ ProjectAlternative randomAlternative(std::mt19937& random) {
     const auto chance = [&] { return std::bernoulli_distribution(0.5)(random); };
     if (std::bernoulli_distribution(0.2)(random)) {
         alternative.edition = DesignEdition::jtg2011;
-        alternative.input = startupDesignInput();
         alternative.inputs2011 = {{"slabModel", "twoLayer"}, {"slabThickness", randomText(random)}};
     } else {
         for (const FieldInfo& field : designFields()) {
