@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 namespace korvane {
@@ -169,6 +170,25 @@ TEST(ProjectFile, RefusesMoreSectionsOrBytesThanItsCaps) {
     } catch (const ProjectFileError& error) {
         EXPECT_EQ(error.kind(), ProjectFileError::Kind::tooLarge);
     }
+}
+
+TEST(ProjectFile, RefusesToSaveWhatItCouldNotOpenAgain) {
+    const auto refused = [](const std::function<void(Project&)>& change) {
+        Project project;
+        project.sections = {newProjectSection("K0"), newProjectSection("K1")};
+        change(project);
+        try {
+            formatProjectFile(project);
+        } catch (const ProjectFileError& error) {
+            return error.kind() == ProjectFileError::Kind::save;
+        }
+        return false;
+    };
+    EXPECT_TRUE(refused([](Project& p) { p.sections[1].name = "K0"; }));
+    EXPECT_TRUE(refused([](Project& p) { p.sections[0].name.clear(); }));
+    EXPECT_TRUE(refused([](Project& p) { p.sections[0].chosen = 1; }));
+    EXPECT_TRUE(refused([](Project& p) { p.sections[0].alternatives[0].input.slabThickness = "0.2\xFF"; }));
+    EXPECT_FALSE(refused([](Project&) {}));
 }
 
 TEST(ProjectFile, IsSavedBesideAndReadBackFromDisk) {
