@@ -253,5 +253,19 @@ TEST_F(ProjectChecker, WritesOneCompleteReportWithTheCoverOnceAndPagesNumberedTh
     EXPECT_EQ(count(rtf, "\\fldinst PAGE}"), 1U);
 }
 
+TEST_F(ProjectChecker, ExpandsASurveyByVehicleFromTheLibraryForTheReport) {
+    const std::string survey = std::string(KORVANE_EXAMPLES) + "/vehicle-traffic-survey.csv";
+    const Json single = Json::parse(run({"--axle-loads", survey, "--json"}).out);
+    Project project;
+    project.sections.push_back(newProjectSection("K0"));
+    ProjectAlternative& a = project.sections[0].alternatives[0];
+    a.surveyRows = parseAxleLoadTable(support::readFile(survey)).rows;
+    a.nsFromSurvey = true;
+    a.input.initialAxleLoads = single["input"]["initialAxleLoads"];
+    const CheckerRun r = run({"--project", write(project), "--full-report", file("车型.pdf")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(count(pdfText(file("车型.pdf")), "初期标准轴载由交通调查"), 1U);
+}
+
 }  // namespace
 }  // namespace korvane
