@@ -86,11 +86,13 @@ Options2011 parseOptions2011(int argc, char** argv) {
             options.designOptionGiven = true;
         } else if (arg == "--full-report") {
             options.fullReport = FullReportRequest{path(), {}};
-        } else if (arg == "--project" || arg == "--section" || arg == "--designer" || arg == "--checker" ||
+        } else if (arg == "--project-name" || arg == "--section" || arg == "--designer" || arg == "--checker" ||
                    arg == "--reviewer" || arg == "--date") {
+            // --project names a project file; the cover's project name is --project-name.
+            const std::string key = arg == "--project-name" ? "project" : arg.substr(2);
             const CoverField* field = nullptr;
             for (const CoverField& f : coverBlockFields) {
-                if (arg.substr(2) == f.key) field = &f;
+                if (key == f.key) field = &f;
             }
             std::string& target = options.cover.*(field ? field->member : &CoverBlock::date);
             target = text();

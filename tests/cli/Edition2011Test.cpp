@@ -152,7 +152,8 @@ TEST_F(Checker, Edition2011DesignNamesTheThinnestAndItsStatus) {
 
 TEST_F(Checker, Edition2011WritesTheCompleteReportAsPdfAndRtf) {
     std::vector<std::string> args = setArguments(support::exampleB2());
-    for (const char* a : {"--design", "--from", "0.20", "--to", "0.30", "--project", "某高速公路"}) args.push_back(a);
+    for (const char* a : {"--design", "--from", "0.20", "--to", "0.30", "--project-name", "某高速公路"})
+        args.push_back(a);
     for (const char* name : {"计算书.pdf", "计算书.rtf"}) {
         std::vector<std::string> withReport = args;
         withReport.push_back("--full-report");

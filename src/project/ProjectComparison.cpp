@@ -1,0 +1,261 @@
+#include "project/ProjectComparison.h"
+
+#include "calc/CalculateDesign.h"
+#include "calc/CalculationErrorMessage.h"
+#include "calc/Numbers.h"
+#include "calc/PlausibilityWarnings.h"
+#include "calc/ResultFields.h"
+#include "calc/StrengthMargin.h"
+#include "calc/ThicknessDesign.h"
+#include "fileio/CsvField.h"
+#include "input/DesignFields.h"
+#include "workbench/CheckViewTexts.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+
+namespace korvane {
+namespace {
+
+struct ColumnInfo {
+    std::string_view key;
+    std::string_view caption;
+};
+
+constexpr std::array<ColumnInfo, comparisonColumnCount> columns{{
+    {"section", "路段"},
+    {"alternative", "方案"},
+    {"chosen", "选定"},
+    {"slabThickness", "板厚 h (m)"},
+    {"verdict", "结论"},
+    {"margin", "富余 (MPa)"},
+    {"thinnest", "最薄满足板厚 (m)"},
+    {"Ns", "Ns (次/日)"},
+    {"Ne", "Ne (次)"},
+    {"trafficClass", "交通等级"},
+    {"bx", "Bx"},
+    {"bxSource", "Bx 来源"},
+}};
+
+constexpr std::string_view chosenMark = "√";
+constexpr std::string_view notChosenMark = "";
+constexpr std::string_view noThinnest = "无";
+
+std::string& cell(ComparisonRow& row, ComparisonColumn column) { return row.cells[static_cast<std::size_t>(column)]; }
+
+std::string renderedField(const DesignResult& result, std::string_view name) {
+    const auto& fields = resultFields();
+    const auto found =
+        std::find_if(fields.begin(), fields.end(), [name](const ResultFieldInfo& field) { return field.name == name; });
+    return renderResultField(result, *found);
+}
+
+// Where the form's Bx stands among the readings: the reading or the
+// interpolation that gives the very same value for the trial thickness, else
+// the value typed in the form.
+BxChoice formBxChoice(const ProjectAlternative& alternative) {
+    const std::string& typed = alternative.input.tempStressCoefficient;
+    BxChoice typedChoice{typed, BxSource::trial, {}, {}};
+    try {
+        const BxReadingTable table = readBxReadingTable(alternative.bxReadings);
+        if (table.readings.empty()) return typedChoice;
+        const BxReadings readings(table.readings);
+        const std::optional<PlainDecimal> h = readPlainDecimal(alternative.input.slabThickness).value;
+        if (!h) return typedChoice;
+        BxChoice choice = readings.at(*h, typed);
+        if (choice.source == BxSource::nearest) return typedChoice;
+        const std::optional<PlainDecimal> read = readPlainDecimal(choice.text).value;
+        const std::optional<PlainDecimal> form = readPlainDecimal(typed).value;
+        if (read && form && compare(*read, *form) == 0) return choice;
+    } catch (const BxReadingError&) {
+        // Readings that cannot be used give no Bx: the form's value stands alone.
+    }
+    return typedChoice;
+}
+
+std::string bxSourceText(const BxChoice& bx) {
+    switch (bx.source) {
+    case BxSource::reading: return "h = " + bx.lowerReading + " m 的读数";
+    case BxSource::interpolated: return "由 h = " + bx.lowerReading + " m 与 " + bx.upperReading + " m 的读数插值";
+    case BxSource::trial:
+    case BxSource::nearest: break;
+    }
+    return "表单输入";
+}
+
+// The thinnest adequate thickness of the design over the range: each
+// thickness is computed as the design computes its row, thinnest first, and
+// the search stops at the first adequate one, which is the design's.
+std::string thinnestText(const ProjectAlternative& alternative) {
+    const DesignRangeTexts range = alternative.range.value_or(defaultDesignRange());
+    try {
+        const ThicknessRange thicknesses(range.from, range.to, range.step);
+        const BxReadings readings(readBxReadingTable(alternative.bxReadings).readings);
+        for (std::size_t i = 0; i < thicknesses.count(); ++i) {
+            const std::string h = thicknesses.thicknessText(i);
+            const ThicknessDesign row =
+                designSlabThickness(alternative.input, ThicknessRange(h, h, range.step), readings);
+            if (row.thinnestAdequate) return row.rows.front().slabThickness;
+        }
+        return std::string(noThinnest);
+    } catch (const ThicknessRangeError&) {
+        // A range or readings that cannot be swept have no thinnest row: the
+        // design pane says why.
+        return std::string(checkNoValue);
+    } catch (const BxReadingError&) {
+        return std::string(checkNoValue);
+    }
+}
+
+// The check of an alternative by JTG D40-2011 comes from its own engine.
+void fillEdition2011(ComparisonRow& row) {
+    for (std::size_t c = static_cast<std::size_t>(ComparisonColumn::slabThickness); c < comparisonColumnCount; ++c)
+        row.cells[c] = checkNoValue;
+    cell(row, ComparisonColumn::verdict) = "未计算（JTG D40-2011）";
+    row.error = "按 JTG D40-2011 的方案在此尚未计算";
+}
+
+}  // namespace
+
+std::string_view comparisonColumnCaption(ComparisonColumn column) {
+    return columns[static_cast<std::size_t>(column)].caption;
+}
+
+std::string_view comparisonColumnKey(ComparisonColumn column) { return columns[static_cast<std::size_t>(column)].key; }
+
+namespace {
+
+// The cells of a row that follow from the alternative alone.
+ComparisonRow checkedRow(const ProjectAlternative& alternative) {
+    ComparisonRow row;
+    if (alternative.edition == DesignEdition::jtg2011) {
+        fillEdition2011(row);
+        return row;
+    }
+    const DesignInput& input = alternative.input;
+    cell(row, ComparisonColumn::slabThickness) = formatNumber(parseNumberPrefix(input.slabThickness));
+    cell(row, ComparisonColumn::Ns) = formatNumber(parseNumberPrefix(input.initialAxleLoads));
+    const BxChoice bx = formBxChoice(alternative);
+    row.bxSource = bx.source;
+    cell(row, ComparisonColumn::bx) = formatNumber(parseNumberPrefix(input.tempStressCoefficient));
+    cell(row, ComparisonColumn::bxSource) = bxSourceText(bx);
+    cell(row, ComparisonColumn::thinnest) = thinnestText(alternative);
+    try {
+        const DesignResult result = calculateDesign(input);
+        const bool outside = isOutsideMethod(result);
+        row.computed = true;
+        row.adequate = result.thicknessAdequate && !outside;
+        row.state = outside                    ? RowState::outsideMethod
+                    : result.thicknessAdequate ? RowState::adequate
+                                               : RowState::inadequate;
+        cell(row, ComparisonColumn::verdict) = outside ? "超出适用范围" : result.thicknessAdequate ? "满足" : "不满足";
+        cell(row, ComparisonColumn::margin) = formatNumber(strengthMargin(result));
+        cell(row, ComparisonColumn::Ne) = renderedField(result, "Ne");
+        cell(row, ComparisonColumn::trafficClass) = result.trafficClass;
+    } catch (const CalculationError& error) {
+        row.state = RowState::failed;
+        row.error = calculationErrorMessage(error, input);
+        cell(row, ComparisonColumn::verdict) = checkFailedVerdict;
+        cell(row, ComparisonColumn::margin) = checkNoValue;
+        cell(row, ComparisonColumn::Ne) = checkNoValue;
+        cell(row, ComparisonColumn::trafficClass) = checkNoValue;
+    }
+    return row;
+}
+
+// The row placed in its project: which section and alternative it is, and whether it is chosen.
+ComparisonRow placedRow(ComparisonRow row, const Project& project, std::size_t sectionIndex,
+                        std::size_t alternativeIndex) {
+    const ProjectSection& section = project.sections.at(sectionIndex);
+    row.section = sectionIndex;
+    row.alternative = alternativeIndex;
+    row.chosen = section.chosen == alternativeIndex;
+    cell(row, ComparisonColumn::section) = section.name;
+    cell(row, ComparisonColumn::alternative) = section.alternatives.at(alternativeIndex).name;
+    cell(row, ComparisonColumn::chosen) = row.chosen ? chosenMark : notChosenMark;
+    return row;
+}
+
+// What a row is computed from, as one text: the edition, the 21 inputs, the
+// range and the readings, each text after its length.
+std::string checkKey(const ProjectAlternative& alternative) {
+    std::string key(1, static_cast<char>(alternative.edition == DesignEdition::jtg2011));
+    const auto add = [&key](std::string_view text) {
+        key += std::to_string(text.size());
+        key += ':';
+        key += text;
+    };
+    for (const FieldInfo& field : designFields()) {
+        if (field.member) add(alternative.input.*field.member);
+    }
+    key += static_cast<char>('0' + alternative.input.steelFibre);
+    if (alternative.range) {
+        add(alternative.range->from);
+        add(alternative.range->to);
+        add(alternative.range->step);
+    }
+    key += alternative.range ? "|" : "-";
+    for (const BxReadingText& reading : alternative.bxReadings) {
+        add(reading.slabThickness);
+        add(reading.tempStressCoefficient);
+    }
+    return key;
+}
+
+template <typename RowOf>
+ProjectComparison comparison(const Project& project, RowOf rowOf) {
+    ProjectComparison comparison;
+    comparison.allChosenAdequate = true;
+    for (std::size_t s = 0; s < project.sections.size(); ++s) {
+        for (std::size_t a = 0; a < project.sections[s].alternatives.size(); ++a) {
+            ComparisonRow row = placedRow(rowOf(project.sections[s].alternatives[a]), project, s, a);
+            if (row.chosen && !row.adequate) comparison.allChosenAdequate = false;
+            comparison.rows.push_back(std::move(row));
+        }
+    }
+    return comparison;
+}
+
+}  // namespace
+
+ComparisonRow comparisonRow(const Project& project, std::size_t sectionIndex, std::size_t alternativeIndex) {
+    return placedRow(checkedRow(project.sections.at(sectionIndex).alternatives.at(alternativeIndex)), project,
+                     sectionIndex, alternativeIndex);
+}
+
+ProjectComparison compareProject(const Project& project) { return comparison(project, checkedRow); }
+
+ProjectComparison ComparisonCache::compare(const Project& project) {
+    std::unordered_map<std::string, ComparisonRow> kept;
+    ProjectComparison result = comparison(project, [&](const ProjectAlternative& alternative) {
+        std::string key = checkKey(alternative);
+        const auto found = rows_.find(key);
+        ComparisonRow row = found != rows_.end() ? found->second : checkedRow(alternative);
+        kept.insert_or_assign(std::move(key), row);
+        return row;
+    });
+    // Only what the project still holds is kept.
+    rows_ = std::move(kept);
+    return result;
+}
+
+std::string formatComparisonCsv(const ProjectComparison& comparison) {
+    std::string out(utf8ByteOrderMark);
+    const auto line = [&out](const auto& cells) {
+        bool first = true;
+        for (const auto& cell : cells) {
+            if (!first) out += ',';
+            first = false;
+            appendCsvField(out, cell);
+        }
+        out += "\r\n";
+    };
+    std::array<std::string_view, comparisonColumnCount> captions;
+    for (std::size_t c = 0; c < comparisonColumnCount; ++c) captions[c] = columns[c].caption;
+    line(captions);
+    for (const ComparisonRow& row : comparison.rows) line(row.cells);
+    return out;
+}
+
+}  // namespace korvane
