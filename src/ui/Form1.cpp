@@ -3,6 +3,7 @@
 #include "ui/AxleLoadDialog.h"
 #include "ui/CommandButton.h"
 #include "ui/GuardedCommand.h"
+#include "ui/ProjectController.h"
 #include "ui/QtText.h"
 #include "ui/ResultsView.h"
 #include "workbench/FormFields.h"
@@ -107,6 +108,7 @@ Form1::Form1(Dialogs& dialogs, std::string reportFile, QWidget* parent)
     createControls();
     loadStartupSelections();
     savedInput_ = readDesignInput(*this);
+    project_ = new ProjectController(*this, dialogs_);
     updateTitle();
     updateFieldTips();
     showFocusFromStartup();
@@ -114,6 +116,11 @@ Form1::Form1(Dialogs& dialogs, std::string reportFile, QWidget* parent)
 
 void Form1::updateTitle() {
     const bool changed = hasUnsavedChanges();
+    if (project_ && project_->active()) {
+        setWindowTitle(qs(project_->titleText()) + (changed ? QStringLiteral(" *") : QString()) +
+                       QStringLiteral(" - ") + qs(windowCaption));
+        return;
+    }
     if (lastDataFile_.empty() && !changed) {
         setWindowTitle(qs(windowCaption));
         return;
@@ -205,6 +212,7 @@ void Form1::closeEvent(QCloseEvent* event) {
     if (resultsView_) resultsView_->close();
     if (axleLoadDialog_) axleLoadDialog_->close();
     if (manual_) manual_->close();
+    project_->closePanel();
     QWidget::closeEvent(event);
 }
 
@@ -216,6 +224,7 @@ void Form1::inputsChanged() {
     updateTitle();
     updateFieldTips();
     if (resultsView_ && resultsView_->isVisible()) resultsView_->refresh();
+    if (project_) project_->inputsChanged();
 }
 
 void Form1::updateFieldTips() {

@@ -10,10 +10,12 @@
 #include "datafile/DesignDataFile.h"
 #include "desktop/ReportFolder.h"
 #include "fileio/RegularFileRead.h"
+#include "project/ProjectFile.h"
 #include "report/ReportDocument.h"
 #include "report/RtfDocumentWriter.h"
 #include "ui/AxleLoadDialog.h"
 #include "ui/ManualPage.h"
+#include "ui/ProjectController.h"
 #include "ui/RecentFiles.h"
 #include "ui/ResultsView.h"
 #include "ui/SaveDestination.h"
@@ -32,7 +34,11 @@ namespace {
 
 constexpr std::string_view saveFilter = "路面厚度计算(*.hd1)|*.hd1";
 constexpr std::string_view saveTitle = "储存厚度计算文件为...";
-constexpr std::string_view openFilter = "厚度计算数据文件(*.hd1)|*.hd1";
+constexpr std::string_view openFilter =
+    "厚度计算数据文件或项目(*.hd1 *.kvproj)|*.hd1 *.kvproj|厚度计算数据文件(*.hd1)|*.hd1|项目文件(*.kvproj)|*.kvproj";
+// A project is saved as one; a single design as a data file first, or as a project.
+constexpr std::string_view projectSaveFilter = "项目文件(*.kvproj)|*.kvproj";
+constexpr std::string_view designSaveFilter = "路面厚度计算(*.hd1)|*.hd1|项目文件(*.kvproj)|*.kvproj";
 constexpr std::string_view openTitle = "打开厚度计算数据文件...";
 constexpr std::string_view openReportTitle = "打开计算书";
 constexpr std::string_view recentFilesTitle = "最近打开的文件";
@@ -75,17 +81,23 @@ std::optional<std::string> Form1::choosePath(FileDialog dialog, std::string_view
     return path;
 }
 
-bool Form1::save() { return lastDataFile_.empty() ? saveAs() : saveTo(lastDataFile_); }
+bool Form1::save() {
+    // A project of several designs is never saved into the data file it began as.
+    if (project_->active()) return project_->file().empty() ? saveAs() : saveTo(project_->file());
+    return lastDataFile_.empty() ? saveAs() : saveTo(lastDataFile_);
+}
 
 bool Form1::saveAs() {
-    const std::optional<std::string> path = chooseSaveDestination(
-        dialogs_, {std::string(saveTitle), std::string(saveFilter), lastChosenPath_}, lastDataFile_);
+    const std::string_view filter = project_->active() ? projectSaveFilter : designSaveFilter;
+    const std::optional<std::string> path =
+        chooseSaveDestination(dialogs_, {std::string(saveTitle), std::string(filter), lastChosenPath_}, lastDataFile_);
     if (!path) return false;
     lastChosenPath_ = *path;
     return saveTo(*path);
 }
 
 bool Form1::saveTo(const std::string& path) {
+    if (namesProjectFile(path)) return project_->saveTo(path);
     try {
         writeDesignDataFile(path, readDesignInput(*this));
     } catch (const DataFileError&) {
@@ -126,6 +138,10 @@ void Form1::open() {
 
 void Form1::openFile(const std::string& path) {
     lastChosenPath_ = path;
+    if (namesProjectFile(path)) {
+        project_->open(path);
+        return;
+    }
     // The views follow the whole file once, not each of its 21 values.
     holdingChanges_ = true;
     changedWhileHeld_ = false;
@@ -141,7 +157,10 @@ void Form1::openFile(const std::string& path) {
         throw;
     }
     holdingChanges_ = false;
-    if (!failed) markSaved(path);
+    if (!failed) {
+        markSaved(path);
+        project_->startSingle(path);
+    }
     if (changedWhileHeld_) inputsChanged();
     if (failed) dialogs_.showMessage(std::string(openErrorText), std::string(openErrorTitle));
 }
@@ -189,17 +208,19 @@ void Form1::openReport() {
 
 void Form1::showAbout() { dialogs_.showMessage(aboutText(), std::string(aboutTitle)); }
 
-void Form1::showResultsView() {
-    if (!resultsView_) {
-        resultsView_ = new ResultsView(*this, dialogs_, ResultsLayout::sideBySide, this);
-        if (!placeResultsView()) {
-            // Built again in one column before it is ever shown: its widgets
-            // are laid out once, for this screen.
-            delete resultsView_;
-            resultsView_ = new ResultsView(*this, dialogs_, ResultsLayout::oneColumn, this);
-            placeResultsView();
-        }
+void Form1::createResultsView() {
+    resultsView_ = new ResultsView(*this, dialogs_, ResultsLayout::sideBySide, this);
+    if (!placeResultsView()) {
+        // Built again in one column before it is ever shown: its widgets
+        // are laid out once, for this screen.
+        delete resultsView_;
+        resultsView_ = new ResultsView(*this, dialogs_, ResultsLayout::oneColumn, this);
+        placeResultsView();
     }
+}
+
+void Form1::showResultsView() {
+    if (!resultsView_) createResultsView();
     resultsView_->show();
     resultsView_->raise();
     resultsView_->activateWindow();

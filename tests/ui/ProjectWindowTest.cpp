@@ -1,0 +1,208 @@
+// The window's project: the panel of sections and alternatives, what loads
+// into the form and comes back from it, the project file through the file
+// commands, and the comparison table, which must read as the checker prints it.
+#include "FormUnderTest.h"
+
+#include "datafile/DesignDataFile.h"
+#include "input/DesignFields.h"
+#include "project/ProjectFile.h"
+#include "ui/AxleLoadDialog.h"
+#include "ui/Form1.h"
+#include "ui/ProjectController.h"
+#include "ui/ProjectPanel.h"
+#include "ui/ResultsView.h"
+#include "workbench/FormCommand.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <string>
+
+using namespace korvane;
+using korvane::support::qs;
+using korvane::support::readFile;
+
+namespace {
+
+// Two sections, the second with two alternatives of which the second is
+// chosen; readings, a range and a survey that gave the first section's Ns.
+Project roadProject() {
+    Project project;
+    project.cover.project = "G205 改建";
+    ProjectSection first;
+    first.name = "路段1";
+    first.station = "K0+000–K3+500";
+    ProjectAlternative a;
+    a.name = "方案1";
+    a.input = startupDesignInput();
+    a.input.initialAxleLoads = "2400";
+    a.range = DesignRangeTexts{"0.20", "0.28", "0.01"};
+    a.bxReadings = {{"0.22", "0.71"}, {"0.26", "0.80"}};
+    a.surveyRows = {{"", "单轴-双轮组", "100", "2400"}};
+    a.nsFromSurvey = false;
+    first.alternatives.push_back(a);
+    ProjectSection second;
+    second.name = "路段2";
+    second.station = "K3+500–K8+200";
+    ProjectAlternative b;
+    b.name = "方案1";
+    b.input = startupDesignInput();
+    b.input.slabThickness = "0.20";
+    ProjectAlternative c = b;
+    c.name = "方案2";
+    c.input.slabThickness = "0.26";
+    second.alternatives = {b, c};
+    second.chosen = 1;
+    project.sections = {first, second};
+    return project;
+}
+
+}  // namespace
+
+class ProjectWindowTest : public QObject, korvane::support::FormUnderTest {
+    Q_OBJECT
+
+public:
+    static void initMain() { support::startWindowTestProcess(); }
+
+private:
+    QLineEdit* box(const char* name) const { return form->findChild<QLineEdit*>(QString::fromUtf8(name)); }
+    QString slab() const { return box("Txtjiegou(0)")->text(); }
+    ProjectPanel* panel() const { return form->project().panel(); }
+    void click(const char* name) {
+        QTest::mouseClick(panel()->findChild<QPushButton*>(QString::fromUtf8(name)), Qt::LeftButton);
+    }
+    std::string saved(const char* name) {
+        const std::string file = path(name);
+        writeProjectFile(file, roadProject());
+        return file;
+    }
+
+private slots:
+    void initTestCase() { startTestCase(); }
+    void init() { startForm(); }
+    void cleanup() { finishForm(); }
+
+    void aDataFileLeavesTheWindowAsWithoutProjects() {
+        const std::string file = path("单个.hd1");
+        writeDesignDataFile(file, startupDesignInput());
+        form->openFile(file);
+        QVERIFY(!panel() || !panel()->isVisible());
+        QCOMPARE(form->windowTitle(), QStringLiteral("单个.hd1 - Korvane   JTG D40-2002"));
+        QVERIFY(!form->project().active());
+        // 保存 writes the data file, as before projects.
+        box("Txtjiegou(0)")->setText(QStringLiteral("0.23"));
+        QVERIFY(form->save());
+        QCOMPARE(parseDesignDataFile(readFile(file)).slabThickness, std::string("0.23"));
+    }
+
+    void openingAProjectLoadsTheChosenAlternativeOfItsFirstSection() {
+        form->openFile(saved("道路.kvproj"));
+        QVERIFY(panel() && panel()->isVisible());
+        QCOMPARE(box("Txtlumian(1)")->text(), QStringLiteral("2400"));
+        QVERIFY(form->resultsView());
+        QCOMPARE(form->resultsView()->range().from, std::string("0.20"));
+        QCOMPARE(form->resultsView()->bxReadingRows().size(), std::size_t{3});  // and the row to type into
+        QVERIFY(form->axleLoadDialog());
+        QCOMPARE(form->axleLoadDialog()->rows().size(), std::size_t{1});
+        QCOMPARE(form->windowTitle(), QStringLiteral("G205 改建 – 路段1（K0+000–K3+500） - Korvane   JTG D40-2002"));
+        QVERIFY(!form->hasUnsavedChanges());
+        // The tree: two sections, their alternatives, the chosen one checked.
+        QTreeWidget* tree = panel()->tree();
+        QCOMPARE(tree->topLevelItemCount(), 2);
+        QCOMPARE(tree->topLevelItem(1)->childCount(), 2);
+        QCOMPARE(tree->topLevelItem(1)->child(1)->checkState(0), Qt::Checked);
+    }
+
+    void editsGoBackIntoTheirAlternative() {
+        form->openFile(saved("道路.kvproj"));
+        QTreeWidget* tree = panel()->tree();
+        tree->setCurrentItem(tree->topLevelItem(1)->child(0));
+        QCOMPARE(slab(), QStringLiteral("0.20"));
+        QCOMPARE(form->windowTitle(),
+                 QStringLiteral("G205 改建 – 路段2（K3+500–K8+200） · 方案1 - Korvane   JTG D40-2002"));
+        box("Txtjiegou(0)")->setText(QStringLiteral("0.21"));
+        QVERIFY(form->hasUnsavedChanges());
+        QVERIFY(form->windowTitle().contains(QStringLiteral(" *")));
+        tree->setCurrentItem(tree->topLevelItem(1)->child(1));
+        QCOMPARE(slab(), QStringLiteral("0.26"));
+        tree->setCurrentItem(tree->topLevelItem(1)->child(0));
+        QCOMPARE(slab(), QStringLiteral("0.21"));
+        // A section's readings and range are its own.
+        QCOMPARE(form->resultsView()->range().from, defaultDesignRange().from);
+        tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+        QCOMPARE(form->resultsView()->range().from, std::string("0.20"));
+    }
+
+    void theCommandsChangeTheProjectAndSaveAsProjectFile() {
+        // From the start-up design: 新建方案 makes it a project of one
+        // section with two alternatives, which 保存 saves as a project.
+        form->project().showPanel();
+        click("newAlternative");
+        QVERIFY(form->project().active());
+        QCOMPARE(panel()->tree()->topLevelItem(0)->childCount(), 2);
+        click("newSection");
+        QCOMPARE(panel()->tree()->topLevelItemCount(), 2);
+        click("copyProjectItem");
+        QCOMPARE(panel()->tree()->topLevelItemCount(), 2);
+        QCOMPARE(panel()->tree()->topLevelItem(1)->childCount(), 2);
+        QCOMPARE(panel()->tree()->topLevelItem(1)->child(1)->text(0), QStringLiteral("方案一 副本"));
+        click("removeProjectItem");
+        QCOMPARE(panel()->tree()->topLevelItem(1)->childCount(), 1);
+        // Renaming is typing into the item.
+        panel()->tree()->topLevelItem(1)->setText(0, QStringLiteral("K5 段"));
+        QCOMPARE(panel()->tree()->topLevelItem(1)->text(0), QStringLiteral("K5 段"));
+        // The extension rule covers project files: the project filter comes first.
+        dialogs.expectSave(path("新项目"));
+        QVERIFY(form->save());
+        QCOMPARE(dialogs.shown().back().filter, std::string("项目文件(*.kvproj)|*.kvproj"));
+        const Project reopened = readProjectFile(path("新项目.kvproj"));
+        QCOMPARE(reopened.sections.size(), std::size_t{2});
+        QCOMPARE(reopened.sections[1].name, std::string("K5 段"));
+        QCOMPARE(reopened.sections[0].alternatives.size(), std::size_t{2});
+        QVERIFY(!form->hasUnsavedChanges());
+        QCOMPARE(form->currentFile(), path("新项目.kvproj"));
+    }
+
+    void theUnsavedPromptCoversTheProject() {
+        form->openFile(saved("道路.kvproj"));
+        panel()->tree()->topLevelItem(0)->setText(1, QStringLiteral("K0+100–K3+500"));
+        QVERIFY(form->hasUnsavedChanges());
+        dialogs.expectSaveChanges(UnsavedChanges::cancel);
+        QVERIFY(!form->close());
+        QVERIFY(dialogs.shown().back().text.find("道路.kvproj") != std::string::npos);
+    }
+
+    // The comparison table of the window, cell by cell, as the checker's
+    // --csv prints it.
+    void theComparisonAgreesWithTheChecker() {
+        const std::string file = saved("道路.kvproj");
+        form->openFile(file);
+        QProcess checker;
+        checker.start(QStringLiteral(KORVANE_CHECK), {QStringLiteral("--project"), qs(file), QStringLiteral("--csv")});
+        QVERIFY(checker.waitForFinished(60000));
+        QString csv = QString::fromUtf8(checker.readAllStandardOutput());
+        if (csv.startsWith(QChar(0xFEFF))) csv.remove(0, 1);
+        QStringList lines = csv.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        if (lines.size() == 1) lines = csv.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QTableWidget* table = panel()->comparisonTable();
+        QCOMPARE(lines.size(), table->rowCount() + 1);
+        QStringList header;
+        for (int c = 0; c < table->columnCount(); ++c) header << table->horizontalHeaderItem(c)->text();
+        QCOMPARE(lines.front(), header.join(QLatin1Char(',')));
+        for (int r = 0; r < table->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < table->columnCount(); ++c) cells << table->item(r, c)->text();
+            QCOMPARE(lines[r + 1], cells.join(QLatin1Char(',')));
+        }
+    }
+};
+
+QTEST_MAIN(ProjectWindowTest)
+#include "ProjectWindowTest.moc"
