@@ -1,17 +1,23 @@
 #include "ui/ProjectController.h"
 
 #include "datafile/DesignDataFile.h"
+#include "desktop/InstalledData.h"
+#include "desktop/ReportFolder.h"
 #include "fileio/FileReplacement.h"
 #include "input/DesignFields.h"
+#include "pdf/FullReportFile.h"
 #include "project/ProjectComparison.h"
 #include "project/ProjectDataFile.h"
 #include "project/ProjectFile.h"
+#include "project/ProjectReport.h"
 #include "ui/AxleLoadDialog.h"
 #include "ui/Form1.h"
 #include "ui/GuardedCommand.h"
 #include "ui/QtText.h"
 #include "ui/ResultsView.h"
 #include "ui/SaveDestination.h"
+#include "workbench/FullReportRequest.h"
+#include "workbench/FullReportTexts.h"
 
 #include <QAction>
 #include <QDir>
@@ -32,6 +38,7 @@ constexpr std::string_view importTitle = "导入厚度计算数据文件为路�
 constexpr std::string_view importFilter = "厚度计算数据文件(*.hd1)|*.hd1";
 constexpr std::string_view exportTitle = "导出方案为厚度计算数据文件...";
 constexpr std::string_view exportFilter = "路面厚度计算(*.hd1)|*.hd1";
+constexpr std::string_view fullReportFilter = "PDF 或 Word 文档 (*.pdf *.doc *.rtf)|*.pdf *.doc *.rtf";
 
 std::string stemOf(const std::string& path) { return std::filesystem::path(path).stem().string(); }
 
@@ -92,6 +99,8 @@ void ProjectController::createMenu() {
     menu->addAction(command("newAlternativeCommand", "新建方案", "", [this] { newAlternative(); }));
     menu->addAction(command("importSectionCommand", "导入数据文件为路段…", "", [this] { importDataFile(); }));
     menu->addAction(command("exportAlternativeCommand", "导出方案为数据文件…", "", [this] { exportAlternative(); }));
+    menu->addSeparator();
+    menu->addAction(command("projectFullReportCommand", "项目计算书…", "", [this] { writeFullReport(); }));
     // Before 帮助, the last menu.
     const QList<QAction*> menus = form_.menuBar_->actions();
     form_.menuBar_->insertMenu(menus.isEmpty() ? nullptr : menus.back(), menu);
@@ -386,6 +395,51 @@ void ProjectController::exportAlternative() {
     }
 }
 
+void ProjectController::writeFullReport() {
+    storeCurrent();
+    ProjectReportRequest request{std::nullopt, {}, [] {
+                                     const VehicleLibraryPaths paths = vehicleLibraryPaths();
+                                     return loadVehicleLibrary(paths.shipped, paths.user);
+                                 }};
+    // Asked before the cover: no cover is worth entering for a project whose designs do not compute.
+    if (const auto refused = projectFullReport(project_, request); std::holds_alternative<Message>(refused)) {
+        dialogs_.showMessage(std::get<Message>(refused).text, std::get<Message>(refused).title);
+        return;
+    }
+    const std::optional<CoverBlock> cover = dialogs_.editCover(coverWithDefaultDate(project_.cover, localToday()));
+    if (!cover) return;
+    if (!(*cover == project_.cover)) {
+        project_.cover = *cover;
+        becomeProject();
+        form_.updateTitle();
+    }
+    // Beside the project file, named after it; else in the documents folder.
+    const QString name = qs(projectReportBaseName(file_)) + QStringLiteral(".pdf");
+    QString start = name;
+    if (!file_.empty()) {
+        start = QFileInfo(QString::fromStdString(file_)).dir().filePath(name);
+    } else if (const std::string documents = userDocumentsFolder(); !documents.empty()) {
+        start = QDir(QString::fromStdString(documents)).filePath(name);
+    }
+    std::optional<std::string> path = chooseSaveDestination(
+        dialogs_, {std::string(fullReportTitle), std::string(fullReportFilter), start.toStdString()});
+    if (!path) return;
+    if (!fullReportFormat(*path)) *path += ".pdf";
+    request.footerName = QFileInfo(QString::fromStdString(*path)).fileName().toStdString();
+    std::variant<FullReport, Message> report = projectFullReport(project_, request);
+    if (const Message* refused = std::get_if<Message>(&report)) {
+        dialogs_.showMessage(refused->text, refused->title);
+        return;
+    }
+    try {
+        korvane::writeFullReport(*path, std::get<FullReport>(report));
+    } catch (const DocumentWriterError& error) {
+        dialogs_.showMessage(documentWriterErrorMessage(error), std::string(documentWriterErrorTitle));
+        return;
+    }
+    dialogs_.showMessage(fullReportWritten(*path), std::string(fullReportTitle));
+}
+
 ProjectPanel::Commands ProjectController::panelCommands() {
     auto guarded = [this](auto run) {
         return [this, run](auto... args) { runGuarded(dialogs_, [&] { (this->*run)(args...); }); };
@@ -393,7 +447,7 @@ ProjectPanel::Commands ProjectController::panelCommands() {
     return {guarded(&ProjectController::choose),         guarded(&ProjectController::newSection),
             guarded(&ProjectController::newAlternative), guarded(&ProjectController::copySelected),
             guarded(&ProjectController::removeSelected), guarded(&ProjectController::edit),
-            guarded(&ProjectController::adopt)};
+            guarded(&ProjectController::adopt),          guarded(&ProjectController::writeFullReport)};
 }
 
 void ProjectController::showPanel() {

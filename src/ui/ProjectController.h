@@ -57,6 +57,7 @@ public:
     void adopt(ProjectPlace place);
     void importDataFile();
     void exportAlternative();
+    void writeFullReport();
 
     void showPanel();
     ProjectPanel* panel() const { return panel_; }

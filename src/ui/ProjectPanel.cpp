@@ -70,6 +70,8 @@ ProjectPanel::ProjectPanel(Commands commands, QWidget* parent)
     adopt_ =
         button("adoptAlternative", "选用", "把所选方案定为该路段选用的方案", [this] { commands_.adopt(selected()); });
     buttons->addStretch(1);
+    button("projectFullReport", "项目计算书…", "封面、方案比较表和各路段选用方案的完整计算书",
+           [this] { commands_.fullReport(); });
 
     comparison_ = new QTableWidget(0, 0, this);
     comparison_->setObjectName(QStringLiteral("projectComparison"));

@@ -40,6 +40,7 @@ public:
         std::function<void()> remove;
         std::function<void(ProjectPlace, int column, const std::string& text)> edit;  // a name, station or note typed
         std::function<void(ProjectPlace)> adopt;                                      // marked as the chosen one
+        std::function<void()> fullReport;
     };
 
     // The tree's columns: the name, the section's 路段/桩号, its note.

@@ -179,6 +179,23 @@ private slots:
         QVERIFY(dialogs.shown().back().text.find("道路.kvproj") != std::string::npos);
     }
 
+    void theProjectsCompleteReportTakesTheProjectsCover() {
+        form->openFile(saved("道路.kvproj"));
+        CoverBlock cover;
+        cover.project = "G205 改建";
+        cover.designer = "张工";
+        dialogs.expectCover(cover);
+        dialogs.expectSave(path("道路计算书.rtf"));
+        dialogs.expectMessage();
+        click("projectFullReport");
+        QCOMPARE(dialogs.coverShown().back().project, std::string("G205 改建"));
+        QCOMPARE(dialogs.shown()[1].startPath, path("道路 计算书.pdf"));
+        QVERIFY(readFile(path("道路计算书.rtf")).starts_with("{\\rtf1"));
+        // The cover is the project's: kept with it, and so a change to save.
+        QVERIFY(form->hasUnsavedChanges());
+        QCOMPARE(form->project().project().cover.designer, std::string("张工"));
+    }
+
     // The comparison table of the window, cell by cell, as the checker's
     // --csv prints it.
     void theComparisonAgreesWithTheChecker() {
