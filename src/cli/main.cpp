@@ -13,6 +13,7 @@
 #include "cli/FieldSettings.h"
 #include "cli/FullReportOutput.h"
 #include "cli/OutputPath.h"
+#include "cli/ProjectCommand.h"
 #include "cli/ReportOutput.h"
 #include "cli/StandardStreams.h"
 #include "datafile/DesignDataFile.h"
@@ -65,7 +66,7 @@ constexpr const char* usage = R"(用法：korvane-check [选项]
   --full-report PATH  写出完整计算书：PATH 以 .pdf 结尾时为 PDF，以 .doc 或 .rtf 结尾时为
                       Word 文档（RTF）；与 --design 同用时为最薄的满足要求的板厚写出，
                       并附板厚设计表和图；PATH 为 - 时以 PDF 写到标准输出
-  --project TEXT --section TEXT --designer TEXT --checker TEXT --reviewer TEXT --date TEXT
+  --project-name TEXT --section TEXT --designer TEXT --checker TEXT --reviewer TEXT --date TEXT
                       完整计算书封面的项目名称、路段/桩号、设计、复核、审核和日期，
                       各至多 100 个字符、5 行，照原样印出
   --write-data-file PATH
@@ -81,6 +82,18 @@ constexpr const char* usage = R"(用法：korvane-check [选项]
                       读数（外推）；没有读数时各厚度沿用试算厚度的 Bx
   --csv PATH          把设计表保存为 CSV 文件（UTF-8，可用 Excel 打开）；PATH 为 - 时写到标准输出
   --chart PATH.svg    把综合应力随板块厚度的变化画成 SVG 图；PATH 为 - 时写到标准输出
+  --project FILE.kvproj
+                      项目文件：列出各路段各方案的比较表（可加 --json 或 --csv [PATH]），
+                      所有路段选定的方案都满足要求时退出状态为 0；
+                      --section NAME 只列出（或只写出）该路段
+    --add-section NAME [--station TEXT] [--data-file X.hd1] [--set FIELD=VALUE]
+                      添加路段（项目文件不存在时新建），其方案取数据文件或初始值的输入
+    --remove-section NAME
+                      删除路段
+    --export-section NAME X.hd1 [--alternative NAME]
+                      把路段选定的（或所给的）方案导出为设计数据文件
+    --full-report PATH
+                      写出项目的完整计算书：封面、比较表和各路段选定方案的计算
   --help              显示本说明
   --version           显示版本号
 
@@ -149,15 +162,15 @@ Options parseOptions(int argc, char** argv) {
             options.reportPath = arg.substr(9);
         } else if (arg == "--full-report") {
             options.fullReport = FullReportRequest{path(), {}};
-        } else if (arg == "--project" || arg == "--section" || arg == "--designer" || arg == "--checker" ||
+        } else if (arg == "--project-name" || arg == "--section" || arg == "--designer" || arg == "--checker" ||
                    arg == "--reviewer" || arg == "--date") {
             CoverBlock& c = options.cover;
-            std::string& target = arg == "--project"    ? c.project
-                                  : arg == "--section"  ? c.section
-                                  : arg == "--designer" ? c.designer
-                                  : arg == "--checker"  ? c.checker
-                                  : arg == "--reviewer" ? c.reviewer
-                                                        : c.date;
+            std::string& target = arg == "--project-name" ? c.project
+                                  : arg == "--section"    ? c.section
+                                  : arg == "--designer"   ? c.designer
+                                  : arg == "--checker"    ? c.checker
+                                  : arg == "--reviewer"   ? c.reviewer
+                                                          : c.date;
             target = text();
             if (!coverFieldFits(target)) throw UsageError(coverFieldCapText(arg + " "));
         } else if (arg == "--axle-loads") {
@@ -321,6 +334,8 @@ std::vector<NamedOutput> namedOutputs(const Options& options) {
 
 int check(int argc, char** argv) {
     try {
+        if (isProjectCommand(argc, argv))
+            return runProjectCommand(parseProjectRequest(argc, argv), std::cout, std::cerr);
         Options options = parseOptions(argc, argv);
         if (options.help) {
             printUsage();

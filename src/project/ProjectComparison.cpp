@@ -7,6 +7,7 @@
 #include "calc/ResultFields.h"
 #include "calc/StrengthMargin.h"
 #include "calc/ThicknessDesign.h"
+#include "fileio/CsvField.h"
 #include "workbench/CheckViewTexts.h"
 
 #include <algorithm>
@@ -24,14 +25,14 @@ constexpr std::array<ColumnInfo, comparisonColumnCount> columns{{
     {"section", "路段"},
     {"alternative", "方案"},
     {"chosen", "选定"},
-    {"slabThickness", "板块厚度 h (m)"},
+    {"slabThickness", "板厚 h (m)"},
     {"verdict", "结论"},
-    {"margin", "富余 fr−γr(σpr+σtr) (MPa)"},
-    {"thinnest", "最薄满足厚度 (m)"},
-    {"Ns", "初期标准轴载 Ns（次/日）"},
-    {"Ne", "累计标准轴载 Ne（次）"},
+    {"margin", "富余 (MPa)"},
+    {"thinnest", "最薄满足板厚 (m)"},
+    {"Ns", "Ns (次/日)"},
+    {"Ne", "Ne (次)"},
     {"trafficClass", "交通等级"},
-    {"bx", "温度应力系数 Bx"},
+    {"bx", "Bx"},
     {"bxSource", "Bx 来源"},
 }};
 
@@ -155,6 +156,24 @@ ComparisonRow comparisonRow(const Project& project, std::size_t sectionIndex, st
         cell(row, ComparisonColumn::trafficClass) = checkNoValue;
     }
     return row;
+}
+
+std::string formatComparisonCsv(const ProjectComparison& comparison) {
+    std::string out(utf8ByteOrderMark);
+    const auto line = [&out](const auto& cells) {
+        bool first = true;
+        for (const auto& cell : cells) {
+            if (!first) out += ',';
+            first = false;
+            appendCsvField(out, cell);
+        }
+        out += "\r\n";
+    };
+    std::array<std::string_view, comparisonColumnCount> captions;
+    for (std::size_t c = 0; c < comparisonColumnCount; ++c) captions[c] = columns[c].caption;
+    line(captions);
+    for (const ComparisonRow& row : comparison.rows) line(row.cells);
+    return out;
 }
 
 ProjectComparison compareProject(const Project& project) {

@@ -63,6 +63,10 @@ struct ProjectComparison {
 
 ProjectComparison compareProject(const Project& project);
 
+// The table as CSV for a spreadsheet: UTF-8 with a byte order mark, the
+// captions, then one line of cells per row, CR LF ends.
+std::string formatComparisonCsv(const ProjectComparison& comparison);
+
 // The row of one alternative.
 ComparisonRow comparisonRow(const Project& project, std::size_t section, std::size_t alternative);
 

@@ -31,7 +31,7 @@ SheetTable comparisonTable(const Project& project, std::optional<std::size_t> on
     SheetTable table;
     for (std::size_t c = 0; c < comparisonColumnCount; ++c)
         table.header.emplace_back(comparisonColumnCaption(static_cast<ComparisonColumn>(c)));
-    table.columnWeights = {1.4, 1.2, 0.6, 0.9, 1.0, 1.0, 0.9, 1.0, 1.2, 0.8, 0.8, 1.6};
+    table.columnWeights = {1.3, 1.1, 0.5, 0.8, 1.0, 0.9, 0.9, 0.9, 1.3, 1.0, 0.6, 1.3};
     table.numericColumns = {false, false, false, true, false, true, true, true, true, false, true, false};
     table.compact = true;
     for (const ComparisonRow& row : compareProject(project).rows) {
@@ -91,7 +91,8 @@ std::variant<FullReport, Message> projectFullReport(const Project& project, cons
         sections.resize(project.sections.size());
         std::iota(sections.begin(), sections.end(), std::size_t{0});
     }
-    for (const CoverField& field : coverBlockFields) report.cover.*field.member = literalText(report.cover.*field.member);
+    for (const CoverField& field : coverBlockFields)
+        report.cover.*field.member = literalText(report.cover.*field.member);
     report.subtitle = "共 " + std::to_string(sections.size()) + " 个路段";
     report.blocks.push_back(SheetHeading{"路段与方案比较"});
     report.blocks.push_back(comparisonTable(project, request.section));
