@@ -7,6 +7,7 @@ import { DesignForm } from "./form";
 import { download, pickFile, saveFile, showMessage } from "./files";
 import { writeFullReport } from "./fullReport";
 import { showHelp } from "./help";
+import { ProjectPanel } from "./projectPanel";
 import { SurveyView } from "./surveyView";
 
 async function start(): Promise<void> {
@@ -21,9 +22,17 @@ async function start(): Promise<void> {
   const design = new DesignView(engine, () => form.input(), (input) => form.setInput(input));
   const survey = new SurveyView(engine, (value) => form.setInput({ initialAxleLoads: value }));
 
+  const projects = new ProjectPanel(engine, form, design, survey);
+  const pageTitle = document.title;
+  const showTitle = () => {
+    const project = projects.title();
+    document.title = project ? `${project} - ${pageTitle}` : pageTitle;
+  };
+  projects.onChange(showTitle);
   const refresh = () => {
     check.show(engine.check(form.input()));
     design.refresh();
+    projects.inputsChanged();
   };
   form.onChange(refresh);
 
@@ -38,6 +47,7 @@ async function start(): Promise<void> {
       await showMessage({ boxText: report.boxText!, boxTitle: report.boxTitle! });
     },
     async save() {
+      if (projects.isActive()) return projects.save();
       const file = engine.writeDataFile(form.input());
       if (!file.bytes) return showMessage(file as Required<typeof file>);
       const saved = await saveFile({
@@ -50,12 +60,15 @@ async function start(): Promise<void> {
       if (saved) [lastDataFile, dataFileChosen] = [saved, true];
     },
     async open() {
-      const picked = await pickFile(".hd1");
+      const picked = await pickFile(".hd1,.kvproj");
       if (!picked) return;
+      if (/\.kvproj$/i.test(picked.name)) return projects.openBytes(picked.name, picked.bytes);
       const file = engine.readDataFile(picked.bytes);
       if (!file.input) return showMessage(file as Required<typeof file>);
       form.setInput(file.input);
       [lastDataFile, dataFileChosen] = [picked.name, true];
+      projects.startSingle(picked.name);
+      showTitle();
     },
     async fullReport() {
       const baseName = engine.fullReportName(dataFileChosen ? lastDataFile : "");
@@ -65,6 +78,9 @@ async function start(): Promise<void> {
       await showMessage(engine.about());
     },
     help: () => showHelp(engine.texts),
+    async project() {
+      projects.show();
+    },
   };
   for (const [name, button] of form.commandButtons) button.addEventListener("click", () => commands[name]());
   // The document commands, at the end of the check's verdict line.
@@ -78,6 +94,7 @@ async function start(): Promise<void> {
     check.addCommand(button);
   };
   addCommand("fullReport", "完整计算书…", "封面、各步计算、板厚设计表与图，Word 文档");
+  addCommand("project", "项目…", "路段与方案、方案比较表、项目计算书");
   addCommand("help", "帮助", "使用说明（F1）");
 
   // The window's shortcuts that a browser lets a page take.
@@ -93,7 +110,7 @@ async function start(): Promise<void> {
 
   const left = document.createElement("div");
   left.className = "left";
-  left.append(form.element, survey.element);
+  left.append(projects.element, form.element, survey.element);
   const right = document.createElement("div");
   right.className = "right";
   right.append(check.element, design.element);

@@ -1,0 +1,132 @@
+// The page's project panel against the checker: a project the checker made
+// opens with its sections, its comparison table reads as the checker prints
+// it, and what the page saves the checker reads back.
+import assert from "node:assert/strict";
+import { mkdtemp, readFile, rm } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { after, before, test } from "node:test";
+import { launchBrowser, openPage } from "./browser.mjs";
+import { checkerJson, runChecker } from "./checker.mjs";
+import { downloads, formInput, pickFileFor, savedFiles, scratchFile, stubSavePicker, takeMessage } from "./pageDriver.mjs";
+
+let browser;
+let folder;
+let projectFile;
+before(async () => {
+  browser = await launchBrowser();
+  folder = await mkdtemp(join(tmpdir(), "korvane-project-"));
+  projectFile = join(folder, "道路.kvproj");
+  // Two sections made as a script makes them; the second does not hold.
+  runChecker(["--project", projectFile, "--add-section", "路段1", "--set", "initialAxleLoads=2400"]);
+  runChecker(["--project", projectFile, "--add-section", "路段2", "--set", "slabThickness=0.18"]);
+});
+after(async () => {
+  await browser.close();
+  await rm(folder, { recursive: true, force: true });
+});
+
+async function withPage(run) {
+  const { page, problems } = await openPage(browser);
+  try {
+    await run(page);
+  } finally {
+    await page.close();
+  }
+  assert.deepEqual(problems, []);
+}
+
+// RFC 4180 records, as the checker's --csv writes them.
+function parseCsv(text) {
+  const records = [];
+  let record = [];
+  let cell = "";
+  let quoted = false;
+  for (let i = 0; i < text.length; ++i) {
+    const c = text[i];
+    if (quoted) {
+      if (c === '"' && text[i + 1] === '"') cell += text[++i];
+      else if (c === '"') quoted = false;
+      else cell += c;
+    } else if (c === '"') quoted = true;
+    else if (c === ",") [record, cell] = [[...record, cell], ""];
+    else if (c === "\n" || c === "\r") {
+      if (c === "\r" && text[i + 1] === "\n") ++i;
+      records.push([...record, cell]);
+      [record, cell] = [[], ""];
+    } else cell += c;
+  }
+  if (cell || record.length) records.push([...record, cell]);
+  return records;
+}
+
+function shownComparison(page) {
+  return page.$eval(".project-comparison", (table) =>
+    [...table.rows].map((tr) => [...tr.cells].map((c) => c.textContent)),
+  );
+}
+
+async function openProject(page, path) {
+  await page.click('[data-command="project"]');
+  await pickFileFor(page, '[name="openProject"]', path);
+  await page.waitForFunction(() => document.querySelectorAll(".project-tree .section").length > 0 && document.title.includes("–"));
+}
+
+test("a project opens with its sections, and its comparison reads as the checker's", () =>
+  withPage(async (page) => {
+    await openProject(page, projectFile);
+    const sections = await page.$$eval(".project-tree .section .name", (names) => names.map((n) => n.textContent));
+    assert.deepEqual(sections, ["路段1", "路段2"]);
+    assert.equal((await formInput(page)).initialAxleLoads, "2400");
+    const expected = parseCsv(runChecker(["--project", projectFile, "--csv"]).toString("utf8").replace(/^\uFEFF/, ""));
+    assert.deepEqual(await shownComparison(page), expected);
+    // Choosing the other section loads it into the form.
+    await page.click('.project-tree .alternative[data-section="1"] .name');
+    await page.waitForFunction(() => document.querySelector('[name="slabThickness"]').value === "0.18");
+    assert.match(await page.title(), /路段2/);
+  }));
+
+test("the commands build a project that the checker reads back, the form's edits in it", () =>
+  withPage(async (page) => {
+    await stubSavePicker(page, "新项目.kvproj");
+    await page.click('[data-command="project"]');
+    await page.click('[name="newAlternative"]');
+    await page.click('[name="newSection"]');
+    await page.evaluate(() => {
+      const box = document.querySelector('[name="slabThickness"]');
+      box.value = "0.25";
+      box.dispatchEvent(new Event("input", { bubbles: true }));
+    });
+    await page.click('[name="saveProject"]');
+    await page.waitForFunction(() => window.savedFiles.length === 1);
+    const [saved] = await savedFiles(page);
+    const path = await scratchFile("新项目.kvproj", saved.bytes);
+    const answer = checkerJson(["--project", path, "--json"]);
+    assert.deepEqual(
+      answer.sections.map((s) => [s.name, s.alternatives.length]),
+      [
+        ["路段一", 2],
+        ["路段二", 1],
+      ],
+    );
+    assert.equal(answer.sections[1].alternatives[0].input.slabThickness, "0.25");
+  }));
+
+test("the project's complete report is one Word document", () =>
+  withPage(async (page) => {
+    await openProject(page, projectFile);
+    const files = await downloads(page);
+    try {
+      const report = await files.next(async () => {
+        await page.click('[name="projectFullReport"]');
+        await page.waitForSelector("dialog.cover-box[open]");
+        await page.click('[name="coverOk"]');
+      });
+      assert.equal(report.name, "道路 计算书.doc");
+      const rtf = report.bytes.toString("latin1");
+      assert.ok(rtf.startsWith("{\\rtf1"));
+      assert.equal((await takeMessage(page)).title, "完整计算书");
+    } finally {
+      await files.remove();
+    }
+  }));
