@@ -1,6 +1,7 @@
 #include "ui/ProjectPanel.h"
 
 #include "ui/CommandButton.h"
+#include "ui/PanelStyles.h"
 #include "ui/QtText.h"
 
 #include <QHBoxLayout>
@@ -157,9 +158,9 @@ void ProjectPanel::showComparison(const ProjectComparison& comparison) {
                 comparison_->setItem(r, c, item);
             }
             item->setText(qs(cells[static_cast<std::size_t>(c)]));
-            QFont font = comparison_->font();
-            font.setBold(row.chosen);
-            item->setFont(font);
+            // The verdict in the colour of its state, as the results view paints it.
+            const QColor colour = c == static_cast<int>(ComparisonColumn::verdict) ? textColour(row.state) : QColor();
+            item->setForeground(colour.isValid() ? QBrush(colour) : QBrush());
         }
     }
     comparison_->resizeColumnsToContents();
