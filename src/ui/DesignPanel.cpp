@@ -200,7 +200,6 @@ void DesignPanel::setRangeAndReadings(const DesignRangeTexts& range, const std::
         bxReadings_->setItem(static_cast<int>(r), 0, new QTableWidgetItem(qs(readings[r].slabThickness)));
         bxReadings_->setItem(static_cast<int>(r), 1, new QTableWidgetItem(qs(readings[r].tempStressCoefficient)));
     }
-    refreshDesign();
 }
 
 void DesignPanel::refresh(const DesignInput& input) {

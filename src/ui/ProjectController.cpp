@@ -133,7 +133,26 @@ void ProjectController::storeCurrent() {
     project_.sections[current_.section].alternatives[*current_.alternative] = captured();
 }
 
-bool ProjectController::hasUnsavedChanges() const { return !(project() == saved_); }
+// As project() != saved_, without a copy of every section at each keystroke.
+bool ProjectController::hasUnsavedChanges() const {
+    if (!(project_.cover == saved_.cover) || project_.sections.size() != saved_.sections.size()) return true;
+    for (std::size_t s = 0; s < project_.sections.size(); ++s) {
+        const ProjectSection& now = project_.sections[s];
+        const ProjectSection& then = saved_.sections[s];
+        if (s != current_.section) {
+            if (!(now == then)) return true;
+            continue;
+        }
+        if (now.name != then.name || now.station != then.station || now.note != then.note ||
+            now.chosen != then.chosen || now.alternatives.size() != then.alternatives.size())
+            return true;
+        for (std::size_t a = 0; a < now.alternatives.size(); ++a) {
+            const ProjectAlternative& alternative = a == *current_.alternative ? captured() : now.alternatives[a];
+            if (!(alternative == then.alternatives[a])) return true;
+        }
+    }
+    return false;
+}
 
 std::string ProjectController::titleText() const {
     std::string name = project_.cover.project;
@@ -231,9 +250,11 @@ void ProjectController::becomeProject() { active_ = true; }
 void ProjectController::choose(ProjectPlace place) {
     if (!place.alternative || place == current_) return;
     storeCurrent();
+    const ProjectPlace left = current_;
     current_ = place;
     loadCurrent();
-    showProject();
+    showTree();
+    refreshComparison(left);
 }
 
 void ProjectController::newSection() {
@@ -462,22 +483,52 @@ void ProjectController::showPanel() {
         if (left < area.left()) left = std::min(frame.right() + 8, area.right() + 1 - width);
         panel_->move(left, std::max(area.top(), frame.top()));
     }
-    showProject();
     panel_->show();
     panel_->raise();
     panel_->activateWindow();
-    panel_->showComparison(compareProject(project()));
+    showProject();
 }
 
 void ProjectController::showProject() {
-    if (!panel_) return;
-    panel_->showProject(project_, current_);
-    if (panel_->isVisible()) panel_->showComparison(compareProject(project()));
+    showTree();
+    refreshComparison(std::nullopt);
 }
 
-void ProjectController::inputsChanged() {
-    if (panel_ && panel_->isVisible()) panel_->showComparison(compareProject(project()));
+void ProjectController::showTree() {
+    if (panel_) panel_->showProject(project_, current_);
 }
+
+// A keystroke or a switch changes one alternative: its row alone is computed
+// again, not the designs of every section.
+void ProjectController::refreshComparison(std::optional<ProjectPlace> changed) {
+    if (!panel_ || !panel_->isVisible()) {
+        comparison_.rows.clear();  // the whole table, once it is shown
+        return;
+    }
+    std::size_t row = 0;
+    if (changed) {
+        row = *changed->alternative;
+        for (std::size_t s = 0; s < changed->section; ++s) row += project_.sections[s].alternatives.size();
+    }
+    // A table of another shape than the project's is shown whole again.
+    const bool same = changed && row < comparison_.rows.size() && comparison_.rows[row].section == changed->section &&
+                      comparison_.rows[row].alternative == *changed->alternative;
+    if (!same) {
+        comparison_ = compareProject(project());
+        panel_->showComparison(comparison_, true);
+        return;
+    }
+    // The row's section alone, with the form's alternative in it.
+    Project alone;
+    alone.sections.push_back(project_.sections[changed->section]);
+    if (changed->section == current_.section) alone.sections.front().alternatives[*current_.alternative] = captured();
+    ComparisonRow& shown = comparison_.rows[row];
+    shown = comparisonRow(alone, 0, *changed->alternative);
+    shown.section = changed->section;
+    panel_->showComparisonRow(shown, static_cast<int>(row));
+}
+
+void ProjectController::inputsChanged() { refreshComparison(current_); }
 
 void ProjectController::closePanel() {
     if (panel_) panel_->close();

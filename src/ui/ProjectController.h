@@ -1,12 +1,14 @@
 #pragma once
 
 #include "project/Project.h"
+#include "project/ProjectComparison.h"
 #include "ui/Dialogs.h"
 #include "ui/ProjectPanel.h"
 
 #include <QObject>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -72,7 +74,11 @@ private:
     // Loads the alternative at `current_` into the form and its views.
     void loadCurrent();
     void becomeProject();
+    // The tree and the whole comparison; the tree alone; the comparison's
+    // row of `changed` alone, or the whole when none is given.
     void showProject();
+    void showTree();
+    void refreshComparison(std::optional<ProjectPlace> changed);
     void createMenu();
     ProjectPanel::Commands panelCommands();
 
@@ -83,7 +89,7 @@ private:
     ProjectPlace current_{0, 0};
     std::string file_;
     bool active_ = false;
-    bool changed_ = false;  // beyond the current alternative: an edit of the project itself
+    ProjectComparison comparison_;  // as the panel shows it; empty while hidden
     ProjectPanel* panel_ = nullptr;
     QAction* panelCommand_ = nullptr;
     std::string lastImportPath_;

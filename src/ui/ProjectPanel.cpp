@@ -109,26 +109,38 @@ void ProjectPanel::showProject(const Project& project, ProjectPlace current) {
     }
     if (!same) tree_->clear();
     QTreeWidgetItem* currentItem = nullptr;
+    // Each change of an item is a signal the tree answers by laying itself
+    // out: only what differs is set.
+    auto setText = [](QTreeWidgetItem* item, int column, const std::string& text) {
+        const QString shown = qs(text);
+        if (item->text(column) != shown) item->setText(column, shown);
+    };
+    auto setData = [](QTreeWidgetItem* item, int role, const QVariant& value) {
+        if (item->data(0, role) != value) item->setData(0, role, value);
+    };
     for (std::size_t s = 0; s < project.sections.size(); ++s) {
         const ProjectSection& section = project.sections[s];
         QTreeWidgetItem* sectionItem = same ? tree_->topLevelItem(static_cast<int>(s)) : new QTreeWidgetItem(tree_);
-        sectionItem->setText(nameColumn, qs(section.name));
-        sectionItem->setText(stationColumn, qs(section.station));
-        sectionItem->setText(noteColumn, qs(section.note));
-        sectionItem->setData(0, sectionRole, static_cast<qulonglong>(s));
-        sectionItem->setFlags(sectionItem->flags() | Qt::ItemIsEditable);
+        setText(sectionItem, nameColumn, section.name);
+        setText(sectionItem, stationColumn, section.station);
+        setText(sectionItem, noteColumn, section.note);
+        setData(sectionItem, sectionRole, static_cast<qulonglong>(s));
+        if (!same) sectionItem->setFlags(sectionItem->flags() | Qt::ItemIsEditable);
         for (std::size_t a = 0; a < section.alternatives.size(); ++a) {
             QTreeWidgetItem* item = same ? sectionItem->child(static_cast<int>(a)) : new QTreeWidgetItem(sectionItem);
-            item->setText(nameColumn, qs(section.alternatives[a].name));
-            item->setData(0, sectionRole, static_cast<qulonglong>(s));
-            item->setData(0, alternativeRole, static_cast<qulonglong>(a));
-            item->setFlags(item->flags() | Qt::ItemIsEditable | Qt::ItemIsUserCheckable);
-            item->setCheckState(0, a == section.chosen ? Qt::Checked : Qt::Unchecked);
-            item->setData(0, chosenRole, a == section.chosen);
+            setText(item, nameColumn, section.alternatives[a].name);
+            setData(item, sectionRole, static_cast<qulonglong>(s));
+            setData(item, alternativeRole, static_cast<qulonglong>(a));
+            if (!same) item->setFlags(item->flags() | Qt::ItemIsEditable | Qt::ItemIsUserCheckable);
+            const Qt::CheckState check = a == section.chosen ? Qt::Checked : Qt::Unchecked;
+            if (item->checkState(0) != check || !same) item->setCheckState(0, check);
+            setData(item, chosenRole, a == section.chosen);
             const bool isCurrent = ProjectPlace{s, a} == current;
-            QFont font = tree_->font();
-            font.setBold(isCurrent);
-            item->setFont(0, font);
+            if (item->font(0).bold() != isCurrent) {
+                QFont font = tree_->font();
+                font.setBold(isCurrent);
+                item->setFont(0, font);
+            }
             if (isCurrent) currentItem = item;
         }
     }
@@ -141,29 +153,35 @@ void ProjectPanel::showProject(const Project& project, ProjectPlace current) {
     updateButtons();
 }
 
-void ProjectPanel::showComparison(const ProjectComparison& comparison) {
-    comparison_->setColumnCount(static_cast<int>(comparisonColumnCount));
-    QStringList headers;
-    for (std::size_t c = 0; c < comparisonColumnCount; ++c)
-        headers << qs(comparisonColumnCaption(static_cast<ComparisonColumn>(c)));
-    comparison_->setHorizontalHeaderLabels(headers);
-    comparison_->setRowCount(static_cast<int>(comparison.rows.size()));
-    for (int r = 0; r < comparison_->rowCount(); ++r) {
-        const ComparisonRow& row = comparison.rows[static_cast<std::size_t>(r)];
-        const auto& cells = row.cells;
-        for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
-            QTableWidgetItem* item = comparison_->item(r, c);
-            if (!item) {
-                item = new QTableWidgetItem;
-                comparison_->setItem(r, c, item);
-            }
-            item->setText(qs(cells[static_cast<std::size_t>(c)]));
-            // The verdict in the colour of its state, as the results view paints it.
-            const QColor colour = c == static_cast<int>(ComparisonColumn::verdict) ? textColour(row.state) : QColor();
-            item->setForeground(colour.isValid() ? QBrush(colour) : QBrush());
-        }
+void ProjectPanel::showComparison(const ProjectComparison& comparison, bool fit) {
+    if (comparison_->columnCount() != static_cast<int>(comparisonColumnCount)) {
+        comparison_->setColumnCount(static_cast<int>(comparisonColumnCount));
+        QStringList headers;
+        for (std::size_t c = 0; c < comparisonColumnCount; ++c)
+            headers << qs(comparisonColumnCaption(static_cast<ComparisonColumn>(c)));
+        comparison_->setHorizontalHeaderLabels(headers);
     }
-    comparison_->resizeColumnsToContents();
+    comparison_->setRowCount(static_cast<int>(comparison.rows.size()));
+    for (int r = 0; r < comparison_->rowCount(); ++r)
+        showComparisonRow(comparison.rows[static_cast<std::size_t>(r)], r);
+    if (fit) comparison_->resizeColumnsToContents();
+}
+
+void ProjectPanel::showComparisonRow(const ComparisonRow& row, int r) {
+    for (int c = 0; c < static_cast<int>(row.cells.size()); ++c) {
+        QTableWidgetItem* item = comparison_->item(r, c);
+        if (!item) {
+            item = new QTableWidgetItem;
+            comparison_->setItem(r, c, item);
+        }
+        // Only what changed: each change is a signal the table answers.
+        const QString text = qs(row.cells[static_cast<std::size_t>(c)]);
+        if (item->text() != text) item->setText(text);
+        // The verdict in the colour of its state, as the results view paints it.
+        const QColor colour = c == static_cast<int>(ComparisonColumn::verdict) ? textColour(row.state) : QColor();
+        const QBrush foreground = colour.isValid() ? QBrush(colour) : QBrush();
+        if (item->foreground() != foreground) item->setForeground(foreground);
+    }
 }
 
 ProjectPlace ProjectPanel::selected() const {

@@ -50,7 +50,10 @@ public:
 
     // The project with the alternative in the form made current.
     void showProject(const Project& project, ProjectPlace current);
-    void showComparison(const ProjectComparison& comparison);
+    // `fit`: the columns sized to the cells, once for a whole new table.
+    void showComparison(const ProjectComparison& comparison, bool fit);
+    // One row of the table shown, computed again.
+    void showComparisonRow(const ComparisonRow& row, int index);
 
     // The place of the item selected; the current alternative's when none is.
     ProjectPlace selected() const;

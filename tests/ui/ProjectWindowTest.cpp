@@ -5,6 +5,7 @@
 
 #include "datafile/DesignDataFile.h"
 #include "input/DesignFields.h"
+#include "project/ProjectComparison.h"
 #include "project/ProjectFile.h"
 #include "ui/AxleLoadDialog.h"
 #include "ui/Form1.h"
@@ -129,11 +130,17 @@ private slots:
                  QStringLiteral("G205 改建 – 路段2（K3+500–K8+200） · 方案1 - Korvane   JTG D40-2002"));
         box("Txtjiegou(0)")->setText(QStringLiteral("0.21"));
         QVERIFY(form->hasUnsavedChanges());
+        // The comparison follows the keystroke in its row alone.
+        const QTableWidget* table = panel()->comparisonTable();
+        const int slabColumn = static_cast<int>(ComparisonColumn::slabThickness);
+        QCOMPARE(table->item(1, slabColumn)->text(), QStringLiteral("0.21"));
+        QCOMPARE(table->item(2, slabColumn)->text(), QStringLiteral("0.26"));
         QVERIFY(form->windowTitle().contains(QStringLiteral(" *")));
         tree->setCurrentItem(tree->topLevelItem(1)->child(1));
         QCOMPARE(slab(), QStringLiteral("0.26"));
         tree->setCurrentItem(tree->topLevelItem(1)->child(0));
         QCOMPARE(slab(), QStringLiteral("0.21"));
+        QCOMPARE(table->item(1, slabColumn)->text(), QStringLiteral("0.21"));
         // A section's readings and range are its own.
         QCOMPARE(form->resultsView()->range().from, defaultDesignRange().from);
         tree->setCurrentItem(tree->topLevelItem(0)->child(0));
