@@ -34,11 +34,7 @@ namespace {
 
 constexpr std::string_view saveFilter = "路面厚度计算(*.hd1)|*.hd1";
 constexpr std::string_view saveTitle = "储存厚度计算文件为...";
-constexpr std::string_view openFilter =
-    "厚度计算数据文件或项目(*.hd1 *.kvproj)|*.hd1 *.kvproj|厚度计算数据文件(*.hd1)|*.hd1|项目文件(*.kvproj)|*.kvproj";
-// A project is saved as one; a single design as a data file first, or as a project.
-constexpr std::string_view projectSaveFilter = "项目文件(*.kvproj)|*.kvproj";
-constexpr std::string_view designSaveFilter = "路面厚度计算(*.hd1)|*.hd1|项目文件(*.kvproj)|*.kvproj";
+constexpr std::string_view openFilter = "厚度计算数据文件(*.hd1)|*.hd1";
 constexpr std::string_view openTitle = "打开厚度计算数据文件...";
 constexpr std::string_view openReportTitle = "打开计算书";
 constexpr std::string_view recentFilesTitle = "最近打开的文件";
@@ -83,14 +79,15 @@ std::optional<std::string> Form1::choosePath(FileDialog dialog, std::string_view
 
 bool Form1::save() {
     // A project of several designs is never saved into the data file it began as.
-    if (project_->active()) return project_->file().empty() ? saveAs() : saveTo(project_->file());
+    if (project_->active()) return project_->file().empty() ? project_->saveAs() : project_->saveTo(project_->file());
     return lastDataFile_.empty() ? saveAs() : saveTo(lastDataFile_);
 }
 
 bool Form1::saveAs() {
-    const std::string_view filter = project_->active() ? projectSaveFilter : designSaveFilter;
-    const std::optional<std::string> path =
-        chooseSaveDestination(dialogs_, {std::string(saveTitle), std::string(filter), lastChosenPath_}, lastDataFile_);
+    // A project is saved as one (项目 → 另存为项目… makes a single design one).
+    if (project_->active()) return project_->saveAs();
+    const std::optional<std::string> path = chooseSaveDestination(
+        dialogs_, {std::string(saveTitle), std::string(saveFilter), lastChosenPath_}, lastDataFile_);
     if (!path) return false;
     lastChosenPath_ = *path;
     return saveTo(*path);

@@ -34,6 +34,9 @@ namespace korvane {
 namespace {
 
 constexpr std::string_view projectTitle = "项目";
+constexpr std::string_view openProjectTitle = "打开项目...";
+constexpr std::string_view saveProjectTitle = "储存项目为...";
+constexpr std::string_view projectFilter = "项目文件(*.kvproj)|*.kvproj";
 constexpr std::string_view importTitle = "导入厚度计算数据文件为路段...";
 constexpr std::string_view importFilter = "厚度计算数据文件(*.hd1)|*.hd1";
 constexpr std::string_view exportTitle = "导出方案为厚度计算数据文件...";
@@ -94,6 +97,9 @@ void ProjectController::createMenu() {
     menu->setObjectName(QStringLiteral("projectMenu"));
     panelCommand_ = command("projectPanelCommand", "项目面板…", "Ctrl+J", [this] { showPanel(); });
     menu->addAction(panelCommand_);
+    menu->addSeparator();
+    menu->addAction(command("openProjectCommand", "打开项目…", "", [this] { openChosen(); }));
+    menu->addAction(command("saveProjectAsCommand", "另存为项目…", "", [this] { saveAs(); }));
     menu->addSeparator();
     menu->addAction(command("newSectionCommand", "新建路段", "", [this] { newSection(); }));
     menu->addAction(command("newAlternativeCommand", "新建方案", "", [this] { newAlternative(); }));
@@ -198,6 +204,22 @@ bool ProjectController::open(const std::string& path) {
     form_.markSaved(path);
     showPanel();
     return true;
+}
+
+void ProjectController::openChosen() {
+    if (!form_.settleUnsavedChanges()) return;
+    const std::optional<std::string> path = form_.choosePath(&Dialogs::openPath, openProjectTitle, projectFilter);
+    if (path) form_.openFile(*path);
+}
+
+bool ProjectController::saveAs() {
+    const std::optional<std::string> path = chooseSaveDestination(
+        dialogs_, {std::string(saveProjectTitle), std::string(projectFilter), form_.lastChosenPath_}, file_);
+    if (!path) return false;
+    form_.lastChosenPath_ = *path;
+    // The extension rule makes a project file of any name without one; a
+    // name with another is still saved as a project, never as a data file.
+    return saveTo(*path);
 }
 
 bool ProjectController::saveTo(const std::string& path) {

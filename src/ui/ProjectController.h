@@ -48,6 +48,9 @@ public:
     bool open(const std::string& path);
     // Saves the project; false with the reason shown.
     bool saveTo(const std::string& path);
+    // 打开项目… and 另存为项目…: the file dialogs with the project filter.
+    void openChosen();
+    bool saveAs();
 
     // The panel's commands.
     void choose(ProjectPlace place);

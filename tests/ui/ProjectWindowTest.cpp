@@ -177,6 +177,20 @@ private slots:
         QCOMPARE(form->currentFile(), path("新项目.kvproj"));
     }
 
+    // 另存为 of a single design stays the data file's; a project file named
+    // in it turns the design into a project, as 项目 → 另存为项目… does.
+    void aSingleDesignBecomesAProjectWhenSavedAsOne() {
+        dialogs.expectSave(path("单个.kvproj"));
+        QVERIFY(form->saveAs());
+        QCOMPARE(dialogs.shown().back().filter, std::string("路面厚度计算(*.hd1)|*.hd1"));
+        QVERIFY(form->project().active());
+        QCOMPARE(readProjectFile(path("单个.kvproj")).sections.size(), std::size_t{1});
+        dialogs.expectSave(path("另一个"));
+        form->findChild<QAction*>(QStringLiteral("saveProjectAsCommand"))->trigger();
+        QCOMPARE(form->currentFile(), path("另一个.kvproj"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("另一个 – 路段一 - Korvane   JTG D40-2002"));
+    }
+
     void theUnsavedPromptCoversTheProject() {
         form->openFile(saved("道路.kvproj"));
         panel()->tree()->topLevelItem(0)->setText(1, QStringLiteral("K0+100–K3+500"));
