@@ -420,8 +420,9 @@ val projectComparisonCells(const val& project) {
     for (std::size_t c = 0; c < comparisonColumnCount; ++c) {
         out.columns.emplace_back(comparisonColumnCaption(static_cast<ComparisonColumn>(c)));
     }
+    out.verdictColumn = static_cast<std::size_t>(ComparisonColumn::verdict);
     for (const ComparisonRow& row : comparison.rows) {
-        out.rows.push_back({row.section, row.alternative, row.chosen, {row.cells.begin(), row.cells.end()}});
+        out.rows.push_back({row.section, row.alternative, row.chosen, row.state, {row.cells.begin(), row.cells.end()}});
     }
     return toJs(out);
 }
@@ -430,8 +431,8 @@ val projectComparisonCells(const val& project) {
 // the browser is to draw first, in the report's order.
 val projectReportRtf(const val& project, const std::string& footerName, const val& pictures) {
     PageProjectReport out;
-    std::variant<FullReport, Message> built = projectFullReport(
-        fromJs<Project>(project), {std::nullopt, footerName, [] { return vehicleLibrary(); }});
+    std::variant<FullReport, Message> built =
+        projectFullReport(fromJs<Project>(project), {std::nullopt, footerName, [] { return vehicleLibrary(); }});
     if (const Message* refused = std::get_if<Message>(&built)) {
         out.error = *refused;
         return toJs(out);

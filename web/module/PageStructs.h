@@ -666,6 +666,7 @@ struct PageComparisonRow {
     std::size_t section = 0;
     std::size_t alternative = 0;
     bool chosen = false;
+    RowState state = RowState::failed;  // what the verdict stands for
     std::vector<std::string> cells;
 };
 
@@ -674,11 +675,13 @@ struct JsStruct<PageComparisonRow> {
     static constexpr const char* name = "ComparisonRowCells";
     static constexpr auto fields =
         std::tuple{field("section", &PageComparisonRow::section), field("alternative", &PageComparisonRow::alternative),
-                   field("chosen", &PageComparisonRow::chosen), field("cells", &PageComparisonRow::cells)};
+                   field("chosen", &PageComparisonRow::chosen), field("state", &PageComparisonRow::state),
+                   field("cells", &PageComparisonRow::cells)};
 };
 
 struct PageComparison {
     std::vector<std::string> columns;
+    std::size_t verdictColumn = 0;  // painted in the colour of its row's state
     std::vector<PageComparisonRow> rows;
 };
 
@@ -686,7 +689,8 @@ template <>
 struct JsStruct<PageComparison> {
     static constexpr const char* name = "ProjectComparison";
     static constexpr auto fields =
-        std::tuple{field("columns", &PageComparison::columns), field("rows", &PageComparison::rows)};
+        std::tuple{field("columns", &PageComparison::columns), field("verdictColumn", &PageComparison::verdictColumn),
+                   field("rows", &PageComparison::rows)};
 };
 
 struct PageProjectReport {

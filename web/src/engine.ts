@@ -369,11 +369,13 @@ export interface ComparisonRowCells {
   section: number;
   alternative: number;
   chosen: boolean;
+  state: RowState;
   cells: string[];
 }
 
 export interface ProjectComparison {
   columns: string[];
+  verdictColumn: number;
   rows: ComparisonRowCells[];
 }
 

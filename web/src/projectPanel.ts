@@ -488,8 +488,12 @@ export class ProjectPanel {
     const body = document.createElement("tbody");
     for (const row of comparison.rows) {
       const r = body.insertRow();
-      r.classList.toggle("chosen", row.chosen);
-      for (const cell of row.cells) r.insertCell().textContent = cell;
+      row.cells.forEach((cell, c) => {
+        const td = r.insertCell();
+        td.textContent = cell;
+        // The verdict in the colour of its state, as the design table paints it.
+        if (c === comparison.verdictColumn) td.className = row.state;
+      });
     }
     this.comparison.replaceChildren(head, body);
   }
