@@ -102,6 +102,8 @@ private:
     // or the save failed, and what was asked for does not happen.
     bool settleUnsavedChanges();
     bool saveTo(const std::string& path);
+    // The complete report's file, asked for beside `besideFile` (Form1FullReport.cpp).
+    std::optional<std::string> chooseFullReportPath(const std::string& besideFile, const std::string& baseName);
     void markSaved(const std::string& path);
     void updateTitle();
     void createResultsView();

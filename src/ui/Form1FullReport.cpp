@@ -41,6 +41,23 @@ void rememberCover(const CoverBlock& cover) {
 
 }  // namespace
 
+// Beside the file, named after it; else in the documents folder. A name
+// without a report's extension is a PDF.
+std::optional<std::string> Form1::chooseFullReportPath(const std::string& besideFile, const std::string& baseName) {
+    const QString name = QString::fromStdString(baseName) + QStringLiteral(".pdf");
+    QString start = name;
+    if (!besideFile.empty()) {
+        start = QFileInfo(QString::fromStdString(besideFile)).dir().filePath(name);
+    } else if (const std::string documents = userDocumentsFolder(); !documents.empty()) {
+        // The documents folder by the checker's rule, never one under the root.
+        start = QDir(QString::fromStdString(documents)).filePath(name);
+    }
+    std::optional<std::string> path = chooseSaveDestination(
+        dialogs_, {std::string(fullReportTitle), std::string(fullReportFilter), start.toStdString()});
+    if (path && !fullReportFormat(*path)) *path += ".pdf";
+    return path;
+}
+
 void Form1::writeFullReport() {
     FullReportRequest request;
     request.input = readDesignInput(*this);
@@ -59,19 +76,8 @@ void Form1::writeFullReport() {
     if (!cover) return;
     rememberCover(*cover);
 
-    // Beside the design file, named after it; else in the documents folder.
-    const QString name = QString::fromStdString(fullReportBaseName(lastDataFile_)) + QStringLiteral(".pdf");
-    QString start = name;
-    if (!lastDataFile_.empty()) {
-        start = QFileInfo(QString::fromStdString(lastDataFile_)).dir().filePath(name);
-    } else if (const std::string documents = userDocumentsFolder(); !documents.empty()) {
-        // The documents folder by the checker's rule, never one under the root.
-        start = QDir(QString::fromStdString(documents)).filePath(name);
-    }
-    std::optional<std::string> path = chooseSaveDestination(
-        dialogs_, {std::string(fullReportTitle), std::string(fullReportFilter), start.toStdString()});
+    const std::optional<std::string> path = chooseFullReportPath(lastDataFile_, fullReportBaseName(lastDataFile_));
     if (!path) return;
-    if (!fullReportFormat(*path)) *path += ".pdf";
 
     request.cover = *cover;
     request.footerName = QFileInfo(QString::fromStdString(*path)).fileName().toStdString();

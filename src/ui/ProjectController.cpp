@@ -2,7 +2,6 @@
 
 #include "datafile/DesignDataFile.h"
 #include "desktop/InstalledData.h"
-#include "desktop/ReportFolder.h"
 #include "fileio/FileReplacement.h"
 #include "input/DesignFields.h"
 #include "pdf/FullReportFile.h"
@@ -20,7 +19,6 @@
 #include "workbench/FullReportTexts.h"
 
 #include <QAction>
-#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -41,7 +39,6 @@ constexpr std::string_view importTitle = "导入厚度计算数据文件为路�
 constexpr std::string_view importFilter = "厚度计算数据文件(*.hd1)|*.hd1";
 constexpr std::string_view exportTitle = "导出方案为厚度计算数据文件...";
 constexpr std::string_view exportFilter = "路面厚度计算(*.hd1)|*.hd1";
-constexpr std::string_view fullReportFilter = "PDF 或 Word 文档 (*.pdf *.doc *.rtf)|*.pdf *.doc *.rtf";
 
 std::string stemOf(const std::string& path) { return std::filesystem::path(path).stem().string(); }
 
@@ -456,18 +453,8 @@ void ProjectController::writeFullReport() {
         becomeProject();
         form_.updateTitle();
     }
-    // Beside the project file, named after it; else in the documents folder.
-    const QString name = qs(projectReportBaseName(file_)) + QStringLiteral(".pdf");
-    QString start = name;
-    if (!file_.empty()) {
-        start = QFileInfo(QString::fromStdString(file_)).dir().filePath(name);
-    } else if (const std::string documents = userDocumentsFolder(); !documents.empty()) {
-        start = QDir(QString::fromStdString(documents)).filePath(name);
-    }
-    std::optional<std::string> path = chooseSaveDestination(
-        dialogs_, {std::string(fullReportTitle), std::string(fullReportFilter), start.toStdString()});
+    const std::optional<std::string> path = form_.chooseFullReportPath(file_, projectReportBaseName(file_));
     if (!path) return;
-    if (!fullReportFormat(*path)) *path += ".pdf";
     request.footerName = QFileInfo(QString::fromStdString(*path)).fileName().toStdString();
     std::variant<FullReport, Message> report = projectFullReport(project_, request);
     if (const Message* refused = std::get_if<Message>(&report)) {
