@@ -47,7 +47,7 @@ async function start(): Promise<void> {
       await showMessage({ boxText: report.boxText!, boxTitle: report.boxTitle! });
     },
     async save() {
-      if (projects.isActive()) return projects.save();
+      if (projects.isActive()) return void (await projects.save());
       const file = engine.writeDataFile(form.input());
       if (!file.bytes) return showMessage(file as Required<typeof file>);
       const saved = await saveFile({
@@ -65,6 +65,7 @@ async function start(): Promise<void> {
       if (/\.kvproj$/i.test(picked.name)) return projects.openBytes(picked.name, picked.bytes);
       const file = engine.readDataFile(picked.bytes);
       if (!file.input) return showMessage(file as Required<typeof file>);
+      if (!(await projects.settle())) return;
       form.setInput(file.input);
       [lastDataFile, dataFileChosen] = [picked.name, true];
       projects.startSingle(picked.name);

@@ -10,7 +10,7 @@ import type { DesignView } from "./designView";
 import type { DesignForm } from "./form";
 import type { SurveyView } from "./surveyView";
 import { button, formDialog } from "./dom";
-import { download, pickFile, saveFile, showMessage } from "./files";
+import { askChoice, download, pickFile, saveFile, showMessage } from "./files";
 import { editCover, pngOf } from "./fullReport";
 
 interface Place {
@@ -61,6 +61,7 @@ export class ProjectPanel {
   private selected: Place = { section: 0, alternative: 0 };
   private file = ""; // the project file's name, "" until opened or saved as one
   private active = false;
+  private savedText = ""; // the project file as last opened or saved
   private changed = () => {};
   private readonly tree: HTMLUListElement;
   private readonly comparison: HTMLTableElement;
@@ -155,7 +156,22 @@ export class ProjectPanel {
   async openBytes(name: string, bytes: Uint8Array): Promise<void> {
     const file = this.engine.readProject(bytes);
     if (!file.project) return showMessage(file as Required<typeof file>);
+    if (!(await this.settle())) return;
     this.opened(file.project, name);
+    this.savedText = this.text();
+  }
+
+  // 保存 / 不保存 / 取消 before a project with changes is closed; false: it stays.
+  async settle(): Promise<boolean> {
+    if (!this.active || this.text() === this.savedText) return true;
+    const name = this.file || "无标题项目";
+    const answer = await askChoice({ boxText: `项目已改动，尚未保存。\r是否保存对“${name}”的更改？`, boxTitle: "Korvane" }, [
+      { value: "save", caption: "保存" },
+      { value: "discard", caption: "不保存" },
+      { value: "", caption: "取消" },
+    ]);
+    if (answer === "save") return this.save();
+    return answer === "discard";
   }
 
   private single(name: string): Project {
@@ -364,9 +380,13 @@ export class ProjectPanel {
     if (picked) await this.openBytes(picked.name, picked.bytes);
   }
 
-  async save(): Promise<void> {
+  // Whether it was saved.
+  async save(): Promise<boolean> {
     const file = this.engine.writeProject(this.whole());
-    if (!file.bytes) return showMessage(file as Required<typeof file>);
+    if (!file.bytes) {
+      await showMessage(file as Required<typeof file>);
+      return false;
+    }
     const saved = await saveFile({
       bytes: file.bytes,
       suggestedName: this.file || "项目.kvproj",
@@ -374,11 +394,13 @@ export class ProjectPanel {
       extension: ".kvproj",
       type: "application/json",
     });
-    if (!saved) return;
+    if (!saved) return false;
     this.storeCurrent();
     [this.file, this.active] = [saved, true];
+    this.savedText = new TextDecoder().decode(file.bytes);
     this.show();
     this.changed();
+    return true;
   }
 
   private async importDataFile(): Promise<void> {

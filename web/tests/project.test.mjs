@@ -130,3 +130,24 @@ test("the project's complete report is one Word document", () =>
       await files.remove();
     }
   }));
+
+test("a .hd1 imported as a section exports byte for byte, and opening one asks before a changed project closes", () =>
+  withPage(async (page) => {
+    const dataFile = join(folder, "导出.hd1");
+    runChecker(["--project", projectFile, "--export-section", "路段2", dataFile]);
+    const original = await readFile(dataFile);
+    await openProject(page, projectFile);
+    await pickFileFor(page, '[name="importSection"]', dataFile);
+    await page.waitForFunction(() => document.querySelectorAll(".project-tree .section").length === 3);
+    await stubSavePicker(page, "导出 方案一.hd1");
+    await page.click('[name="exportAlternative"]');
+    await page.waitForFunction(() => window.savedFiles.length === 1);
+    const [exported] = await savedFiles(page);
+    assert.deepEqual(exported.bytes, original);
+    // The project has a new section: 取消 keeps it open with the form as it was.
+    await pickFileFor(page, '[data-command="open"]', dataFile);
+    const box = await page.waitForSelector("dialog.message-box[open]");
+    assert.match(await box.evaluate((d) => d.querySelector("p").textContent), /是否保存对“道路\.kvproj”的更改？/);
+    await page.click('dialog.message-box[open] button[value=""]');
+    assert.equal(await page.$$eval(".project-tree .section", (s) => s.length), 3);
+  }));
