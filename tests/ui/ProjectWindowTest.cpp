@@ -191,6 +191,24 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("另一个 – 路段一 - Korvane   JTG D40-2002"));
     }
 
+    void aDataFileImportedAsASectionExportsByteForByte() {
+        // Texts as typed: a unit and a blank the calculation reads past.
+        DesignInput typed = startupDesignInput();
+        typed.slabThickness = "0.24 m";
+        typed.initialAxleLoads = " 2100";
+        const std::string file = path("导入.hd1");
+        writeDesignDataFile(file, typed);
+        form->openFile(saved("道路.kvproj"));
+        dialogs.expectOpen(file);
+        form->findChild<QAction*>(QStringLiteral("importSectionCommand"))->trigger();
+        QCOMPARE(panel()->tree()->topLevelItemCount(), 3);
+        QCOMPARE(panel()->tree()->topLevelItem(2)->text(0), QStringLiteral("导入"));
+        QCOMPARE(slab(), QStringLiteral("0.24 m"));
+        dialogs.expectSave(path("导出.hd1"));
+        form->findChild<QAction*>(QStringLiteral("exportAlternativeCommand"))->trigger();
+        QCOMPARE(readFile(path("导出.hd1")), readFile(file));
+    }
+
     void theUnsavedPromptCoversTheProject() {
         form->openFile(saved("道路.kvproj"));
         panel()->tree()->topLevelItem(0)->setText(1, QStringLiteral("K0+100–K3+500"));
