@@ -49,6 +49,7 @@ std::optional<TrafficSurvey> alternativeSurvey(const ProjectAlternative& alterna
                                                const std::function<VehicleLibrary()>& library) {
     if (!alternative.nsFromSurvey || alternative.surveyRows.empty()) return std::nullopt;
     if (!hasVehicleRows(alternative.surveyRows)) return adoptedSurvey(surveyView(alternative.surveyRows));
+    if (!library) throw AxleLoadTableError({{0, std::nullopt, "调查表中有按车型的行，但没有车型库可以展开它们"}});
     AxleLoadTableFile table{alternative.surveyRows, {}};
     table.lines.resize(table.rows.size());
     std::iota(table.lines.begin(), table.lines.end(), std::size_t{2});  // after the header's line

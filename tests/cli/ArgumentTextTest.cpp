@@ -54,7 +54,7 @@ TEST(ArgumentText, ReadsTheLocalesCodeset) {
 TEST_F(Checker, ReadsTextArgumentsInTheLocalesEncodingAndOpensPathsByTheirBytes) {
     const fs::path pdf = dir_ / (gbkName + ".pdf");
     const std::string gbkLocale = "LC_ALL=zh_CN.GBK";
-    const CheckerRun gbk = run({"--full-report", pdf.string(), "--project", gbkProject}, "", gbkLocale);
+    const CheckerRun gbk = run({"--full-report", pdf.string(), "--project-name", gbkProject}, "", gbkLocale);
     EXPECT_EQ(gbk.status, 1) << gbk.err;
     EXPECT_NE(gbk.out.find("完整计算书已写到" + dir_.string() + "/设计.pdf"), std::string::npos) << gbk.out;
     const std::string text = pdfText(pdf);
@@ -68,10 +68,10 @@ TEST_F(Checker, ReadsTextArgumentsInTheLocalesEncodingAndOpensPathsByTheirBytes)
     // The same bytes under UTF-8: no text, but still a file name.
     const std::string utf8Locale = "LC_ALL=C.UTF-8";
     fs::remove(pdf);
-    const CheckerRun refused = run({"--full-report", pdf.string(), "--project", gbkProject}, "", utf8Locale);
+    const CheckerRun refused = run({"--full-report", pdf.string(), "--project-name", gbkProject}, "", utf8Locale);
     EXPECT_EQ(refused.status, 2);
     EXPECT_EQ(refused.err,
-              "korvane-check：--project 的参数“\\xc4\\xb3\\xb9\\xab\\xc2\\xb7”无法按本机的字符编码 UTF-8 读取\n");
+              "korvane-check：--project-name 的参数“\\xc4\\xb3\\xb9\\xab\\xc2\\xb7”无法按本机的字符编码 UTF-8 读取\n");
     EXPECT_FALSE(fs::exists(pdf));
     const CheckerRun bytes = run({"--full-report", pdf.string()}, "", utf8Locale);
     EXPECT_EQ(bytes.status, 1) << bytes.err;

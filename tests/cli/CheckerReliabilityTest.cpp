@@ -277,7 +277,7 @@ TEST_F(Checker, ACoverFieldBeyondItsCapIsRefusedAndOneWithinPrintsAsTyped) {
     const struct {
         const char* option;
         std::string text;
-    } beyond[] = {{"--project", hundred + "x"}, {"--section", "1\n2\n3\n4\n5\n6"}, {"--date", hundred + "\r\n"}};
+    } beyond[] = {{"--project-name", hundred + "x"}, {"--section", "1\n2\n3\n4\n5\n6"}, {"--date", hundred + "\r\n"}};
     for (const auto& c : beyond) {
         SCOPED_TRACE(c.option);
         const CheckerRun r = run({c.option, c.text, "--full-report", report});
@@ -286,7 +286,7 @@ TEST_F(Checker, ACoverFieldBeyondItsCapIsRefusedAndOneWithinPrintsAsTyped) {
         EXPECT_FALSE(fs::exists(report));
     }
     const CheckerRun within =
-        run({"--project", hundred, "--section", "A^{2}B_{x}C\\}\n2\n3\n4\n5", "--full-report", report});
+        run({"--project-name", hundred, "--section", "A^{2}B_{x}C\\}\n2\n3\n4\n5", "--full-report", report});
     EXPECT_EQ(within.status, 1) << within.err;
     const std::string rtf = readFile(report);
     EXPECT_NE(rtf.find("A^\\{2\\}B_\\{x\\}C\\\\\\}\\line 2\\line 3\\line 4\\line 5\\cell"), std::string::npos);
@@ -339,7 +339,7 @@ TEST_F(Checker, APdfThatTheFontsCannotDrawIsRefusedBeforeAnythingIsWritten) {
         {"no font at all", std::string("FONTCONFIG_FILE=") + KORVANE_FONTS_NONE, {}, "本机找不到任何字体"},
         {"Latin fonts only", std::string("FONTCONFIG_FILE=") + KORVANE_FONTS_LATIN, {}, "“一”(U+4E00)"},
         // A private-use character of plane 16, which no font draws.
-        {"a cover character no font has", "", {"--project", "某公路\U0010FFFD"}, "(U+10FFFD)的字体"},
+        {"a cover character no font has", "", {"--project-name", "某公路\U0010FFFD"}, "(U+10FFFD)的字体"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

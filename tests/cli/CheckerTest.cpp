@@ -388,7 +388,7 @@ TEST_F(Checker, SavesNeverReplaceADataFileAndReportTakesOneAsTheDesign) {
 
 TEST_F(Checker, FullReportByTheNamesExtensionWithTheCover) {
     const std::string pdf = (dir_ / "路段 计算书.pdf").string(), word = (dir_ / "路段.DOC").string();
-    const CheckerRun r = run({"--full-report", pdf, "--project", "某公路", "--designer", "张工"});
+    const CheckerRun r = run({"--full-report", pdf, "--project-name", "某公路", "--designer", "张工"});
     EXPECT_EQ(r.status, 1) << "the check's own status: 5.001 > 5";
     EXPECT_NE(r.out.find("完整计算书已写到" + pdf), std::string::npos) << r.out;
     EXPECT_EQ(readFile(pdf).rfind("%PDF-", 0), 0u);

@@ -137,6 +137,7 @@ TEST(ProjectFile, RefusesAFaultyDocumentNamingTheSectionAndTheField) {
          ProjectFileError::Kind::format, "第 2 个路段“K0”与前面的路段同名"},
         {document(std::string(100, '[') + std::string(100, ']')), ProjectFileError::Kind::format, "嵌套过深"},
         {document("[\"\xC3\x28\"]"), ProjectFileError::Kind::format, "UTF-8"},
+        {document("[]", "1E400"), ProjectFileError::Kind::format, "超出范围的数"},
     };
     for (const auto& c : cases) {
         try {
