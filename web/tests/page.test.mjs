@@ -222,7 +222,8 @@ describe("the commands", () => {
 
   test("完整计算书 downloads the checker's --full-report with the remembered cover, and the design's chart as a picture", async () => {
     const cover = { project: "G15 沈海高速", section: "K12+300～K15+800", designer: "张工", checker: "李工", reviewer: "王工", date: "2026-12-01" };
-    const coverOptions = Object.entries(cover).flatMap(([key, value]) => [`--${key}`, value]);
+    // The checker names the cover's project --project-name: --project names a project file.
+    const coverOptions = Object.entries(cover).flatMap(([key, value]) => [key === "project" ? "--project-name" : `--${key}`, value]);
     let plain;
     await withPage(async (page) => {
       const files = await downloads(page);
