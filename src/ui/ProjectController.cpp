@@ -192,8 +192,11 @@ bool ProjectController::open(const std::string& path) {
         dialogs_.showMessage(error.what(), "打开项目");
         return false;
     }
-    project_ = opened;
-    saved_ = std::move(opened);
+    saved_ = opened;
+    project_ = std::move(opened);
+    // A project whose sections were all removed (by the checker, say) gets
+    // one to work in, a change to save.
+    if (project_.sections.empty()) project_.sections.push_back(newProjectSection("路段一"));
     file_ = path;
     active_ = true;
     current_ = {0, project_.sections.front().chosen};

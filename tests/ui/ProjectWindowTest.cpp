@@ -121,6 +121,15 @@ private slots:
         QCOMPARE(tree->topLevelItem(1)->child(1)->checkState(0), Qt::Checked);
     }
 
+    void aProjectWithoutSectionsOpensWithOne() {
+        const std::string file = path("空.kvproj");
+        writeProjectFile(file, Project{});
+        form->openFile(file);
+        QCOMPARE(panel()->tree()->topLevelItemCount(), 1);
+        QCOMPARE(readDesignInput(*form), startupDesignInput());
+        QVERIFY(form->hasUnsavedChanges());
+    }
+
     void editsGoBackIntoTheirAlternative() {
         form->openFile(saved("道路.kvproj"));
         QTreeWidget* tree = panel()->tree();

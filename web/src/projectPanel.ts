@@ -47,6 +47,11 @@ function freshName(items: { name: string }[], stem: string): string {
   }
 }
 
+// A section of one alternative, its station and note not yet typed.
+function sectionOf(name: string, alternative: ProjectAlternative): ProjectSection {
+  return { name, station: "", note: "", chosen: 0, alternatives: [alternative] };
+}
+
 function copyName(items: { name: string }[], name: string): string {
   for (let n = 1; ; ++n) {
     const copy = `${name} 副本${n > 1 ? n : ""}`;
@@ -165,7 +170,8 @@ export class ProjectPanel {
   async settle(): Promise<boolean> {
     if (!this.active || this.text() === this.savedText) return true;
     const name = this.file || "无标题项目";
-    const answer = await askChoice({ boxText: `项目已改动，尚未保存。\r是否保存对“${name}”的更改？`, boxTitle: "Korvane" }, [
+    const box = { boxText: `项目已改动，尚未保存。\r是否保存对“${name}”的更改？`, boxTitle: "Korvane" };
+    const answer = await askChoice(box, [
       { value: "save", caption: "保存" },
       { value: "discard", caption: "不保存" },
       { value: "", caption: "取消" },
@@ -178,7 +184,7 @@ export class ProjectPanel {
     const cover = Object.fromEntries(this.engine.coverFields.map(({ key }) => [key, ""]));
     return {
       cover: cover as unknown as Project["cover"],
-      sections: [{ name, station: "", note: "", chosen: 0, alternatives: [this.alternative("方案一", this.form.input())] }],
+      sections: [sectionOf(name, this.alternative("方案一", this.form.input()))],
     };
   }
 
@@ -213,6 +219,10 @@ export class ProjectPanel {
   }
 
   private opened(project: Project, name: string): void {
+    // A project whose sections were all removed gets one to work in.
+    if (!project.sections.length) {
+      project.sections.push(sectionOf("路段一", this.alternative("方案一", this.engine.startupInput())));
+    }
     this.project = project;
     [this.file, this.active] = [name, true];
     this.current = { section: 0, alternative: project.sections[0].chosen };
@@ -254,13 +264,7 @@ export class ProjectPanel {
   newSection(): void {
     this.storeCurrent();
     const sections = this.project.sections;
-    sections.push({
-      name: freshName(sections, "路段"),
-      station: "",
-      note: "",
-      chosen: 0,
-      alternatives: [this.alternative("方案一", this.engine.startupInput())],
-    });
+    sections.push(sectionOf(freshName(sections, "路段"), this.alternative("方案一", this.engine.startupInput())));
     this.current = { section: sections.length - 1, alternative: 0 };
     this.selected = { ...this.current };
     this.load();
@@ -410,13 +414,7 @@ export class ProjectPanel {
     if (!file.input) return showMessage(file as Required<typeof file>);
     this.storeCurrent();
     const sections = this.project.sections;
-    sections.push({
-      name: picked.name.replace(/\.hd1$/i, ""),
-      station: "",
-      note: "",
-      chosen: 0,
-      alternatives: [this.alternative("方案一", file.input)],
-    });
+    sections.push(sectionOf(picked.name.replace(/\.hd1$/i, ""), this.alternative("方案一", file.input)));
     this.current = { section: sections.length - 1, alternative: 0 };
     this.selected = { ...this.current };
     this.load();
