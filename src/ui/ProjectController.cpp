@@ -68,6 +68,25 @@ std::string copyName(const Items& items, const std::string& name) {
     }
 }
 
+// Why the form cannot hold the alternative: an edition it does not compute, a
+// choice its list does not have, a check state beyond its three. None when it can.
+std::optional<std::string> whyNotInForm(const ProjectSection& section, const ProjectAlternative& alternative) {
+    const std::string which = "路段“" + section.name + "”的方案“" + alternative.name + "”";
+    if (alternative.edition != DesignEdition::jtg2002)
+        return which + "按 JTG D40-2011 设计，窗体只能编辑 JTG D40-2002 的方案。";
+    for (const FieldInfo& field : designFields()) {
+        if (field.kind == FieldKind::choice) {
+            const std::string& value = alternative.input.*field.member;
+            if (std::find(field.choices.begin(), field.choices.end(), value) == field.choices.end())
+                return which + "的“" + std::string(field.caption) + "”为“" + value + "”，不是窗体列表中的项。";
+        } else if (field.kind == FieldKind::checkState &&
+                   (alternative.input.steelFibre < 0 || alternative.input.steelFibre > 2)) {
+            return which + "的“" + std::string(field.caption) + "”状态不是 0、1 或 2。";
+        }
+    }
+    return std::nullopt;
+}
+
 // The readings table's rows without the empty ones it keeps for typing.
 std::vector<BxReadingText> typedReadings(std::vector<BxReadingText> rows) {
     std::erase_if(rows,
@@ -197,9 +216,29 @@ bool ProjectController::open(const std::string& path) {
     // A project whose sections were all removed (by the checker, say) gets
     // one to work in, a change to save.
     if (project_.sections.empty()) project_.sections.push_back(newProjectSection("路段一"));
+    // The first section's chosen alternative, or the first the form can hold.
+    std::optional<ProjectPlace> first;
+    std::optional<std::string> why;
+    for (std::size_t sec = 0; sec < project_.sections.size() && !first; ++sec) {
+        const ProjectSection& section = project_.sections[sec];
+        for (std::size_t i = 0; i <= section.alternatives.size() && !first; ++i) {
+            const std::size_t a = i == 0 ? section.chosen : i - 1;
+            if (a >= section.alternatives.size()) continue;
+            if (const auto reason = whyNotInForm(section, section.alternatives[a]); !reason)
+                first = ProjectPlace{sec, a};
+            else if (!why)
+                why = reason;
+        }
+    }
+    if (!first) {
+        project_ = saved_ = Project{};
+        startSingle(form_.lastDataFile_);
+        dialogs_.showMessage(*why, "打开项目");
+        return false;
+    }
     file_ = path;
     active_ = true;
-    current_ = {0, project_.sections.front().chosen};
+    current_ = *first;
     loadCurrent();
     form_.markSaved(path);
     showPanel();
@@ -271,6 +310,12 @@ void ProjectController::becomeProject() { active_ = true; }
 
 void ProjectController::choose(ProjectPlace place) {
     if (!place.alternative || place == current_) return;
+    const ProjectSection& section = project_.sections[place.section];
+    if (const auto why = whyNotInForm(section, section.alternatives[*place.alternative])) {
+        dialogs_.showMessage(*why, std::string(projectTitle));
+        showTree();
+        return;
+    }
     storeCurrent();
     const ProjectPlace left = current_;
     current_ = place;
@@ -409,6 +454,10 @@ void ProjectController::importDataFile() {
         section = korvane::importDataFile(stemOf(*path), *path);
     } catch (const DataFileError&) {
         dialogs_.showMessage(std::string(openErrorText), std::string(openErrorTitle));
+        return;
+    }
+    if (const auto why = whyNotInForm(section, section.alternatives[section.chosen])) {
+        dialogs_.showMessage(*why, std::string(importTitle));
         return;
     }
     storeCurrent();

@@ -130,6 +130,29 @@ private slots:
         QVERIFY(form->hasUnsavedChanges());
     }
 
+    // What the form cannot hold is never loaded into it, half or whole.
+    void anAlternativeTheFormCannotHoldStaysOutOfIt() {
+        Project project = roadProject();
+        project.sections[1].alternatives[0].edition = DesignEdition::jtg2011;
+        project.sections[1].alternatives[0].inputs2011 = {{"slabThickness", "0.24"}};
+        project.sections[1].alternatives[1].input.highwayGrade = "五级公路";
+        writeProjectFile(path("2011.kvproj"), project);
+        project = readProjectFile(path("2011.kvproj"));  // as the file keeps it
+        form->openFile(path("2011.kvproj"));
+        dialogs.expectMessage();
+        panel()->tree()->setCurrentItem(panel()->tree()->topLevelItem(1)->child(0));
+        QVERIFY(dialogs.shown().back().text.find("JTG D40-2011") != std::string::npos);
+        QCOMPARE(box("Txtlumian(1)")->text(), QStringLiteral("2400"));
+        dialogs.expectMessage();
+        panel()->tree()->setCurrentItem(panel()->tree()->topLevelItem(1)->child(1));
+        QVERIFY(dialogs.shown().back().text.find("“五级公路”") != std::string::npos);
+        QCOMPARE(form->project().current(), (ProjectPlace{0, 0}));
+        QVERIFY(!form->hasUnsavedChanges());
+        // The project is kept whole: the 2011 alternative saves as it was read.
+        QVERIFY(form->save());
+        QCOMPARE(readProjectFile(path("2011.kvproj")), project);
+    }
+
     void editsGoBackIntoTheirAlternative() {
         form->openFile(saved("道路.kvproj"));
         QTreeWidget* tree = panel()->tree();
