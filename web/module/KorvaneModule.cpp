@@ -14,6 +14,7 @@
 #include "datafile/DesignDataFile.h"
 #include "datafile/VehicleSurvey.h"
 #include "input/DesignFields.h"
+#include "project/AlternativeInForm.h"
 #include "project/ProjectComparison.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectReport.h"
@@ -413,6 +414,11 @@ val writeProjectBytes(const val& project) {
     return toJs(out);
 }
 
+// Why the form cannot hold the alternative, as the window says it; "" when it can.
+std::string alternativeNotInForm(const val& section, const val& alternative) {
+    return whyNotInForm(fromJs<ProjectSection>(section), fromJs<ProjectAlternative>(alternative)).value_or("");
+}
+
 // The comparison table's titles and cells, as the checker prints them.
 val projectComparisonCells(const val& project) {
     const ProjectComparison comparison = compareProject(fromJs<Project>(project));
@@ -605,6 +611,7 @@ EMSCRIPTEN_BINDINGS(korvane) {
     emscripten::function("readProject", &Guarded<&readProjectBytes>::call);
     emscripten::function("writeProject", &Guarded<&writeProjectBytes>::call);
     emscripten::function("compareProject", &Guarded<&projectComparisonCells>::call);
+    emscripten::function("alternativeNotInForm", &Guarded<&alternativeNotInForm>::call);
     emscripten::function("projectFullReport", &Guarded<&projectReportRtf>::call);
     emscripten::function("about", &about);
     emscripten::function("workbenchTexts", &workbenchTextTable);

@@ -422,6 +422,7 @@ interface RawModule {
   readProject(bytes: Uint8Array): ProjectFileResult;
   writeProject(project: Project): ProjectFileResult;
   compareProject(project: Project): ProjectComparison;
+  alternativeNotInForm(section: ProjectSection, alternative: ProjectAlternative): string;
   projectFullReport(project: Project, footerName: string, pictures: ChartPicture[] | null): ProjectReport;
   about(): MessageBox;
   workbenchTexts(): WorkbenchTexts;
@@ -556,6 +557,11 @@ export class Engine {
   }
   compareProject(project: Project): ProjectComparison {
     return this.raw.compareProject(project);
+  }
+  // Why the form cannot hold the alternative (another edition, a choice not in
+  // its list); null when it can.
+  alternativeNotInForm(section: ProjectSection, alternative: ProjectAlternative): string | null {
+    return this.raw.alternativeNotInForm(section, alternative) || null;
   }
   // The project's complete report (RTF); without `pictures`, the charts to draw first.
   projectFullReport(project: Project, footerName: string, pictures: ChartPicture[] | null): ProjectReport {

@@ -162,8 +162,7 @@ export class ProjectPanel {
     const file = this.engine.readProject(bytes);
     if (!file.project) return showMessage(file as Required<typeof file>);
     if (!(await this.settle())) return;
-    this.opened(file.project, name);
-    this.savedText = this.text();
+    if (this.opened(file.project, name)) this.savedText = this.text();
   }
 
   // 保存 / 不保存 / 取消 before a project with changes is closed; false: it stays.
@@ -218,18 +217,35 @@ export class ProjectPanel {
     this.form.setInput(alternative.input);
   }
 
-  private opened(project: Project, name: string): void {
+  // Whether the project was opened: not when the form can hold none of its alternatives.
+  private opened(project: Project, name: string): boolean {
     // A project whose sections were all removed gets one to work in.
     if (!project.sections.length) {
       project.sections.push(sectionOf("路段一", this.alternative("方案一", this.engine.startupInput())));
     }
+    // The first section's chosen alternative, or the first the form can hold.
+    let why: string | null = null;
+    let first: { section: number; alternative: number } | null = null;
+    project.sections.forEach((section, s) => {
+      for (const a of [section.chosen, ...section.alternatives.keys()]) {
+        if (first || !section.alternatives[a]) continue;
+        const reason = this.engine.alternativeNotInForm(section, section.alternatives[a]);
+        if (!reason) first = { section: s, alternative: a };
+        else why ??= reason;
+      }
+    });
+    if (!first) {
+      void showMessage({ boxText: why!, boxTitle: "打开项目" });
+      return false;
+    }
     this.project = project;
     [this.file, this.active] = [name, true];
-    this.current = { section: 0, alternative: project.sections[0].chosen };
+    this.current = first;
     this.selected = { ...this.current };
     this.load();
     this.show();
     this.changed();
+    return true;
   }
 
   private becomeProject(): void {
@@ -242,6 +258,12 @@ export class ProjectPanel {
     this.selected = place;
     if (place.alternative === null) return this.render();
     if (place.section === this.current.section && place.alternative === this.current.alternative) return this.render();
+    const section = this.project.sections[place.section];
+    const why = this.engine.alternativeNotInForm(section, section.alternatives[place.alternative]);
+    if (why) {
+      this.render();
+      return void showMessage({ boxText: why, boxTitle: "项目" });
+    }
     this.storeCurrent();
     this.current = { section: place.section, alternative: place.alternative };
     this.load();

@@ -2,7 +2,7 @@
 // opens with its sections, its comparison table reads as the checker prints
 // it, and what the page saves the checker reads back.
 import assert from "node:assert/strict";
-import { mkdtemp, readFile, rm } from "node:fs/promises";
+import { mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
@@ -150,4 +150,19 @@ test("a .hd1 imported as a section exports byte for byte, and opening one asks b
     assert.match(await box.evaluate((d) => d.querySelector("p").textContent), /是否保存对“道路\.kvproj”的更改？/);
     await page.click('dialog.message-box[open] button[value=""]');
     assert.equal(await page.$$eval(".project-tree .section", (s) => s.length), 3);
+  }));
+
+test("an alternative the form cannot hold stays out of it, with the window's reason", () =>
+  withPage(async (page) => {
+    const path = join(folder, "列表外.kvproj");
+    runChecker(["--project", path, "--add-section", "路段1", "--set", "initialAxleLoads=2400"]);
+    runChecker(["--project", path, "--add-section", "路段2"]);
+    // A choice no list has, as an editor may leave it in the second section.
+    const text = (await readFile(path, "utf8")).split("二级公路");
+    await writeFile(path, `${text.slice(0, -1).join("二级公路")}五级公路${text.at(-1)}`);
+    await openProject(page, path);
+    await page.click('.project-tree .alternative[data-section="1"] .name');
+    const message = await takeMessage(page);
+    assert.match(message.text, /“五级公路”，不是窗体列表中的项/);
+    assert.equal((await formInput(page)).initialAxleLoads, "2400");
   }));
