@@ -1,7 +1,7 @@
 // A road of 200 sections, two alternatives each, every one with a survey,
 // Bx readings and a thickness range: its save and open (the bytes alone, and
 // through a real file, whose fsync the disk pays for: compare CPU with wall
-// time), and its comparison.
+// time), and its comparison, from nothing and after an edit.
 #include "input/DesignFields.h"
 #include "project/ProjectComparison.h"
 #include "project/ProjectFile.h"
@@ -73,5 +73,21 @@ void BM_CompareProject(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(compareProject(project));
 }
 BENCHMARK(BM_CompareProject)->Unit(benchmark::kMillisecond);
+
+// What the window and the page do as the engineer types: one alternative
+// changed since the last comparison.
+void BM_CompareProjectAfterAnEdit(benchmark::State& state) {
+    Project project = road();
+    ComparisonCache cache;
+    cache.compare(project);
+    int edit = 0;
+    for (auto _ : state) {
+        project.sections[static_cast<std::size_t>(edit % 200)].alternatives[0].input.slabThickness =
+            edit % 2 ? "0.25" : "0.26";
+        ++edit;
+        benchmark::DoNotOptimize(cache.compare(project));
+    }
+}
+BENCHMARK(BM_CompareProjectAfterAnEdit)->Unit(benchmark::kMillisecond);
 
 }  // namespace

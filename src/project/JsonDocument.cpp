@@ -57,7 +57,7 @@ public:
         add(JsonValue::Type::string).text_ = std::move(value);
         return true;
     }
-    bool binary(binary_t&) { return false; }
+    static bool binary(binary_t&) { return false; }
     bool start_object(std::size_t) { return open(JsonValue::Type::object); }
     bool start_array(std::size_t) { return open(JsonValue::Type::array); }
     bool end_object() { return close(); }

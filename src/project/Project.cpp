@@ -17,14 +17,15 @@ ProjectSection newProjectSection(std::string name) {
     return section;
 }
 
+// Emscripten's libc++ has no std::ranges algorithms yet.
 const ProjectSection* findSection(const Project& project, std::string_view name) {
-    const auto found = std::ranges::find(project.sections, name, &ProjectSection::name);
+    const auto found = std::find_if(project.sections.begin(), project.sections.end(),
+                                    [name](const ProjectSection& section) { return section.name == name; });
     return found == project.sections.end() ? nullptr : &*found;
 }
 
 ProjectSection* findSection(Project& project, std::string_view name) {
-    const auto found = std::ranges::find(project.sections, name, &ProjectSection::name);
-    return found == project.sections.end() ? nullptr : &*found;
+    return const_cast<ProjectSection*>(findSection(std::as_const(project), name));
 }
 
 }  // namespace korvane

@@ -8,9 +8,11 @@
 #include "calc/StrengthMargin.h"
 #include "calc/ThicknessDesign.h"
 #include "fileio/CsvField.h"
+#include "input/DesignFields.h"
 #include "workbench/CheckViewTexts.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 namespace korvane {
@@ -44,7 +46,8 @@ std::string& cell(ComparisonRow& row, ComparisonColumn column) { return row.cell
 
 std::string renderedField(const DesignResult& result, std::string_view name) {
     const auto& fields = resultFields();
-    const auto found = std::ranges::find(fields, name, &ResultFieldInfo::name);
+    const auto found =
+        std::find_if(fields.begin(), fields.end(), [name](const ResultFieldInfo& field) { return field.name == name; });
     return renderResultField(result, *found);
 }
 
@@ -81,13 +84,21 @@ std::string bxSourceText(const BxChoice& bx) {
     return "表单输入";
 }
 
+// The thinnest adequate thickness of the design over the range: each
+// thickness is computed as the design computes its row, thinnest first, and
+// the search stops at the first adequate one, which is the design's.
 std::string thinnestText(const ProjectAlternative& alternative) {
     const DesignRangeTexts range = alternative.range.value_or(defaultDesignRange());
     try {
-        const BxReadingTable table = readBxReadingTable(alternative.bxReadings);
-        const ThicknessDesign design = designSlabThickness(
-            alternative.input, ThicknessRange(range.from, range.to, range.step), BxReadings(table.readings));
-        return design.thinnestAdequate ? design.rows[*design.thinnestAdequate].slabThickness : std::string(noThinnest);
+        const ThicknessRange thicknesses(range.from, range.to, range.step);
+        const BxReadings readings(readBxReadingTable(alternative.bxReadings).readings);
+        for (std::size_t i = 0; i < thicknesses.count(); ++i) {
+            const std::string h = thicknesses.thicknessText(i);
+            const ThicknessDesign row =
+                designSlabThickness(alternative.input, ThicknessRange(h, h, range.step), readings);
+            if (row.thinnestAdequate) return row.rows.front().slabThickness;
+        }
+        return std::string(noThinnest);
     } catch (const ThicknessRangeError&) {
         // A range or readings that cannot be swept have no thinnest row: the
         // design pane says why.
@@ -113,16 +124,11 @@ std::string_view comparisonColumnCaption(ComparisonColumn column) {
 
 std::string_view comparisonColumnKey(ComparisonColumn column) { return columns[static_cast<std::size_t>(column)].key; }
 
-ComparisonRow comparisonRow(const Project& project, std::size_t sectionIndex, std::size_t alternativeIndex) {
-    const ProjectSection& section = project.sections.at(sectionIndex);
-    const ProjectAlternative& alternative = section.alternatives.at(alternativeIndex);
+namespace {
+
+// The cells of a row that follow from the alternative alone.
+ComparisonRow checkedRow(const ProjectAlternative& alternative) {
     ComparisonRow row;
-    row.section = sectionIndex;
-    row.alternative = alternativeIndex;
-    row.chosen = section.chosen == alternativeIndex;
-    cell(row, ComparisonColumn::section) = section.name;
-    cell(row, ComparisonColumn::alternative) = alternative.name;
-    cell(row, ComparisonColumn::chosen) = row.chosen ? chosenMark : notChosenMark;
     if (alternative.edition == DesignEdition::jtg2011) {
         fillEdition2011(row);
         return row;
@@ -158,6 +164,82 @@ ComparisonRow comparisonRow(const Project& project, std::size_t sectionIndex, st
     return row;
 }
 
+// The row placed in its project: which section and alternative it is, and whether it is chosen.
+ComparisonRow placedRow(ComparisonRow row, const Project& project, std::size_t sectionIndex,
+                        std::size_t alternativeIndex) {
+    const ProjectSection& section = project.sections.at(sectionIndex);
+    row.section = sectionIndex;
+    row.alternative = alternativeIndex;
+    row.chosen = section.chosen == alternativeIndex;
+    cell(row, ComparisonColumn::section) = section.name;
+    cell(row, ComparisonColumn::alternative) = section.alternatives.at(alternativeIndex).name;
+    cell(row, ComparisonColumn::chosen) = row.chosen ? chosenMark : notChosenMark;
+    return row;
+}
+
+// What a row is computed from, as one text: the edition, the 21 inputs, the
+// range and the readings, each text after its length.
+std::string checkKey(const ProjectAlternative& alternative) {
+    std::string key(1, static_cast<char>(alternative.edition == DesignEdition::jtg2011));
+    const auto add = [&key](std::string_view text) {
+        key += std::to_string(text.size());
+        key += ':';
+        key += text;
+    };
+    for (const FieldInfo& field : designFields()) {
+        if (field.member) add(alternative.input.*field.member);
+    }
+    key += static_cast<char>('0' + alternative.input.steelFibre);
+    if (alternative.range) {
+        add(alternative.range->from);
+        add(alternative.range->to);
+        add(alternative.range->step);
+    }
+    key += alternative.range ? "|" : "-";
+    for (const BxReadingText& reading : alternative.bxReadings) {
+        add(reading.slabThickness);
+        add(reading.tempStressCoefficient);
+    }
+    return key;
+}
+
+template <typename RowOf>
+ProjectComparison comparison(const Project& project, RowOf rowOf) {
+    ProjectComparison comparison;
+    comparison.allChosenAdequate = true;
+    for (std::size_t s = 0; s < project.sections.size(); ++s) {
+        for (std::size_t a = 0; a < project.sections[s].alternatives.size(); ++a) {
+            ComparisonRow row = placedRow(rowOf(project.sections[s].alternatives[a]), project, s, a);
+            if (row.chosen && !row.adequate) comparison.allChosenAdequate = false;
+            comparison.rows.push_back(std::move(row));
+        }
+    }
+    return comparison;
+}
+
+}  // namespace
+
+ComparisonRow comparisonRow(const Project& project, std::size_t sectionIndex, std::size_t alternativeIndex) {
+    return placedRow(checkedRow(project.sections.at(sectionIndex).alternatives.at(alternativeIndex)), project,
+                     sectionIndex, alternativeIndex);
+}
+
+ProjectComparison compareProject(const Project& project) { return comparison(project, checkedRow); }
+
+ProjectComparison ComparisonCache::compare(const Project& project) {
+    std::unordered_map<std::string, ComparisonRow> kept;
+    ProjectComparison result = comparison(project, [&](const ProjectAlternative& alternative) {
+        std::string key = checkKey(alternative);
+        const auto found = rows_.find(key);
+        ComparisonRow row = found != rows_.end() ? found->second : checkedRow(alternative);
+        kept.insert_or_assign(std::move(key), row);
+        return row;
+    });
+    // Only what the project still holds is kept.
+    rows_ = std::move(kept);
+    return result;
+}
+
 std::string formatComparisonCsv(const ProjectComparison& comparison) {
     std::string out(utf8ByteOrderMark);
     const auto line = [&out](const auto& cells) {
@@ -174,19 +256,6 @@ std::string formatComparisonCsv(const ProjectComparison& comparison) {
     line(captions);
     for (const ComparisonRow& row : comparison.rows) line(row.cells);
     return out;
-}
-
-ProjectComparison compareProject(const Project& project) {
-    ProjectComparison comparison;
-    comparison.allChosenAdequate = true;
-    for (std::size_t s = 0; s < project.sections.size(); ++s) {
-        for (std::size_t a = 0; a < project.sections[s].alternatives.size(); ++a) {
-            ComparisonRow row = comparisonRow(project, s, a);
-            if (row.chosen && !row.adequate) comparison.allChosenAdequate = false;
-            comparison.rows.push_back(std::move(row));
-        }
-    }
-    return comparison;
 }
 
 }  // namespace korvane

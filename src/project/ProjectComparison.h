@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace korvane {
@@ -62,6 +63,17 @@ struct ProjectComparison {
 };
 
 ProjectComparison compareProject(const Project& project);
+
+// The comparison of a project as it is edited: a row is computed again only
+// when what it is computed from (the edition, the inputs, the range, the
+// readings) changed, so that an edit costs the rows it touched.
+class ComparisonCache {
+public:
+    ProjectComparison compare(const Project& project);
+
+private:
+    std::unordered_map<std::string, ComparisonRow> rows_;
+};
 
 // The table as CSV for a spreadsheet: UTF-8 with a byte order mark, the
 // captions, then one line of cells per row, CR LF ends.

@@ -443,7 +443,7 @@ void writeProjectFile(const std::string& path, const Project& project) {
 bool namesProjectFile(std::string_view path) {
     if (path.size() < projectFileExtension.size()) return false;
     const std::string_view end = path.substr(path.size() - projectFileExtension.size());
-    return std::ranges::equal(end, projectFileExtension, [](char a, char b) {
+    return std::equal(end.begin(), end.end(), projectFileExtension.begin(), [](char a, char b) {
         return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
     });
 }

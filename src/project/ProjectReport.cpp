@@ -27,17 +27,29 @@ std::string sectionHeading(const ProjectSection& section, const ProjectAlternati
     return text + "：" + literalText(alternative.name);
 }
 
+// The comparison on an A4 page: the section with its alternative, marked
+// when chosen, and Bx with its source share a column each.
 SheetTable comparisonTable(const Project& project, std::optional<std::size_t> only) {
+    using C = ComparisonColumn;
+    constexpr C ownColumns[] = {C::slabThickness, C::verdict, C::margin, C::thinnest, C::Ns, C::Ne, C::trafficClass};
     SheetTable table;
-    for (std::size_t c = 0; c < comparisonColumnCount; ++c)
-        table.header.emplace_back(comparisonColumnCaption(static_cast<ComparisonColumn>(c)));
-    table.columnWeights = {1.3, 1.1, 0.5, 0.8, 1.0, 0.9, 0.9, 0.9, 1.3, 1.0, 0.6, 1.3};
-    table.numericColumns = {false, false, false, true, false, true, true, true, true, false, true, false};
+    table.header.push_back(std::string(comparisonColumnCaption(C::section)) + "／" +
+                           std::string(comparisonColumnCaption(C::alternative)));
+    for (const C column : ownColumns) table.header.emplace_back(comparisonColumnCaption(column));
+    table.header.push_back(std::string(comparisonColumnCaption(C::bx)) + "（" +
+                           std::string(comparisonColumnCaption(C::bxSource)) + "）");
+    table.columnWeights = {1.7, 0.8, 1.1, 1.1, 1.0, 0.9, 1.2, 0.9, 1.5};
+    table.numericColumns = {false, true, false, true, true, true, true, false, false};
     table.compact = true;
+    const auto cell = [](const ComparisonRow& row, C column) { return row.cells[static_cast<std::size_t>(column)]; };
     for (const ComparisonRow& row : compareProject(project).rows) {
         if (only && row.section != *only) continue;
         std::vector<std::string> cells;
-        for (const std::string& cell : row.cells) cells.push_back(literalText(cell));
+        cells.push_back(literalText(cell(row, C::section) + "／" + cell(row, C::alternative) +
+                                    (row.chosen ? "（" + std::string(comparisonColumnCaption(C::chosen)) + "）" : "")));
+        for (const C column : ownColumns) cells.push_back(literalText(cell(row, column)));
+        const std::string source = cell(row, C::bxSource);
+        cells.push_back(literalText(cell(row, C::bx) + (row.bxSource ? "（" + source + "）" : "")));
         table.rows.push_back(std::move(cells));
     }
     return table;

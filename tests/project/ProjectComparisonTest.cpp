@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace korvane {
 namespace {
 
@@ -41,6 +43,50 @@ TEST(ProjectComparison, GivesEachAlternativeTheNumbersOfItsOwnCheck) {
     }
     EXPECT_FALSE(comparison.rows[0].chosen);
     EXPECT_TRUE(comparison.rows[1].chosen);
+}
+
+TEST(ProjectComparison, ThinnestIsTheDesignTablesEvenWhereAdequacyIsNotMonotonic) {
+    // Bx readings that fall and rise again make a thicker slab inadequate
+    // between two adequate ones.
+    ProjectAlternative alternative = newProjectSection("K0").alternatives[0];
+    alternative.range = DesignRangeTexts{"0.18", "0.30", "0.02"};
+    for (const auto& readings : std::vector<std::vector<BxReadingText>>{
+             {}, {{"0.18", "0.40"}, {"0.22", "0.95"}, {"0.30", "0.30"}}, {{"0.20", "1"}, {"0.26", "0.2"}}}) {
+        alternative.bxReadings = readings;
+        Project project;
+        project.sections.push_back({"K0", "", "", {alternative}, 0});
+        const ThicknessDesign design = designSlabThickness(alternative.input, ThicknessRange("0.18", "0.30", "0.02"),
+                                                           BxReadings(alternative.bxReadings));
+        const std::string expected =
+            design.thinnestAdequate ? design.rows[*design.thinnestAdequate].slabThickness : std::string("无");
+        EXPECT_EQ(cellOf(compareProject(project).rows.at(0), ComparisonColumn::thinnest), expected);
+    }
+}
+
+TEST(ProjectComparison, TheCacheGivesTheComparisonOfTheProjectAsItNowIs) {
+    Project project;
+    for (const char* name : {"K0", "K1", "K2"}) project.sections.push_back(newProjectSection(name));
+    project.sections[1].alternatives.push_back(project.sections[1].alternatives[0]);
+    ComparisonCache cache;
+    ASSERT_EQ(cache.compare(project), compareProject(project));
+    const std::function<void(Project&)> edits[] = {
+        [](Project& p) { p.sections[0].alternatives[0].input.slabThickness = "0.26"; },
+        [](Project& p) {
+            p.sections[1].alternatives[1].range = DesignRangeTexts{"0.20", "0.24", "0.01"};
+        },
+        [](Project& p) {
+            p.sections[1].alternatives[1].bxReadings = {{"0.22", "0.60"}};
+        },
+        [](Project& p) { p.sections[1].chosen = 1; },
+        [](Project& p) { p.sections[2].name = "K2+500"; },
+        [](Project& p) { p.sections.erase(p.sections.begin()); },
+        [](Project& p) { p.sections[0].alternatives[0].input.steelFibre = 1; },
+        [](Project& p) { p.sections[1].alternatives[0].edition = DesignEdition::jtg2011; },
+    };
+    for (const auto& edit : edits) {
+        edit(project);
+        EXPECT_EQ(cache.compare(project), compareProject(project));
+    }
 }
 
 }  // namespace
