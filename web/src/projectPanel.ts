@@ -21,15 +21,16 @@ interface Place {
 let shown: ProjectPanel | null = null;
 
 // The project as its file holds it, with the current alternative as typed:
-// what the browser's storage keeps between visits.
+// what the browser's storage keeps between visits. "" while a single design
+// is open, which the form's own storage keeps.
 export function currentProjectText(): string {
-  return shown ? shown.text() : "";
+  return shown?.isActive() ? shown.text() : "";
 }
 
-// A project kept by currentProjectText, loaded as if opened; a text that no
-// longer reads is left alone.
+// A project kept by currentProjectText, loaded as if opened; "" or a text that
+// no longer reads is left alone.
 export function restoreProjectText(text: string): void {
-  shown?.restore(text);
+  if (text) shown?.restore(text);
 }
 
 // 1 to 99 as Chinese numerals (一, 十二, 九十九), beyond in digits, as the window numbers them.
