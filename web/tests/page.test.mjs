@@ -4,7 +4,7 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { readFile } from "node:fs/promises";
 import { after, before, describe, test } from "node:test";
-import { launchBrowser, openPage } from "./browser.mjs";
+import { launchBrowser, withFreshPage } from "./browser.mjs";
 import { checkerJson, runChecker, setOptions } from "./checker.mjs";
 import {
   downloads,
@@ -29,15 +29,7 @@ after(() => browser.close());
 
 // A fresh page per test; each test ends with no console error and no request
 // that left the page.
-async function withPage(run) {
-  const { page, problems } = await openPage(browser);
-  try {
-    await run(page);
-  } finally {
-    await page.close();
-  }
-  assert.deepEqual(problems, []);
-}
+const withPage = (run) => withFreshPage(browser, run);
 
 function checkerResult(input) {
   const answer = checkerJson([...setOptions(input), "--json"]);

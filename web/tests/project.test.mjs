@@ -6,7 +6,7 @@ import { mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
-import { launchBrowser, openPage } from "./browser.mjs";
+import { launchBrowser, withFreshPage } from "./browser.mjs";
 import { checkerJson, runChecker } from "./checker.mjs";
 import { downloads, formInput, pickFileFor, savedFiles, scratchFile, stubSavePicker, takeMessage } from "./pageDriver.mjs";
 
@@ -26,15 +26,7 @@ after(async () => {
   await rm(folder, { recursive: true, force: true });
 });
 
-async function withPage(run) {
-  const { page, problems } = await openPage(browser);
-  try {
-    await run(page);
-  } finally {
-    await page.close();
-  }
-  assert.deepEqual(problems, []);
-}
+const withPage = (run) => withFreshPage(browser, run);
 
 // RFC 4180 records, as the checker's --csv writes them.
 function parseCsv(text) {
