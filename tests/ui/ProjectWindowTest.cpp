@@ -11,6 +11,7 @@
 #include "ui/Form1.h"
 #include "ui/ProjectController.h"
 #include "ui/ProjectPanel.h"
+#include "ui/RecentFiles.h"
 #include "ui/ResultsView.h"
 #include "workbench/FormCommand.h"
 
@@ -119,6 +120,10 @@ private slots:
         QCOMPARE(tree->topLevelItemCount(), 2);
         QCOMPARE(tree->topLevelItem(1)->childCount(), 2);
         QCOMPARE(tree->topLevelItem(1)->child(1)->checkState(0), Qt::Checked);
+        // The recent files list it, and open it again as a project.
+        QCOMPARE(RecentFiles().list().front(), path("道路.kvproj"));
+        form->openRecentFile(path("道路.kvproj"));
+        QVERIFY(form->project().active());
     }
 
     void aProjectWithoutSectionsOpensWithOne() {
