@@ -421,7 +421,9 @@ std::string alternativeNotInForm(const val& section, const val& alternative) {
 
 // The comparison table's titles and cells, as the checker prints them.
 val projectComparisonCells(const val& project) {
-    const ProjectComparison comparison = compareProject(fromJs<Project>(project));
+    // The page asks again at every keystroke: only the rows an edit touched are computed.
+    static ComparisonCache cache;
+    const ProjectComparison comparison = cache.compare(fromJs<Project>(project));
     PageComparison out;
     for (std::size_t c = 0; c < comparisonColumnCount; ++c) {
         out.columns.emplace_back(comparisonColumnCaption(static_cast<ComparisonColumn>(c)));
