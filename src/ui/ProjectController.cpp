@@ -557,7 +557,7 @@ void ProjectController::refreshComparison(std::optional<ProjectPlace> changed) {
     const bool same = changed && row < comparison_.rows.size() && comparison_.rows[row].section == changed->section &&
                       comparison_.rows[row].alternative == *changed->alternative;
     if (!same) {
-        comparison_ = compareProject(project());
+        comparison_ = cache_.compare(project());
         panel_->showComparison(comparison_, true);
         return;
     }

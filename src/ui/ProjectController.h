@@ -93,6 +93,7 @@ private:
     std::string file_;
     bool active_ = false;
     ProjectComparison comparison_;  // as the panel shows it; empty while hidden
+    ComparisonCache cache_;         // a new or removed section costs its own rows
     ProjectPanel* panel_ = nullptr;
     QAction* panelCommand_ = nullptr;
     std::string lastImportPath_;
