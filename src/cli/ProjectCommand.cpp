@@ -106,10 +106,10 @@ void editProject(Project& project, const ProjectRequest& request, std::ostream& 
         const ProjectAlternative& alternative = section.alternatives[chosen];
         try {
             refuseInputOfThisRun(*request.exportPath);
-            saveCheckerOutput(*request.exportPath, dataFileOfAlternative(alternative));
         } catch (const FileSaveError& error) {
             throw DataFileError(DataFileError::Kind::save, error.what());
         }
+        exportAlternative(*request.exportPath, alternative);
         progress << "路段" << named(section.name) << "的方案" << named(alternative.name) << "已导出到“"
                  << shownPath(*request.exportPath) << "”。\n";
     }

@@ -25,7 +25,7 @@ enum class DesignEdition { jtg2002 = 2002, jtg2011 = 2011 };
 struct ProjectAlternative {
     std::string name;
     DesignEdition edition = DesignEdition::jtg2002;
-    DesignInput input;  // the 21 inputs as typed (edition 2002)
+    DesignInput input;  // the 21 inputs as typed (edition 2002; left empty for 2011, and not saved)
     std::optional<DesignRangeTexts> range;
     std::vector<BxReadingText> bxReadings;  // the readings table's rows as typed
     // The survey's table in its order: a row by axle (车型, 轴型, 轴载, 日作用次数),

@@ -21,12 +21,25 @@ ProjectSection importDataFile(std::string name, const std::string& path) {
     return section;
 }
 
-std::string dataFileOfAlternative(const ProjectAlternative& alternative) {
+namespace {
+
+void refuseEdition2011(const ProjectAlternative& alternative) {
     if (alternative.edition != DesignEdition::jtg2002)
         throw DataFileError(
             DataFileError::Kind::save,
             "方案“" + alternative.name + "”按 JTG D40-2011 计算，设计数据文件只保存按 JTG D40-2002 计算的设计");
+}
+
+}  // namespace
+
+std::string dataFileOfAlternative(const ProjectAlternative& alternative) {
+    refuseEdition2011(alternative);
     return formatDesignDataFile(alternative.input);
+}
+
+void exportAlternative(const std::string& path, const ProjectAlternative& alternative) {
+    refuseEdition2011(alternative);
+    writeDesignDataFile(path, alternative.input);
 }
 
 }  // namespace korvane

@@ -20,4 +20,8 @@ ProjectSection importDataFile(std::string name, const std::string& path);
 // Throws DataFileError (save); an alternative of edition 2011 has no data file.
 std::string dataFileOfAlternative(const ProjectAlternative& alternative);
 
+// Saves it beside `path` and renames it over, as the form saves a data file
+// (over an older data file too). Throws DataFileError (save).
+void exportAlternative(const std::string& path, const ProjectAlternative& alternative);
+
 }  // namespace korvane

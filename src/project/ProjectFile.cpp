@@ -178,7 +178,6 @@ ProjectAlternative readAlternative(const JsonValue& value, const Place& place) {
         alternative.input = readInput(member(value, "input", place), at(place, "input"));
     } else if (edition == static_cast<int>(DesignEdition::jtg2011)) {
         alternative.edition = DesignEdition::jtg2011;
-        alternative.input = startupDesignInput();
         const Place inputsPlace = at(place, "inputs2011");
         for (const JsonValue& input : object(member(value, "inputs2011", place), inputsPlace))
             alternative.inputs2011.insert_or_assign(input.key(), text(input, at(inputsPlace, input.key())));

@@ -200,9 +200,14 @@ TEST_F(ProjectChecker, AddsRemovesAndExportsSectionsForAScript) {
         EXPECT_EQ(support::readFile(path), saved);
     }
 
+    // Over an older data file too, as the form's 另存为 replaces one.
+    support::writeFile(file("导出.hd1"), formatDesignDataFile(startupDesignInput()));
     r = run({"--project", path, "--export-section", "K0", file("导出.hd1")});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(support::readFile(file("导出.hd1")), dataFile);
+    // Never over the project it reads.
+    EXPECT_EQ(run({"--project", path, "--export-section", "K0", path}).status, 2);
+    EXPECT_EQ(support::readFile(path), saved);
 
     r = run({"--project", path, "--remove-section", "K0", "--json"});
     ASSERT_EQ(r.status, 0) << r.err;

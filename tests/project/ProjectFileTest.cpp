@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 namespace korvane {
@@ -32,7 +33,6 @@ ProjectAlternative randomAlternative(std::mt19937& random) {
     const auto chance = [&] { return std::bernoulli_distribution(0.5)(random); };
     if (std::bernoulli_distribution(0.2)(random)) {
         alternative.edition = DesignEdition::jtg2011;
-        alternative.input = startupDesignInput();
         alternative.inputs2011 = {{"slabModel", "twoLayer"}, {"slabThickness", randomText(random)}};
     } else {
         for (const FieldInfo& field : designFields()) {
@@ -172,6 +172,25 @@ TEST(ProjectFile, RefusesMoreSectionsOrBytesThanItsCaps) {
     }
 }
 
+TEST(ProjectFile, RefusesToSaveWhatItCouldNotOpenAgain) {
+    const auto refused = [](const std::function<void(Project&)>& change) {
+        Project project;
+        project.sections = {newProjectSection("K0"), newProjectSection("K1")};
+        change(project);
+        try {
+            formatProjectFile(project);
+        } catch (const ProjectFileError& error) {
+            return error.kind() == ProjectFileError::Kind::save;
+        }
+        return false;
+    };
+    EXPECT_TRUE(refused([](Project& p) { p.sections[1].name = "K0"; }));
+    EXPECT_TRUE(refused([](Project& p) { p.sections[0].name.clear(); }));
+    EXPECT_TRUE(refused([](Project& p) { p.sections[0].chosen = 1; }));
+    EXPECT_TRUE(refused([](Project& p) { p.sections[0].alternatives[0].input.slabThickness = "0.2\xFF"; }));
+    EXPECT_FALSE(refused([](Project&) {}));
+}
+
 TEST(ProjectFile, IsSavedBesideAndReadBackFromDisk) {
     const support::ScratchFolder folder;
     const std::string path = (folder / "道路.kvproj").string();
@@ -208,6 +227,8 @@ TEST(ProjectDataFile, ADataFileImportedAndExportedIsByteIdentical) {
         support::writeFile(path, bytes);
         const ProjectSection section = importDataFile("K0", path);
         EXPECT_EQ(dataFileOfAlternative(section.alternatives.at(0)), bytes);
+        exportAlternative((folder / "导出.hd1").string(), section.alternatives.at(0));
+        EXPECT_EQ(support::readFile(folder / "导出.hd1"), bytes);
         EXPECT_EQ(dataFileOfAlternative(sectionFromDataFile("K0", bytes).alternatives.at(0)), bytes);
         // And through a saved project.
         Project project;
@@ -218,6 +239,8 @@ TEST(ProjectDataFile, ADataFileImportedAndExportedIsByteIdentical) {
     ProjectAlternative edition2011;
     edition2011.edition = DesignEdition::jtg2011;
     EXPECT_THROW(dataFileOfAlternative(edition2011), DataFileError);
+    EXPECT_THROW(exportAlternative((folder / "2011.hd1").string(), edition2011), DataFileError);
+    EXPECT_FALSE(std::filesystem::exists(folder / "2011.hd1"));
 }
 
 }  // namespace
