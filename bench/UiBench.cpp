@@ -3,8 +3,10 @@
 // results view redrawn with it.
 #include "calc/ThicknessDesign.h"
 #include "input/DesignFields.h"
+#include "project/ProjectFile.h"
 #include "ui/DesignChart.h"
 #include "ui/Form1.h"
+#include "ui/ProjectController.h"
 #include "ui/ResultsView.h"
 
 #include <QApplication>
@@ -156,6 +158,46 @@ void BM_ChartRepaint(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ChartRepaint)->Unit(benchmark::kMicrosecond);
+
+// Choosing another section in the project panel, up to the form and the
+// open results view painted with it: 21 inputs, a range and readings of its
+// own, the check and the design, of a 200-section project whose sections
+// differ in traffic, slab and range.
+void BM_SwitchSection(benchmark::State& state) {
+    QTemporaryDir dir;
+    Project project;
+    for (int s = 0; s < 200; ++s) {
+        ProjectSection section;
+        section.name = "路段" + std::to_string(s + 1);
+        section.station = "K" + std::to_string(s) + "+000";
+        ProjectAlternative alternative;
+        alternative.name = "方案1";
+        alternative.input = startupDesignInput();
+        alternative.input.initialAxleLoads = std::to_string(1500 + 10 * s);
+        alternative.input.slabThickness = s % 2 ? "0.24" : "0.22";
+        alternative.range = DesignRangeTexts{s % 2 ? "0.20" : "0.18", "0.30", "0.005"};
+        alternative.bxReadings = {{"0.22", "0.71"}, {"0.26", "0.80"}};
+        section.alternatives.push_back(std::move(alternative));
+        project.sections.push_back(std::move(section));
+    }
+    const std::string file = dir.filePath(QStringLiteral("项目.kvproj")).toStdString();
+    writeProjectFile(file, project);
+    CountingDialogs dialogs;
+    Form1 form(dialogs, "/dev/null");
+    form.show();
+    form.openFile(file);
+    form.showResultsView();
+    QCoreApplication::processEvents();
+    std::size_t next = 1;
+    for (auto _ : state) {
+        form.project().choose({next, 0});
+        QCoreApplication::processEvents();
+        next = next == 1 ? 0 : 1;
+    }
+    if (dialogs.messages != 0) throw std::runtime_error("a message while switching");
+    if (form.resultsView()->design().rows.empty()) throw std::runtime_error("no design");
+}
+BENCHMARK(BM_SwitchSection)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

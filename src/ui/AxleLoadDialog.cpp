@@ -293,6 +293,12 @@ bool AxleLoadDialog::saveTable() {
     return true;
 }
 
+void AxleLoadDialog::setSurvey(const std::vector<AxleGroupText>& rows, bool adopted) {
+    setRows(rows);
+    savedRows_ = rows;
+    adopted_ = adopted ? adoptedSurvey(surveyView(rows)) : std::nullopt;
+}
+
 void AxleLoadDialog::adopt() {
     std::optional<TrafficSurvey> adopted = adoptedSurvey(surveyView(rows()));
     if (!adopted) return;

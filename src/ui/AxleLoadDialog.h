@@ -42,6 +42,9 @@ public:
     // The survey behind the Ns last adopted, for the complete report's
     // traffic analysis while the form still holds that Ns.
     const std::optional<TrafficSurvey>& adopted() const { return adopted_; }
+    // A project's survey: its rows, kept with the project as if saved, and
+    // the survey adopted from them when its Ns was.
+    void setSurvey(const std::vector<AxleGroupText>& rows, bool adopted);
 
 private:
     void convert();

@@ -242,6 +242,22 @@ std::vector<BxReadingText> DesignPanel::bxReadingRows() const {
     return rows;
 }
 
+void DesignPanel::setRangeAndReadings(const DesignRangeTexts& range, const std::vector<BxReadingText>& readings) {
+    const QSignalBlocker blockFrom(from_), blockTo(to_), blockStep(step_), blockReadings(bxReadings_);
+    from_->setText(qs(range.from));
+    to_->setText(qs(range.to));
+    step_->setText(qs(range.step));
+    std::size_t kept = readings.size();
+    while (kept > 0 && readings[kept - 1].slabThickness.empty() && readings[kept - 1].tempStressCoefficient.empty())
+        --kept;
+    bxReadings_->clearContents();
+    bxReadings_->setRowCount(static_cast<int>(kept) + 1);
+    for (std::size_t r = 0; r < kept; ++r) {
+        bxReadings_->setItem(static_cast<int>(r), 0, new QTableWidgetItem(qs(readings[r].slabThickness)));
+        bxReadings_->setItem(static_cast<int>(r), 1, new QTableWidgetItem(qs(readings[r].tempStressCoefficient)));
+    }
+}
+
 void DesignPanel::refresh(const DesignInput& input) {
     input_ = input;
     refreshDesign();

@@ -57,6 +57,10 @@ public:
     // The range and the readings table's rows as typed, for the complete report.
     DesignRangeTexts range() const;
     std::vector<BxReadingText> bxReadingRows() const;
+    // A design of a project's section: its range and readings as typed, with
+    // the row to type the next reading into after them. The design follows at
+    // the next refresh, with the section's inputs.
+    void setRangeAndReadings(const DesignRangeTexts& range, const std::vector<BxReadingText>& readings);
     // In one column the view places the chart below the panel's buttons.
     DesignChart* chart() const { return chart_; }
 

@@ -3,6 +3,7 @@
 #include "ui/AxleLoadDialog.h"
 #include "ui/CommandButton.h"
 #include "ui/GuardedCommand.h"
+#include "ui/ProjectController.h"
 #include "ui/QtText.h"
 #include "ui/ResultsView.h"
 #include "workbench/FormFields.h"
@@ -113,6 +114,7 @@ Form1::Form1(Dialogs& dialogs, std::string reportFile, QWidget* parent)
     createControls();
     loadStartupSelections();
     savedInput_ = readDesignInput(*this);
+    project_ = new ProjectController(*this, dialogs_);
     beginDesign();
     updateTitle();
     updateFieldTips();
@@ -140,6 +142,11 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 
 void Form1::updateTitle() {
     const bool changed = hasUnsavedChanges();
+    if (project_ && project_->active()) {
+        setWindowTitle(qs(project_->titleText()) + (changed ? QStringLiteral(" *") : QString()) +
+                       QStringLiteral(" - ") + qs(windowCaption));
+        return;
+    }
     if (lastDataFile_.empty() && !changed) {
         setWindowTitle(qs(windowCaption));
         return;
@@ -257,6 +264,7 @@ void Form1::closeEvent(QCloseEvent* event) {
     if (resultsView_) resultsView_->close();
     if (axleLoadDialog_) axleLoadDialog_->close();
     if (manual_) manual_->close();
+    project_->closePanel();
     QWidget::closeEvent(event);
 }
 
@@ -269,6 +277,7 @@ void Form1::inputsChanged() {
     updateFieldTips();
     if (resultsView_ && resultsView_->isVisible()) resultsView_->refresh();
     scheduleHistoryStep();
+    if (project_) project_->inputsChanged();
 }
 
 void Form1::updateFieldTips() {

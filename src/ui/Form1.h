@@ -26,6 +26,7 @@ class QStatusBar;
 namespace korvane {
 
 class AxleLoadDialog;
+class ProjectController;
 class ResultsView;
 
 // The main window: a menu bar above the designed client area, which holds
@@ -91,9 +92,12 @@ public:
     // that is gone is taken off the list.
     void openRecentFile(const std::string& path);
 
-    // Whether the inputs differ from those last opened or saved.
-    bool hasUnsavedChanges() const { return readDesignInput(*this) != savedInput_; }
-    // The data file last opened or saved; empty before the first.
+    // Whether the inputs, or the project's sections, differ from those last
+    // opened or saved.
+    bool hasUnsavedChanges() const;
+    // The sections and alternatives behind the form (Form1Project.cpp).
+    ProjectController& project() const { return *project_; }
+    // The data file or project file last opened or saved; empty before the first.
     const std::string& currentFile() const { return lastDataFile_; }
     QMenu* recentFilesMenu() const { return recentMenu_; }
     QMenu* examplesMenu() const { return examplesMenu_; }
@@ -115,6 +119,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    friend class ProjectController;
     using FileDialog = std::optional<std::string> (Dialogs::*)(const FileDialogRequest&);
     std::optional<std::string> choosePath(FileDialog dialog, std::string_view title, std::string_view filter);
     void createCommands();
@@ -149,8 +154,11 @@ private:
     // or the save failed, and what was asked for does not happen.
     bool settleUnsavedChanges();
     bool saveTo(const std::string& path);
+    // The complete report's file, asked for beside `besideFile` (Form1FullReport.cpp).
+    std::optional<std::string> chooseFullReportPath(const std::string& besideFile, const std::string& baseName);
     void markSaved(const std::string& path);
     void updateTitle();
+    void createResultsView();
     bool placeResultsView();
     // Gives every input its tip (meaning, unit, range, clause), and marks each
     // text box whose text the calculation reads otherwise than it looks,
@@ -182,6 +190,7 @@ private:
     ResultsView* resultsView_ = nullptr;
     AxleLoadDialog* axleLoadDialog_ = nullptr;
     QWidget* manual_ = nullptr;
+    ProjectController* project_ = nullptr;
     // While a file is read into the controls, the views follow once at the end.
     bool holdingChanges_ = false;
     bool changedWhileHeld_ = false;

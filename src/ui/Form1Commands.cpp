@@ -12,12 +12,14 @@
 #include "desktop/ReportFolder.h"
 #include "fileio/RegularFileRead.h"
 #include "pdf/FullReportFile.h"
+#include "project/ProjectFile.h"
 #include "report/ReportDocument.h"
 #include "report/RtfDocumentWriter.h"
 #include "ui/AxleLoadDialog.h"
 #include "ui/FileFolders.h"
 #include "ui/GuardedCommand.h"
 #include "ui/ManualPage.h"
+#include "ui/ProjectController.h"
 #include "ui/RecentFiles.h"
 #include "ui/ResultsView.h"
 #include "ui/SaveDestination.h"
@@ -102,9 +104,15 @@ std::optional<std::string> Form1::choosePath(FileDialog dialog, std::string_view
     return path;
 }
 
-bool Form1::save() { return lastDataFile_.empty() ? saveAs() : saveTo(lastDataFile_); }
+bool Form1::save() {
+    // A project of several designs is never saved into the data file it began as.
+    if (project_->active()) return project_->file().empty() ? project_->saveAs() : project_->saveTo(project_->file());
+    return lastDataFile_.empty() ? saveAs() : saveTo(lastDataFile_);
+}
 
 bool Form1::saveAs() {
+    // A project is saved as one (项目 → 另存为项目… makes a single design one).
+    if (project_->active()) return project_->saveAs();
     const std::optional<std::string> path = chooseSaveDestination(
         dialogs_, {std::string(saveTitle), std::string(saveFilter), designStartPath()}, lastDataFile_);
     if (!path) return false;
@@ -113,6 +121,7 @@ bool Form1::saveAs() {
 }
 
 bool Form1::saveTo(const std::string& path) {
+    if (namesProjectFile(path)) return project_->saveTo(path);
     try {
         writeDesignDataFile(path, readDesignInput(*this));
     } catch (const DataFileError&) {
@@ -154,9 +163,14 @@ void Form1::open() {
 
 void Form1::openFile(const std::string& path) {
     lastChosenPath_ = path;
+    if (namesProjectFile(path)) {
+        project_->open(path);
+        return;
+    }
     if (!readIntoWindow(path)) return;
     beginDesign();
     markSaved(path);
+    project_->startSingle(path);
 }
 
 bool Form1::readIntoWindow(const std::string& path) {
@@ -184,6 +198,7 @@ void Form1::openExample(const std::string& path) {
     beginDesign();
     lastDataFile_.clear();
     savedInput_ = readDesignInput(*this);
+    project_->startSingle({});
     updateTitle();
 }
 
@@ -193,6 +208,7 @@ void Form1::newDesign() {
     beginDesign();
     lastDataFile_.clear();
     savedInput_ = readDesignInput(*this);
+    project_->startSingle({});
     updateTitle();
 }
 
@@ -339,18 +355,20 @@ void Form1::fillExamplesMenu() {
 
 void Form1::showAbout() { dialogs_.showMessage(aboutText(), std::string(aboutTitle)); }
 
-void Form1::showResultsView() {
-    if (!resultsView_) {
-        resultsView_ = new ResultsView(*this, dialogs_, ResultsLayout::sideBySide, this);
-        if (!placeResultsView()) {
-            // Built again in one column before it is ever shown: its widgets
-            // are laid out once, for this screen.
-            delete resultsView_;
-            resultsView_ = new ResultsView(*this, dialogs_, ResultsLayout::oneColumn, this);
-            placeResultsView();
-        }
-        resultsView_->setEditObserver([this](PanelEdit edit) { panelEdited(edit); });
+void Form1::createResultsView() {
+    resultsView_ = new ResultsView(*this, dialogs_, ResultsLayout::sideBySide, this);
+    if (!placeResultsView()) {
+        // Built again in one column before it is ever shown: its widgets
+        // are laid out once, for this screen.
+        delete resultsView_;
+        resultsView_ = new ResultsView(*this, dialogs_, ResultsLayout::oneColumn, this);
+        placeResultsView();
     }
+    resultsView_->setEditObserver([this](PanelEdit edit) { panelEdited(edit); });
+}
+
+void Form1::showResultsView() {
+    if (!resultsView_) createResultsView();
     resultsView_->show();
     resultsView_->raise();
     resultsView_->activateWindow();

@@ -60,16 +60,14 @@ std::optional<FullReport> Form1::buildFullReportFor(FullReportRequest request, c
     return buildFullReport(std::get<FullReportSource>(source));
 }
 
-void Form1::writeFullReport() {
-    std::optional<FullReportRequest> request = askFullReportRequest();
-    if (!request) return;
-
-    // In the folder of the last complete report, else beside the design file,
-    // named after it, else in the documents folder.
-    const std::string name = fullReportBaseName(lastDataFile_) + ".pdf";
+// In the folder of the last complete report, else beside the file, named
+// after it, else in the documents folder. A name without a report's
+// extension is a PDF.
+std::optional<std::string> Form1::chooseFullReportPath(const std::string& besideFile, const std::string& baseName) {
+    const std::string name = baseName + ".pdf";
     std::string fallback = name;
-    if (!lastDataFile_.empty()) {
-        fallback = QFileInfo(QString::fromStdString(lastDataFile_)).dir().filePath(qs(name)).toStdString();
+    if (!besideFile.empty()) {
+        fallback = QFileInfo(QString::fromStdString(besideFile)).dir().filePath(qs(name)).toStdString();
     } else if (const std::string documents = userDocumentsFolder(); !documents.empty()) {
         // The documents folder by the checker's rule, never one under the root.
         fallback = QDir(QString::fromStdString(documents)).filePath(qs(name)).toStdString();
@@ -77,9 +75,18 @@ void Form1::writeFullReport() {
     std::optional<std::string> path = chooseSaveDestination(
         dialogs_,
         {std::string(fullReportTitle), std::string(fullReportFilter), startPath(FileKind::fullReport, name, fallback)});
-    if (!path) return;
+    if (!path) return std::nullopt;
     if (!fullReportFormat(*path)) *path += ".pdf";
     rememberFolder(FileKind::fullReport, *path);
+    return path;
+}
+
+void Form1::writeFullReport() {
+    std::optional<FullReportRequest> request = askFullReportRequest();
+    if (!request) return;
+
+    const std::optional<std::string> path = chooseFullReportPath(lastDataFile_, fullReportBaseName(lastDataFile_));
+    if (!path) return;
 
     const std::optional<FullReport> report =
         buildFullReportFor(*request, QFileInfo(QString::fromStdString(*path)).fileName().toStdString());

@@ -60,5 +60,8 @@ void ResultsView::exportChart() { design_->exportChart(); }
 const ThicknessDesign& ResultsView::design() const { return design_->design(); }
 DesignRangeTexts ResultsView::range() const { return design_->range(); }
 std::vector<BxReadingText> ResultsView::bxReadingRows() const { return design_->bxReadingRows(); }
+void ResultsView::setRangeAndReadings(const DesignRangeTexts& range, const std::vector<BxReadingText>& readings) {
+    design_->setRangeAndReadings(range, readings);
+}
 
 }  // namespace korvane

@@ -44,6 +44,7 @@ public:
     // The range and the readings table's rows as typed, for the complete report.
     DesignRangeTexts range() const;
     std::vector<BxReadingText> bxReadingRows() const;
+    void setRangeAndReadings(const DesignRangeTexts& range, const std::vector<BxReadingText>& readings);
 
 private:
     DesignInputControls& controls_;

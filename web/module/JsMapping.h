@@ -9,6 +9,7 @@
 #include <emscripten/val.h>
 
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,6 +61,12 @@ struct IsVector : std::false_type {};
 template <class T>
 struct IsVector<std::vector<T>> : std::true_type {};
 
+// A map by text, as an object of its keys.
+template <class T>
+struct IsTextMap : std::false_type {};
+template <class Value, class Compare>
+struct IsTextMap<std::map<std::string, Value, Compare>> : std::true_type {};
+
 template <class T>
 struct IsVariant : std::false_type {};
 template <class... T>
@@ -79,6 +86,9 @@ inline std::string jsScalarFrom(const val& value, std::type_identity<std::string
 }
 inline int jsScalarFrom(const val& value, std::type_identity<int>) { return value.as<int>(); }
 inline double jsScalarFrom(const val& value, std::type_identity<double>) { return value.as<double>(); }
+inline std::size_t jsScalarFrom(const val& value, std::type_identity<std::size_t>) {
+    return value.isNumber() ? value.as<std::size_t>() : 0;
+}
 inline bool jsScalarFrom(const val& value, std::type_identity<bool>) { return value.as<bool>(); }
 
 template <class T>
@@ -111,6 +121,10 @@ val toJs(const T& value) {
                 return object;
             },
             value);
+    } else if constexpr (IsTextMap<T>::value) {
+        val object = val::object();
+        for (const auto& [key, item] : value) object.set(key, toJs(item));
+        return object;
     } else if constexpr (IsVector<T>::value) {
         val array = jsArray();
         for (const auto& item : value) array.call<void>("push", toJs(item));
@@ -141,6 +155,15 @@ T fromJs(const val& value) {
                     ...);
             },
             JsStruct<T>::fields);
+        return out;
+    } else if constexpr (IsTextMap<T>::value) {
+        T out;
+        if (value.isUndefined() || value.isNull()) return out;
+        const val keys = val::global("Object").call<val>("keys", value);
+        for (std::size_t i = 0, n = keys["length"].as<std::size_t>(); i < n; ++i) {
+            const std::string key = keys[i].as<std::string>();
+            out.emplace(key, fromJs<typename T::mapped_type>(value[key]));
+        }
         return out;
     } else if constexpr (IsVector<T>::value) {
         T out;

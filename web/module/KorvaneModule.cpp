@@ -14,6 +14,10 @@
 #include "datafile/DesignDataFile.h"
 #include "datafile/VehicleSurvey.h"
 #include "input/DesignFields.h"
+#include "project/AlternativeInForm.h"
+#include "project/ProjectComparison.h"
+#include "project/ProjectFile.h"
+#include "project/ProjectReport.h"
 #include "report/FullReportHtml.h"
 #include "report/FullReportRtf.h"
 #include "report/ReportContent.h"
@@ -60,12 +64,13 @@ namespace {
 constexpr std::string_view reportFileName = "计算书.Doc";
 
 val structFields() {
-    return structTable<Message, CheckLine, ShownValue, CheckView, DesignRangeTexts, BxReadingText, Adoption,
-                       DesignRowView, DesignView, AxleGroupText, SurveyRowView, SurveyCellFault, SurveyView,
-                       PageSurveyRow, PageSurveySlice, PageSurveyTotal, PageReportRequest, ChartStroke, ChartLine,
-                       ChartFrame, ChartPoint, ChartPolyline, ChartMarker, ChartLabel, ChartPage, ChartModel,
-                       PageDesign, FormFieldView, PageField, PageControl, PageForm, PageVehicle, PageSurveyFile,
-                       PageFileResult, PageFault, PageReport, ChartToDraw, PagePicture, PageFullReport>();
+    return structTable<
+        Message, CheckLine, ShownValue, CheckView, DesignRangeTexts, BxReadingText, Adoption, DesignRowView, DesignView,
+        AxleGroupText, SurveyRowView, SurveyCellFault, SurveyView, PageSurveyRow, PageSurveySlice, PageSurveyTotal,
+        PageReportRequest, ChartStroke, ChartLine, ChartFrame, ChartPoint, ChartPolyline, ChartMarker, ChartLabel,
+        ChartPage, ChartModel, PageDesign, FormFieldView, PageField, PageControl, PageForm, PageVehicle, PageSurveyFile,
+        PageFileResult, PageFault, PageReport, ChartToDraw, PagePicture, PageFullReport, CoverBlock, ProjectAlternative,
+        ProjectSection, Project, PageProjectFile, PageComparisonRow, PageComparison, PageProjectReport>();
 }
 
 std::string_view fieldKindName(FieldKind kind) {
@@ -407,6 +412,86 @@ val fullReportHtml(const val& object, const val& cover, const val& request) {
     return toJs(out);
 }
 
+// A project file's bytes as the window reads them, all or nothing; or the
+// message naming the section and the field at fault.
+val readProjectBytes(const val& bytes) {
+    PageProjectFile out;
+    try {
+        out.project = parseProjectFile(bytesFromJs(bytes));
+    } catch (const ProjectFileError& error) {
+        out.boxText = error.what();
+        out.boxTitle = "打开项目";
+    }
+    return toJs(out);
+}
+
+val writeProjectBytes(const val& project) {
+    PageProjectFile out;
+    try {
+        out.bytes = Bytes{formatProjectFile(fromJs<Project>(project))};
+    } catch (const ProjectFileError& error) {
+        out.boxText = error.what();
+        out.boxTitle = "保存项目";
+    }
+    return toJs(out);
+}
+
+// Why the form cannot hold the alternative, as the window says it; "" when it can.
+std::string alternativeNotInForm(const val& section, const val& alternative) {
+    return whyNotInForm(fromJs<ProjectSection>(section), fromJs<ProjectAlternative>(alternative)).value_or("");
+}
+
+// The comparison table's titles and cells, as the checker prints them.
+val projectComparisonCells(const val& project) {
+    // The page asks again at every keystroke: only the rows an edit touched are computed.
+    static ComparisonCache cache;
+    const ProjectComparison comparison = cache.compare(fromJs<Project>(project));
+    PageComparison out;
+    for (std::size_t c = 0; c < comparisonColumnCount; ++c) {
+        out.columns.emplace_back(comparisonColumnCaption(static_cast<ComparisonColumn>(c)));
+    }
+    out.verdictColumn = static_cast<std::size_t>(ComparisonColumn::verdict);
+    for (const ComparisonRow& row : comparison.rows) {
+        out.rows.push_back({row.section, row.alternative, row.chosen, row.state, {row.cells.begin(), row.cells.end()}});
+    }
+    return toJs(out);
+}
+
+// The project's complete report as Word (RTF): without `pictures`, the charts
+// the browser is to draw first, in the report's order.
+val projectReportRtf(const val& project, const std::string& footerName, const val& pictures) {
+    PageProjectReport out;
+    std::variant<FullReport, Message> built =
+        projectFullReport(fromJs<Project>(project), {std::nullopt, footerName, [] { return vehicleLibrary(); }});
+    if (const Message* refused = std::get_if<Message>(&built)) {
+        out.error = *refused;
+        return toJs(out);
+    }
+    const FullReport& report = std::get<FullReport>(built);
+    std::vector<ChartPicture> drawn;
+    if (pictures.isNull()) {
+        std::vector<ChartToDraw> charts;
+        for (const SheetBlock& block : report.blocks) {
+            if (const auto* chart = std::get_if<SheetChart>(&block)) {
+                const PictureSize size = chartPictureSize(*chart);
+                charts.push_back({renderChartSvg(chart->model), size.widthPx, size.heightPx});
+            }
+        }
+        if (!charts.empty()) {
+            out.charts = std::move(charts);
+            return toJs(out);
+        }
+    } else {
+        for (PagePicture& picture : fromJs<std::vector<PagePicture>>(pictures)) {
+            drawn.push_back({std::move(picture.png.data), picture.width, picture.height});
+        }
+    }
+    out.bytes = Bytes{formatFullReportRtf(report, drawn)};
+    out.boxText = fullReportWritten(footerName);
+    out.boxTitle = fullReportTitle;
+    return toJs(out);
+}
+
 // The report's name without extension, after the data file saved or opened ("" for none).
 std::string fullReportName(const std::string& dataFile) { return fullReportBaseName(dataFile); }
 
@@ -548,6 +633,11 @@ EMSCRIPTEN_BINDINGS(korvane) {
     emscripten::function("report", &Guarded<&report>::call);
     emscripten::function("fullReport", &Guarded<&fullReport>::call);
     emscripten::function("fullReportHtml", &Guarded<&fullReportHtml>::call);
+    emscripten::function("readProject", &Guarded<&readProjectBytes>::call);
+    emscripten::function("writeProject", &Guarded<&writeProjectBytes>::call);
+    emscripten::function("compareProject", &Guarded<&projectComparisonCells>::call);
+    emscripten::function("alternativeNotInForm", &Guarded<&alternativeNotInForm>::call);
+    emscripten::function("projectFullReport", &Guarded<&projectReportRtf>::call);
     emscripten::function("about", &about);
     emscripten::function("workbenchTexts", &workbenchTextTable);
     emscripten::function("fullReportName", &fullReportName);

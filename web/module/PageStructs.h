@@ -6,9 +6,13 @@
 #include "JsMapping.h"
 #include "calc/AxleLoadConversion.h"
 #include "calc/BxReadings.h"
+#include "datafile/VehicleSurvey.h"
 #include "input/DesignFields.h"
 #include "input/DesignInput.h"
+#include "project/Project.h"
+#include "project/ProjectComparison.h"
 #include "report/ChartModel.h"
+#include "report/FullReport.h"
 #include "text/MessageSink.h"
 #include "workbench/CheckView.h"
 #include "workbench/DesignView.h"
@@ -19,6 +23,7 @@
 
 #include <emscripten/val.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -590,6 +595,122 @@ struct JsStruct<PageReportRequest> {
         std::tuple{field("range", &PageReportRequest::range), field("bxReadings", &PageReportRequest::bxReadings),
                    field("survey", &PageReportRequest::survey), field("footerName", &PageReportRequest::footerName),
                    field("where", &PageReportRequest::where)};
+};
+
+// A project crosses whole: the page keeps it between calls, as the window's
+// project panel does.
+inline DesignInput jsScalarFrom(const val& value, std::type_identity<DesignInput>) { return inputFromJs(value); }
+
+inline val jsScalar(RearAxleSpacing spacing) { return text(spacing == RearAxleSpacing::apart ? "apart" : "close"); }
+inline RearAxleSpacing jsScalarFrom(const val& value, std::type_identity<RearAxleSpacing>) {
+    return value.isString() && value.as<std::string>() == "apart" ? RearAxleSpacing::apart : RearAxleSpacing::close;
+}
+inline val jsScalar(DesignEdition edition) { return val(static_cast<int>(edition)); }
+inline DesignEdition jsScalarFrom(const val& value, std::type_identity<DesignEdition>) {
+    return value.isNumber() && value.as<int>() == 2011 ? DesignEdition::jtg2011 : DesignEdition::jtg2002;
+}
+
+template <>
+struct JsStruct<CoverBlock> {
+    static constexpr const char* name = "CoverBlock";
+    static constexpr auto fields =
+        std::tuple{field("project", &CoverBlock::project),   field("section", &CoverBlock::section),
+                   field("designer", &CoverBlock::designer), field("checker", &CoverBlock::checker),
+                   field("reviewer", &CoverBlock::reviewer), field("date", &CoverBlock::date)};
+};
+
+template <>
+struct JsStruct<ProjectAlternative> {
+    static constexpr const char* name = "ProjectAlternative";
+    static constexpr auto fields = std::tuple{field("name", &ProjectAlternative::name),
+                                              field("edition", &ProjectAlternative::edition),
+                                              field("input", &ProjectAlternative::input),
+                                              field("range", &ProjectAlternative::range),
+                                              field("bxReadings", &ProjectAlternative::bxReadings),
+                                              field("surveyRows", &ProjectAlternative::surveyRows),
+                                              field("rearAxleChoices", &ProjectAlternative::rearAxleChoices),
+                                              field("nsFromSurvey", &ProjectAlternative::nsFromSurvey),
+                                              field("inputs2011", &ProjectAlternative::inputs2011)};
+};
+
+template <>
+struct JsStruct<ProjectSection> {
+    static constexpr const char* name = "ProjectSection";
+    static constexpr auto fields =
+        std::tuple{field("name", &ProjectSection::name), field("station", &ProjectSection::station),
+                   field("note", &ProjectSection::note), field("alternatives", &ProjectSection::alternatives),
+                   field("chosen", &ProjectSection::chosen)};
+};
+
+template <>
+struct JsStruct<Project> {
+    static constexpr const char* name = "Project";
+    static constexpr auto fields = std::tuple{field("cover", &Project::cover), field("sections", &Project::sections)};
+};
+
+// A project file read or written: the project or its bytes, else the message box.
+struct PageProjectFile {
+    std::optional<Bytes> bytes;
+    std::optional<Project> project;
+    std::optional<std::string> boxText;
+    std::optional<std::string> boxTitle;
+};
+
+template <>
+struct JsStruct<PageProjectFile> {
+    static constexpr const char* name = "ProjectFileResult";
+    static constexpr auto fields =
+        std::tuple{field("bytes", &PageProjectFile::bytes), field("project", &PageProjectFile::project),
+                   field("boxText", &PageProjectFile::boxText), field("boxTitle", &PageProjectFile::boxTitle)};
+};
+
+// The comparison as the page shows it: the checker's column titles and cells.
+struct PageComparisonRow {
+    std::size_t section = 0;
+    std::size_t alternative = 0;
+    bool chosen = false;
+    RowState state = RowState::failed;  // what the verdict stands for
+    std::vector<std::string> cells;
+};
+
+template <>
+struct JsStruct<PageComparisonRow> {
+    static constexpr const char* name = "ComparisonRowCells";
+    static constexpr auto fields =
+        std::tuple{field("section", &PageComparisonRow::section), field("alternative", &PageComparisonRow::alternative),
+                   field("chosen", &PageComparisonRow::chosen), field("state", &PageComparisonRow::state),
+                   field("cells", &PageComparisonRow::cells)};
+};
+
+struct PageComparison {
+    std::vector<std::string> columns;
+    std::size_t verdictColumn = 0;  // painted in the colour of its row's state
+    std::vector<PageComparisonRow> rows;
+};
+
+template <>
+struct JsStruct<PageComparison> {
+    static constexpr const char* name = "ProjectComparison";
+    static constexpr auto fields =
+        std::tuple{field("columns", &PageComparison::columns), field("verdictColumn", &PageComparison::verdictColumn),
+                   field("rows", &PageComparison::rows)};
+};
+
+struct PageProjectReport {
+    std::optional<Bytes> bytes;
+    std::optional<std::vector<ChartToDraw>> charts;
+    std::optional<Message> error;
+    std::optional<std::string> boxText;
+    std::optional<std::string> boxTitle;
+};
+
+template <>
+struct JsStruct<PageProjectReport> {
+    static constexpr const char* name = "ProjectReport";
+    static constexpr auto fields =
+        std::tuple{field("bytes", &PageProjectReport::bytes), field("charts", &PageProjectReport::charts),
+                   field("error", &PageProjectReport::error), field("boxText", &PageProjectReport::boxText),
+                   field("boxTitle", &PageProjectReport::boxTitle)};
 };
 
 }  // namespace korvane

@@ -245,6 +245,27 @@ export class DesignView {
     return { range: this.range(), bxReadings: this.readingRows() };
   }
 
+  // The range and readings as typed, with the row to type the next reading
+  // into after them: a project's alternative loaded.
+  setRangeAndReadings(range: DesignRangeTexts, readings: BxReadingText[]): void {
+    [this.from.value, this.to.value, this.step.value] = [range.from, range.to, range.step];
+    this.readings.replaceChildren();
+    for (const { slabThickness, tempStressCoefficient } of readings) {
+      if (!slabThickness && !tempStressCoefficient) continue;
+      this.addReadingRow();
+      const [h, bx] = this.readings.rows[this.readings.rows.length - 1].querySelectorAll("input");
+      [h.value, bx.value] = [slabThickness, tempStressCoefficient];
+    }
+    this.addReadingRow();
+    this.selected = "";
+    this.refresh();
+  }
+
+  // The range and the readings table's rows as typed, whether or not a design is shown.
+  typed(): { range: DesignRangeTexts; bxReadings: BxReadingText[] } {
+    return { range: this.range(), bxReadings: this.readingRows().filter((r) => r.slabThickness || r.tempStressCoefficient) };
+  }
+
   // The readings table's rows as typed.
   private readingRows(): BxReadingText[] {
     return [...this.readings.rows].map((tr) => {

@@ -332,6 +332,63 @@ export interface WorkbenchTexts {
 // The colours of each state, for the page's style sheet.
 export type Palette = Record<RowState | "bad-cell" | "selected-bad-cell" | "computed-cell", { text: string; background: string }>;
 
+// A project: its cover and its sections, each with its alternatives, every
+// input as typed (ProjectFile in the core).
+export interface ProjectAlternative {
+  name: string;
+  edition: number; // 2002 or 2011
+  input: DesignInput;
+  range?: DesignRangeTexts;
+  bxReadings: BxReadingText[];
+  // The survey's rows in order, by axle or by vehicle, and how the models
+  // without stated rear-axle spacing were grouped.
+  surveyRows: AxleGroupText[];
+  rearAxleChoices: Record<string, RearAxleSpacing>;
+  nsFromSurvey: boolean;
+  inputs2011: Record<string, string>;
+}
+
+export interface ProjectSection {
+  name: string;
+  station: string;
+  note: string;
+  alternatives: ProjectAlternative[];
+  chosen: number;
+}
+
+export interface Project {
+  cover: CoverBlock;
+  sections: ProjectSection[];
+}
+
+export interface ProjectFileResult extends Partial<MessageBox> {
+  bytes?: Uint8Array;
+  project?: Project;
+}
+
+// The comparison table: a row per section and alternative, its cells as the
+// checker prints them.
+export interface ComparisonRowCells {
+  section: number;
+  alternative: number;
+  chosen: boolean;
+  state: RowState;
+  cells: string[];
+}
+
+export interface ProjectComparison {
+  columns: string[];
+  verdictColumn: number;
+  rows: ComparisonRowCells[];
+}
+
+// With the charts to draw when no pictures were given.
+export interface ProjectReport extends Partial<MessageBox> {
+  bytes?: Uint8Array;
+  charts?: ChartToDraw[];
+  error?: MessageBox;
+}
+
 export type StructFields = Record<string, { name: string; optional: boolean }[]>;
 
 interface RawModule {
@@ -366,6 +423,11 @@ interface RawModule {
   fullReportName(dataFile: string): string;
   coverWithToday(cover: CoverBlock): CoverBlock;
   coverFieldKept(remembered: string): string;
+  readProject(bytes: Uint8Array): ProjectFileResult;
+  writeProject(project: Project): ProjectFileResult;
+  compareProject(project: Project): ProjectComparison;
+  alternativeNotInForm(section: ProjectSection, alternative: ProjectAlternative): string;
+  projectFullReport(project: Project, footerName: string, pictures: ChartPicture[] | null): ProjectReport;
   about(): MessageBox;
   workbenchTexts(): WorkbenchTexts;
   timeCalculateDesign(input: DesignInput, runs: number): number;
@@ -495,6 +557,24 @@ export class Engine {
   // What the cover dialog keeps of a remembered field: within the cap.
   coverFieldKept(remembered: string): string {
     return this.raw.coverFieldKept(remembered);
+  }
+  readProject(bytes: Uint8Array): ProjectFileResult {
+    return this.raw.readProject(bytes);
+  }
+  writeProject(project: Project): ProjectFileResult {
+    return this.raw.writeProject(project);
+  }
+  compareProject(project: Project): ProjectComparison {
+    return this.raw.compareProject(project);
+  }
+  // Why the form cannot hold the alternative (another edition, a choice not in
+  // its list); null when it can.
+  alternativeNotInForm(section: ProjectSection, alternative: ProjectAlternative): string | null {
+    return this.raw.alternativeNotInForm(section, alternative) || null;
+  }
+  // The project's complete report (RTF); without `pictures`, the charts to draw first.
+  projectFullReport(project: Project, footerName: string, pictures: ChartPicture[] | null): ProjectReport {
+    return this.raw.projectFullReport(project, footerName, pictures);
   }
   about(): MessageBox {
     return this.raw.about();

@@ -131,7 +131,7 @@ export async function openFile(
   }
   let file: WritableFile;
   try {
-    [file] = await picker({ types: [{ description, accept: { "application/octet-stream": [accept] } }] });
+    [file] = await picker({ types: [{ description, accept: { "application/octet-stream": accept.split(",") } }] });
   } catch (e) {
     if (e instanceof DOMException && e.name === "AbortError") return null;
     throw e;

@@ -36,7 +36,7 @@ export const coverWork: WorkPart<CoverBlock | null> = {
 };
 
 // The cover dialog; null when it is cancelled.
-async function editCover(engine: Engine, cover: CoverBlock): Promise<CoverBlock | null> {
+export async function editCover(engine: Engine, cover: CoverBlock): Promise<CoverBlock | null> {
   const texts = engine.texts;
   const dialog = formDialog("cover-box", texts.fullReportTitle, texts.coverDialogTitle, {
     name: "coverOk",
@@ -66,7 +66,7 @@ async function editCover(engine: Engine, cover: CoverBlock): Promise<CoverBlock 
 }
 
 // The SVG as a PNG of `width` × `height` on white, as a printed page shows it.
-async function pngOf(svg: string, width: number, height: number): Promise<Uint8Array> {
+export async function pngOf(svg: string, width: number, height: number): Promise<Uint8Array> {
   const url = URL.createObjectURL(new Blob([svg], { type: "image/svg+xml" }));
   try {
     const image = new Image(width, height);

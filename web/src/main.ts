@@ -8,6 +8,7 @@ import { DesignForm } from "./form";
 import { askChoice, download, downloadedTo, openFile, saveFile, showMessage, type WritableFile } from "./files";
 import { coverWork, printFullReport, writeFullReport } from "./fullReport";
 import { showHelp } from "./help";
+import { currentProjectText, ProjectPanel, restoreProjectText } from "./projectPanel";
 import { SurveyView } from "./surveyView";
 import { WorkStore } from "./workStore";
 
@@ -38,6 +39,7 @@ async function start(): Promise<void> {
   const check = new CheckView(engine);
   const design = new DesignView(engine, () => form.input(), (input) => form.setInput(input), named);
   const survey = new SurveyView(engine, (value) => form.setInput({ initialAxleLoads: value }), named);
+  const projects = new ProjectPanel(engine, form, design, survey);
 
   const store = new WorkStore("korvane.work");
   store.register("input", { save: () => form.input(), restore: (input) => form.setInput(input) });
@@ -48,6 +50,7 @@ async function start(): Promise<void> {
   store.register("design", design.work);
   store.register("survey", survey.work);
   store.register("cover", coverWork);
+  store.register("project", { save: currentProjectText, restore: restoreProjectText });
   // Said without a dialog, which would stop the work: a line at the foot of the page.
   const keptNote = Object.assign(document.createElement("p"), { className: "work-note", hidden: true });
   keptNote.setAttribute("role", "status");
@@ -59,14 +62,25 @@ async function start(): Promise<void> {
 
   const unsaved = () => inputText() !== designFile.savedInput;
   // As the window's title: the file's name and a mark for unsaved changes.
+  // A project's title names the project and its section.
   const showTitle = () => {
     const changed = unsaved();
-    const title = !designFile.name && !changed ? caption : `${designFile.name || "无标题"}${changed ? " *" : ""} - ${caption}`;
+    const project = projects.title();
+    const title = project
+      ? `${project} - ${caption}`
+      : !designFile.name && !changed
+        ? caption
+        : `${designFile.name || "无标题"}${changed ? " *" : ""} - ${caption}`;
     if (document.title !== title) document.title = title;
   };
+  projects.onChange(() => {
+    showTitle();
+    store.changed();
+  });
   const refresh = () => {
     check.show(engine.check(form.input()));
     design.refresh();
+    projects.inputsChanged();
     showTitle();
     store.changed();
   };
@@ -83,6 +97,7 @@ async function start(): Promise<void> {
     store.changed();
   };
   const save = async (asNew: boolean): Promise<boolean> => {
+    if (projects.isActive()) return projects.save();
     const file = engine.writeDataFile(form.input());
     if (!file.bytes) {
       await showMessage(file as Required<typeof file>);
@@ -117,7 +132,9 @@ async function start(): Promise<void> {
   const openDataFile = async (name: string, bytes: Uint8Array, file: WritableFile | null) => {
     const read = engine.readDataFile(bytes);
     if (!read.input) return showMessage(read as Required<typeof read>);
+    if (!(await projects.settle())) return;
     form.setInput(read.input);
+    projects.startSingle(name);
     saved(name, file);
   };
   const reportRequest = () => ({ ...design.shownRange(), survey: survey.adoptedRows() });
@@ -135,8 +152,13 @@ async function start(): Promise<void> {
     saveAs: () => save(true),
     async open() {
       if (!(await settleUnsaved())) return;
-      const picked = await openFile(".hd1", "路面厚度计算");
-      if (picked) await openDataFile(picked.name, picked.bytes, picked.file);
+      const picked = await openFile(".hd1,.kvproj", "路面厚度计算或项目");
+      if (!picked) return;
+      if (/\.kvproj$/i.test(picked.name)) return projects.openBytes(picked.name, picked.bytes);
+      await openDataFile(picked.name, picked.bytes, picked.file);
+    },
+    async project() {
+      projects.show();
     },
     fullReport: () => writeFullReport(engine, form.input(), reportRequest(), reportName()),
     printReport: () => printFullReport(engine, form.input(), reportRequest(), reportName()),
@@ -157,6 +179,7 @@ async function start(): Promise<void> {
   // The document commands, at the end of the check's verdict line.
   check.addCommand(commandButton("fullReport", "完整计算书…", "封面、各步计算、板厚设计表与图，Word 文档"));
   check.addCommand(commandButton("printReport", "打印完整计算书…", "打印完整计算书，或存为 PDF（Ctrl+P）"));
+  check.addCommand(commandButton("project", "项目…", "路段与方案、方案比较表、项目计算书"));
   check.addCommand(commandButton("help", "帮助", "使用说明（F1）"));
 
   // The window's shortcuts that a browser lets a page take, and Ctrl+P,
@@ -182,6 +205,7 @@ async function start(): Promise<void> {
   const drops: Record<string, (name: string, bytes: Uint8Array, file: WritableFile | null) => Promise<unknown>> = {
     ".hd1": async (name, bytes, file) => (await settleUnsaved()) && openDataFile(name, bytes, file),
     ".csv": (name, bytes) => survey.openBytes(bytes),
+    ".kvproj": (name, bytes) => projects.openBytes(name, bytes),
   };
   document.addEventListener("dragover", (e) => {
     if (e.dataTransfer?.types.includes("Files")) e.preventDefault();
@@ -193,7 +217,7 @@ async function start(): Promise<void> {
     const dropped = item.getAsFile()!;
     const open = drops[/\.[^.]*$/.exec(dropped.name.toLowerCase())?.[0] ?? ""];
     if (!open) {
-      void showMessage({ boxTitle: caption, boxText: `“${dropped.name}”不是数据文件（.hd1）或轴载表（.csv）` });
+      void showMessage({ boxTitle: caption, boxText: `“${dropped.name}”不是数据文件（.hd1）、轴载表（.csv）或项目文件（.kvproj）` });
       return;
     }
     // The handle is asked for within the event; it lets 保存 write the file back.
@@ -204,7 +228,7 @@ async function start(): Promise<void> {
     })();
   });
 
-  document.getElementById("app")!.replaceChildren(form.element, check.element, design.element, survey.element);
+  document.getElementById("app")!.replaceChildren(projects.element, form.element, check.element, design.element, survey.element);
   refresh();
   document.body.dataset.ready = String(performance.now());
 

@@ -148,6 +148,20 @@ export class SurveyView {
     return this.adopted ?? undefined;
   }
 
+  // A project's survey: its rows, and whether the form's Ns was adopted from them.
+  setRows(rows: AxleGroupText[], adopted: boolean): void {
+    ++this.generation;
+    this.rowsComing = 0;
+    this.data = rows.map((row) => ({ ...row }));
+    this.converted = [];
+    this.faultCount = 0;
+    this.current = null;
+    this.convertRows(0, this.data.length);
+    this.adopted = adopted ? this.rows() : null;
+    this.settle();
+    this.queueDraw();
+  }
+
   private spacer(): HTMLTableRowElement {
     const tr = document.createElement("tr");
     tr.className = "spacer";

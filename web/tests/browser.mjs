@@ -78,3 +78,15 @@ export async function openPage(browser, { viewport, keepStorage = false, cpuSlow
   await page.waitForSelector("body[data-ready]");
   return { page, problems };
 }
+
+// Runs `run` on a fresh page, and fails when the page logged a console error
+// or made a request that left it.
+export async function withFreshPage(browser, run) {
+  const { page, problems } = await openPage(browser);
+  try {
+    await run(page);
+  } finally {
+    await page.close();
+  }
+  if (problems.length) throw new Error(`the page had problems:\n${problems.join("\n")}`);
+}

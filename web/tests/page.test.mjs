@@ -4,7 +4,7 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { readFile } from "node:fs/promises";
 import { after, before, describe, test } from "node:test";
-import { launchBrowser, openPage } from "./browser.mjs";
+import { launchBrowser, withFreshPage } from "./browser.mjs";
 import { checkerJson, runChecker, setOptions } from "./checker.mjs";
 import {
   downloads,
@@ -30,15 +30,7 @@ after(() => browser.close());
 
 // A fresh page per test; each test ends with no console error and no request
 // that left the page.
-async function withPage(run) {
-  const { page, problems } = await openPage(browser);
-  try {
-    await run(page);
-  } finally {
-    await page.close();
-  }
-  assert.deepEqual(problems, []);
-}
+const withPage = (run) => withFreshPage(browser, run);
 
 function checkerResult(input) {
   const answer = checkerJson([...setOptions(input), "--json"]);
@@ -256,7 +248,8 @@ describe("the commands", () => {
 
   test("完整计算书 downloads the checker's --full-report with the remembered cover, and the design's chart as a picture", async () => {
     const cover = { project: "G15 沈海高速", section: "K12+300～K15+800", designer: "张工", checker: "李工", reviewer: "王工", date: "2026-12-01" };
-    const coverOptions = Object.entries(cover).flatMap(([key, value]) => [`--${key}`, value]);
+    // The checker names the cover's project --project-name: --project names a project file.
+    const coverOptions = Object.entries(cover).flatMap(([key, value]) => [key === "project" ? "--project-name" : `--${key}`, value]);
     let plain;
     await withPage(async (page) => {
       const files = await downloads(page);
