@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace korvane {
@@ -47,25 +48,10 @@ DesignPanel::DesignPanel(DesignInputControls& controls, Dialogs& dialogs, Result
     auto* inner = new QVBoxLayout(group);
 
     auto* range = new QHBoxLayout;
-    auto field = [&](const char* name, std::string_view text) {
-        auto* box = new QLineEdit(qs(text), group);
-        box->setObjectName(QString::fromUtf8(name));
-        box->setFixedWidth(56);
+    std::tie(from_, to_, step_) = addDesignRangeBoxes(range, group);
+    for (QLineEdit* box : {from_, to_, step_}) {
         connect(box, &QLineEdit::textChanged, this, [this] { runGuarded(dialogs_, [this] { refreshDesign(); }); });
-        return box;
-    };
-    range->addWidget(new QLabel(qs(rangeFromCaption), group));
-    const DesignRangeTexts start = defaultDesignRange();
-    from_ = field("designFrom", start.from);
-    range->addWidget(from_);
-    range->addWidget(new QLabel(qs(rangeToCaption), group));
-    to_ = field("designTo", start.to);
-    range->addWidget(to_);
-    range->addWidget(new QLabel(qs(rangeStepCaption), group));
-    step_ = field("designStep", start.step);
-    range->addWidget(step_);
-    range->addWidget(new QLabel(qs(rangeUnitCaption), group));
-    range->addStretch(1);
+    }
     // The range and what the design says on the left, the Bx readings beside them.
     auto* top = new QHBoxLayout;
     auto* left = new QVBoxLayout;
@@ -111,19 +97,7 @@ DesignPanel::DesignPanel(DesignInputControls& controls, Dialogs& dialogs, Result
     top->addLayout(readings);
     inner->addLayout(top);
 
-    table_ = new QTableWidget(0, static_cast<int>(designColumns.size()), group);
-    table_->setObjectName(QStringLiteral("designTable"));
-    QStringList headers;
-    for (std::string_view title : designColumns) headers << qs(title);
-    table_->setHorizontalHeaderLabels(headers);
-    table_->verticalHeader()->hide();
-    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Sized to the first design's contents, not again on every change.
-    table_->horizontalHeader()->setStretchLastSection(true);
-    table_->setMinimumHeight(200);
+    table_ = designTableWidget(designColumns, group);
     connect(table_, &QTableWidget::itemSelectionChanged, this, [this] { updateButtons(); });
     inner->addWidget(table_, 2);
 

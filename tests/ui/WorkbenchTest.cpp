@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(menus,
                  (QStringList{"文件(&F): 打开…|Ctrl+O, 最近打开的文件|, 保存|Ctrl+S, 另存为…|Ctrl+Shift+S, 计算|F5, "
                               "打开计算书|, 完整计算书…|, 退出|Ctrl+Q",
-                              "设计(&D): 计算结果与板厚设计…|Ctrl+D, 轴载换算…|Ctrl+L",
+                              "设计(&D): 计算结果与板厚设计…|Ctrl+D, 轴载换算…|Ctrl+L, JTG D40-2011 验算…|",
                               "帮助(&H): 使用说明|F1, 关于Korvane|"}));
     }
 
