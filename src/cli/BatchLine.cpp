@@ -33,6 +33,8 @@ public:
     }
     bool string(string_t& value) override {
         if (depth_ == 0) return notAnObject();
+        // A line of a batch that mixes editions names its own; a 2011 line never reaches here.
+        if (name_ == "edition" && value == "2002") return true;
         return apply([&] { applyFieldSetting(controls_, name_, value); });
     }
     bool number_integer(number_integer_t value) override {

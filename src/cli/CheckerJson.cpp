@@ -17,6 +17,8 @@ void appendKey(std::string& out, std::string_view name) {
     out += "\":";
 }
 
+}  // namespace
+
 void appendWarningsJson(std::string& out, const std::vector<PlausibilityWarning>& warnings) {
     if (warnings.empty()) return;
     out += ",\"warnings\":[";
@@ -32,8 +34,6 @@ void appendWarningsJson(std::string& out, const std::vector<PlausibilityWarning>
     }
     out += ']';
 }
-
-}  // namespace
 
 void appendJsonString(std::string& out, std::string_view text) {
     out += '"';

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "calc/CalculationError.h"
+#include "calc/PlausibilityWarnings.h"
 #include "input/DesignInput.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace korvane::cli {
 
@@ -17,6 +19,8 @@ void appendJsonString(std::string& out, std::string_view text);
 
 // {FIELD: TEXT, ..., "steelFibre": 0}: the inputs as typed.
 void appendInputJson(std::string& out, const DesignInput& input);
+// ,"warnings":[{"subject", "message", "alwaysWarns"}, ...], nothing when there are none.
+void appendWarningsJson(std::string& out, const std::vector<PlausibilityWarning>& warnings);
 // {"kind": ..., "stage": ..., "message": ...}
 void appendCalculationErrorJson(std::string& out, const CalculationError& error);
 

@@ -9,9 +9,11 @@
 #include "cli/CheckerJson.h"
 #include "cli/CheckerText.h"
 #include "cli/DesignCommand.h"
+#include "cli/Edition2011.h"
 #include "cli/ExitStatus.h"
 #include "cli/FieldSettings.h"
 #include "cli/FullReportOutput.h"
+#include "cli/Jtg2011Json.h"
 #include "cli/OutputPath.h"
 #include "cli/ReportOutput.h"
 #include "cli/StandardStreams.h"
@@ -129,6 +131,8 @@ Options parseOptions(int argc, char** argv) {
             options.assignments.push_back(text());
         } else if (arg.starts_with("--set=")) {
             options.assignments.push_back(textArgument("--set", arg.substr(6)));
+        } else if (arg == "--edition" || arg.starts_with("--edition=")) {
+            if (arg == "--edition") ++i;  // 2002: requestedEdition has read it
         } else if (arg == "--json") {
             options.json = true;
         } else if (arg == "--batch") {
@@ -219,6 +223,8 @@ void printUsage() {
     for (const FieldInfo& field : designFields()) {
         std::cout << "  " << field.name << "  " << captionWithoutColon(field.caption) << '\n';
     }
+    std::cout << '\n';
+    writeEdition2011Usage(std::cout);
 }
 
 // One JSON line out for each line in; a line that is not a valid input object
@@ -230,12 +236,15 @@ int runBatch(const InMemoryDesignControls& base) {
     for (BatchLineRead read; (read = readBatchLine(std::cin, line)) != BatchLineRead::end;) {
         out.clear();
         InMemoryDesignControls controls = base;
+        // A line may name the 2011 edition: its own keys, checked by the 2011 method.
+        const bool edition2011 = read == BatchLineRead::line && batchLineEdition(line) == "2011";
         const std::string problem =
-            read == BatchLineRead::tooLong
+            edition2011 ? appendBatchLineJson2011(out, line)
+            : read == BatchLineRead::tooLong
                 ? "这一行超过了 " + std::to_string(batchLineLimit >> 20) + " MiB 的长度上限，不是一个设计的输入"
                 : applyBatchLine(line, controls);
         if (problem.empty()) {
-            appendCheckJson(out, readDesignInput(controls));
+            if (!edition2011) appendCheckJson(out, readDesignInput(controls));
         } else {
             appendInputErrorJson(out, problem);
             allValid = false;
@@ -321,6 +330,7 @@ std::vector<NamedOutput> namedOutputs(const Options& options) {
 
 int check(int argc, char** argv) {
     try {
+        if (requestedEdition(argc, argv) == "2011") return runEdition2011(argc, argv);
         Options options = parseOptions(argc, argv);
         if (options.help) {
             printUsage();

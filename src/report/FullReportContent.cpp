@@ -15,6 +15,7 @@
 #include "calc/StrengthMargin.h"
 #include "calc/TemperatureFatigueStress.h"
 #include "input/DesignFields.h"
+#include "report/FormulaLine.h"
 #include "report/InlineMarkup.h"
 #include "report/SurveyTableGroups.h"
 #include "report/ThicknessChart.h"
@@ -32,98 +33,7 @@ using namespace std::string_view_literals;
 
 constexpr std::string_view standardName = "《公路水泥混凝土路面设计规范》(JTG D40-2002)";
 
-// formatNumber's text with its exponent written as a power of ten: a signed
-// document shows 1.120358×10^7, never 1.120358E+07.
-std::string sheetNumberText(std::string text) {
-    const std::size_t e = text.find('E');
-    if (e == std::string::npos) return text;
-    const bool negative = text[e + 1] == '-';
-    std::size_t digits = e + 2;
-    while (digits + 1 < text.size() && text[digits] == '0') ++digits;
-    return text.substr(0, e) + "×10^{" + (negative ? "−" : "") + text.substr(digits) + "}";
-}
-
-template <typename T>
-std::string number(T value) {
-    return sheetNumberText(formatNumber(value));
-}
-
-// A number as an operand of a formula: bracketed when it is negative or a
-// power of ten, so that the line reads (and evaluates) as written.
-template <typename T>
-std::string operand(T value) {
-    std::string text = number(value);
-    if (text.starts_with('-') || text.find("×") != std::string::npos) return "(" + text + ")";
-    return text;
-}
-
 std::string operandOf(const std::string& input) { return operand(parseNumberPrefix(input)); }
-
-// "σ_{ps} = 0.077r^{0.6}h^{−2}"
-std::string equation(const FormulaForm& form) { return std::string(form.symbol) + " = " + std::string(form.notation); }
-
-// "σ_{pr} = 3.292 MPa": the formula's symbol with a value in its unit.
-std::string valueText(const FormulaForm& form, const std::string& value) {
-    std::string text = std::string(form.symbol) + " = " + value;
-    if (!form.unit.empty()) text += " " + std::string(form.unit);
-    return text;
-}
-
-// "σ_{pr} (MPa)": a table column of the formula's values.
-std::string columnCaption(const FormulaForm& form) {
-    return std::string(form.symbol) + " (" + std::string(form.unit) + ")";
-}
-
-// A symbol of a formula with the number the calculation put in for it.
-struct PutIn {
-    std::string_view symbol;
-    std::string text;
-};
-
-// The stage's notation with the numbers put in, as a reader with a calculator
-// writes it out: each symbol replaced by its number, and factors that stand
-// side by side or between "·" joined by "×". Where the notation is empty the
-// symbol is the whole formula.
-std::string substituted(const FormulaForm& form, std::initializer_list<PutIn> numbers) {
-    const std::string_view notation = form.notation.empty() ? form.symbol : form.notation;
-    std::string out;
-    bool afterFactor = false;  // a factor has just ended: a symbol, a number, a bracket or a power
-    bool inNumber = false;
-    for (std::size_t i = 0; i < notation.size();) {
-        const std::string_view rest = notation.substr(i);
-        const PutIn* symbol = nullptr;  // the longest that matches, so that h_{x} is not read as h
-        for (const PutIn& n : numbers) {
-            if (rest.starts_with(n.symbol) && (!symbol || n.symbol.size() > symbol->symbol.size())) symbol = &n;
-        }
-        const char c = notation[i];
-        const bool digit = (c >= '0' && c <= '9') || c == '.';
-        const bool opens = symbol || c == '(' || c == '[' || (digit && !inNumber);
-        if (rest.starts_with("·")) {
-            out += "×";
-            i += std::string_view("·").size();
-            afterFactor = inNumber = false;
-            continue;
-        }
-        if (afterFactor && opens) out += "×";
-        if (symbol) {
-            out += symbol->text;
-            i += symbol->symbol.size();
-            afterFactor = true;
-            inNumber = false;
-            continue;
-        }
-        out += c;
-        ++i;
-        inNumber = digit;
-        afterFactor = digit || c == ')' || c == ']' || c == '}';
-        if (rest.starts_with("^{")) {
-            out += '{';
-            ++i;
-            afterFactor = false;
-        }
-    }
-    return out;
-}
 
 constexpr std::array<std::string_view, 20> chineseNumerals{
     "一"sv,   "二"sv,   "三"sv,   "四"sv,   "五"sv,   "六"sv,   "七"sv,   "八"sv,   "九"sv,   "十"sv,

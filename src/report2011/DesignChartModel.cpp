@@ -1,0 +1,243 @@
+#include "report2011/DesignChartModel.h"
+
+#include "calc/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace korvane::jtg2011 {
+namespace {
+
+constexpr std::string_view fatigueColour = "#1f4e9c";
+constexpr std::string_view extremeColour = "#d35400";
+constexpr std::string_view strengthColour = "#c0392b";
+constexpr std::string_view thinnestColour = "#1e8449";
+constexpr std::string_view trialColour = "#7d3c98";
+constexpr std::string_view gridColour = "#e3e3e3";
+constexpr std::string_view inkColour = "#222";
+constexpr std::string_view noteColour = "#8a4b00";
+
+// Ticks on multiples of 1, 2 or 5 times a power of ten, about `count` of them
+// over [low, high]; the range widened to whole ticks.
+struct Scale {
+    double low = 0;
+    double high = 1;
+    double step = 1;
+    int decimals = 0;
+};
+
+Scale scaleOver(double low, double high, double count) {
+    if (!(high > low)) {
+        const double pad = low == 0 ? 0.5 : std::abs(low) * 0.05;
+        low -= pad;
+        high += pad;
+    }
+    const double rough = (high - low) / count;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(rough)));
+    const double ratio = rough / magnitude;
+    const double step = (ratio <= 1.5 ? 1 : ratio <= 3 ? 2 : ratio <= 7 ? 5 : 10) * magnitude;
+    Scale scale{std::floor(low / step + 1e-9) * step, std::ceil(high / step - 1e-9) * step, step, 0};
+    scale.decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
+    return scale;
+}
+
+std::string tickText(double value, int decimals) {
+    std::string text = formatNumber(roundHalfEven(value, decimals));
+    return text == "-0" ? "0" : text;
+}
+
+class Builder {
+public:
+    Builder(const ThicknessDesign& design, std::string_view trial, const ThicknessChartPage& page)
+        : design_(design), trial_(trial), page_(page) {
+        model_.page = {page.width,
+                       page.height,
+                       "按 JTG D40-2011 的方法设计板厚：两种极限状态与板厚",
+                       "#ffffff",
+                       {"Noto Sans CJK SC", "Source Han Sans SC", "Microsoft YaHei", "PingFang SC",
+                        "WenQuanYi Micro Hei", "SimHei", "sans-serif"},
+                       13,
+                       std::string(inkColour)};
+        left_ = 80;
+        right_ = page.width - 30;
+        top_ = page.printed ? 84 : 14;
+        bottom_ = page.height - (page.printed ? 120 : 96);
+    }
+
+    ChartModel build() {
+        gatherPoints();
+        axes();
+        if (page_.printed) heading();
+        grid();
+        strengthLine();
+        curve(fatigue_, fatigueColour, {});
+        curve(extreme_, extremeColour, {7, 4});
+        marks();
+        legend();
+        return std::move(model_);
+    }
+
+private:
+    struct Point {
+        double h;
+        double stress;
+    };
+
+    void gatherPoints() {
+        for (const ThicknessRow& row : design_.rows) {
+            const DesignResult* r = row.result();
+            if (!r) {
+                ++failed_;
+                continue;
+            }
+            fatigue_.push_back({row.thickness, r->fatigueStress});
+            extreme_.push_back({row.thickness, r->extremeStress});
+            strength_ = r->inputs.fr;
+        }
+    }
+
+    void axes() {
+        const double hLow = design_.rows.empty() ? 0 : design_.rows.front().thickness;
+        const double hHigh = design_.rows.empty() ? 1 : design_.rows.back().thickness;
+        x_ = scaleOver(hLow, hHigh, 8);
+        double sLow = strength_ ? *strength_ : 0;
+        double sHigh = sLow;
+        for (const auto* points : {&fatigue_, &extreme_}) {
+            for (const Point& p : *points) {
+                sLow = std::min(sLow, p.stress);
+                sHigh = std::max(sHigh, p.stress);
+            }
+        }
+        y_ = scaleOver(sLow, sHigh, 6);
+        model_.x = {x_.low, x_.high, {}};
+        model_.y = {y_.low, y_.high, {}};
+        for (double v = x_.low; v <= x_.high + x_.step / 2; v += x_.step) {
+            model_.x.ticks.push_back({v, xAt(v), tickText(v, x_.decimals)});
+        }
+        for (double v = y_.low; v <= y_.high + y_.step / 2; v += y_.step) {
+            model_.y.ticks.push_back({v, yAt(v), tickText(v, y_.decimals)});
+        }
+    }
+
+    double xAt(double h) const { return left_ + (h - x_.low) / (x_.high - x_.low) * (right_ - left_); }
+    double yAt(double s) const { return bottom_ - (s - y_.low) / (y_.high - y_.low) * (bottom_ - top_); }
+
+    void label(double x, double y, std::string text, TextAnchor anchor, std::optional<double> size = {},
+               std::optional<std::string_view> colour = {}, double rotation = 0) {
+        ChartLabel l{x, y, std::move(text), anchor, size, std::nullopt, false, rotation};
+        if (colour) l.colour = std::string(*colour);
+        model_.shapes.emplace_back(std::move(l));
+    }
+
+    void heading() {
+        ChartLabel title{page_.width / 2, 34, model_.page.title, TextAnchor::middle, 20, std::nullopt, true, 0};
+        model_.shapes.emplace_back(std::move(title));
+        label(page_.width / 2, 60, summary(), TextAnchor::middle, 14);
+    }
+
+    std::string summary() const {
+        if (design_.thinnestAdequate) {
+            return "满足两种极限状态的最薄板厚：" + design_.rows[*design_.thinnestAdequate].slabThickness + " m";
+        }
+        return "所验算的厚度中没有满足两种极限状态的板厚";
+    }
+
+    void grid() {
+        const ChartStroke gridStroke{std::string(gridColour), 1, {}};
+        for (const ChartTick& tick : model_.x.ticks) {
+            model_.shapes.emplace_back(ChartLine{tick.position, top_, tick.position, bottom_, gridStroke});
+            label(tick.position, bottom_ + 20, tick.label, TextAnchor::middle);
+        }
+        for (const ChartTick& tick : model_.y.ticks) {
+            model_.shapes.emplace_back(ChartLine{left_, tick.position, right_, tick.position, gridStroke});
+            label(left_ - 8, tick.position + 4, tick.label, TextAnchor::end);
+        }
+        model_.shapes.emplace_back(
+            ChartFrame{left_, top_, right_ - left_, bottom_ - top_, ChartStroke{std::string(inkColour), 1, {}}});
+        label((left_ + right_) / 2, bottom_ + 44, "面层板厚度 hc (m)", TextAnchor::middle);
+        label(left_ - 52, (top_ + bottom_) / 2, "应力 (MPa)", TextAnchor::middle, std::nullopt, std::nullopt, -90);
+    }
+
+    void strengthLine() {
+        if (!strength_) return;
+        const double y = yAt(*strength_);
+        model_.shapes.emplace_back(ChartLine{left_, y, right_, y, ChartStroke{std::string(strengthColour), 2, {8, 5}}});
+    }
+
+    void curve(const std::vector<Point>& points, std::string_view colour, std::vector<double> dashes) {
+        const ChartStroke stroke{std::string(colour), 2.2, std::move(dashes)};
+        ChartPolyline line{{}, stroke};
+        for (const Point& p : points) line.points.push_back({xAt(p.h), yAt(p.stress)});
+        if (line.points.size() >= 2) model_.shapes.emplace_back(std::move(line));
+        for (const Point& p : points) {
+            model_.shapes.emplace_back(ChartMarker{xAt(p.h), yAt(p.stress), 3, std::string(colour), std::nullopt});
+        }
+    }
+
+    void verticalMark(double h, std::string_view colour, std::vector<double> dashes, std::string caption,
+                      double captionY) {
+        const double x = xAt(h);
+        model_.shapes.emplace_back(
+            ChartLine{x, top_, x, bottom_, ChartStroke{std::string(colour), 1.6, std::move(dashes)}});
+        const bool roomRight = x + 150 < right_;
+        label(roomRight ? x + 6 : x - 6, captionY, std::move(caption), roomRight ? TextAnchor::start : TextAnchor::end,
+              12, colour);
+    }
+
+    void marks() {
+        if (design_.thinnestAdequate) {
+            const ThicknessRow& row = design_.rows[*design_.thinnestAdequate];
+            verticalMark(row.thickness, thinnestColour, {4, 4}, "最薄满足厚度 " + row.slabThickness + " m", top_ + 16);
+        }
+        const auto trial = std::find_if(design_.rows.begin(), design_.rows.end(),
+                                        [](const ThicknessRow& row) { return row.trialThickness; });
+        if (trial != design_.rows.end()) {
+            verticalMark(trial->thickness, trialColour, {}, "试算厚度 " + std::string(trial_) + " m", top_ + 34);
+        }
+    }
+
+    void legend() {
+        struct Entry {
+            std::string_view colour;
+            std::vector<double> dashes;
+            std::string text;
+        };
+        const std::vector<Entry> entries{{fatigueColour, {}, "疲劳极限状态 γr(σpr+σtr)"},
+                                         {extremeColour, {7, 4}, "最重轴载极限状态 γr(σp,max+σt,max)"},
+                                         {strengthColour, {8, 5}, "弯拉强度 fr"}};
+        double x = left_;
+        const double y = bottom_ + (page_.printed ? 76 : 66);
+        for (const Entry& entry : entries) {
+            model_.shapes.emplace_back(
+                ChartLine{x, y - 4, x + 30, y - 4, ChartStroke{std::string(entry.colour), 2.2, entry.dashes}});
+            label(x + 36, y, entry.text, TextAnchor::start, 12);
+            // Chinese glyphs take an em, Latin ones about half.
+            x += 36 + 12 * 0.75 * static_cast<double>(entry.text.size()) / 2 + 24;
+        }
+        if (failed_ > 0) {
+            label(left_, y + 24, std::to_string(failed_) + " 个厚度计算失败，未画入曲线", TextAnchor::start, 12,
+                  noteColour);
+        }
+    }
+
+    const ThicknessDesign& design_;
+    std::string_view trial_;
+    ThicknessChartPage page_;
+    ChartModel model_;
+    double left_ = 0, right_ = 0, top_ = 0, bottom_ = 0;
+    Scale x_, y_;
+    std::vector<Point> fatigue_, extreme_;
+    std::optional<double> strength_;
+    std::size_t failed_ = 0;
+};
+
+}  // namespace
+
+ChartModel designChartModel(const ThicknessDesign& design, std::string_view trialThickness,
+                            const ThicknessChartPage& page) {
+    return Builder(design, trialThickness, page).build();
+}
+
+}  // namespace korvane::jtg2011
