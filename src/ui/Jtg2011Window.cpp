@@ -2,6 +2,7 @@
 
 #include "jtg2011/InputFields.h"
 #include "jtg2011/ResultFields.h"
+#include "report2011/DesignChartModel.h"
 #include "ui/ChartWidget.h"
 #include "ui/GuardedCommand.h"
 #include "ui/PanelStyles.h"
@@ -313,6 +314,9 @@ void Jtg2011Window::showDesign(const Input2011& input) {
             item->setForeground(foreground.isValid() ? QBrush(foreground) : QBrush());
         }
     }
+    chart_->setChart([design = view_.design, trial = input.slabThickness](double width, double height) {
+        return jtg2011::designChartModel(design, trial, {width, height, false});
+    });
     updateAdoption();
 }
 

@@ -6,6 +6,8 @@
 
 #include "jtg2011/InputFields.h"
 #include "jtg2011/ResultFields.h"
+#include "report2011/DesignChartModel.h"
+#include "ui/ChartWidget.h"
 #include "ui/Form1.h"
 #include "ui/Jtg2011Window.h"
 #include "workbench/Jtg2011CheckView.h"
@@ -192,6 +194,10 @@ private slots:
                 QCOMPARE(table->item(r, c)->text(), qs(view.rows[std::size_t(r)].cells[std::size_t(c)]));
             }
         }
+        // The chart is the design's, on a page of the widget's size.
+        const ChartModel& chart = window->findChild<ChartWidget*>("designChart")->model();
+        QCOMPARE(chart, jtg2011::designChartModel(view.design, window->input().slabThickness,
+                                                  {chart.page.width, chart.page.height, false}));
         QVERIFY(view.adoption);
         auto* adopt = window->findChild<QPushButton*>("adoptThickness");
         adopt->click();
