@@ -5,6 +5,8 @@
 // objects, each struct declared once (PageStructs.h) and mapped both ways by
 // the same table; the page's TypeScript declares each once too, and a test
 // compares the two through structFields().
+#include "GuardedCall.h"
+#include "Jtg2011Module.h"
 #include "PageStructs.h"
 #include "calc/AxleLoadConversion.h"
 #include "calc/AxleTypes.h"
@@ -59,12 +61,16 @@ namespace {
 constexpr std::string_view reportFileName = "计算书.Doc";
 
 val structFields() {
-    return structTable<Message, CheckLine, ShownValue, CheckView, DesignRangeTexts, BxReadingText, Adoption,
-                       DesignRowView, DesignView, AxleGroupText, SurveyRowView, SurveyCellFault, SurveyView,
-                       PageSurveyRow, PageSurveySlice, PageSurveyTotal, PageReportRequest, ChartStroke, ChartLine,
-                       ChartFrame, ChartPoint, ChartPolyline, ChartMarker, ChartLabel, ChartPage, ChartModel,
-                       PageDesign, FormFieldView, PageField, PageControl, PageForm, PageVehicle, PageSurveyFile,
-                       PageFileResult, PageFault, PageReport, ChartToDraw, PagePicture, PageFullReport>();
+    // The 2011 check's structs beside the 2002 ones.
+    return val::global("Object").call<val>(
+        "assign",
+        structTable<Message, CheckLine, ShownValue, CheckView, DesignRangeTexts, BxReadingText, Adoption, DesignRowView,
+                    DesignView, AxleGroupText, SurveyRowView, SurveyCellFault, SurveyView, PageSurveyRow,
+                    PageSurveySlice, PageSurveyTotal, PageReportRequest, ChartStroke, ChartLine, ChartFrame, ChartPoint,
+                    ChartPolyline, ChartMarker, ChartLabel, ChartPage, ChartModel, PageDesign, FormFieldView, PageField,
+                    PageControl, PageForm, PageVehicle, PageSurveyFile, PageFileResult, PageFault, PageReport,
+                    ChartToDraw, PagePicture, PageFullReport>(),
+        jtg2011StructFields());
 }
 
 std::string_view fieldKindName(FieldKind kind) {
@@ -476,23 +482,6 @@ double timeCalculateDesign(const val& object, int runs) {
     const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
     return spent.count() / runs;
 }
-
-// A fault the API does not answer with a value reaches the page as an Error
-// with its message, not as an opaque WebAssembly exception.
-template <auto function>
-struct Guarded;
-
-template <class Result, class... Args, Result (*function)(Args...)>
-struct Guarded<function> {
-    static Result call(Args... args) {
-        try {
-            return function(args...);
-        } catch (const std::exception& error) {
-            val::global("Error").new_(std::string(error.what())).throw_();
-        }
-        __builtin_unreachable();
-    }
-};
 
 }  // namespace
 }  // namespace korvane

@@ -7,6 +7,7 @@ import { DesignForm } from "./form";
 import { download, pickFile, saveFile, showMessage } from "./files";
 import { writeFullReport } from "./fullReport";
 import { showHelp } from "./help";
+import { addEditionSwitch, Jtg2011View } from "./jtg2011View";
 import { SurveyView } from "./surveyView";
 
 async function start(): Promise<void> {
@@ -83,7 +84,7 @@ async function start(): Promise<void> {
   // The window's shortcuts that a browser lets a page take.
   const shortcuts: Record<string, string> = { F5: "calculate", "Ctrl+s": "save", "Ctrl+o": "open", F1: "help" };
   document.addEventListener("keydown", (e) => {
-    if (document.querySelector("dialog[open]")) return;
+    if (document.querySelector("dialog[open]") || document.body.dataset.edition === "2011") return;
     const key = (e.ctrlKey ? "Ctrl+" : "") + (e.key.length === 1 ? e.key.toLowerCase() : e.key);
     const command = shortcuts[key];
     if (!command) return;
@@ -98,6 +99,7 @@ async function start(): Promise<void> {
   right.className = "right";
   right.append(check.element, design.element);
   document.getElementById("app")!.replaceChildren(left, right);
+  addEditionSwitch(document.getElementById("app")!, new Jtg2011View(engine));
   refresh();
   document.body.dataset.ready = String(performance.now());
 }
