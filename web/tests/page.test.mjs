@@ -11,6 +11,7 @@ import {
   fillForm,
   formInput,
   pickFileFor,
+  random,
   savedFiles,
   scratchFile,
   shownResult,
@@ -90,16 +91,6 @@ describe("the form", () => {
       assert.match(error, new RegExp(checkerJson([...setOptions(await formInput(page)), "--json"]).error.message));
     }));
 });
-
-// A small seeded generator, so that a failure can be replayed.
-function random(seed) {
-  return () => {
-    seed = (seed + 0x6d2b79f5) | 0;
-    let t = Math.imul(seed ^ (seed >>> 15), 1 | seed);
-    t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
 
 test("100 random designs show exactly the checker's result fields", () =>
   withPage(async (page) => {

@@ -174,3 +174,13 @@ export async function shownSurvey(page, count) {
     await scroller.evaluate((s) => (s.scrollTop += s.clientHeight));
   }
 }
+
+// A small seeded generator, so that a failure can be replayed.
+export function random(seed) {
+  return () => {
+    seed = (seed + 0x6d2b79f5) | 0;
+    let t = Math.imul(seed ^ (seed >>> 15), 1 | seed);
+    t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+}
