@@ -4,6 +4,7 @@
 #include "FormUnderTest.h"
 #include "support/Jtg2011Examples.h"
 
+#include "calc/Numbers.h"
 #include "jtg2011/InputFields.h"
 #include "jtg2011/ResultFields.h"
 #include "report2011/DesignChartModel.h"
@@ -18,16 +19,96 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
+#include <random>
+
 using namespace korvane;
 using korvane::support::qs;
+
+namespace {
+
+// A design an engineer might type: a slab on granular layers or on a base,
+// Ne typed or made from the traffic, now and then a base with its own check,
+// and now and then a text no step can read.
+jtg2011::DesignInput randomDesign(std::mt19937& random) {
+    auto number = [&](double low, double high, int decimals) {
+        const double value = std::uniform_real_distribution<double>(low, high)(random);
+        return QString::number(value, 'f', decimals).toStdString();
+    };
+    auto chance = [&](double p) { return std::uniform_real_distribution<double>(0, 1)(random) < p; };
+    jtg2011::DesignInput d;
+    d.slabModel = chance(0.5) ? "single" : "twoLayer";
+    d.slabThickness = number(0.16, 0.4, 2);
+    d.slabLength = number(3.5, 6, 1);
+    d.concreteModulus = number(27000, 33000, 0);
+    d.concretePoisson = "0.15";
+    d.flexuralStrength = number(4, 5.5, 1);
+    d.thermalExpansion = number(7, 12, 0) + "e-6";
+    d.temperatureGradient = number(78, 98, 0);
+    d.subgradeModulus = number(20, 80, 0);
+    d.granularLayers = chance(0.5) ? number(0.15, 0.3, 2) + ":" + number(150, 400, 0)
+                                   : number(0.1, 0.2, 2) + ":" + number(200, 400, 0) + "," + number(0.1, 0.2, 2) +
+                                         "：" + number(100, 200, 0);
+    d.baseThickness = number(0.15, 0.25, 2);
+    d.baseModulus = number(1000, 15000, 0);
+    d.basePoisson = "0.20";
+    d.separationLayer = chance(0.3) ? "1" : "0";
+    d.baseFlexuralStrength = chance(0.3) ? number(1.5, 3, 1) : "";
+    d.heaviestAxleLoad = number(120, 250, 0);
+    d.initialAxleLoads = number(100, 20000, 0);
+    d.growthRate = number(2, 9, 1);
+    d.designPeriod = chance(0.5) ? "30" : "20";
+    d.laneDistribution = number(0.15, 0.6, 2);
+    d.fatigueExponent = chance(0.7) ? "0.057" : "0.065";
+    d.jointReduction = chance(0.5) ? "0.87" : "1.00";
+    d.combinedCoefficient = number(1, 1.15, 2);
+    d.reliabilityCoefficient = number(1.04, 1.5, 2);
+    d.tempRegressionA = "0.841";
+    d.tempRegressionB = "1.323";
+    d.tempRegressionC = "0.058";
+    d.trafficClass = chance(0.5) ? "重交通" : "";
+    if (chance(0.4)) d.cumulativeAxleLoads = number(1, 9, 2) + "e" + std::to_string(4 + random() % 4);
+    if (chance(0.1)) {
+        const jtg2011::InputField& spoilt = jtg2011::inputFields()[1 + random() % 12];
+        d.*spoilt.member = chance(0.5) ? "" : "1.2.3";
+    }
+    return d;
+}
+
+// The checker's --batch answers, one object per design.
+std::vector<QJsonObject> checkerAnswers(const std::vector<jtg2011::DesignInput>& designs) {
+    QByteArray lines;
+    for (const jtg2011::DesignInput& design : designs) {
+        QJsonObject line{{"edition", "2011"}};
+        for (const jtg2011::InputField& field : jtg2011::inputFields()) {
+            line.insert(qs(field.key), qs(design.*field.member));
+        }
+        lines += QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
+    }
+    QProcess checker;
+    checker.start(QStringLiteral(KORVANE_CHECK), {QStringLiteral("--batch")});
+    checker.write(lines);
+    checker.closeWriteChannel();
+    if (!checker.waitForFinished(-1)) qFatal("the checker did not run");
+    std::vector<QJsonObject> answers;
+    for (const QByteArray& line : checker.readAllStandardOutput().split('\n')) {
+        if (!line.isEmpty()) answers.push_back(QJsonDocument::fromJson(line).object());
+    }
+    return answers;
+}
+
+}  // namespace
 
 class Jtg2011WindowTest : public QObject, korvane::support::FormUnderTest {
     Q_OBJECT
@@ -210,6 +291,54 @@ private slots:
         QTest::keyClicks(step, "0");
         QVERIFY(!label(window, "designError").isEmpty());
         QVERIFY(!adopt->isEnabled());
+    }
+    // The window shows what the checker computes, bit for bit: each value's
+    // tip is the program's rendering of the very double the checker wrote.
+    void agreesWithTheCheckerOnRandomDesigns() {
+        Jtg2011Window* window = open2011();
+        std::mt19937 random(2011);
+        std::vector<jtg2011::DesignInput> designs;
+        for (int i = 0; i < 100; ++i) designs.push_back(randomDesign(random));
+        const std::vector<QJsonObject> answers = checkerAnswers(designs);
+        QCOMPARE(answers.size(), designs.size());
+        int computed = 0;
+        for (std::size_t i = 0; i < designs.size(); ++i) {
+            window->setInput(designs[i]);
+            const QByteArray which = "design " + QByteArray::number(qulonglong(i));
+            const QJsonObject& answer = answers[i];
+            QLabel* error = window->findChild<QLabel*>("calculationError");
+            if (!answer.contains("result")) {
+                QVERIFY2(error->isVisibleTo(window), which);
+                QCOMPARE(error->text(), answer["error"].toObject()["message"].toString());
+                continue;
+            }
+            ++computed;
+            QVERIFY2(!error->isVisibleTo(window), which);
+            const QJsonObject result = answer["result"].toObject();
+            for (const jtg2011::ResultField& field : jtg2011::resultFields()) {
+                auto* value = window->findChild<QLabel*>(qs("value_" + std::string(field.key)));
+                const QJsonValue number = result[qs(field.key)];
+                QVERIFY2(value->isVisibleTo(window) == !number.isUndefined(), which + " " + field.key.data());
+                if (number.isUndefined()) continue;
+                QVERIFY2(value->toolTip() == qs(formatNumber(number.toDouble())), which + " " + field.key.data());
+            }
+            // The verdict names the limit states the checker finds not met.
+            QString verdict = label(window, "verdict").section(QStringLiteral("（"), 0, 0);
+            QVERIFY2(verdict.startsWith("结论：满足") == result["thicknessAdequate"].toBool(), which);
+            QStringList failed;
+            for (const jtg2011::VerdictField& state : jtg2011::verdictFields()) {
+                if (state.key != "thicknessAdequate" && result.contains(qs(state.key)) &&
+                    !result[qs(state.key)].toBool())
+                    failed << qs(state.meaning);
+            }
+            const QString named = verdict.startsWith("结论：不满足") ? verdict.mid(6) : QString();
+            QCOMPARE(named.isEmpty() ? QStringList() : named.split(QStringLiteral("、")), failed);
+            QStringList warnings;
+            for (const QJsonValue w : answer["warnings"].toArray())
+                warnings << "• " + w.toObject()["message"].toString();
+            QCOMPARE(label(window, "warnings"), warnings.isEmpty() ? QStringLiteral("无") : warnings.join('\n'));
+        }
+        QVERIFY(computed > 50);
     }
 };
 
