@@ -2,44 +2,12 @@
 // the design of the results view when it is open, as PDF or Word.
 #include "ui/Form1.h"
 
-#include "desktop/ReportFolder.h"
-#include "pdf/FullReportFile.h"
 #include "ui/AxleLoadDialog.h"
-#include "ui/QtText.h"
+#include "ui/FullReportCommand.h"
 #include "ui/ResultsView.h"
-#include "ui/SaveDestination.h"
-#include "ui/UserSettings.h"
 #include "workbench/FullReportRequest.h"
-#include "workbench/FullReportTexts.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 namespace korvane {
-namespace {
-
-constexpr std::string_view fullReportFilter = "PDF 或 Word 文档 (*.pdf *.doc *.rtf)|*.pdf *.doc *.rtf";
-
-// The cover is the engineer's, not the design's: kept per user between runs.
-QString coverSetting(const CoverField& field) { return QStringLiteral("fullReportCover/") + qs(field.key); }
-
-CoverBlock rememberedCover() {
-    UserSettings settings(QStringLiteral("Korvane"));
-    CoverBlock cover;
-    for (const CoverField& field : coverBlockFields) {
-        cover.*field.member = settings.value(coverSetting(field)).toString().toStdString();
-    }
-    return coverWithDefaultDate(cover, localToday());
-}
-
-void rememberCover(const CoverBlock& cover) {
-    UserSettings settings(QStringLiteral("Korvane"));
-    for (const CoverField& field : coverBlockFields) {
-        settings.setValue(coverSetting(field), QString::fromStdString(cover.*field.member));
-    }
-}
-
-}  // namespace
 
 void Form1::writeFullReport() {
     FullReportRequest request;
@@ -49,44 +17,7 @@ void Form1::writeFullReport() {
         request.bxReadings = resultsView_->bxReadingRows();
     }
     if (axleLoadDialog_) request.survey = axleLoadDialog_->adopted();
-    // Asked before the cover: no cover is worth entering for inputs that do not compute.
-    if (auto refused = fullReportSource(request); std::holds_alternative<Message>(refused)) {
-        const Message& message = std::get<Message>(refused);
-        dialogs_.showMessage(message.text, message.title);
-        return;
-    }
-    const std::optional<CoverBlock> cover = dialogs_.editCover(rememberedCover());
-    if (!cover) return;
-    rememberCover(*cover);
-
-    // Beside the design file, named after it; else in the documents folder.
-    const QString name = QString::fromStdString(fullReportBaseName(lastDataFile_)) + QStringLiteral(".pdf");
-    QString start = name;
-    if (!lastDataFile_.empty()) {
-        start = QFileInfo(QString::fromStdString(lastDataFile_)).dir().filePath(name);
-    } else if (const std::string documents = userDocumentsFolder(); !documents.empty()) {
-        // The documents folder by the checker's rule, never one under the root.
-        start = QDir(QString::fromStdString(documents)).filePath(name);
-    }
-    std::optional<std::string> path = chooseSaveDestination(
-        dialogs_, {std::string(fullReportTitle), std::string(fullReportFilter), start.toStdString()});
-    if (!path) return;
-    if (!fullReportFormat(*path)) *path += ".pdf";
-
-    request.cover = *cover;
-    request.footerName = QFileInfo(QString::fromStdString(*path)).fileName().toStdString();
-    std::variant<FullReportSource, Message> source = fullReportSource(request);
-    if (const Message* refused = std::get_if<Message>(&source)) {
-        dialogs_.showMessage(refused->text, refused->title);
-        return;
-    }
-    try {
-        korvane::writeFullReport(*path, buildFullReport(std::get<FullReportSource>(source)));
-    } catch (const DocumentWriterError& error) {
-        dialogs_.showMessage(documentWriterErrorMessage(error), std::string(documentWriterErrorTitle));
-        return;
-    }
-    dialogs_.showMessage(fullReportWritten(*path), std::string(fullReportTitle));
+    runFullReportCommand(dialogs_, lastDataFile_, request);
 }
 
 }  // namespace korvane

@@ -4,6 +4,7 @@
 #include "jtg2011/ResultFields.h"
 #include "report2011/DesignChartModel.h"
 #include "ui/ChartWidget.h"
+#include "ui/FullReportCommand.h"
 #include "ui/GuardedCommand.h"
 #include "ui/PanelStyles.h"
 #include "ui/QtText.h"
@@ -11,6 +12,7 @@
 #include "workbench/DesignViewTexts.h"
 #include "workbench/Jtg2011CheckView.h"
 #include "workbench/Jtg2011Form.h"
+#include "workbench/Jtg2011FullReport.h"
 #include "workbench/StatePalette.h"
 
 #include <QAction>
@@ -283,6 +285,12 @@ QWidget* Jtg2011Window::createDesign() {
     connect(adopt_, &QPushButton::clicked, this, [this] { runGuarded(dialogs_, [this] { adoptThickness(); }); });
     buttons->addWidget(adopt_);
     buttons->addStretch(1);
+    auto* report = new QPushButton(qs(fullReportTitle) + QStringLiteral("…"), group);
+    report->setObjectName(QStringLiteral("fullReport"));
+    report->setToolTip(
+        QStringLiteral("按 JTG D40-2011 的方法：封面、各步计算、两种极限状态、板厚设计表与图，PDF 或 Word 文档"));
+    connect(report, &QPushButton::clicked, this, [this] { runGuarded(dialogs_, [this] { writeFullReport(); }); });
+    buttons->addWidget(report);
     inner->addLayout(buttons);
     return group;
 }
@@ -328,6 +336,11 @@ std::string Jtg2011Window::selectedThickness() const {
 void Jtg2011Window::updateAdoption() {
     view_.adoption = jtg2011::designView(input(), range(), selectedThickness()).adoption;
     adopt_->setEnabled(view_.adoption.has_value());
+}
+
+void Jtg2011Window::writeFullReport() {
+    // Nothing of the 2011 check is saved yet: the report is named as for an unsaved design.
+    runFullReportCommand(dialogs_, {}, jtg2011::FullReportRequest{input(), range(), {}, {}});
 }
 
 void Jtg2011Window::adoptThickness() {

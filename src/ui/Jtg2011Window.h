@@ -44,6 +44,8 @@ public:
     DesignRangeTexts range() const;
     // Sets the slab thickness to the row selected, else to the thinnest adequate one.
     void adoptThickness();
+    // 完整计算书…: the report by the 2011 method of the inputs and the design as they stand.
+    void writeFullReport();
 
 private:
     void createForm(QWidget* area);

@@ -340,6 +340,36 @@ private slots:
         }
         QVERIFY(computed > 50);
     }
+    // 完整计算书… writes the report by the 2011 method, with the design shown;
+    // inputs that do not compute say why before any cover is asked for.
+    void writesTheCompleteReportByThe2011Method() {
+        support::keepUserSettingsIn(dir->path());
+        Jtg2011Window* window = open2011();
+        auto* report = window->findChild<QPushButton*>("fullReport");
+        QVERIFY(report);
+        dialogs.expectMessage();
+        report->click();
+        QCOMPARE(dialogs.shown().back().title, jtg2011::checkView(window->input()).errorBox.title);
+
+        window->setInput(support::exampleB1());
+        const CoverBlock cover{"某公路改建工程", "K12+300～K15+000", "张工", "李工", "王工", "2027-01-02"};
+        dialogs.expectCover(cover);
+        dialogs.expectSave(path("B1"));
+        dialogs.expectMessage();
+        report->click();
+        QCOMPARE(dialogs.shown().back().text, "完整计算书已写到" + path("B1.pdf"));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {qs(path("B1.pdf")), QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(-1));
+        const QString pages = QString::fromUtf8(text.readAllStandardOutput()).remove(QLatin1Char(' '));
+        for (const char* line : {"按JTGD40-2011的方法计算", "设计人员按规范取用", "某公路改建工程"}) {
+            QVERIFY2(pages.contains(QString::fromUtf8(line)), line);
+        }
+        // The design table comes with it: each row's thickness is in the report.
+        for (const jtg2011::DesignRowView& row : jtg2011::designView(window->input(), window->range()).rows) {
+            QVERIFY2(pages.contains(qs(row.cells[0])), row.cells[0].c_str());
+        }
+    }
 };
 
 QTEST_MAIN(Jtg2011WindowTest)
