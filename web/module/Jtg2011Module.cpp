@@ -4,6 +4,7 @@
 #include "Jtg2011Module.h"
 
 #include "GuardedCall.h"
+#include "PageFullReport.h"
 #include "PageStructs.h"
 #include "jtg2011/InputFields.h"
 #include "jtg2011/ResultFields.h"
@@ -11,6 +12,7 @@
 #include "workbench/Jtg2011CheckView.h"
 #include "workbench/Jtg2011DesignView.h"
 #include "workbench/Jtg2011Form.h"
+#include "workbench/Jtg2011FullReport.h"
 
 #include <emscripten/bind.h>
 
@@ -202,6 +204,23 @@ val design(const val& object, const val& range, const std::string& selected) {
     return toJs(page);
 }
 
+// The complete report by the 2011 method of the inputs and the design over
+// the range as typed, as PageFullReport hands it; the check's message box
+// when the inputs do not compute.
+val fullReport(const val& object, const val& cover, const val& range, const std::string& footerName,
+               const val& picture) {
+    const jtg2011::FullReportRequest request{input2011FromJs(object), fromJs<DesignRangeTexts>(range),
+                                             coverFromJs(cover), footerName};
+    std::variant<jtg2011::FullReportSource, Message> source = jtg2011::fullReportSource(request);
+    if (const Message* refused = std::get_if<Message>(&source)) {
+        PageFullReport out;
+        out.error = *refused;
+        return toJs(out);
+    }
+    return toJs(
+        pageFullReport(jtg2011::buildFullReport(std::get<jtg2011::FullReportSource>(source)), picture, footerName));
+}
+
 }  // namespace
 }  // namespace korvane
 
@@ -212,5 +231,6 @@ EMSCRIPTEN_BINDINGS(jtg2011) {
     emscripten::function("jtg2011Check", &Guarded<&check>::call);
     emscripten::function("jtg2011DesignColumns", &designColumns);
     emscripten::function("jtg2011ResultFields", &resultFields);
+    emscripten::function("jtg2011FullReport", &Guarded<&fullReport>::call);
     emscripten::function("jtg2011Design", &Guarded<&design>::call);
 }

@@ -7,6 +7,7 @@
 // compares the two through structFields().
 #include "GuardedCall.h"
 #include "Jtg2011Module.h"
+#include "PageFullReport.h"
 #include "PageStructs.h"
 #include "calc/AxleLoadConversion.h"
 #include "calc/AxleTypes.h"
@@ -361,9 +362,7 @@ val fullReport(const val& object, const val& cover, const val& request, const va
     asked.range = page.range;
     asked.bxReadings = page.bxReadings;
     if (page.survey) asked.survey = adoptedSurvey(surveyView(*page.survey));
-    for (const CoverField& field : coverBlockFields) {
-        asked.cover.*field.member = cover[std::string(field.key)].as<std::string>();
-    }
+    asked.cover = coverFromJs(cover);
     asked.footerName = page.footerName;
     std::variant<FullReportSource, Message> source = fullReportSource(asked);
     PageFullReport out;
@@ -371,24 +370,7 @@ val fullReport(const val& object, const val& cover, const val& request, const va
         out.error = *refused;
         return toJs(out);
     }
-    const FullReport report = buildFullReport(std::get<FullReportSource>(source));
-    std::vector<ChartPicture> pictures;
-    if (!picture.isNull()) {
-        PagePicture drawn = fromJs<PagePicture>(picture);
-        pictures.push_back({std::move(drawn.png.data), drawn.width, drawn.height});
-    } else {
-        for (const SheetBlock& block : report.blocks) {
-            const auto* chart = std::get_if<SheetChart>(&block);
-            if (!chart) continue;
-            const PictureSize size = chartPictureSize(*chart);
-            out.chart = ChartToDraw{renderChartSvg(chart->model), size.widthPx, size.heightPx};
-            return toJs(out);
-        }
-    }
-    out.bytes = Bytes{formatFullReportRtf(report, pictures)};
-    out.boxText = fullReportWritten(page.footerName);
-    out.boxTitle = fullReportTitle;
-    return toJs(out);
+    return toJs(pageFullReport(buildFullReport(std::get<FullReportSource>(source)), picture, page.footerName));
 }
 
 // The report's name without extension, after the data file saved or opened ("" for none).

@@ -451,6 +451,7 @@ interface RawModule {
   jtg2011ResultFields(): string[];
   jtg2011DesignColumns(): string[];
   jtg2011Design(input: Jtg2011Input, range: DesignRangeTexts, selected: string): Jtg2011Design;
+  jtg2011FullReport(input: Jtg2011Input, cover: CoverBlock, range: DesignRangeTexts, footerName: string, picture: ChartPicture | null): FullReport;
 }
 
 declare global {
@@ -594,5 +595,8 @@ export class Engine {
   }
   jtg2011Design(input: Jtg2011Input, range: DesignRangeTexts, selected: string): Jtg2011Design {
     return this.raw.jtg2011Design(input, range, selected);
+  }
+  jtg2011FullReport(...args: Parameters<RawModule["jtg2011FullReport"]>): FullReport {
+    return this.raw.jtg2011FullReport(...args);
   }
 }

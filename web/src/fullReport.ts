@@ -1,7 +1,7 @@
 // 完整计算书…: the complete report as Word (RTF), with a cover the engineer
 // fills in once and the page remembers, and the design's chart drawn by the
 // browser from the engine's SVG, since the module has no SVG renderer.
-import type { CoverBlock, DesignInput, Engine, ReportRequest } from "./engine";
+import type { ChartPicture, CoverBlock, DesignInput, Engine, FullReport, MessageBox, ReportRequest } from "./engine";
 import { formDialog } from "./dom";
 import { download, showMessage } from "./files";
 
@@ -68,15 +68,13 @@ async function pngOf(svg: string, width: number, height: number): Promise<Uint8A
   }
 }
 
-// Asks for the cover, then downloads `<name>.doc`; `asked` is the design
-// view's range and readings when it shows a design, and the survey adopted.
-export async function writeFullReport(
-  engine: Engine,
-  input: DesignInput,
-  asked: Omit<ReportRequest, "footerName">,
-  baseName: string,
-): Promise<void> {
-  const check = engine.check(input);
+// The report of a cover with its file's name, and with the browser's picture
+// of its chart once the engine has asked for one.
+export type ReportOf = (cover: CoverBlock, footerName: string, picture: ChartPicture | null) => FullReport;
+
+// Asks for the cover, then downloads `<name>.doc`, for a check that computed:
+// the report of either edition.
+export async function downloadFullReport(engine: Engine, check: { computed: boolean; errorBox: MessageBox }, reportOf: ReportOf, baseName: string): Promise<void> {
   if (!check.computed) return showMessage(check.errorBox);
   const cover = await editCover(engine, rememberedCover(engine));
   if (!cover) return;
@@ -86,13 +84,25 @@ export async function writeFullReport(
     // A browser that keeps nothing for a page opened from disk (or in a
     // private window) still writes the report; the cover is asked again.
   }
-  const request: ReportRequest = { ...asked, footerName: `${baseName}.doc` };
-  let report = engine.fullReport(input, cover, request, null);
+  const footerName = `${baseName}.doc`;
+  let report = reportOf(cover, footerName, null);
   if (report.chart) {
     const { svg, width, height } = report.chart;
-    report = engine.fullReport(input, cover, request, { png: await pngOf(svg, width, height), width, height });
+    report = reportOf(cover, footerName, { png: await pngOf(svg, width, height), width, height });
   }
   if (report.error) return showMessage(report.error);
-  download(report.bytes!, request.footerName, "application/msword");
+  download(report.bytes!, footerName, "application/msword");
   await showMessage({ boxText: report.boxText!, boxTitle: report.boxTitle! });
+}
+
+// The 2002 report; `asked` is the design view's range and readings when it
+// shows a design, and the survey adopted.
+export function writeFullReport(
+  engine: Engine,
+  input: DesignInput,
+  asked: Omit<ReportRequest, "footerName">,
+  baseName: string,
+): Promise<void> {
+  const reportOf: ReportOf = (cover, footerName, picture) => engine.fullReport(input, cover, { ...asked, footerName }, picture);
+  return downloadFullReport(engine, engine.check(input), reportOf, baseName);
 }

@@ -6,6 +6,7 @@ import type { Engine, Jtg2011CheckView, Jtg2011DesignView, Jtg2011Input } from "
 import { button, group } from "./dom";
 import { rangeBox } from "./designView";
 import { paintChart } from "./chartPainter";
+import { downloadFullReport } from "./fullReport";
 
 export class Jtg2011View {
   readonly element: HTMLElement;
@@ -119,6 +120,17 @@ export class Jtg2011View {
       if (adoption === undefined) return;
       this.setInput({ slabThickness: adoption });
     });
+    const report = button(buttons, "fullReport", `${texts.fullReportTitle}…`, () => {
+      const input = this.input();
+      const [from, to, step] = this.range.map((box) => box.value);
+      void downloadFullReport(
+        engine,
+        engine.jtg2011Check(input),
+        (cover, footerName, picture) => engine.jtg2011FullReport(input, cover, { from, to, step }, footerName, picture),
+        engine.fullReportName(""),
+      );
+    });
+    report.title = "按 JTG D40-2011 的方法：封面、各步计算、两种极限状态、板厚设计表与图，Word 文档";
     this.chart = Object.assign(document.createElement("div"), { className: "chart" });
     this.chart.dataset.field = "designChart";
     design.append(range, this.designError, this.summary, scroller, buttons);
@@ -218,20 +230,25 @@ export class Jtg2011View {
 }
 
 // The page's two views, the 2002 form's and this one, chosen by a switch above
-// them; the 2002 view's shortcuts rest while this one is shown.
-export function addEditionSwitch(app: HTMLElement, view: Jtg2011View): void {
+// them; this one is built when it is first shown, and the 2002 view's
+// shortcuts rest while it is.
+export function addEditionSwitch(app: HTMLElement, createView: () => Jtg2011View): void {
   const nav = Object.assign(document.createElement("nav"), { className: "edition-switch" });
   const views: [string, string][] = [
     ["2002", "JTG D40-2002 验算"],
     ["2011", "JTG D40-2011 验算"],
   ];
+  let view: Jtg2011View | null = null;
   const show = (edition: string) => {
+    if (edition === "2011" && !view) {
+      view = createView();
+      view.element.id = "jtg2011";
+      app.after(view.element);
+    }
     document.body.dataset.edition = edition;
     for (const b of nav.querySelectorAll("button")) b.setAttribute("aria-pressed", String(b.name === `edition${edition}`));
   };
   for (const [edition, caption] of views) button(nav, `edition${edition}`, caption, () => show(edition));
-  view.element.id = "jtg2011";
   app.before(nav);
-  app.after(view.element);
   show("2002");
 }

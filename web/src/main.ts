@@ -99,7 +99,7 @@ async function start(): Promise<void> {
   right.className = "right";
   right.append(check.element, design.element);
   document.getElementById("app")!.replaceChildren(left, right);
-  addEditionSwitch(document.getElementById("app")!, new Jtg2011View(engine));
+  addEditionSwitch(document.getElementById("app")!, () => new Jtg2011View(engine));
   refresh();
   document.body.dataset.ready = String(performance.now());
 }

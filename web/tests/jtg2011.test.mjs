@@ -2,10 +2,11 @@
 // --edition 2011: the same values, verdicts, errors and warnings on random
 // designs, and a view that takes its own keys and leaves the 2002 form alone.
 import assert from "node:assert/strict";
+import { readFile } from "node:fs/promises";
 import { after, before, test } from "node:test";
 import { launchBrowser, openPage } from "./browser.mjs";
-import { runChecker } from "./checker.mjs";
-import { formInput, random } from "./pageDriver.mjs";
+import { runChecker, setOptions } from "./checker.mjs";
+import { downloads, formInput, random, scratchFile, takeMessage, typeInto } from "./pageDriver.mjs";
 
 let browser;
 before(async () => (browser = await launchBrowser()));
@@ -128,7 +129,8 @@ test("100 random designs show the checker's --edition 2011 results, verdicts, er
 test("the 2011 view is a view of its own: the switch shows one, the 2002 form keeps its inputs and its shortcuts rest", () =>
   withPage(async (page) => {
     const before2002 = await formInput(page);
-    assert.equal(await page.$eval("#jtg2011", (e) => getComputedStyle(e).display), "none");
+    // Built when first shown, so that the 2002 view's page is as it was.
+    assert.equal(await page.$("#jtg2011"), null);
     await page.click('[name="edition2011"]');
     assert.equal(await page.$eval("#app", (e) => getComputedStyle(e).display), "none");
     await fill2011(page, { slabThickness: "0.3", slabModel: "twoLayer" });
@@ -148,5 +150,57 @@ test("the 2011 view is a view of its own: the switch shows one, the 2002 form ke
     await page.click('.jtg2011-design [name="adoptThickness"]');
     assert.equal(await page.$eval('.jtg2011-form [name="slabThickness"]', (e) => e.value), thinnest);
     await page.click('[name="edition2002"]');
+    assert.equal(await page.$eval("#jtg2011", (e) => getComputedStyle(e).display), "none");
     assert.deepEqual(await formInput(page), before2002);
   }));
+
+const exampleB1 = {
+  slabModel: "single", slabThickness: "0.23", slabLength: "4.5", concreteModulus: "29000", concretePoisson: "0.15",
+  flexuralStrength: "4.5", thermalExpansion: "1e-5", temperatureGradient: "86", subgradeModulus: "40",
+  granularLayers: "0.20:300", heaviestAxleLoad: "150", cumulativeAxleLoads: "2.8e4", fatigueExponent: "0.057",
+  jointReduction: "1.00", combinedCoefficient: "1.00", reliabilityCoefficient: "1.04", tempRegressionA: "0.841",
+  tempRegressionB: "1.323", tempRegressionC: "0.058", trafficClass: "轻交通",
+};
+
+// The cover dialog answered with `cover`, then the report downloaded.
+async function reportWith(page, files, cover) {
+  return files.next(async () => {
+    await page.click('.jtg2011-design [name="fullReport"]');
+    await page.waitForSelector("dialog.cover-box[open]");
+    await page.evaluate((values) => {
+      for (const [key, value] of Object.entries(values)) document.querySelector(`.cover-box [name="${key}"]`).value = value;
+    }, cover);
+    await page.click('.cover-box [name="coverOk"]');
+    assert.equal((await takeMessage(page)).text, "完整计算书已写到计算书.doc");
+  });
+}
+
+test("完整计算书 downloads the checker's --edition 2011 --full-report, and with a design its chart as a picture", async () => {
+  const cover = { project: "G15 沈海高速", section: "K12+300～K15+800", designer: "张工", checker: "李工", reviewer: "王工", date: "2027-01-02" };
+  const coverOptions = Object.entries(cover).flatMap(([key, value]) => [`--${key}`, value]);
+  for (const withDesign of [false, true]) {
+    // A fresh page each time, since a browser asks before a page's second download.
+    await withPage(async (page) => {
+      const files = await downloads(page);
+      try {
+        await page.click('[name="edition2011"]');
+        await fill2011(page, exampleB1);
+        if (!withDesign) await typeInto(page, '.jtg2011-design [name="designStep"]', "0");
+        const report = await reportWith(page, files, cover);
+        assert.equal(report.name, "计算书.doc");
+        const text = report.bytes.toString("latin1");
+        if (withDesign) {
+          const picture = text.indexOf("\\pngblip");
+          assert.ok(picture > 0);
+          assert.equal(text.slice(picture).match(/[0-9a-f]{16}/)[0], "89504e470d0a1a0a");
+        } else {
+          const expected = await scratchFile("计算书.doc", "");
+          runChecker(["--edition", "2011", ...setOptions(exampleB1), ...coverOptions, "--full-report", expected]);
+          assert.ok(report.bytes.equals(await readFile(expected)));
+        }
+      } finally {
+        await files.remove();
+      }
+    });
+  }
+});
