@@ -6,7 +6,7 @@ import { readFile } from "node:fs/promises";
 import { after, before, test } from "node:test";
 import { launchBrowser, openPage } from "./browser.mjs";
 import { runChecker, setOptions } from "./checker.mjs";
-import { downloads, formInput, random, scratchFile, takeMessage, typeInto } from "./pageDriver.mjs";
+import { downloads, formInput, fullReportWith, random, scratchFile, typeInto } from "./pageDriver.mjs";
 
 let browser;
 before(async () => (browser = await launchBrowser()));
@@ -162,19 +162,6 @@ const exampleB1 = {
   tempRegressionB: "1.323", tempRegressionC: "0.058", trafficClass: "轻交通",
 };
 
-// The cover dialog answered with `cover`, then the report downloaded.
-async function reportWith(page, files, cover) {
-  return files.next(async () => {
-    await page.click('.jtg2011-design [name="fullReport"]');
-    await page.waitForSelector("dialog.cover-box[open]");
-    await page.evaluate((values) => {
-      for (const [key, value] of Object.entries(values)) document.querySelector(`.cover-box [name="${key}"]`).value = value;
-    }, cover);
-    await page.click('.cover-box [name="coverOk"]');
-    assert.equal((await takeMessage(page)).text, "完整计算书已写到计算书.doc");
-  });
-}
-
 test("完整计算书 downloads the checker's --edition 2011 --full-report, and with a design its chart as a picture", async () => {
   const cover = { project: "G15 沈海高速", section: "K12+300～K15+800", designer: "张工", checker: "李工", reviewer: "王工", date: "2027-01-02" };
   const coverOptions = Object.entries(cover).flatMap(([key, value]) => [`--${key}`, value]);
@@ -186,7 +173,7 @@ test("完整计算书 downloads the checker's --edition 2011 --full-report, and 
         await page.click('[name="edition2011"]');
         await fill2011(page, exampleB1);
         if (!withDesign) await typeInto(page, '.jtg2011-design [name="designStep"]', "0");
-        const report = await reportWith(page, files, cover);
+        const report = await fullReportWith(page, files, '.jtg2011-design [name="fullReport"]', cover);
         assert.equal(report.name, "计算书.doc");
         const text = report.bytes.toString("latin1");
         if (withDesign) {

@@ -10,6 +10,7 @@ import {
   downloads,
   fillForm,
   formInput,
+  fullReportWith,
   pickFileFor,
   random,
   savedFiles,
@@ -221,15 +222,7 @@ describe("the commands", () => {
         await fillForm(page, design);
         // Without a design: the checker's bytes.
         await typeInto(page, '[name="designStep"]', "0");
-        plain = await files.next(async () => {
-          await page.click('[data-command="fullReport"]');
-          await page.waitForSelector("dialog.cover-box[open]");
-          await page.evaluate((values) => {
-            for (const [key, value] of Object.entries(values)) document.querySelector(`.cover-box [name="${key}"]`).value = value;
-          }, cover);
-          await page.click('.cover-box [name="coverOk"]');
-          assert.equal((await takeMessage(page)).text, "完整计算书已写到计算书.doc");
-        });
+        plain = await fullReportWith(page, files, '[data-command="fullReport"]', cover);
         const expected = await scratchFile("计算书.doc", "");
         runChecker([...setOptions(await formInput(page)), ...coverOptions, "--full-report", expected]);
         assert.equal(plain.name, "计算书.doc");

@@ -184,3 +184,19 @@ export function random(seed) {
     return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
   };
 }
+
+// Clicks the button that asks for the complete report, answers its cover
+// dialog with `cover` and hands back the report downloaded, once its message
+// says where it went.
+export function fullReportWith(page, files, command, cover) {
+  return files.next(async () => {
+    await page.click(command);
+    await page.waitForSelector("dialog.cover-box[open]");
+    await page.evaluate((values) => {
+      for (const [key, value] of Object.entries(values)) document.querySelector(`.cover-box [name="${key}"]`).value = value;
+    }, cover);
+    await page.click('.cover-box [name="coverOk"]');
+    const message = await takeMessage(page);
+    if (message.text !== "完整计算书已写到计算书.doc") throw new Error(`unexpected message: ${message.text}`);
+  });
+}
