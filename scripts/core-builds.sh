@@ -19,12 +19,12 @@ bash scripts/compare-builds.sh build build-clang-all
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-web -j "$jobs"
 
-layers=(report datafile calc input fileio text)
+layers=(report2011 report datafile jtg2011 calc input fileio text)
 smoke() {
   local compiler=$1 build=$2 output=$3 flags=()
   shift 3
   for layer in "${layers[@]}"; do flags+=(-I "$build/layers/$layer"); done
-  "$compiler" -std=c++20 -O2 "$@" tests/wasm/CoreSmoke.cpp "${flags[@]}" \
+  "$compiler" -std=c++20 -O2 "$@" tests/wasm/CoreSmoke.cpp -I tests "${flags[@]}" \
     $(for layer in "${layers[@]}"; do echo "$build/src/$layer/libkorvane_$layer.a"; done) -o "$output"
 }
 smoke g++ build build-clang-all/core-smoke-gcc

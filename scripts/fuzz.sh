@@ -2,8 +2,8 @@
 # Builds the fuzzers with clang (libFuzzer, AddressSanitizer,
 # UndefinedBehaviorSanitizer) in build-fuzz/ and runs each in turn for its
 # share of a bounded time, 60 s in all unless a number of seconds is given:
-# the data-file reader, the survey reader, the batch line and the complete
-# report's cover through both writers. Any finding
+# the data-file reader, the survey reader, the batch line, the complete
+# report's cover through both writers, and the 2011 check's inputs. Any finding
 # fails the script and leaves the input in build-fuzz/artifacts/: make it a
 # regular test.
 set -euo pipefail
@@ -12,7 +12,7 @@ seconds=${1:-60}
 
 # Each fuzzer with its committed seeds.
 targets=(datafile_fuzz:fuzz/corpus survey_fuzz:fuzz/corpus-survey batch_line_fuzz:fuzz/corpus-batch
-  cover_fuzz:fuzz/corpus-cover)
+  cover_fuzz:fuzz/corpus-cover jtg2011_fuzz:fuzz/corpus-2011)
 share=$((seconds / ${#targets[@]}))
 
 cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

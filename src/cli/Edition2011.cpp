@@ -245,8 +245,7 @@ int runDesign2011(const Options2011& options, const jtg2011::DesignInput& input,
     if (options.csvPath)
         saved &= save("设计表", *options.csvPath, jtg2011::formatDesignTableCsv(view.design), progress);
     if (options.chartPath) {
-        saved &= save("设计图", *options.chartPath,
-                      renderChartSvg(jtg2011::designChartModel(view.design, input.slabThickness)), progress);
+        saved &= save("设计图", *options.chartPath, renderChartSvg(jtg2011::designChartModel(view.design)), progress);
     }
     const bool everyRowFailed = std::all_of(view.design.rows.begin(), view.design.rows.end(),
                                             [](const jtg2011::ThicknessRow& row) { return row.error() != nullptr; });

@@ -17,13 +17,15 @@ namespace {
 
 constexpr std::string_view calculateOperation = "calculateDesign2011";
 
-double number(const DesignInput& input, std::string_view key) {
-    const InputField& field = *findInputField(key);
+// The field's text as a number; the field named at compile time.
+template <std::size_t index>
+double number(const DesignInput& input) {
+    const InputField& field = inputFieldTable[index];
     return readNumber(field, input.*field.member);
 }
 
-void throwProblem(const DesignInput& input, std::string_view key) {
-    if (const auto problem = inputProblem(input, *findInputField(key))) {
+void throwProblem(const DesignInput& input, const InputField& field) {
+    if (const auto problem = inputProblem(input, field)) {
         throw CalculationError(CalculationError::Kind::conversion, std::string(readOperation), *problem);
     }
 }
@@ -34,51 +36,51 @@ bool blank(const std::string& text) { return text.find_first_not_of(" \t") == st
 
 InputNumbers readInputs(const DesignInput& input) {
     InputNumbers n;
-    throwProblem(input, "slabModel");
+    throwProblem(input, inputFieldTable[fieldIndex("slabModel")]);
     n.twoLayer = isTwoLayer(input);
     if (n.twoLayer && blank(input.baseThickness) && blank(input.baseModulus) && blank(input.basePoisson)) {
         throw CalculationError(CalculationError::Kind::conversion, std::string(readOperation),
                                "双层板须有基层：请填写基层厚度 hb、基层弹性模量 Eb 和基层泊松比 νb");
     }
-    n.hc = number(input, "slabThickness");
-    n.L = number(input, "slabLength");
-    n.Ec = number(input, "concreteModulus");
-    n.nuC = number(input, "concretePoisson");
-    n.fr = number(input, "flexuralStrength");
-    n.alphaC = number(input, "thermalExpansion");
-    n.Tg = number(input, "temperatureGradient");
-    n.E0 = number(input, "subgradeModulus");
+    n.hc = number<fieldIndex("slabThickness")>(input);
+    n.L = number<fieldIndex("slabLength")>(input);
+    n.Ec = number<fieldIndex("concreteModulus")>(input);
+    n.nuC = number<fieldIndex("concretePoisson")>(input);
+    n.fr = number<fieldIndex("flexuralStrength")>(input);
+    n.alphaC = number<fieldIndex("thermalExpansion")>(input);
+    n.Tg = number<fieldIndex("temperatureGradient")>(input);
+    n.E0 = number<fieldIndex("subgradeModulus")>(input);
     n.layers = readGranularLayers(input.granularLayers);
     if (n.twoLayer) {
-        n.hb = number(input, "baseThickness");
-        n.Eb = number(input, "baseModulus");
-        n.nuB = number(input, "basePoisson");
-        throwProblem(input, "separationLayer");
+        n.hb = number<fieldIndex("baseThickness")>(input);
+        n.Eb = number<fieldIndex("baseModulus")>(input);
+        n.nuB = number<fieldIndex("basePoisson")>(input);
+        throwProblem(input, inputFieldTable[fieldIndex("separationLayer")]);
         n.separationLayer = hasSeparationLayer(input);
-        if (baseChecked(input)) n.baseFr = number(input, "baseFlexuralStrength");
+        if (baseChecked(input)) n.baseFr = number<fieldIndex("baseFlexuralStrength")>(input);
     }
-    n.Pm = number(input, "heaviestAxleLoad");
+    n.Pm = number<fieldIndex("heaviestAxleLoad")>(input);
     n.neTyped = neTyped(input);
     if (n.neTyped) {
-        n.Ns = number(input, "cumulativeAxleLoads");
+        n.Ns = number<fieldIndex("cumulativeAxleLoads")>(input);
     } else {
-        n.Ns = number(input, "initialAxleLoads");
-        n.gr = number(input, "growthRate");
-        n.years = number(input, "designPeriod");
-        n.eta = number(input, "laneDistribution");
+        n.Ns = number<fieldIndex("initialAxleLoads")>(input);
+        n.gr = number<fieldIndex("growthRate")>(input);
+        n.years = number<fieldIndex("designPeriod")>(input);
+        n.eta = number<fieldIndex("laneDistribution")>(input);
     }
-    n.lambda = number(input, "fatigueExponent");
-    n.kr = number(input, "jointReduction");
-    n.kc = number(input, "combinedCoefficient");
-    n.gammaR = number(input, "reliabilityCoefficient");
-    n.at = number(input, "tempRegressionA");
-    n.bt = number(input, "tempRegressionB");
-    n.ct = number(input, "tempRegressionC");
+    n.lambda = number<fieldIndex("fatigueExponent")>(input);
+    n.kr = number<fieldIndex("jointReduction")>(input);
+    n.kc = number<fieldIndex("combinedCoefficient")>(input);
+    n.gammaR = number<fieldIndex("reliabilityCoefficient")>(input);
+    n.at = number<fieldIndex("tempRegressionA")>(input);
+    n.bt = number<fieldIndex("tempRegressionB")>(input);
+    n.ct = number<fieldIndex("tempRegressionC")>(input);
     n.trafficClass = input.trafficClass;
     return n;
 }
 
-DesignResult calculateDesign(const InputNumbers& inputs) {
+std::variant<DesignResult, CalculationError> checkDesign(const InputNumbers& inputs) try {
     ArithmeticFaults faults(calculateOperation);
     DesignResult result;
     result.inputs = inputs;
@@ -151,8 +153,8 @@ DesignResult calculateDesign(const InputNumbers& inputs) {
     result.sigmaTmax = faults.value(maximumCurlingStress(n.alphaC, n.hc, n.Ec, n.Tg, result.BL));
     if (!(result.sigmaTmax > 0)) {
         // The regression of kt raises σt,max/fr to a power: it describes a slab that curls in tension only.
-        throw CalculationError(CalculationError::Kind::invalidOperation, std::string(calculateOperation),
-                               "最大温度翘曲应力 σt,max 不大于 0，温度疲劳应力系数 kt 的回归式不适用");
+        return CalculationError(CalculationError::Kind::invalidOperation, std::string(calculateOperation),
+                                "最大温度翘曲应力 σt,max 不大于 0，温度疲劳应力系数 kt 的回归式不适用");
     }
     faults.computing("温度疲劳应力系数 kt");
     result.kt = faults.value(temperatureFatigueCoefficient(n.fr, result.sigmaTmax, n.at, n.bt, n.ct));
@@ -180,6 +182,14 @@ DesignResult calculateDesign(const InputNumbers& inputs) {
         result.thicknessAdequate = result.thicknessAdequate && *result.baseAdequate;
     }
     return result;
+} catch (const CalculationError& error) {
+    return error;
+}
+
+DesignResult calculateDesign(const InputNumbers& inputs) {
+    auto outcome = checkDesign(inputs);
+    if (const CalculationError* error = std::get_if<CalculationError>(&outcome)) throw *error;
+    return std::move(std::get<DesignResult>(outcome));
 }
 
 DesignResult calculateDesign(const DesignInput& input) { return calculateDesign(readInputs(input)); }

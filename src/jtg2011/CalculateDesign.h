@@ -4,6 +4,8 @@
 #include "jtg2011/DesignInput.h"
 #include "jtg2011/DesignResult.h"
 
+#include <variant>
+
 namespace korvane::jtg2011 {
 
 // The inputs read strictly: each read field must be one number in its domain.
@@ -15,6 +17,8 @@ InputNumbers readInputs(const DesignInput& input);
 // method, both limit states and the base's own where it applies. Throws
 // CalculationError at the first fault; never returns a partial result.
 DesignResult calculateDesign(const InputNumbers& inputs);
+// The same as a value: the result, or the fault that stopped the check.
+std::variant<DesignResult, CalculationError> checkDesign(const InputNumbers& inputs);
 DesignResult calculateDesign(const DesignInput& input);
 
 }  // namespace korvane::jtg2011

@@ -23,6 +23,9 @@ inline Checked log(Checked x) {
     if (!x.fault() && x.value() == 0) return Checked(1.0) / 0.0;
     return detail::checkedValue(x, std::log(x.value()));
 }
+inline Checked cbrt(Checked x) { return detail::checkedValue(x, std::cbrt(x.value())); }
+// A negative argument is not a number, as for a fractional power.
+inline Checked sqrt(Checked x) { return detail::checkedValue(x, std::sqrt(x.value())); }
 inline Checked sinh(Checked x) { return detail::checkedValue(x, std::sinh(x.value())); }
 inline Checked cosh(Checked x) { return detail::checkedValue(x, std::cosh(x.value())); }
 inline Checked sin(Checked x) { return detail::checkedValue(x, std::sin(x.value())); }

@@ -29,7 +29,7 @@ Checked curlingCoefficient(Checked t) { return 1 - curlingRatio(t); }
 Checked contactStiffness(Checked hc, Checked Ec, Checked hb, Checked Eb) { return 0.5 / (hc / Ec + hb / Eb); }
 
 // rβ = (Dc·Db/((Dc + Db)·kn))^(1/4)
-Checked contactRadius(Checked Dc, Checked Db, Checked kn) { return pow(Dc * Db / ((Dc + Db) * kn), 0.25); }
+Checked contactRadius(Checked Dc, Checked Db, Checked kn) { return sqrt(sqrt(Dc * Db / ((Dc + Db) * kn))); }
 
 // ξ = −(kn·rg⁴ − Dc)·rβ³/((kn·rβ⁴ − Dc)·rg³)
 Checked layerInteraction(Checked kn, Checked rg, Checked rBeta, Checked Dc) {

@@ -38,6 +38,13 @@ void outsideMethod(std::vector<PlausibilityWarning>& warnings, std::string_view 
 
 }  // namespace
 
+std::optional<PlausibleRange> plausibleRange(std::string_view key) {
+    for (const InputRange& range : inputRanges) {
+        if (range.subject == key) return PlausibleRange{range.low, range.high, range.unit};
+    }
+    return std::nullopt;
+}
+
 bool isOutsideMethod(const DesignResult& result) {
     return (result.xi && !(*result.xi > -1)) || !(result.CL >= 0 && result.CL <= 1) || result.sigmaTr < 0;
 }

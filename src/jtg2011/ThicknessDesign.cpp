@@ -4,6 +4,7 @@
 
 #include "calc/Numbers.h"
 #include "jtg2011/CalculateDesign.h"
+#include "jtg2011/InputFields.h"
 #include "jtg2011/PlausibilityWarnings.h"
 
 namespace korvane::jtg2011 {
@@ -21,21 +22,20 @@ ThicknessDesign designSlabThickness(const DesignInput& input, const ThicknessRan
     } catch (const CalculationError& error) {
         design.inputError = error;
     }
-    const std::string trial(input.slabThickness);
+    // The trial thickness is marked only where the check reads the input's own.
+    const bool trialTyped = !inputProblem(input, inputFieldTable[fieldIndex("slabThickness")]);
+    const double trial = parseNumberPrefix(input.slabThickness);
     for (std::size_t i = 0; i < range.count(); ++i) {
-        ThicknessRow row{range.thicknessText(i), range.thickness(i), CalculationError({}, {}, {})};
-        row.trialThickness = parseNumberPrefix(trial) == row.thickness && !trial.empty();
+        ThicknessRow row;
+        row.slabThickness = range.thicknessText(i);
+        row.thickness = range.thickness(i);
+        row.trialThickness = trialTyped && trial == row.thickness;
         if (!inputs) {
             row.outcome = *design.inputError;
         } else {
-            InputNumbers rowInputs = *inputs;
-            rowInputs.hc = row.thickness;
-            try {
-                row.outcome = calculateDesign(rowInputs);
-                row.outsideMethod = isOutsideMethod(*row.result());
-            } catch (const CalculationError& error) {
-                row.outcome = error;
-            }
+            inputs->hc = row.thickness;
+            row.outcome = checkDesign(*inputs);
+            if (const DesignResult* result = row.result()) row.outsideMethod = isOutsideMethod(*result);
         }
         if (row.adequate() && !design.thinnestAdequate) design.thinnestAdequate = design.rows.size();
         design.rows.push_back(std::move(row));

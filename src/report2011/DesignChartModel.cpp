@@ -43,6 +43,23 @@ Scale scaleOver(double low, double high, double count) {
     return scale;
 }
 
+// A text's width at `size`, as the sans faces the page names set it: a
+// Chinese character an em, a Greek or Latin letter about half of one.
+double estimatedWidth(std::string_view text, double size) {
+    double ems = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0xE0) {
+            ems += 1;
+        } else if (byte >= 0xC0) {
+            ems += 0.6;
+        } else if (byte < 0x80) {
+            ems += 0.55;
+        }
+    }
+    return ems * size;
+}
+
 std::string tickText(double value, int decimals) {
     std::string text = formatNumber(roundHalfEven(value, decimals));
     return text == "-0" ? "0" : text;
@@ -50,8 +67,7 @@ std::string tickText(double value, int decimals) {
 
 class Builder {
 public:
-    Builder(const ThicknessDesign& design, std::string_view trial, const ThicknessChartPage& page)
-        : design_(design), trial_(trial), page_(page) {
+    Builder(const ThicknessDesign& design, const ThicknessChartPage& page) : design_(design), page_(page) {
         model_.page = {page.width,
                        page.height,
                        "按 JTG D40-2011 的方法设计板厚：两种极限状态与板厚",
@@ -63,7 +79,7 @@ public:
         left_ = 80;
         right_ = page.width - 30;
         top_ = page.printed ? 84 : 14;
-        bottom_ = page.height - (page.printed ? 120 : 96);
+        bottom_ = page.height - (page.printed ? 124 : 104);
     }
 
     ChartModel build() {
@@ -113,10 +129,14 @@ private:
         y_ = scaleOver(sLow, sHigh, 6);
         model_.x = {x_.low, x_.high, {}};
         model_.y = {y_.low, y_.high, {}};
-        for (double v = x_.low; v <= x_.high + x_.step / 2; v += x_.step) {
+        // Ticks counted as whole steps, so that none drifts by repeated adding.
+        const auto ticks = [](const Scale& scale) { return std::lround((scale.high - scale.low) / scale.step); };
+        for (long i = 0; i <= ticks(x_); ++i) {
+            const double v = x_.low + static_cast<double>(i) * x_.step;
             model_.x.ticks.push_back({v, xAt(v), tickText(v, x_.decimals)});
         }
-        for (double v = y_.low; v <= y_.high + y_.step / 2; v += y_.step) {
+        for (long i = 0; i <= ticks(y_); ++i) {
+            const double v = y_.low + static_cast<double>(i) * y_.step;
             model_.y.ticks.push_back({v, yAt(v), tickText(v, y_.decimals)});
         }
     }
@@ -194,7 +214,7 @@ private:
         const auto trial = std::find_if(design_.rows.begin(), design_.rows.end(),
                                         [](const ThicknessRow& row) { return row.trialThickness; });
         if (trial != design_.rows.end()) {
-            verticalMark(trial->thickness, trialColour, {}, "试算厚度 " + std::string(trial_) + " m", top_ + 34);
+            verticalMark(trial->thickness, trialColour, {}, "试算厚度 " + trial->slabThickness + " m", top_ + 34);
         }
     }
 
@@ -208,22 +228,25 @@ private:
                                          {extremeColour, {7, 4}, "最重轴载极限状态 γr(σp,max+σt,max)"},
                                          {strengthColour, {8, 5}, "弯拉强度 fr"}};
         double x = left_;
-        const double y = bottom_ + (page_.printed ? 76 : 66);
+        double y = bottom_ + (page_.printed ? 76 : 62);
         for (const Entry& entry : entries) {
+            const double width = 36 + estimatedWidth(entry.text, 12) + 24;
+            if (x > left_ && x + width - 24 > right_) {
+                x = left_;
+                y += 18;
+            }
             model_.shapes.emplace_back(
                 ChartLine{x, y - 4, x + 30, y - 4, ChartStroke{std::string(entry.colour), 2.2, entry.dashes}});
             label(x + 36, y, entry.text, TextAnchor::start, 12);
-            // Chinese glyphs take an em, Latin ones about half.
-            x += 36 + 12 * 0.75 * static_cast<double>(entry.text.size()) / 2 + 24;
+            x += width;
         }
         if (failed_ > 0) {
-            label(left_, y + 24, std::to_string(failed_) + " 个厚度计算失败，未画入曲线", TextAnchor::start, 12,
+            label(left_, y + 20, std::to_string(failed_) + " 个厚度计算失败，未画入曲线", TextAnchor::start, 12,
                   noteColour);
         }
     }
 
     const ThicknessDesign& design_;
-    std::string_view trial_;
     ThicknessChartPage page_;
     ChartModel model_;
     double left_ = 0, right_ = 0, top_ = 0, bottom_ = 0;
@@ -235,9 +258,8 @@ private:
 
 }  // namespace
 
-ChartModel designChartModel(const ThicknessDesign& design, std::string_view trialThickness,
-                            const ThicknessChartPage& page) {
-    return Builder(design, trialThickness, page).build();
+ChartModel designChartModel(const ThicknessDesign& design, const ThicknessChartPage& page) {
+    return Builder(design, page).build();
 }
 
 }  // namespace korvane::jtg2011

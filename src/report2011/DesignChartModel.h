@@ -4,15 +4,12 @@
 #include "report/ChartModel.h"
 #include "report/ThicknessChartModel.h"
 
-#include <string_view>
-
 namespace korvane::jtg2011 {
 
 // Both limit states against the slab thickness: γr(σpr+σtr) and
 // γr(σp,max+σt,max) as curves, fr as a line, the thinnest adequate thickness
-// and the trial thickness marked; failed rows are left out of the curves and
-// counted in a note.
-ChartModel designChartModel(const ThicknessDesign& design, std::string_view trialThickness,
-                            const ThicknessChartPage& page = printedThicknessChart);
+// and the trial thickness (the row the input's thickness falls on) marked;
+// failed rows are left out of the curves and counted in a note.
+ChartModel designChartModel(const ThicknessDesign& design, const ThicknessChartPage& page = printedThicknessChart);
 
 }  // namespace korvane::jtg2011

@@ -329,13 +329,12 @@ private:
         if (design.rows.empty()) return;
         paragraph("其余输入不变，面层板厚度从 " + literalText(design.rows.front().slabThickness) + " m 至 " +
                   literalText(design.rows.back().slabThickness) +
-                  " m 逐个验算；每个厚度的 B_{L} 均由其自身的几何尺寸算得，无需查图。");
-        SheetTable table{{"h_{c} (m)", n_.twoLayer ? "r_{g} (m)" : "r (m)", "B_{L}", "σ_{pr} (MPa)", "σ_{tr} (MPa)",
-                          "γ_{r}(σ_{pr}+σ_{tr}) (MPa)", "σ_{p,max} (MPa)", "σ_{t,max} (MPa)",
-                          "γ_{r}(σ_{p,max}+σ_{t,max}) (MPa)", "结论"},
+                  " m 逐个验算；每个厚度的 B_{L} 均由其自身的几何尺寸算得，无需查图。表中应力的单位为 MPa。");
+        SheetTable table{{"h_{c} (m)", "B_{L}", "σ_{pr}", "σ_{tr}", "γ_{r}(σ_{pr}+σ_{tr})", "σ_{p,max}", "σ_{t,max}",
+                          "γ_{r}(σ_{p,max}+σ_{t,max})", "结论"},
                          {},
-                         {1.0, 1.0, 1.0, 1.1, 1.1, 1.6, 1.2, 1.2, 1.9, 1.6},
-                         {true, true, true, true, true, true, true, true, true, false},
+                         {0.85, 1.2, 1.1, 1.2, 1.25, 1.1, 1.2, 1.4, 1.3},
+                         {true, true, true, true, true, true, true, true, false},
                          true};
         for (const ThicknessRow& row : design.rows) {
             if (const DesignResult* r = row.result()) {
@@ -344,9 +343,9 @@ private:
                                             : design.thinnestAdequate && &row == &design.rows[*design.thinnestAdequate]
                                                 ? "满足（最薄）"
                                                 : "满足";
-                table.rows.push_back({literalText(row.slabThickness), value(r->radius()), value(r->BL),
-                                      value(r->sigmaPr), value(r->sigmaTr), value(r->fatigueStress),
-                                      value(r->sigmaPmax), value(r->sigmaTmax), value(r->extremeStress), verdict});
+                table.rows.push_back({literalText(row.slabThickness), value(r->BL), value(r->sigmaPr),
+                                      value(r->sigmaTr), value(r->fatigueStress), value(r->sigmaPmax),
+                                      value(r->sigmaTmax), value(r->extremeStress), verdict});
             } else {
                 table.rows.push_back(
                     {literalText(row.slabThickness), "—", "—", "—", "—", "—", "—", "—", "—", "计算失败"});
@@ -365,8 +364,8 @@ private:
                           literalText(error->what()));
             }
         }
-        report_.blocks.push_back(SheetChart{designChartModel(design, s_.input.slabThickness),
-                                            thicknessChartWidth * 0.75, thicknessChartHeight * 0.75,
+        report_.blocks.push_back(SheetChart{designChartModel(design), thicknessChartWidth * 0.75,
+                                            thicknessChartHeight * 0.75,
                                             "图 两种极限状态的综合应力随面层板厚度的变化"});
     }
 

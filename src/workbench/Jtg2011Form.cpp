@@ -5,6 +5,7 @@
 #include "workbench/Jtg2011Form.h"
 
 #include "jtg2011/InputFields.h"
+#include "jtg2011/PlausibilityWarnings.h"
 
 #include <array>
 
@@ -111,6 +112,7 @@ std::vector<FormGroup> makeGroups() {
             if (input.domain == Domain::slabModel) field.choices = slabModels;
             if (input.domain == Domain::flag) field.choices = separationChoices;
             if (input.fromStandard) field.tip = "设计人员按规范取用。" + field.tip;
+            if (const auto range = plausibleRange(input.key)) field.tip += "；" + range->text();
             made.fields.push_back(std::move(field));
         }
     }

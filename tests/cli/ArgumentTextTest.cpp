@@ -20,15 +20,6 @@ using cli::ArgumentEncoding;
 const std::string gbkProject = "\xC4\xB3\xB9\xAB\xC2\xB7";  // 某公路
 const std::string gbkName = "\xC9\xE8\xBC\xC6";             // 设计
 
-std::string pdfText(const fs::path& pdf) {
-    const std::string command = "pdftotext " + shellQuoted(pdf.string()) + " -";
-    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    std::string text;
-    char chunk[4096];
-    for (std::size_t n; pipe && (n = fread(chunk, 1, sizeof chunk, pipe.get())) > 0;) text.append(chunk, n);
-    return text;
-}
-
 TEST(ArgumentText, ReadsTheLocalesCodeset) {
     const struct {
         const char* codeset;

@@ -9,9 +9,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,16 @@ inline std::string shellQuoted(const std::string& arg) {
 }
 
 using support::readFile;
+
+// The text of a PDF as pdftotext reads it.
+inline std::string pdfText(const fs::path& pdf) {
+    const std::string command = "pdftotext " + shellQuoted(pdf.string()) + " -";
+    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    std::string text;
+    char chunk[4096];
+    for (std::size_t n; pipe && (n = fread(chunk, 1, sizeof chunk, pipe.get())) > 0;) text.append(chunk, n);
+    return text;
+}
 
 // Where the checker's standard streams go instead of the fixture's files,
 // e.g. /dev/full, or a folder as standard input.

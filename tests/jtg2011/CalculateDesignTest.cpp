@@ -127,6 +127,8 @@ TEST(Jtg2011Chain, FaultsNameTheInputInChinese) {
              Fault{"not a number", "combinedCoefficient", "1,05", "综合系数 kc“1,05”不是一个有效的数值"},
              Fault{"a layer without modulus", "granularLayers", "0.2",
                    "粒料层（厚度:模量，自上而下） hi:Ei的每一层须写作“厚度:模量”（现有“0.2”）"},
+             Fault{"an empty layer", "granularLayers", "0.2:300,",
+                   "粒料层（厚度:模量，自上而下） hi:Ei中有一层是空的（多了一个逗号？）"},
          }) {
         DesignInput input = support::exampleB1();
         input.*findInputField(f.key)->member = f.text;

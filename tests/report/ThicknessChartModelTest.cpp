@@ -2,6 +2,7 @@
 #include "report/ThicknessChartModel.h"
 
 #include "input/DesignFields.h"
+#include "support/ChartShapes.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -18,14 +19,7 @@ const ThicknessDesign& startupDesign() {
     return design;
 }
 
-template <class Shape>
-std::vector<Shape> shapesOf(const ChartModel& chart) {
-    std::vector<Shape> found;
-    for (const ChartShape& shape : chart.shapes) {
-        if (const Shape* s = std::get_if<Shape>(&shape)) found.push_back(*s);
-    }
-    return found;
-}
+using support::shapesOf;
 
 const ChartLabel* labelStarting(const ChartModel& chart, std::string_view start) {
     for (const ChartShape& shape : chart.shapes) {

@@ -5,6 +5,8 @@
 // cement-stabilised base. Ne is typed, as the examples give it.
 #include "jtg2011/DesignInput.h"
 
+#include <string>
+
 namespace korvane::support {
 
 inline jtg2011::DesignInput exampleB1() {
@@ -44,7 +46,7 @@ inline jtg2011::DesignInput exampleB2() {
     input.baseThickness = "0.20";
     input.baseModulus = "1300";
     input.basePoisson = "0.20";
-    input.separationLayer = "0";
+    input.separationLayer = std::string("0");
     input.heaviestAxleLoad = "180";
     input.cumulativeAxleLoads = "17.07e6";
     input.jointReduction = "0.87";

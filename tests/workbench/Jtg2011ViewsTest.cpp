@@ -1,5 +1,7 @@
 // The 2011 form, check and design views that the window and the page map.
+#include "calc/Numbers.h"
 #include "jtg2011/InputFields.h"
+#include "jtg2011/ResultFields.h"
 #include "support/Jtg2011Examples.h"
 #include "workbench/Jtg2011CheckView.h"
 #include "workbench/Jtg2011DesignView.h"
@@ -25,6 +27,7 @@ TEST(Jtg2011Form, EveryInputHasOneBoxAndEveryCoefficientSaysItIsReadFromTheStand
     EXPECT_EQ(keys.size(), inputFields().size());
     EXPECT_EQ(findFormField("combinedCoefficient")->caption, "综合系数 kc");
     EXPECT_EQ(findFormField("slabModel")->choices.size(), 2u);
+    EXPECT_EQ(findFormField("slabThickness")->tip, "面层板的设计厚度；常用范围 0.12～0.5 m");
 }
 
 TEST(Jtg2011Form, StatesFollowTheModelAndMarkWhatDoesNotRead) {
@@ -62,6 +65,25 @@ TEST(Jtg2011CheckView, ExampleB1ShowsBothLimitStatesAndTheTraffic) {
     // A single-layer slab shows no value of the two-layer model.
     for (const CheckValue& value : view.values) EXPECT_NE(value.key, "rg");
     EXPECT_EQ(view.noWarnings, "无");
+}
+
+// The window and the page show these lines; the checker's JSON gives the
+// engine's numbers: both come from one result.
+TEST(Jtg2011CheckView, ValuesAreTheEnginesInFull) {
+    for (const DesignInput& input : {support::exampleB1(), support::exampleB2()}) {
+        const CheckView view = checkView(input);
+        ASSERT_TRUE(view.result);
+        std::size_t shown = 0;
+        for (const ResultField& field : resultFields()) {
+            const auto value = field.value(*view.result);
+            if (!value) continue;
+            ASSERT_LT(shown, view.values.size());
+            EXPECT_EQ(view.values[shown].key, field.key);
+            EXPECT_EQ(view.values[shown].full, formatNumber(*value)) << field.key;
+            ++shown;
+        }
+        EXPECT_EQ(shown, view.values.size());
+    }
 }
 
 TEST(Jtg2011CheckView, AFailureSaysWhyInChinese) {
