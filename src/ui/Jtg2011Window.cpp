@@ -322,8 +322,8 @@ void Jtg2011Window::showDesign(const Input2011& input) {
             item->setForeground(foreground.isValid() ? QBrush(foreground) : QBrush());
         }
     }
-    chart_->setChart([design = view_.design, trial = input.slabThickness](double width, double height) {
-        return jtg2011::designChartModel(design, trial, {width, height, false});
+    chart_->setChart([design = view_.design](double width, double height) {
+        return jtg2011::designChartModel(design, {width, height, false});
     });
     updateAdoption();
 }

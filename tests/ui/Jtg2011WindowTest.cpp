@@ -277,8 +277,7 @@ private slots:
         }
         // The chart is the design's, on a page of the widget's size.
         const ChartModel& chart = window->findChild<ChartWidget*>("designChart")->model();
-        QCOMPARE(chart, jtg2011::designChartModel(view.design, window->input().slabThickness,
-                                                  {chart.page.width, chart.page.height, false}));
+        QCOMPARE(chart, jtg2011::designChartModel(view.design, {chart.page.width, chart.page.height, false}));
         QVERIFY(view.adoption);
         auto* adopt = window->findChild<QPushButton*>("adoptThickness");
         adopt->click();

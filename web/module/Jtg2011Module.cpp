@@ -200,7 +200,7 @@ val designColumns() {
 val design(const val& object, const val& range, const std::string& selected) {
     const jtg2011::DesignInput input = input2011FromJs(object);
     Page2011Design page{jtg2011::designView(input, fromJs<DesignRangeTexts>(range), selected), std::nullopt};
-    if (page.view.shown) page.chart = jtg2011::designChartModel(page.view.design, input.slabThickness);
+    if (page.view.shown) page.chart = jtg2011::designChartModel(page.view.design);
     return toJs(page);
 }
 

@@ -62,6 +62,11 @@ function screenNumber(text) {
   return Number(`${mantissa}e${exponent}`);
 }
 
+// A text with each number in it at four significant digits.
+function toScreenDigits(text) {
+  return text.replace(/-?\d+\.\d+(?:e[+-]?\d+)?/gi, (n) => String(Number(Number(n).toPrecision(4))));
+}
+
 // A design an engineer might type: a slab on granular layers or on a base,
 // Ne typed or made from the traffic, now and then a base with its own check,
 // and now and then a text no step can read.
@@ -121,7 +126,8 @@ test("100 random designs show the checker's --edition 2011 results, verdicts, er
       }
       assert.deepEqual(shown.verdicts, verdicts, `design ${i}`);
       assert.equal(shown.error, "", `design ${i}`);
-      assert.deepEqual(shown.warnings, warnings?.map((w) => w.message) ?? ["无"], `design ${i}`);
+      // A warning quotes its value in full; to the screen's four digits, as the values above.
+      assert.deepEqual(shown.warnings.map(toScreenDigits), warnings?.map((w) => toScreenDigits(w.message)) ?? ["无"], `design ${i}`);
     }
     assert.ok(computed > 50, `only ${computed} designs computed`);
   }));
@@ -141,9 +147,14 @@ test("the 2011 view is a view of its own: the switch shows one, the 2002 form ke
     assert.equal(await page.$eval('.jtg2011-form [name="baseThickness"]', (e) => e.disabled), false);
     await fill2011(page, { cumulativeAxleLoads: "1e6", slabThickness: "0" });
     assert.equal(await page.$eval('.jtg2011-form [name="initialAxleLoads"]', (e) => e.disabled), true);
-    const mark = await page.$eval('.jtg2011-form [name="slabThickness"]', (e) => ({ marked: e.classList.contains("input-mark"), tip: e.title }));
+    const mark = await page.$eval('.jtg2011-form [name="slabThickness"]', (e) => ({
+      marked: e.classList.contains("input-mark"),
+      tip: e.title,
+      fieldTip: e.closest("label").title,
+    }));
     assert.equal(mark.marked, true);
-    assert.match(mark.tip, /\n面层板的设计厚度$/);
+    assert.match(mark.tip, /^面层板厚度 hc.*\n/);
+    assert.ok(mark.tip.endsWith(`\n${mark.fieldTip}`));
     // 采用此厚度 takes the thinnest adequate row when none is selected.
     await fill2011(page, { ...randomDesign(random(7)), slabModel: "single", cumulativeAxleLoads: "1e6", slabThickness: "0" });
     const thinnest = await page.$eval(".jtg2011-design tr.thinnest", (row) => row.dataset.thickness);
