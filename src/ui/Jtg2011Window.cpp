@@ -27,11 +27,14 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 #include <tuple>
 
@@ -65,9 +68,19 @@ Jtg2011Window::Jtg2011Window(Dialogs& dialogs, QWidget* parent) : QWidget(parent
     formArea->setWidget(form);
     formArea->setMinimumWidth(form->sizeHint().width() + 24);
     row->addWidget(formArea, 0);
-    row->addWidget(createCheck(), 0);
+    // The check scrolls on its own, so that the window fits a laptop's screen.
+    auto* checkArea = new QScrollArea(this);
+    checkArea->setObjectName(QStringLiteral("jtg2011Check"));
+    checkArea->setFrameShape(QFrame::NoFrame);
+    checkArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    checkArea->setWidgetResizable(true);
+    QWidget* check = createCheck();
+    checkArea->setWidget(check);
+    checkArea->setFixedWidth(check->width() + checkArea->verticalScrollBar()->sizeHint().width());
+    row->addWidget(checkArea, 0);
     row->addWidget(createDesign(), 1);
-    resize(1360, 760);
+    const QSize room = screen()->availableGeometry().size();
+    resize(std::min(1400, room.width()), std::min(740, room.height()));
     refresh();
 }
 
@@ -113,10 +126,11 @@ void Jtg2011Window::refresh() {
 
 void Jtg2011Window::createForm(QWidget* area) {
     auto* column = new QVBoxLayout(area);
+    std::vector<QGridLayout*> grids;
     for (const jtg2011::FormGroup& group : jtg2011::formGroups()) {
         auto* box = new QGroupBox(qs(group.title), area);
         auto* grid = new QGridLayout(box);
-        grid->setColumnStretch(1, 1);
+        grid->setColumnStretch(2, 1);
         int line = 0;
         for (const jtg2011::FormField& field : group.fields) {
             const std::string_view key = field.key;
@@ -125,6 +139,9 @@ void Jtg2011Window::createForm(QWidget* area) {
             QWidget* e = nullptr;
             if (field.kind == jtg2011::FieldKind::choice) {
                 auto* list = new QComboBox(box);
+                // The longest choice would widen the whole form: its tip names it.
+                list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+                list->setMinimumContentsLength(14);
                 for (const jtg2011::FieldChoice& choice : field.choices)
                     list->addItem(qs(choice.caption), qs(choice.value));
                 connect(list, &QComboBox::currentIndexChanged, this, [this] {
@@ -150,8 +167,13 @@ void Jtg2011Window::createForm(QWidget* area) {
             ++line;
         }
         column->addWidget(box);
+        grids.push_back(grid);
     }
     column->addStretch(1);
+    // The boxes of every group in one column, as on a paper form.
+    int captionWidth = 0;
+    for (const auto& [key, label] : labels_) captionWidth = std::max(captionWidth, label->sizeHint().width());
+    for (QGridLayout* grid : grids) grid->setColumnMinimumWidth(0, captionWidth);
 }
 
 void Jtg2011Window::showForm(const Input2011& input) {
@@ -178,7 +200,6 @@ QWidget* Jtg2011Window::createCheck() {
     for (const jtg2011::ResultField& field : jtg2011::resultFields()) {
         auto* caption =
             new QLabel(qs(field.meaning) + QLatin1Char(' ') + qs(jtg2011::plainSymbol(field.symbol)), check);
-        caption->setWordWrap(true);
         QLabel* value = liveLabel(check, 84, check->font(), Qt::AlignRight);
         value->setObjectName(qs("value_" + std::string(field.key)));
         auto* unit = new QLabel(qs(field.unit), check);
@@ -216,7 +237,8 @@ QWidget* Jtg2011Window::createCheck() {
 
     warnings_ = addWarningsGroup(column, panel);
     column->addStretch(1);
-    panel->setFixedWidth(380);
+    // Wide enough for the longest caption on one line: the values stay in one column.
+    panel->setFixedWidth(440);
     return panel;
 }
 
