@@ -299,6 +299,8 @@ QWidget* Jtg2011Window::createDesign() {
 
     chart_ = new ChartWidget(group);
     chart_->setObjectName(QStringLiteral("designChart"));
+    // Narrower than the 2002 view's: the form and the check stand beside it.
+    chart_->setMinimumSize(300, 240);
     inner->addWidget(chart_, 3);
 
     auto* buttons = new QHBoxLayout;
