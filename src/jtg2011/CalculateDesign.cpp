@@ -12,6 +12,8 @@
 #include "jtg2011/SupportModulus.h"
 #include "jtg2011/TrafficLoading.h"
 
+#include <utility>
+
 namespace korvane::jtg2011 {
 namespace {
 
@@ -80,10 +82,10 @@ InputNumbers readInputs(const DesignInput& input) {
     return n;
 }
 
-std::variant<DesignResult, CalculationError> checkDesign(const InputNumbers& inputs) try {
+std::variant<DesignResult, CalculationError> checkDesign(InputNumbers inputs) try {
     ArithmeticFaults faults(calculateOperation);
     DesignResult result;
-    result.inputs = inputs;
+    result.inputs = std::move(inputs);
     const InputNumbers& n = result.inputs;
 
     faults.computing("设计车道累计标准轴载作用次数 Ne");
@@ -186,8 +188,8 @@ std::variant<DesignResult, CalculationError> checkDesign(const InputNumbers& inp
     return error;
 }
 
-DesignResult calculateDesign(const InputNumbers& inputs) {
-    auto outcome = checkDesign(inputs);
+DesignResult calculateDesign(InputNumbers inputs) {
+    auto outcome = checkDesign(std::move(inputs));
     if (const CalculationError* error = std::get_if<CalculationError>(&outcome)) throw *error;
     return std::move(std::get<DesignResult>(outcome));
 }

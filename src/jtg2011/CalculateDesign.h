@@ -16,9 +16,9 @@ InputNumbers readInputs(const DesignInput& input);
 // The check from numbers already read: every formula in the order of the
 // method, both limit states and the base's own where it applies. Throws
 // CalculationError at the first fault; never returns a partial result.
-DesignResult calculateDesign(const InputNumbers& inputs);
+DesignResult calculateDesign(InputNumbers inputs);
 // The same as a value: the result, or the fault that stopped the check.
-std::variant<DesignResult, CalculationError> checkDesign(const InputNumbers& inputs);
+std::variant<DesignResult, CalculationError> checkDesign(InputNumbers inputs);
 DesignResult calculateDesign(const DesignInput& input);
 
 }  // namespace korvane::jtg2011
