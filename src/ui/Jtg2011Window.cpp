@@ -349,7 +349,7 @@ void Jtg2011Window::showDesign(const Input2011& input) {
     chart_->setChart([design = view_.design](double width, double height) {
         return jtg2011::designChartModel(design, {width, height, false});
     });
-    updateAdoption();
+    adopt_->setEnabled(view_.adoption.has_value());
 }
 
 std::string Jtg2011Window::selectedThickness() const {
