@@ -1,11 +1,13 @@
 // The window's figures that a user feels: building and showing the window, a
 // calculate click up to its completion message, and a keystroke up to the
-// results view redrawn with it.
+// results view redrawn with it, or the 2011 window's check and design.
 #include "calc/ThicknessDesign.h"
 #include "input/DesignFields.h"
 #include "project/ProjectFile.h"
+#include "support/Jtg2011Examples.h"
 #include "ui/DesignChart.h"
 #include "ui/Form1.h"
+#include "ui/Jtg2011Window.h"
 #include "ui/ProjectController.h"
 #include "ui/ResultsView.h"
 
@@ -198,6 +200,28 @@ void BM_SwitchSection(benchmark::State& state) {
     if (form.resultsView()->design().rows.empty()) throw std::runtime_error("no design");
 }
 BENCHMARK(BM_SwitchSection)->Unit(benchmark::kMillisecond);
+
+// A keystroke in the 2011 window's slab thickness up to its check, its
+// 25-row design and its chart redrawn: "0.23" and "0.235" in turn.
+void BM_Jtg2011Keystroke(benchmark::State& state) {
+    CountingDialogs dialogs;
+    Jtg2011Window window(dialogs);
+    window.setInput(support::exampleB2());
+    window.show();
+    QCoreApplication::processEvents();
+    auto* box = qobject_cast<QLineEdit*>(window.editor("slabThickness"));
+    box->setFocus();
+    box->end(false);
+    bool typed = false;
+    for (auto _ : state) {
+        QTest::keyClick(box, typed ? Qt::Key_Backspace : Qt::Key_5);
+        typed = !typed;
+        QCoreApplication::processEvents();
+    }
+    if (window.designView().rows.size() != 25 || !window.designView().design.rows.front().result())
+        throw std::runtime_error("the design is not the 25-row default of a check that computes");
+}
+BENCHMARK(BM_Jtg2011Keystroke)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -87,12 +87,7 @@ CheckPanel::CheckPanel(ResultsLayout layout, QWidget* parent) : QWidget(parent) 
     grid->addWidget(calculationError_, below + 2, 0, 1, span);
     column->addWidget(check);
 
-    auto* plausibility = new QGroupBox(qs(checkWarningsTitle), this);
-    auto* warningsLayout = new QVBoxLayout(plausibility);
-    warnings_ = wrappedLabel(plausibility);
-    warnings_->setObjectName(QStringLiteral("warnings"));
-    warningsLayout->addWidget(warnings_);
-    column->addWidget(plausibility);
+    warnings_ = addWarningsGroup(column, this);
     column->addStretch(1);
     if (layout == ResultsLayout::sideBySide) setFixedWidth(350);
 }
@@ -108,9 +103,7 @@ void CheckPanel::showCheck(const CheckView& view) {
     margin_->setText(qs(view.marginLine));
     calculationError_->setText(qs(view.error));
     calculationError_->setVisible(!view.computed);
-    QStringList lines;
-    for (const std::string& warning : view.warnings) lines << QStringLiteral("• ") + qs(warning);
-    warnings_->setText(lines.isEmpty() ? qs(view.noWarnings) : lines.join(QLatin1Char('\n')));
+    warnings_->setText(warningsText(view.warnings, view.noWarnings));
 }
 
 }  // namespace korvane

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace korvane {
@@ -80,26 +81,12 @@ DesignPanel::DesignPanel(DesignInputControls& controls, Dialogs& dialogs, Result
     auto* inner = new QVBoxLayout(group);
 
     auto* range = new QHBoxLayout;
-    auto field = [&](const char* name, std::string_view text, PanelEdit typed) {
-        auto* box = new QLineEdit(qs(text), group);
-        box->setObjectName(QString::fromUtf8(name));
-        box->setFixedWidth(56);
+    std::tie(from_, to_, step_) = addDesignRangeBoxes(range, group);
+    for (auto [box, typed] : {std::pair{from_, PanelEdit::typedFrom}, std::pair{to_, PanelEdit::typedTo},
+                              std::pair{step_, PanelEdit::typedStep}}) {
         connect(box, &QLineEdit::textChanged, this, [this] { runGuarded(dialogs_, [this] { refreshDesign(); }); });
         connect(box, &QLineEdit::textEdited, this, [this, typed] { tell(typed); });
-        return box;
-    };
-    range->addWidget(new QLabel(qs(rangeFromCaption), group));
-    const DesignRangeTexts start = defaultDesignRange();
-    from_ = field("designFrom", start.from, PanelEdit::typedFrom);
-    range->addWidget(from_);
-    range->addWidget(new QLabel(qs(rangeToCaption), group));
-    to_ = field("designTo", start.to, PanelEdit::typedTo);
-    range->addWidget(to_);
-    range->addWidget(new QLabel(qs(rangeStepCaption), group));
-    step_ = field("designStep", start.step, PanelEdit::typedStep);
-    range->addWidget(step_);
-    range->addWidget(new QLabel(qs(rangeUnitCaption), group));
-    range->addStretch(1);
+    }
     // The range and what the design says on the left, the Bx readings beside them.
     auto* top = new QHBoxLayout;
     auto* left = new QVBoxLayout;
@@ -145,24 +132,7 @@ DesignPanel::DesignPanel(DesignInputControls& controls, Dialogs& dialogs, Result
     top->addLayout(readings);
     inner->addLayout(top);
 
-    table_ = new QTableWidget(0, static_cast<int>(designColumns.size()), group);
-    table_->setObjectName(QStringLiteral("designTable"));
-    // A unit under its quantity: the columns are as narrow as their numbers,
-    // so that 结论 is read without scrolling sideways.
-    QStringList headers;
-    for (std::string_view title : designColumns)
-        headers << qs(title).replace(QStringLiteral(" ("), QStringLiteral("\n("));
-    table_->setHorizontalHeaderLabels(headers);
-    table_->verticalHeader()->hide();
-    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    // The arrows choose a row; Tab goes on to 采用此厚度.
-    table_->setTabKeyNavigation(false);
-    // Sized to the first design's contents, not again on every change.
-    table_->horizontalHeader()->setStretchLastSection(true);
-    table_->setMinimumHeight(200);
+    table_ = designTableWidget(designColumns, group);
     connect(table_, &QTableWidget::itemSelectionChanged, this, [this] { updateButtons(); });
     inner->addWidget(table_, 2);
 

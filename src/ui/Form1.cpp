@@ -3,6 +3,7 @@
 #include "ui/AxleLoadDialog.h"
 #include "ui/CommandButton.h"
 #include "ui/GuardedCommand.h"
+#include "ui/Jtg2011Window.h"
 #include "ui/ProjectController.h"
 #include "ui/QtText.h"
 #include "ui/ResultsView.h"
@@ -221,6 +222,7 @@ void Form1::createMenuBar() {
     QMenu* design = menuBar_->addMenu(QStringLiteral("设计(&D)"));
     design->addAction(command(FormCommand::resultsView));
     design->addAction(command(FormCommand::axleLoads));
+    addJtg2011Command(design, this, dialogs_);
     QMenu* help = menuBar_->addMenu(QStringLiteral("帮助(&H)"));
     help->addAction(command(FormCommand::manual));
     examplesMenu_ = help->addMenu(QStringLiteral("示例"));

@@ -7,7 +7,7 @@
 #include "fileio/FileReplacement.h"
 #include "pdf/FullReportFile.h"
 #include "ui/AxleLoadDialog.h"
-#include "ui/FileFolders.h"
+#include "ui/FullReportCommand.h"
 #include "ui/PdfPageCount.h"
 #include "ui/QtText.h"
 #include "ui/ResultsView.h"
@@ -21,7 +21,6 @@
 namespace korvane {
 namespace {
 
-constexpr std::string_view fullReportFilter = "PDF 或 Word 文档 (*.pdf *.doc *.rtf)|*.pdf *.doc *.rtf";
 constexpr std::string_view printTitle = "打印完整计算书";
 
 }  // namespace
@@ -40,13 +39,9 @@ std::optional<FullReportRequest> Form1::askFullReportRequest() {
         dialogs_.showMessage(message.text, message.title);
         return std::nullopt;
     }
-    const CoverBlock shown = coverWithDefaultDate(cover_, localToday());
-    std::optional<CoverBlock> cover = dialogs_.editCover(shown);
+    const std::optional<CoverBlock> cover = askCover(dialogs_, cover_);
     if (!cover) return std::nullopt;
-    // A date left as offered is the day of the next report, not this one.
-    if (cover_.date.empty() && cover->date == shown.date) cover->date.clear();
-    cover_ = *cover;
-    request.cover = coverWithDefaultDate(cover_, localToday());
+    request.cover = *cover;
     return request;
 }
 
@@ -60,25 +55,8 @@ std::optional<FullReport> Form1::buildFullReportFor(FullReportRequest request, c
     return buildFullReport(std::get<FullReportSource>(source));
 }
 
-// In the folder of the last complete report, else beside the file, named
-// after it, else in the documents folder. A name without a report's
-// extension is a PDF.
 std::optional<std::string> Form1::chooseFullReportPath(const std::string& besideFile, const std::string& baseName) {
-    const std::string name = baseName + ".pdf";
-    std::string fallback = name;
-    if (!besideFile.empty()) {
-        fallback = QFileInfo(QString::fromStdString(besideFile)).dir().filePath(qs(name)).toStdString();
-    } else if (const std::string documents = userDocumentsFolder(); !documents.empty()) {
-        // The documents folder by the checker's rule, never one under the root.
-        fallback = QDir(QString::fromStdString(documents)).filePath(qs(name)).toStdString();
-    }
-    std::optional<std::string> path = chooseSaveDestination(
-        dialogs_,
-        {std::string(fullReportTitle), std::string(fullReportFilter), startPath(FileKind::fullReport, name, fallback)});
-    if (!path) return std::nullopt;
-    if (!fullReportFormat(*path)) *path += ".pdf";
-    rememberFolder(FileKind::fullReport, *path);
-    return path;
+    return korvane::chooseFullReportPath(dialogs_, besideFile, baseName);
 }
 
 void Form1::writeFullReport() {

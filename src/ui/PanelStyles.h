@@ -6,7 +6,16 @@
 #include <QFont>
 #include <QString>
 
+#include <span>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+class QBoxLayout;
 class QLabel;
+class QLineEdit;
+class QTableWidget;
 class QWidget;
 
 namespace korvane {
@@ -28,5 +37,18 @@ void setTextColour(QLabel* label, const QString& sheet);
 
 // A selectable label of plain text that wraps.
 QLabel* wrappedLabel(QWidget* parent);
+
+// 合理性提示 at the foot of `column`: the label the warnings are shown in.
+QLabel* addWarningsGroup(QBoxLayout* column, QWidget* parent);
+// The warnings one to a line, or what is said when there are none.
+QString warningsText(const std::vector<std::string>& warnings, std::string_view none);
+
+// 板块厚度 自 … m 至 … m，步长 … m into `row`, from the default range: the
+// boxes from, to and step.
+std::tuple<QLineEdit*, QLineEdit*, QLineEdit*> addDesignRangeBoxes(QBoxLayout* row, QWidget* parent);
+
+// A design table: whole rows selected one at a time, read-only, one line a
+// row, the last column stretched.
+QTableWidget* designTableWidget(std::span<const std::string_view> columns, QWidget* parent);
 
 }  // namespace korvane

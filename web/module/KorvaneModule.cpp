@@ -5,6 +5,9 @@
 // objects, each struct declared once (PageStructs.h) and mapped both ways by
 // the same table; the page's TypeScript declares each once too, and a test
 // compares the two through structFields().
+#include "GuardedCall.h"
+#include "Jtg2011Module.h"
+#include "PageFullReport.h"
 #include "PageStructs.h"
 #include "calc/AxleLoadConversion.h"
 #include "calc/AxleTypes.h"
@@ -64,13 +67,17 @@ namespace {
 constexpr std::string_view reportFileName = "计算书.Doc";
 
 val structFields() {
-    return structTable<
-        Message, CheckLine, ShownValue, CheckView, DesignRangeTexts, BxReadingText, Adoption, DesignRowView, DesignView,
-        AxleGroupText, SurveyRowView, SurveyCellFault, SurveyView, PageSurveyRow, PageSurveySlice, PageSurveyTotal,
-        PageReportRequest, ChartStroke, ChartLine, ChartFrame, ChartPoint, ChartPolyline, ChartMarker, ChartLabel,
-        ChartPage, ChartModel, PageDesign, FormFieldView, PageField, PageControl, PageForm, PageVehicle, PageSurveyFile,
-        PageFileResult, PageFault, PageReport, ChartToDraw, PagePicture, PageFullReport, CoverBlock, ProjectAlternative,
-        ProjectSection, Project, PageProjectFile, PageComparisonRow, PageComparison, PageProjectReport>();
+    // The 2011 check's structs beside the 2002 ones.
+    return val::global("Object").call<val>(
+        "assign",
+        structTable<Message, CheckLine, ShownValue, CheckView, DesignRangeTexts, BxReadingText, Adoption, DesignRowView,
+                    DesignView, AxleGroupText, SurveyRowView, SurveyCellFault, SurveyView, PageSurveyRow,
+                    PageSurveySlice, PageSurveyTotal, PageReportRequest, ChartStroke, ChartLine, ChartFrame, ChartPoint,
+                    ChartPolyline, ChartMarker, ChartLabel, ChartPage, ChartModel, PageDesign, FormFieldView, PageField,
+                    PageControl, PageForm, PageVehicle, PageSurveyFile, PageFileResult, PageFault, PageReport,
+                    ChartToDraw, PagePicture, PageFullReport, CoverBlock, ProjectAlternative, ProjectSection, Project,
+                    PageProjectFile, PageComparisonRow, PageComparison, PageProjectReport>(),
+        jtg2011StructFields());
 }
 
 std::string_view fieldKindName(FieldKind kind) {
@@ -362,9 +369,7 @@ std::variant<FullReport, Message> fullReportOf(const val& object, const val& cov
     asked.range = page.range;
     asked.bxReadings = page.bxReadings;
     if (page.survey) asked.survey = adoptedSurvey(surveyView(*page.survey));
-    for (const CoverField& field : coverBlockFields) {
-        asked.cover.*field.member = cover[std::string(field.key)].as<std::string>();
-    }
+    asked.cover = coverFromJs(cover);
     asked.footerName = page.footerName;
     std::variant<FullReportSource, Message> source = fullReportSource(asked);
     if (const Message* refused = std::get_if<Message>(&source)) return *refused;
@@ -379,24 +384,7 @@ val fullReport(const val& object, const val& cover, const val& request, const va
         out.error = *refused;
         return toJs(out);
     }
-    const FullReport& report = std::get<FullReport>(built);
-    std::vector<ChartPicture> pictures;
-    if (!picture.isNull()) {
-        PagePicture drawn = fromJs<PagePicture>(picture);
-        pictures.push_back({std::move(drawn.png.data), drawn.width, drawn.height});
-    } else {
-        for (const SheetBlock& block : report.blocks) {
-            const auto* chart = std::get_if<SheetChart>(&block);
-            if (!chart) continue;
-            const PictureSize size = chartPictureSize(*chart);
-            out.chart = ChartToDraw{renderChartSvg(chart->model), size.widthPx, size.heightPx};
-            return toJs(out);
-        }
-    }
-    out.bytes = Bytes{formatFullReportRtf(report, pictures)};
-    out.boxText = fullReportWritten(page.where.value_or(page.footerName));
-    out.boxTitle = fullReportTitle;
-    return toJs(out);
+    return toJs(pageFullReport(std::get<FullReport>(built), picture, page.where.value_or(page.footerName)));
 }
 
 // The complete report as HTML for the browser to print, its chart as SVG;
@@ -583,23 +571,6 @@ double timeCalculateDesign(const val& object, int runs) {
     const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
     return spent.count() / runs;
 }
-
-// A fault the API does not answer with a value reaches the page as an Error
-// with its message, not as an opaque WebAssembly exception.
-template <auto function>
-struct Guarded;
-
-template <class Result, class... Args, Result (*function)(Args...)>
-struct Guarded<function> {
-    static Result call(Args... args) {
-        try {
-            return function(args...);
-        } catch (const std::exception& error) {
-            val::global("Error").new_(std::string(error.what())).throw_();
-        }
-        __builtin_unreachable();
-    }
-};
 
 }  // namespace
 }  // namespace korvane

@@ -11,7 +11,8 @@ import { paintChart } from "./chartPainter";
 const lOverRColumn = 1;
 const bxColumn = 2;
 
-function rangeBox(name: string, value: string, label: string, maxLength: number): [HTMLLabelElement, HTMLInputElement] {
+// A box of the design's range with its caption, as both editions' views show it.
+export function rangeBox(name: string, value: string, label: string, maxLength: number): [HTMLLabelElement, HTMLInputElement] {
   const caption = document.createElement("label");
   caption.textContent = label;
   caption.htmlFor = `range-${name}`;

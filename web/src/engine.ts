@@ -389,6 +389,86 @@ export interface ProjectReport extends Partial<MessageBox> {
   error?: MessageBox;
 }
 
+// The check by the method of JTG D40-2011: every input a typed text under the checker's key.
+export type Jtg2011Input = Record<string, string>;
+
+export interface Jtg2011Choice {
+  value: string;
+  caption: string;
+}
+
+export interface Jtg2011Field {
+  key: string;
+  caption: string;
+  unit: string;
+  kind: "number" | "choice" | "layers" | "text";
+  choices: Jtg2011Choice[];
+  tip: string;
+  fromStandard: boolean;
+}
+
+export interface Jtg2011Group {
+  title: string;
+  fields: Jtg2011Field[];
+}
+
+export interface Jtg2011FieldState {
+  key: string;
+  enabled: boolean;
+  mark?: string;
+}
+
+export interface Jtg2011CheckValue {
+  key: string;
+  caption: string;
+  unit: string;
+  shown: string;
+  full: string;
+}
+
+export interface Jtg2011LimitState {
+  key: string;
+  title: string;
+  line: string;
+  adequate: boolean;
+  state: RowState;
+}
+
+export interface Jtg2011CheckView {
+  computed: boolean;
+  values: Jtg2011CheckValue[];
+  limitStates: Jtg2011LimitState[];
+  verdict: string;
+  adequate: boolean;
+  verdictState: RowState;
+  traffic: string;
+  error: string;
+  errorBox: MessageBox;
+  warnings: string[];
+  noWarnings: string;
+}
+
+export interface Jtg2011DesignRow {
+  cells: string[];
+  state: RowState;
+  tip: string;
+}
+
+export interface Jtg2011DesignView {
+  shown: boolean;
+  rangeError: string;
+  inputError: string;
+  summary: string;
+  rows: Jtg2011DesignRow[];
+  thinnest?: number;
+  adoption?: string;
+}
+
+export interface Jtg2011Design {
+  view: Jtg2011DesignView;
+  chart?: ChartModel;
+}
+
 export type StructFields = Record<string, { name: string; optional: boolean }[]>;
 
 interface RawModule {
@@ -431,6 +511,13 @@ interface RawModule {
   about(): MessageBox;
   workbenchTexts(): WorkbenchTexts;
   timeCalculateDesign(input: DesignInput, runs: number): number;
+  jtg2011Form(): Jtg2011Group[];
+  jtg2011FieldStates(input: Jtg2011Input): Jtg2011FieldState[];
+  jtg2011Check(input: Jtg2011Input): Jtg2011CheckView;
+  jtg2011ResultFields(): string[];
+  jtg2011DesignColumns(): string[];
+  jtg2011Design(input: Jtg2011Input, range: DesignRangeTexts, selected: string): Jtg2011Design;
+  jtg2011FullReport(input: Jtg2011Input, cover: CoverBlock, range: DesignRangeTexts, footerName: string, picture: ChartPicture | null): FullReport;
 }
 
 declare global {
@@ -450,6 +537,10 @@ export class Engine {
   readonly texts: Readonly<Record<string, string>>;
   readonly lists: Readonly<Record<string, readonly string[]>>;
   readonly coverFields: CoverField[];
+  // The 2011 form's groups, the keys of every value its check may show, its design table's columns.
+  readonly jtg2011Form: Jtg2011Group[];
+  readonly jtg2011ResultFields: string[];
+  readonly jtg2011DesignColumns: string[];
   private vehicleList: VehicleInfo[] | null = null;
 
   private constructor(private readonly raw: RawModule) {
@@ -461,6 +552,9 @@ export class Engine {
     this.surveyColumns = raw.surveyColumns();
     this.fieldLengthLimit = raw.fieldLengthLimit();
     ({ texts: this.texts, lists: this.lists, coverFields: this.coverFields } = raw.workbenchTexts());
+    this.jtg2011Form = raw.jtg2011Form();
+    this.jtg2011ResultFields = raw.jtg2011ResultFields();
+    this.jtg2011DesignColumns = raw.jtg2011DesignColumns();
   }
 
   static async load(): Promise<Engine> {
@@ -581,5 +675,17 @@ export class Engine {
   }
   timeCalculateDesign(input: DesignInput, runs: number): number {
     return this.raw.timeCalculateDesign(input, runs);
+  }
+  jtg2011FieldStates(input: Jtg2011Input): Jtg2011FieldState[] {
+    return this.raw.jtg2011FieldStates(input);
+  }
+  jtg2011Check(input: Jtg2011Input): Jtg2011CheckView {
+    return this.raw.jtg2011Check(input);
+  }
+  jtg2011Design(input: Jtg2011Input, range: DesignRangeTexts, selected: string): Jtg2011Design {
+    return this.raw.jtg2011Design(input, range, selected);
+  }
+  jtg2011FullReport(...args: Parameters<RawModule["jtg2011FullReport"]>): FullReport {
+    return this.raw.jtg2011FullReport(...args);
   }
 }

@@ -3,7 +3,7 @@
 // browser from the engine's SVG, since the module has no SVG renderer.
 // 打印完整计算书: the same report as the engine's HTML, printed from a frame
 // of its own, so that the browser prints the document and not the screen.
-import type { CoverBlock, DesignInput, Engine, ReportRequest } from "./engine";
+import type { ChartPicture, CoverBlock, DesignInput, Engine, FullReport, MessageBox, ReportRequest } from "./engine";
 import { formDialog } from "./dom";
 import { download, downloadedTo, showMessage } from "./files";
 import type { WorkPart } from "./workStore";
@@ -85,16 +85,9 @@ export async function pngOf(svg: string, width: number, height: number): Promise
   }
 }
 
-// The cover asked for (and remembered), with the request; null when the
-// inputs do not compute (said in the calculation's message) or the cover is
-// cancelled.
-async function askReport(
-  engine: Engine,
-  input: DesignInput,
-  asked: Omit<ReportRequest, "footerName">,
-  fileName: string,
-): Promise<{ cover: CoverBlock; request: ReportRequest } | null> {
-  const check = engine.check(input);
+// The cover asked for (and remembered); null when the inputs do not compute
+// (said in the calculation's message) or the cover is cancelled.
+async function askCover(engine: Engine, check: { computed: boolean; errorBox: MessageBox }): Promise<CoverBlock | null> {
   if (!check.computed) {
     await showMessage(check.errorBox);
     return null;
@@ -107,29 +100,46 @@ async function askReport(
     // A browser that keeps nothing for a page opened from disk (or in a
     // private window) still writes the report; the cover is asked again.
   }
-  return { cover, request: { ...asked, footerName: fileName } };
+  return cover;
 }
 
-// Asks for the cover, then downloads `<name>.doc`; `asked` is the design
-// view's range and readings when it shows a design, and the survey adopted.
-export async function writeFullReport(
+// The report of a cover with its file's name, and with the browser's picture
+// of its chart once the engine has asked for one.
+export type ReportOf = (cover: CoverBlock, footerName: string, picture: ChartPicture | null) => FullReport;
+
+// Asks for the cover, then downloads `<name>.doc`, for a check that computed:
+// the report of either edition.
+export async function downloadFullReport(
+  engine: Engine,
+  check: { computed: boolean; errorBox: MessageBox },
+  reportOf: ReportOf,
+  baseName: string,
+): Promise<void> {
+  const cover = await askCover(engine, check);
+  if (!cover) return;
+  const footerName = `${baseName}.doc`;
+  let report = reportOf(cover, footerName, null);
+  if (report.chart) {
+    const { svg, width, height } = report.chart;
+    report = reportOf(cover, footerName, { png: await pngOf(svg, width, height), width, height });
+  }
+  if (report.error) return showMessage(report.error);
+  download(report.bytes!, footerName, "application/msword");
+  await showMessage({ boxText: report.boxText!, boxTitle: report.boxTitle! });
+}
+
+// The 2002 report; `asked` is the design view's range and readings when it
+// shows a design, and the survey adopted.
+export function writeFullReport(
   engine: Engine,
   input: DesignInput,
   asked: Omit<ReportRequest, "footerName">,
   baseName: string,
 ): Promise<void> {
-  const fileName = `${baseName}.doc`;
-  const chosen = await askReport(engine, input, { ...asked, where: downloadedTo(fileName) }, fileName);
-  if (!chosen) return;
-  const { cover, request } = chosen;
-  let report = engine.fullReport(input, cover, request, null);
-  if (report.chart) {
-    const { svg, width, height } = report.chart;
-    report = engine.fullReport(input, cover, request, { png: await pngOf(svg, width, height), width, height });
-  }
-  if (report.error) return showMessage(report.error);
-  download(report.bytes!, fileName, "application/msword");
-  await showMessage({ boxText: report.boxText!, boxTitle: report.boxTitle! });
+  const where = downloadedTo(`${baseName}.doc`);
+  const reportOf: ReportOf = (cover, footerName, picture) =>
+    engine.fullReport(input, cover, { ...asked, where, footerName }, picture);
+  return downloadFullReport(engine, engine.check(input), reportOf, baseName);
 }
 
 // Asks for the cover, then prints the report (the browser's own dialog, which
@@ -141,9 +151,9 @@ export async function printFullReport(
   asked: Omit<ReportRequest, "footerName">,
   baseName: string,
 ): Promise<void> {
-  const chosen = await askReport(engine, input, asked, baseName);
-  if (!chosen) return;
-  const report = engine.fullReportHtml(input, chosen.cover, chosen.request);
+  const cover = await askCover(engine, engine.check(input));
+  if (!cover) return;
+  const report = engine.fullReportHtml(input, cover, { ...asked, footerName: baseName });
   if (report.error) return showMessage(report.error);
   document.querySelector("iframe.report-print")?.remove();
   const frame = Object.assign(document.createElement("iframe"), { className: "report-print", title: baseName });

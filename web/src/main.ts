@@ -9,6 +9,7 @@ import { askChoice, download, downloadedTo, openFile, saveFile, showMessage, typ
 import { coverWork, printFullReport, writeFullReport } from "./fullReport";
 import { showHelp } from "./help";
 import { currentProjectText, ProjectPanel, restoreProjectText } from "./projectPanel";
+import { addEditionSwitch, Jtg2011View } from "./jtg2011View";
 import { SurveyView } from "./surveyView";
 import { WorkStore } from "./workStore";
 
@@ -60,7 +61,7 @@ async function start(): Promise<void> {
     keptNote.textContent = failure === null ? "" : `浏览器未能保留当前的工作（${failure}）：关闭页面之前，请保存数据文件和轴载表。`;
   };
 
-  const unsaved = () => inputText() !== designFile.savedInput;
+  const unsaved = () => (projects.isActive() ? projects.hasUnsavedChanges() : inputText() !== designFile.savedInput);
   // As the window's title: the file's name and a mark for unsaved changes.
   // A project's title names the project and its section.
   const showTitle = () => {
@@ -117,6 +118,7 @@ async function start(): Promise<void> {
   };
   // Whether the work may be replaced: saved first, or let go, as the engineer answers.
   const settleUnsaved = async (): Promise<boolean> => {
+    if (projects.isActive()) return projects.settle();
     if (!unsaved()) return true;
     const answer = await askChoice(
       { boxTitle: caption, boxText: `设计输入已改动，尚未保存。\r是否保存对“${designFile.name || "无标题"}”的更改？` },
@@ -132,7 +134,6 @@ async function start(): Promise<void> {
   const openDataFile = async (name: string, bytes: Uint8Array, file: WritableFile | null) => {
     const read = engine.readDataFile(bytes);
     if (!read.input) return showMessage(read as Required<typeof read>);
-    if (!(await projects.settle())) return;
     form.setInput(read.input);
     projects.startSingle(name);
     saved(name, file);
@@ -151,10 +152,12 @@ async function start(): Promise<void> {
     save: () => save(false),
     saveAs: () => save(true),
     async open() {
-      if (!(await settleUnsaved())) return;
+      // A project asks once the file is read, as its panel's own 打开项目 does.
+      if (!projects.isActive() && !(await settleUnsaved())) return;
       const picked = await openFile(".hd1,.kvproj", "路面厚度计算或项目");
       if (!picked) return;
       if (/\.kvproj$/i.test(picked.name)) return projects.openBytes(picked.name, picked.bytes);
+      if (projects.isActive() && !(await projects.settle())) return;
       await openDataFile(picked.name, picked.bytes, picked.file);
     },
     async project() {
@@ -193,7 +196,7 @@ async function start(): Promise<void> {
     F1: "help",
   };
   document.addEventListener("keydown", (e) => {
-    if (document.querySelector("dialog[open]")) return;
+    if (document.querySelector("dialog[open]") || document.body.dataset.edition === "2011") return;
     const modifiers = e.ctrlKey ? (e.shiftKey ? "Ctrl+Shift+" : "Ctrl+") : "";
     const command = shortcuts[modifiers + (e.key.length === 1 ? e.key.toLowerCase() : e.key)];
     if (!command) return;
@@ -205,7 +208,7 @@ async function start(): Promise<void> {
   const drops: Record<string, (name: string, bytes: Uint8Array, file: WritableFile | null) => Promise<unknown>> = {
     ".hd1": async (name, bytes, file) => (await settleUnsaved()) && openDataFile(name, bytes, file),
     ".csv": (name, bytes) => survey.openBytes(bytes),
-    ".kvproj": (name, bytes) => projects.openBytes(name, bytes),
+    ".kvproj": async (name, bytes) => (projects.isActive() || (await settleUnsaved())) && projects.openBytes(name, bytes),
   };
   document.addEventListener("dragover", (e) => {
     if (e.dataTransfer?.types.includes("Files")) e.preventDefault();
@@ -229,6 +232,7 @@ async function start(): Promise<void> {
   });
 
   document.getElementById("app")!.replaceChildren(projects.element, form.element, check.element, design.element, survey.element);
+  addEditionSwitch(document.getElementById("app")!, () => new Jtg2011View(engine));
   refresh();
   document.body.dataset.ready = String(performance.now());
 

@@ -166,9 +166,13 @@ export class ProjectPanel {
     if (this.opened(file.project, name)) this.savedText = this.text();
   }
 
+  hasUnsavedChanges(): boolean {
+    return this.active && this.text() !== this.savedText;
+  }
+
   // 保存 / 不保存 / 取消 before a project with changes is closed; false: it stays.
   async settle(): Promise<boolean> {
-    if (!this.active || this.text() === this.savedText) return true;
+    if (!this.hasUnsavedChanges()) return true;
     const name = this.file || "无标题项目";
     const box = { boxText: `项目已改动，尚未保存。\r是否保存对“${name}”的更改？`, boxTitle: "Korvane" };
     const answer = await askChoice(box, [

@@ -11,7 +11,9 @@ import {
   fillForm,
   formInput,
   openDataFile,
+  fullReportWith,
   pickFileFor,
+  random,
   savedFiles,
   scratchFile,
   shownResult,
@@ -96,16 +98,6 @@ describe("the form", () => {
       assert.match(error, new RegExp(checkerJson([...setOptions(await formInput(page)), "--json"]).error.message));
     }));
 });
-
-// A small seeded generator, so that a failure can be replayed.
-function random(seed) {
-  return () => {
-    seed = (seed + 0x6d2b79f5) | 0;
-    let t = Math.imul(seed ^ (seed >>> 15), 1 | seed);
-    t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
 
 test("100 random designs show exactly the checker's result fields", () =>
   withPage(async (page) => {
@@ -257,15 +249,13 @@ describe("the commands", () => {
         await fillForm(page, design);
         // Without a design: the checker's bytes.
         await typeInto(page, '[name="designStep"]', "0");
-        plain = await files.next(async () => {
-          await page.click('[data-command="fullReport"]');
-          await page.waitForSelector("dialog.cover-box[open]");
-          await page.evaluate((values) => {
-            for (const [key, value] of Object.entries(values)) document.querySelector(`.cover-box [name="${key}"]`).value = value;
-          }, cover);
-          await page.click('.cover-box [name="coverOk"]');
-          assert.equal((await takeMessage(page)).text, "完整计算书已写到浏览器的下载文件夹中的“计算书.doc”");
-        });
+        plain = await fullReportWith(
+          page,
+          files,
+          '[data-command="fullReport"]',
+          cover,
+          "完整计算书已写到浏览器的下载文件夹中的“计算书.doc”",
+        );
         const expected = await scratchFile("计算书.doc", "");
         runChecker([...setOptions(await formInput(page)), ...coverOptions, "--full-report", expected]);
         assert.equal(plain.name, "计算书.doc");

@@ -184,3 +184,29 @@ export async function shownSurvey(page, count) {
     await scroller.evaluate((s) => (s.scrollTop += s.clientHeight));
   }
 }
+
+// A small seeded generator, so that a failure can be replayed.
+export function random(seed) {
+  return () => {
+    seed = (seed + 0x6d2b79f5) | 0;
+    let t = Math.imul(seed ^ (seed >>> 15), 1 | seed);
+    t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+}
+
+// Clicks the button that asks for the complete report, answers its cover
+// dialog with `cover` and hands back the report downloaded, once its message
+// says where it went.
+export function fullReportWith(page, files, command, cover, said = "完整计算书已写到计算书.doc") {
+  return files.next(async () => {
+    await page.click(command);
+    await page.waitForSelector("dialog.cover-box[open]");
+    await page.evaluate((values) => {
+      for (const [key, value] of Object.entries(values)) document.querySelector(`.cover-box [name="${key}"]`).value = value;
+    }, cover);
+    await page.click('.cover-box [name="coverOk"]');
+    const message = await takeMessage(page);
+    if (message.text !== said) throw new Error(`unexpected message: ${message.text}`);
+  });
+}
