@@ -28,9 +28,21 @@ function fontFamilies(families: string[]): string {
   return families.map((f) => (f.includes(" ") ? `'${f}'` : f)).join(", ");
 }
 
+// The chart's elements, the <svg> itself first.
 function shapes(chart: ChartModel): Shape[] {
   const { page } = chart;
   const out: Shape[] = [
+    {
+      name: "svg",
+      attributes: {
+        width: page.width,
+        height: page.height,
+        viewBox: `0 0 ${page.width} ${page.height}`,
+        "font-family": fontFamilies(page.fontFamilies),
+        "font-size": page.fontSize,
+        fill: page.textColour,
+      },
+    },
     { name: "title", attributes: {}, text: page.title },
     { name: "rect", attributes: { width: "100%", height: "100%", fill: page.background } },
   ];
@@ -72,12 +84,15 @@ function shapes(chart: ChartModel): Shape[] {
   return out;
 }
 
-// Sets exactly `attributes` on `e`, touching none that already holds its value.
-function setAttributes(e: Element, attributes: Attributes): void {
-  for (const { name } of [...e.attributes]) if (!(name in attributes)) e.removeAttribute(name);
+// What each chart was last painted with, so that a repaint compares values
+// rather than reading the DOM back.
+const painted = new WeakMap<SVGSVGElement, Shape[]>();
+
+// Sets exactly `attributes` on `e`, which holds `before`; touches none that keeps its value.
+function setAttributes(e: Element, attributes: Attributes, before: Attributes): void {
+  for (const name of Object.keys(before)) if (!(name in attributes)) e.removeAttribute(name);
   for (const [key, value] of Object.entries(attributes)) {
-    const text = String(value);
-    if (e.getAttribute(key) !== text) e.setAttribute(key, text);
+    if (before[key] === undefined || String(before[key]) !== String(value)) e.setAttribute(key, String(value));
   }
 }
 
@@ -86,26 +101,23 @@ function setAttributes(e: Element, attributes: Attributes): void {
 export function paintChart(chart: ChartModel, svg?: SVGSVGElement): SVGSVGElement {
   const { page } = chart;
   const target = svg ?? (document.createElementNS(svgNs, "svg") as SVGSVGElement);
-  setAttributes(target, {
-    width: page.width,
-    height: page.height,
-    viewBox: `0 0 ${page.width} ${page.height}`,
-    "font-family": fontFamilies(page.fontFamilies),
-    "font-size": page.fontSize,
-    fill: page.textColour,
-  });
-  const wanted = shapes(chart);
-  wanted.forEach(({ name, attributes, text }, i) => {
+  const [root, ...wanted] = shapes(chart);
+  const [rootBefore, ...before] = painted.get(target) ?? [{ name: "svg", attributes: {} }];
+  setAttributes(target, root.attributes, rootBefore.attributes);
+  wanted.forEach((shape, i) => {
     let e = target.children[i];
-    if (e?.localName !== name) {
-      const fresh = document.createElementNS(svgNs, name);
+    let was = before[i];
+    if (was?.name !== shape.name) {
+      const fresh = document.createElementNS(svgNs, shape.name);
       if (e) e.replaceWith(fresh);
       else target.append(fresh);
       e = fresh;
+      was = { name: shape.name, attributes: {} };
     }
-    setAttributes(e, attributes);
-    if (text !== undefined && e.textContent !== text) e.textContent = text;
+    setAttributes(e, shape.attributes, was.attributes);
+    if (shape.text !== undefined && shape.text !== was.text) e.textContent = shape.text;
   });
   while (target.children.length > wanted.length) target.lastElementChild!.remove();
+  painted.set(target, [root, ...wanted]);
   return target;
 }
