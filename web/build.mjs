@@ -1,10 +1,13 @@
-// Builds the page as one self-contained file: the emscripten module (with its
-// WebAssembly inlined), the bundled TypeScript, the style sheet and the
-// manual (the HTML fragment mandoc writes from the manual page) all go inside
-// korvane.html, so that it runs from disk with nothing beside it.
+// Builds the page as one self-contained file: the emscripten glue, its
+// WebAssembly gzipped as base64 data (compiled while the page is read, see
+// src/engineLoader.js), the bundled TypeScript, the style sheet and the
+// manual (the HTML fragment mandoc writes from the manual page, kept as text
+// and parsed when help is first opened) all go inside korvane.html, so that
+// it runs from disk with nothing beside it.
 // Usage: node build.mjs MODULE.js MANUAL.html OUTPUT.html
 import { build } from "esbuild";
 import { readFile, writeFile } from "node:fs/promises";
+import { gzipSync } from "node:zlib";
 
 const [modulePath, manualPath, outputPath] = process.argv.slice(2);
 const here = new URL(".", import.meta.url);
@@ -23,10 +26,19 @@ const inline = (js) => js.replaceAll("</script", "<\\/script");
 const template = await read("src/page.html");
 const css = await read("src/page.css");
 const moduleJs = await readFile(modulePath, "utf8");
+const wasm = gzipSync(await readFile(modulePath.replace(/\.js$/, ".wasm")), { level: 9 }).toString("base64");
+const loader = await read("src/engineLoader.js");
+const start = await read("src/engineStart.js");
 const manual = await readFile(manualPath, "utf8");
+// The manual is the text of a script element, which a closing tag or a
+// comment's opening would end or change.
+if (/<\/script|<!--/i.test(manual)) throw new Error(`${manualPath}: </script or <!-- in the manual`);
 const out = template
   .replace("/*STYLE*/", () => css)
   .replace("<!--MANUAL-->", () => manual)
+  .replace("/*WASM*/", () => wasm)
+  .replace("/*LOADER*/", () => inline(loader))
   .replace("/*MODULE*/", () => inline(moduleJs))
+  .replace("/*START*/", () => inline(start))
   .replace("/*PAGE*/", () => inline(bundle.outputFiles[0].text));
 await writeFile(outputPath, out);

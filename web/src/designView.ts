@@ -44,7 +44,7 @@ export class DesignView {
   private readonly exportChart: HTMLButtonElement;
   private design: DesignViewModel | null = null;
   private selected = "";
-  private chartShown = "";
+  private chartPicture: SVGSVGElement | null = null;
   // Told when the range or a reading is typed, for the work kept.
   onChange: () => void = () => {};
 
@@ -201,11 +201,9 @@ export class DesignView {
     this.bxSummary.textContent = design.bxSummary;
     this.bxSummary.className = design.bxSummaryAssumed ? "assumed" : "";
     this.fillTable();
-    // Repainted only when its model changes.
-    const chartText = chart ? JSON.stringify(chart) : "";
-    if (chart && chartText !== this.chartShown) {
-      this.chartShown = chartText;
-      this.chart.replaceChildren(paintChart(chart));
+    if (chart) {
+      const painted = paintChart(chart, this.chartPicture ?? undefined);
+      if (!this.chartPicture) this.chart.append((this.chartPicture = painted));
     }
     this.updateButtons();
   }

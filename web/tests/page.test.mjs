@@ -417,6 +417,43 @@ describe("the workbench", () => {
       assert.notEqual(await page.$eval('[data-field="rangeError"]', (e) => e.textContent), "");
     }));
 
+  test("the chart, repainted in place as the design changes, is the SVG writer's chart of the design shown", () =>
+    withPage(async (page) => {
+      // Each element as tag, sorted attributes (numbers as the writer rounds
+      // them) and text: a stale attribute, element or text left by a repaint shows.
+      const elements = (selector) =>
+        page.$eval(selector, (svg) =>
+          [svg, ...svg.querySelectorAll("*")].map((e) =>
+            [
+              e.localName,
+              ...[...e.attributes]
+                .filter((a) => !a.name.startsWith("xmlns"))
+                .map((a) => `${a.name}=${a.value.split(/([ ,()])/).map((v) => (/^-?[\d.]+$/.test(v) ? String(Number(Number(v).toFixed(2))) : v)).join("")}`)
+                .sort(),
+              e.children.length ? "" : e.textContent,
+            ].join("|"),
+          ),
+        );
+      // Rows and points come and go, the chart is hidden by a fault and shown again.
+      const steps = [
+        ["[name=designTo]", "0.26"],
+        ["[name=slabThickness]", "0.3"],
+        ["[name=designStep]", "0.02"],
+        ["[name=baseModulus]", ""],
+        ["[name=baseModulus]", "150"],
+        ["[name=designTo]", "0.40"],
+      ];
+      for (const [selector, text] of steps) {
+        await typeInto(page, selector, text);
+        if (await page.$eval(".chart", (c) => c.hidden)) continue;
+        const painted = await elements(".chart svg");
+        await page.click('[data-field="designChart"]');
+        assert.deepEqual(painted, await elements("dialog.chart-view[open] svg"), `${selector} ${text}`);
+        await page.keyboard.press("Escape");
+        await page.waitForSelector("dialog.chart-view", { hidden: true });
+      }
+    }));
+
   test("a survey read in UTF-8 or GBK converts as --axle-loads, saves in both, and 采用 fills Ns in", async () => {
     const expected = checkerJson(["--axle-loads", survey, "--json"]).axleLoads;
     const utf8 = await readFile(survey);
