@@ -175,7 +175,8 @@ const exampleB1 = {
 
 test("完整计算书 downloads the checker's --edition 2011 --full-report, and with a design its chart as a picture", async () => {
   const cover = { project: "G15 沈海高速", section: "K12+300～K15+800", designer: "张工", checker: "李工", reviewer: "王工", date: "2027-01-02" };
-  const coverOptions = Object.entries(cover).flatMap(([key, value]) => [`--${key}`, value]);
+  // The cover's project name is --project-name: --project names a project file.
+  const coverOptions = Object.entries(cover).flatMap(([key, value]) => [key === "project" ? "--project-name" : `--${key}`, value]);
   for (const withDesign of [false, true]) {
     // A fresh page each time, since a browser asks before a page's second download.
     await withPage(async (page) => {
