@@ -82,10 +82,13 @@ DesignPanel::DesignPanel(DesignInputControls& controls, Dialogs& dialogs, Result
 
     auto* range = new QHBoxLayout;
     std::tie(from_, to_, step_) = addDesignRangeBoxes(range, group);
-    for (auto [box, typed] : {std::pair{from_, PanelEdit::typedFrom}, std::pair{to_, PanelEdit::typedTo},
-                              std::pair{step_, PanelEdit::typedStep}}) {
-        connect(box, &QLineEdit::textChanged, this, [this] { runGuarded(dialogs_, [this] { refreshDesign(); }); });
-        connect(box, &QLineEdit::textEdited, this, [this, typed] { tell(typed); });
+    for (const std::pair<QLineEdit*, PanelEdit>& typing :
+         {std::pair{from_, PanelEdit::typedFrom}, std::pair{to_, PanelEdit::typedTo},
+          std::pair{step_, PanelEdit::typedStep}}) {
+        const PanelEdit typed = typing.second;
+        connect(typing.first, &QLineEdit::textChanged, this,
+                [this] { runGuarded(dialogs_, [this] { refreshDesign(); }); });
+        connect(typing.first, &QLineEdit::textEdited, this, [this, typed] { tell(typed); });
     }
     // The range and what the design says on the left, the Bx readings beside them.
     auto* top = new QHBoxLayout;
