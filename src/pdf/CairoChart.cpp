@@ -1,6 +1,7 @@
 #include "pdf/CairoChart.h"
 
 #include "pdf/DocumentContext.h"
+#include "pdf/PangoMarkup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -135,7 +136,9 @@ CairoChart::CairoChart(cairo_t* cr, const ChartModel& chart) : chart_(chart) {
         pango_font_description_set_weight(font, label->bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
         pango_layout_set_font_description(layout.get(), font);
         pango_font_description_free(font);
-        pango_layout_set_text(layout.get(), label->text.data(), static_cast<int>(label->text.size()));
+        const std::string markup =
+            pangoMarkup(label->text, label->size.value_or(chart.page.fontSize) * chartScriptScale);
+        pango_layout_set_markup(layout.get(), markup.data(), static_cast<int>(markup.size()));
         layouts_.push_back(std::move(layout));
     }
 }

@@ -9,6 +9,7 @@
 #include "pdf/DocumentContext.h"
 #include "pdf/FontCoverage.h"
 #include "pdf/GlyphSubsets.h"
+#include "pdf/PangoMarkup.h"
 #include "report/DocumentWriter.h"
 #include "report/FormulaBreaks.h"
 #include "report/InlineMarkup.h"
@@ -54,28 +55,6 @@ struct LayoutUnref {
 };
 using Layout = std::shared_ptr<PangoLayout>;
 
-// A kept stretch is one span without breaks around all its runs: pango may
-// break at the edge of such a span, so a span per run would not hold.
-std::string markup(std::string_view marked) {
-    std::string out;
-    bool kept = false;
-    for (const TextRun& run : textRuns(marked)) {
-        if (run.unbroken != kept) out += run.unbroken ? "<span allow_breaks=\"false\">" : "</span>";
-        kept = run.unbroken;
-        char* escaped = g_markup_escape_text(run.text.data(), static_cast<gssize>(run.text.size()));
-        const char* open = run.script == Script::superscript ? "<sup>" : run.script == Script::subscript ? "<sub>" : "";
-        const char* close = run.script == Script::superscript ? "</sup>"
-                            : run.script == Script::subscript ? "</sub>"
-                                                              : "";
-        out += open;
-        out += escaped;
-        out += close;
-        g_free(escaped);
-    }
-    if (kept) out += "</span>";
-    return out;
-}
-
 struct TextStyle {
     const char* font;
     PangoAlignment alignment = PANGO_ALIGN_LEFT;
@@ -102,7 +81,7 @@ public:
         pango_layout_set_alignment(layout.get(), style.alignment);
         pango_layout_set_indent(layout.get(), static_cast<int>(style.indent * PANGO_SCALE));
         pango_layout_set_justify(layout.get(), style.justify);
-        const std::string text = markup(style.formula ? formulaWithBreaks(marked) : marked);
+        const std::string text = pangoMarkup(style.formula ? formulaWithBreaks(marked) : marked);
         pango_layout_set_markup(layout.get(), text.data(), static_cast<int>(text.size()));
         text_.collect(layout.get());
         return layout;

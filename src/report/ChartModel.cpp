@@ -1,16 +1,22 @@
 #include "report/ChartModel.h"
 
+#include "report/InlineMarkup.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace korvane {
 
-double estimatedEms(std::string_view utf8) {
+double estimatedEms(std::string_view marked) {
     double ems = 0;
-    for (const char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte & 0xC0) == 0x80) continue;
-        ems += byte >= 0xE3 ? 1.0 : 0.6;
+    for (const TextRun& run : textRuns(marked)) {
+        // Scripts are set at 70 % of the size, as every painter sets them.
+        const double scale = run.script == Script::normal ? 1.0 : chartScriptScale;
+        for (const char c : run.text) {
+            const auto byte = static_cast<unsigned char>(c);
+            if ((byte & 0xC0) == 0x80) continue;
+            ems += (byte >= 0xE3 ? 1.0 : 0.6) * scale;
+        }
     }
     return ems;
 }

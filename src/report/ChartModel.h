@@ -59,11 +59,19 @@ struct ChartMarker {
     bool operator==(const ChartMarker&) const = default;
 };
 
+inline constexpr double chartScriptScale = 0.7;
+inline constexpr double chartSubscriptDrop = 0.2;
+inline constexpr double chartSuperscriptRise = 0.35;
+
 enum class TextAnchor { start, middle, end };
 
-// A text standing on its baseline at (x, y). What it leaves unset it takes
-// from the page, as an SVG text inherits from its root; the SVG states only
-// what is set.
+// A text standing on its baseline at (x, y), with the report's ^{} and _{}
+// marks for its scripts (σ_{pr}). Every painter sets a script at
+// `chartScriptScale` of the text's size; the window's painter drops a
+// subscript by `chartSubscriptDrop` of the size and raises a superscript by
+// `chartSuperscriptRise`, where SVG and pango shift by the font's own
+// metrics. What it leaves unset it takes from the page, as an SVG text
+// inherits from its root; the SVG states only what is set.
 struct ChartLabel {
     double x = 0, y = 0;
     std::string text{};
@@ -108,8 +116,9 @@ struct ChartAxis {
     bool operator==(const ChartAxis&) const = default;
 };
 
-// A label's box in page units, from its text's estimated width (a CJK
-// character or full-width sign one em, anything else 0.6) and the font's
+// A label's box in page units, from its text's estimated width without its
+// marks (a CJK character or full-width sign one em, anything else 0.6, a
+// script's characters at the script's scale) and the font's
 // ascent and descent; a label turned a quarter turn has its box turned too.
 struct ChartBox {
     double left = 0, top = 0, right = 0, bottom = 0;
@@ -121,7 +130,7 @@ struct ChartBox {
     bool crosses(double x1, double y1, double x2, double y2) const;
 };
 
-double estimatedEms(std::string_view utf8);
+double estimatedEms(std::string_view marked);
 ChartBox labelBox(const ChartLabel& label, const ChartPage& page);
 
 struct ChartModel {

@@ -1,6 +1,7 @@
 #include "report/ChartSvg.h"
 
 #include "calc/DecimalText.h"
+#include "report/InlineMarkup.h"
 
 namespace korvane {
 namespace {
@@ -40,7 +41,7 @@ std::string fontFamilyList(const std::vector<std::string>& families) {
 
 class SvgWriter {
 public:
-    explicit SvgWriter(std::string& out) : out_(out) {}
+    SvgWriter(std::string& out, const ChartPage& page) : out_(out), page_(page) {}
 
     void operator()(const ChartLine& line) {
         out_ += "<line x1=\"" + coordinate(line.x1) + "\" y1=\"" + coordinate(line.y1) + "\" x2=\"" +
@@ -87,12 +88,23 @@ public:
         if (label.colour) out_ += " fill=\"" + *label.colour + "\"";
         if (label.bold) out_ += " font-weight=\"bold\"";
         out_ += '>';
-        appendXmlText(out_, label.text);
+        const std::string scriptSize = shortest(label.size.value_or(page_.fontSize) * chartScriptScale);
+        for (const TextRun& run : textRuns(label.text)) {
+            if (run.script == Script::normal) {
+                appendXmlText(out_, run.text);
+                continue;
+            }
+            out_ += std::string("<tspan baseline-shift=\"") + (run.script == Script::subscript ? "sub" : "super") +
+                    "\" font-size=\"" + scriptSize + "\">";
+            appendXmlText(out_, run.text);
+            out_ += "</tspan>";
+        }
         out_ += "</text>\n";
     }
 
 private:
     std::string& out_;
+    const ChartPage& page_;
 };
 
 }  // namespace
@@ -120,9 +132,9 @@ std::string renderChartSvg(const ChartModel& chart) {
     // around them stay as they are for the reader of the file.
     out += fontFamilyList(page.fontFamilies);
     out += "\" font-size=\"" + shortest(page.fontSize) + "\" fill=\"" + page.textColour + "\">\n<title>";
-    appendXmlText(out, page.title);
+    appendXmlText(out, plainText(page.title));
     out += "</title>\n<rect width=\"100%\" height=\"100%\" fill=\"" + page.background + "\"/>\n";
-    SvgWriter writer(out);
+    SvgWriter writer(out, page);
     for (const ChartShape& shape : chart.shapes) std::visit(writer, shape);
     out += "</svg>\n";
     return out;

@@ -89,6 +89,15 @@ std::string fourDigits(double value) {
     return sheetNumberText(generalDecimal(value, 4));
 }
 
+// The fatigue stresses σpr, σtr and γr(σpr+σtr) at the three decimals the
+// stages hold them to, in the text as in the design table: a column of
+// "1.200" and "1.16" would read as two precisions.
+std::string stress(double value) { return sheetNumberText(fixedDecimals(value, 3)); }
+std::string stressOperand(double value) {
+    std::string text = stress(value);
+    return text.starts_with('-') ? "(" + text + ")" : text;
+}
+
 // A typed number with a column's decimals; a text that is no plain decimal
 // as typed.
 std::string columnDecimals(const std::string& text, int decimals) {
@@ -96,8 +105,6 @@ std::string columnDecimals(const std::string& text, int decimals) {
                        std::count(text.begin(), text.end(), '.') <= 1 && text != ".";
     return plain ? fixedDecimals(readDecimal(text), decimals) : literalText(text);
 }
-
-std::string bxColumnText(const std::string& bx) { return columnDecimals(bx, 3); }
 
 // A sentence the design table's texts share with the chart and the CSV, as
 // marked text whose "h = 0.20 m" stays on one line.
@@ -456,7 +463,7 @@ private:
                  {"k_{f}", operand(r_.kf)},
                  {"k_{c}", operand(r_.kc)},
                  {"σ_{ps}", operand(r_.sigmaPs)}},
-                number(r_.sigmaPr));
+                stress(r_.sigmaPr));
     }
 
     void temperatureStress() {
@@ -484,7 +491,7 @@ private:
                 number(r_.kt));
         leadIn("温度疲劳应力按" + std::string(temperatureFatigueStressForm.clause) + "计算：");
         formula(temperatureFatigueStressForm, {{"k_{t}", operand(r_.kt)}, {"σ_{tm}", operand(r_.sigmaTm)}},
-                number(r_.sigmaTr));
+                stress(r_.sigmaTr));
     }
 
     void combinedStress() {
@@ -493,8 +500,10 @@ private:
                quantity("γ_{r}", number(r_.gammaR)) + "。按第3.0.3条的极限状态设计表达式 " +
                kept("γ_{r}(σ_{pr}+σ_{tr}) ≤ f_{r}") + " 验算荷载疲劳应力和温度疲劳应力的综合作用：");
         formula(combinedStressForm,
-                {{"γ_{r}", operand(r_.gammaR)}, {"σ_{pr}", operand(r_.sigmaPr)}, {"σ_{tr}", operand(r_.sigmaTr)}},
-                number(r_.combinedStress));
+                {{"γ_{r}", operand(r_.gammaR)},
+                 {"σ_{pr}", stressOperand(r_.sigmaPr)},
+                 {"σ_{tr}", stressOperand(r_.sigmaTr)}},
+                stress(r_.combinedStress));
     }
 
     // Who calculated, checked and reviewed: the names as typed, a cell to
@@ -524,17 +533,17 @@ private:
     void conclusion() {
         heading("结论");
         typedTrialVerdict();
-        const std::string stress = valueText(combinedStressForm, number(r_.combinedStress));
+        const std::string combined = valueText(combinedStressForm, stress(r_.combinedStress));
         const std::string strength = quantity("f_{r}", number(r_.fr), "MPa");
         const double margin = strengthMargin(r_);
         if (isOutsideMethod(r_)) {
             leadIn("计算结果超出设计方法的适用范围（见合理性提示），本验算不能作为板厚的设计依据。");
         } else if (r_.thicknessAdequate) {
-            leadIn(stress + " ≤ " + strength + "，余量 " + kept(number(margin) + " MPa") + "。");
+            leadIn(combined + " ≤ " + strength + "，余量 " + kept(number(margin) + " MPa") + "。");
             leadIn("板厚 " + quantity("h", literalText(in_.slabThickness), "m") +
                    " 满足设计基准期内荷载应力和温度应力综合疲劳作用的要求。");
         } else {
-            leadIn(stress + " > " + strength + "，超出 " + kept(number(-margin) + " MPa") + "。");
+            leadIn(combined + " > " + strength + "，超出 " + kept(number(-margin) + " MPa") + "。");
             leadIn("板厚 " + quantity("h", literalText(in_.slabThickness), "m") +
                    " 不满足设计基准期内荷载应力和温度应力综合疲劳作用的要求，应加厚面板或调整路面结构后重新验算。");
         }
@@ -564,15 +573,14 @@ private:
             {true, true, true, true, true, true, true, false}};
         for (const ThicknessRow& row : design.rows) {
             if (const ThicknessCheck* check = row.check()) {
-                // One format a column: the stresses at the three decimals they are
-                // held to, Bx as read or interpolated at three.
-                table.rows.push_back({literalText(row.slabThickness), lOverRText(*check), bxColumnText(row.bx.text),
-                                      fixedDecimals(check->sigmaPr, 3), fixedDecimals(check->sigmaTr, 3),
-                                      fixedDecimals(check->combinedStress, 3), number(check->fr),
-                                      keptThicknesses(verdictText(row))});
+                // Each number as the stage-by-stage check prints it: Bx as read or
+                // interpolated, the stresses at their three decimals.
+                table.rows.push_back({literalText(row.slabThickness), lOverRText(*check), literalText(row.bx.text),
+                                      stress(check->sigmaPr), stress(check->sigmaTr), stress(check->combinedStress),
+                                      number(check->fr), keptThicknesses(verdictText(row))});
             } else {
                 table.rows.push_back(
-                    {literalText(row.slabThickness), "—", bxColumnText(row.bx.text), "—", "—", "—", "—", "计算失败"});
+                    {literalText(row.slabThickness), "—", literalText(row.bx.text), "—", "—", "—", "—", "计算失败"});
             }
         }
         report_.blocks.push_back(std::move(table));

@@ -148,8 +148,8 @@ std::vector<PlacedEntry> placeLegend(const std::vector<LegendEntry>& entries, do
 
 const std::vector<LegendEntry>& legendEntries() {
     static const std::vector<LegendEntry> entries{
-        {stressStroke, true, "综合应力 γr(σpr+σtr)（实心：满足，空心：不满足）", 350},
-        {strengthStroke, false, "弯拉强度标准值 fr", 170},
+        {stressStroke, true, "综合应力 γ_{r}(σ_{pr}+σ_{tr})（实心：满足，空心：不满足）", 350},
+        {strengthStroke, false, "弯拉强度标准值 f_{r}", 170},
         {thinnestStroke, false, "最薄满足要求厚度", 0},
     };
     return entries;
@@ -375,8 +375,8 @@ private:
         if (design_.thinnestAdequate) {
             const ThicknessRow& row = design_.rows[*design_.thinnestAdequate];
             summary = "最薄的满足要求的板块厚度 h = " + row.slabThickness +
-                      " m：γr(σpr+σtr) = " + formatNumber(row.check()->combinedStress) +
-                      " MPa ≤ fr = " + formatNumber(row.check()->fr) + " MPa";
+                      " m：γ_{r}(σ_{pr}+σ_{tr}) = " + formatNumber(row.check()->combinedStress) +
+                      " MPa ≤ f_{r} = " + formatNumber(row.check()->fr) + " MPa";
         } else if (!design_.rows.empty()) {
             summary = "板块厚度 " + design_.rows.front().slabThickness + " m 至 " + design_.rows.back().slabThickness +
                       " m 范围内没有满足要求的厚度";
@@ -446,11 +446,11 @@ private:
                .anchor = TextAnchor::middle,
                .size = 15});
         // Along a short plot the symbol alone; the legend names it.
-        const std::string yTitle = "综合应力 γr(σpr+σtr) (MPa)";
+        const std::string yTitle = "综合应力 γ_{r}(σ_{pr}+σ_{tr}) (MPa)";
         const bool fits = estimatedEms(yTitle) * 15 <= bottom_ - top_;
         label({.x = 30,
                .y = (top_ + bottom_) / 2,
-               .text = fits ? yTitle : "γr(σpr+σtr) (MPa)",
+               .text = fits ? yTitle : "γ_{r}(σ_{pr}+σ_{tr}) (MPa)",
                .anchor = TextAnchor::middle,
                .size = 15,
                .rotation = -90});
@@ -471,7 +471,7 @@ private:
                 spots.push_back({right_ - 6 - 40 * step, y - 7, TextAnchor::end});
                 spots.push_back({right_ - 6 - 40 * step, y + 17, TextAnchor::end});
             }
-            labelClear({{.text = "fr = " + formatNumber(fr) + " MPa", .colour = strengthColour}}, std::move(spots));
+            labelClear({{.text = "f_{r} = " + formatNumber(fr) + " MPa", .colour = strengthColour}}, std::move(spots));
         }
         ChartPolyline stress{{}, stressStroke};
         ChartPolyline strength{{}, strengthStroke};
@@ -517,11 +517,11 @@ private:
         // nearer edge, from its head down.
         const bool left = x > (plotLeft + right_) / 2;
         const std::string name = trialIsThinnest_ ? "最薄满足要求厚度（即试算厚度）h = " : "最薄满足要求厚度 h = ";
-        labelClear(
-            {{.text = name + row.slabThickness + " m", .colour = thinnestColour, .bold = true},
-             {.text = "γr(σpr+σtr) = " + formatNumber(row.check()->combinedStress) + " MPa", .colour = thinnestColour}},
-            besideLine(x, 8, left, top_ + 20, 18, bottom_ - 30),
-            {{.text = "最薄 " + row.slabThickness + " m", .size = 11, .colour = thinnestColour, .bold = true}});
+        labelClear({{.text = name + row.slabThickness + " m", .colour = thinnestColour, .bold = true},
+                    {.text = "γ_{r}(σ_{pr}+σ_{tr}) = " + formatNumber(row.check()->combinedStress) + " MPa",
+                     .colour = thinnestColour}},
+                   besideLine(x, 8, left, top_ + 20, 18, bottom_ - 30),
+                   {{.text = "最薄 " + row.slabThickness + " m", .size = 11, .colour = thinnestColour, .bold = true}});
     }
 
     // Under the curves; labelled at the foot of the plot, clear of the

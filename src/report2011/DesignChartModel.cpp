@@ -176,7 +176,7 @@ private:
         }
         model_.shapes.emplace_back(
             ChartFrame{left_, top_, right_ - left_, bottom_ - top_, ChartStroke{std::string(inkColour), 1, {}}});
-        label((left_ + right_) / 2, bottom_ + 44, "面层板厚度 hc (m)", TextAnchor::middle);
+        label((left_ + right_) / 2, bottom_ + 44, "面层板厚度 h_{c} (m)", TextAnchor::middle);
         label(left_ - 52, (top_ + bottom_) / 2, "应力 (MPa)", TextAnchor::middle, std::nullopt, std::nullopt, -90);
     }
 
@@ -224,9 +224,9 @@ private:
             std::vector<double> dashes;
             std::string text;
         };
-        const std::vector<Entry> entries{{fatigueColour, {}, "疲劳极限状态 γr(σpr+σtr)"},
-                                         {extremeColour, {7, 4}, "最重轴载极限状态 γr(σp,max+σt,max)"},
-                                         {strengthColour, {8, 5}, "弯拉强度 fr"}};
+        const std::vector<Entry> entries{{fatigueColour, {}, "疲劳极限状态 γ_{r}(σ_{pr}+σ_{tr})"},
+                                         {extremeColour, {7, 4}, "最重轴载极限状态 γ_{r}(σ_{p,max}+σ_{t,max})"},
+                                         {strengthColour, {8, 5}, "弯拉强度 f_{r}"}};
         double x = left_;
         double y = bottom_ + (page_.printed ? 76 : 62);
         for (const Entry& entry : entries) {

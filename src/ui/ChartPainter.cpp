@@ -1,5 +1,6 @@
 #include "ui/ChartPainter.h"
 
+#include "report/InlineMarkup.h"
 #include "ui/QtText.h"
 
 #include <QFontMetricsF>
@@ -57,26 +58,37 @@ public:
         painter_.drawEllipse(QPointF(marker.x, marker.y), marker.radius, marker.radius);
     }
     void operator()(const ChartLabel& label) {
+        const double size = label.size.value_or(page_.fontSize);
         QFont font = baseFont_;
-        font.setPixelSize(qRound(label.size.value_or(page_.fontSize)));
+        font.setPixelSize(qRound(size));
         font.setBold(label.bold);
-        const QString text = qs(label.text);
-        qreal shift = 0;
+        QFont scriptFont = font;
+        scriptFont.setPixelSize(qRound(size * chartScriptScale));
+        const std::vector<TextRun> runs = textRuns(label.text);
+        std::vector<QString> texts;
+        std::vector<qreal> advances;
+        qreal width = 0;
+        for (const TextRun& run : runs) {
+            texts.push_back(qs(run.text));
+            advances.push_back(
+                QFontMetricsF(run.script == Script::normal ? font : scriptFont).horizontalAdvance(texts.back()));
+            width += advances.back();
+        }
         const TextAnchor anchor = label.anchor.value_or(TextAnchor::start);
-        if (anchor != TextAnchor::start) {
-            const qreal width = QFontMetricsF(font).horizontalAdvance(text);
-            shift = anchor == TextAnchor::middle ? -width / 2 : -width;
-        }
-        painter_.setFont(font);
-        painter_.setPen(colourOf(label.colour.value_or(page_.textColour)));
-        if (label.rotation == 0) {
-            painter_.drawText(QPointF(label.x + shift, label.y), text);
-            return;
-        }
+        qreal x = anchor == TextAnchor::start ? 0 : anchor == TextAnchor::middle ? -width / 2 : -width;
         painter_.save();
+        painter_.setPen(colourOf(label.colour.value_or(page_.textColour)));
         painter_.translate(label.x, label.y);
-        painter_.rotate(label.rotation);
-        painter_.drawText(QPointF(shift, 0), text);
+        if (label.rotation != 0) painter_.rotate(label.rotation);
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            const Script script = runs[i].script;
+            const qreal y = script == Script::subscript     ? size * chartSubscriptDrop
+                            : script == Script::superscript ? -size * chartSuperscriptRise
+                                                            : 0;
+            painter_.setFont(script == Script::normal ? font : scriptFont);
+            painter_.drawText(QPointF(x, y), texts[i]);
+            x += advances[i];
+        }
         painter_.restore();
     }
 

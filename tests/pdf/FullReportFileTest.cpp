@@ -238,6 +238,22 @@ TEST_F(FullReportFile, NoPageEndsWithAHeadingOrALeadIn) {
     }
 }
 
+// The chart's legend sets fr's r as a subscript: smaller than the f and lower.
+TEST_F(FullReportFile, ChartLabelsSetTheirSubscriptsAsSubscripts) {
+    const std::string words = output("pdftotext -bbox '" + file("report.pdf").string() + "' -");
+    const std::regex legend(
+        "yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">f</word>\\s*<word [^>]*yMin=\"([\\d.]+)\" "
+        "xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">r</word>");
+    const std::size_t at = words.find(">弯拉强度标准值</word>");
+    ASSERT_NE(at, std::string::npos);
+    std::smatch m;
+    const std::string after = words.substr(at, 400);
+    ASSERT_TRUE(std::regex_search(after, m, legend)) << after;
+    const double fTop = std::stod(m[1]), fBottom = std::stod(m[2]), rTop = std::stod(m[3]), rBottom = std::stod(m[4]);
+    EXPECT_LT(rBottom - rTop, 0.8 * (fBottom - fTop));
+    EXPECT_GT(rTop, fTop + 0.2 * (fBottom - fTop));
+}
+
 // LibreOffice reads the Word form with real tables and the chart's picture.
 TEST_F(FullReportFile, WordFormOpensWithTablesAndThePicture) {
     support::convertWithLibreOffice(scratch->path(), "fodt", {file("report.doc")});

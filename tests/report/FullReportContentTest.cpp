@@ -338,7 +338,7 @@ TEST(FullReportContent, DesignSectionHasTheTableAndTheChart) {
     EXPECT_FALSE(chart->model.shapes.empty());
     // Without readings every row keeps the trial Bx, and the thinnest adequate
     // one, not the trial thickness, asks for a reading.
-    EXPECT_EQ(table->rows[0][2], "0.710") << "Bx at three decimals in its column";
+    EXPECT_EQ(table->rows[0][2], "0.71") << "Bx as typed, as the text prints it";
     EXPECT_NE(allText(report).find("Bx 沿用试算厚度的值 0.71，未随板厚变化。"), std::string::npos);
     EXPECT_NE(allText(report).find("最薄的满足要求的板厚为 0.23 m。请按图 B.2.2 查取该厚度的 Bx 后复核。"),
               std::string::npos);
@@ -377,12 +377,39 @@ TEST(FullReportContent, DesignRowsShowTheBxTheyWereComputedWith) {
     ASSERT_NE(table, nullptr);
     for (std::size_t i = 0; i < design.rows.size(); ++i) {
         EXPECT_EQ(table->rows[i][1], lOverRText(*design.rows[i].check())) << i;
-        EXPECT_EQ(table->rows[i][2], fixedDecimals(readDecimal(design.rows[i].bx.text), 3)) << i;
+        EXPECT_EQ(table->rows[i][2], design.rows[i].bx.text) << i;
         EXPECT_EQ(table->rows[i][4], fixedDecimals(design.rows[i].check()->sigmaTr, 3)) << "σtr at three decimals";
     }
-    EXPECT_EQ(table->rows[0][2], "0.780") << "a reading as typed, at the column's decimals";
-    EXPECT_EQ(table->rows[1][2], "0.747");
+    EXPECT_EQ(table->rows[0][2], "0.78") << "a reading as typed";
+    EXPECT_EQ(table->rows[1][2], "0.747") << "interpolated, at three decimals";
     EXPECT_EQ(allText(report).find("沿用试算厚度"), std::string::npos);
+}
+
+// A quantity prints alike in the stage-by-stage check and in the design
+// table: Bx as the row took it, the stresses at three decimals, where
+// formatNumber would print a σtr of 1.2 as "1.2" beside a column of "1.16".
+TEST(FullReportContent, TheTableAndTheTextPrintEachQuantityAlike) {
+    DesignInput input = startupDesignInput();
+    input.slabThickness = "0.25";  // σtr = 1.38
+    const ThicknessDesign design = designSlabThickness(input, ThicknessRange("0.22", "0.26", "0.01"));
+    const FullReport report = reportFor(input, design);
+    const SheetTable* table = nullptr;
+    for (const SheetBlock& block : report.blocks) {
+        if (const auto* t = std::get_if<SheetTable>(&block); t && t->header.front() == "板厚 h (m)") table = t;
+    }
+    ASSERT_NE(table, nullptr);
+    const auto row = std::find_if(table->rows.begin(), table->rows.end(), [](const auto& r) { return r[0] == "0.25"; });
+    ASSERT_NE(row, table->rows.end());
+    std::map<std::string, std::string> results;
+    for (const SheetFormula& line : formulas(report)) results[line.symbol] = line.result;
+    EXPECT_EQ((*row)[3], results["σ_{pr}"]);
+    EXPECT_EQ((*row)[4], results["σ_{tr}"]);
+    EXPECT_EQ((*row)[4], "1.380");
+    EXPECT_EQ((*row)[5], results["γ_{r}(σ_{pr}+σ_{tr})"]);
+    EXPECT_NE(allText(report).find("B_{x} = " + (*row)[2]), std::string::npos) << (*row)[2];
+    for (const std::string& cell : {(*row)[3], (*row)[4], (*row)[5]}) {
+        EXPECT_EQ(cell, fixedDecimals(readDecimal(cell), 3)) << cell;
+    }
 }
 
 // When the design chose another thickness than the one typed: the inputs

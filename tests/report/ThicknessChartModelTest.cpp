@@ -109,7 +109,7 @@ TEST(ThicknessChartModel, FitsANarrowPage) {
             EXPECT_TRUE(label.y > 0 && label.y < page.height) << label.text;
         }
         // The strength's legend entry would run past a narrow page: it opens a row.
-        const ChartLabel* stress = labelStarting(chart, "综合应力 γr(σpr+σtr)（");
+        const ChartLabel* stress = labelStarting(chart, "综合应力 γ_{r}(σ_{pr}+σ_{tr})（");
         const ChartLabel* strength = labelStarting(chart, "弯拉强度标准值");
         ASSERT_TRUE(stress && strength);
         EXPECT_EQ(strength->y > stress->y, !page.printed);
@@ -171,6 +171,15 @@ TEST(ThicknessChartModel, LabelsCoverNoLabelNorAMarksLine) {
 }
 
 // The trial mark is the only change the trial thickness makes to the file.
+// A label is measured as painted: without its marks, its scripts at their size.
+TEST(ThicknessChartModel, ALabelIsMeasuredWithoutItsMarks) {
+    const ChartPage page{.fontSize = 10};
+    const ChartBox marked = labelBox({.text = "f_{r} = 5 MPa", .anchor = TextAnchor::end}, page);
+    EXPECT_DOUBLE_EQ(marked.right - marked.left, (0.6 + 0.6 * chartScriptScale + 0.6 * 8) * 10);
+    EXPECT_DOUBLE_EQ(estimatedEms("综合 γ_{r}"), 2 + 0.6 + 0.6 + 0.6 * chartScriptScale);
+    EXPECT_DOUBLE_EQ(estimatedEms("a\\_\\{b\\}"), 0.6 * 5);
+}
+
 TEST(ThicknessChartModel, TheTrialMarkIsTheOnlyChangeToTheFile) {
     std::string svg = renderThicknessChart(startupDesign(), "0.22");
     for (const char* mark : {"<line x1=\"284.50\" y1=\"474.00\" x2=\"284.50\" y2=\"84.00\" stroke=\"#7d3c98\"",

@@ -88,6 +88,14 @@ TEST(ThicknessChart, DrawsTheCurveTheStrengthAndTheThinnestAdequate) {
           "计算失败、未绘出的厚度（1 个）：0.20 m", "Bx 沿用试算厚度的值 0.71，未随板厚变化。"}) {
         EXPECT_TRUE(hasText(svg, label)) << label;
     }
+    // The strength line's label sets r as a subscript, smaller than its text.
+    const auto strength = svg.select("//svg:text[@fill='#c0392b']");
+    ASSERT_EQ(strength.size(), 1u);
+    const auto scripts = svg.select("svg:tspan", strength[0]);
+    ASSERT_EQ(scripts.size(), 1u);
+    EXPECT_EQ(support::XmlDocument::text(scripts[0]), "r");
+    EXPECT_EQ(support::XmlDocument::attribute(scripts[0], "baseline-shift"), "sub");
+    EXPECT_EQ(support::XmlDocument::attribute(scripts[0], "font-size"), "9.1");
     // One curve through the two runs that went through; the failed one is left out.
     const auto curves = svg.select("//svg:polyline");
     ASSERT_EQ(curves.size(), 1u);

@@ -5,6 +5,7 @@
 #include "calc/ThicknessDesign.h"
 #include "input/DesignFields.h"
 #include "report/ChartSvg.h"
+#include "report/InlineMarkup.h"
 #include "report/ThicknessChartModel.h"
 #include "ui/ChartPainter.h"
 #include "ui/DesignChart.h"
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTest>
+#include <QtMath>
 
 using namespace korvane;
 
@@ -102,7 +104,14 @@ private slots:
             alone.shapes = {chart.shapes[i]};
             const QRect painted = inkBounds(paintedByQPainter(alone, scale));
             const QRect drawn = inkBounds(paintedByQtSvg(alone, scale));
-            const int tolerance = std::holds_alternative<ChartLabel>(chart.shapes[i]) ? 2 : 1;
+            const auto* label = std::get_if<ChartLabel>(&chart.shapes[i]);
+            // Qt SVG sets a tspan on the baseline whatever its baseline-shift:
+            // a label with a subscript may stand its drop apart.
+            const bool scripted = label && plainText(label->text) != label->text;
+            const int tolerance =
+                !label ? 1
+                       : 2 + (scripted ? qCeil(label->size.value_or(chart.page.fontSize) * chartSubscriptDrop * scale)
+                                       : 0);
             const QMargins apart(std::abs(painted.left() - drawn.left()), std::abs(painted.top() - drawn.top()),
                                  std::abs(painted.right() - drawn.right()),
                                  std::abs(painted.bottom() - drawn.bottom()));
@@ -113,6 +122,21 @@ private slots:
                 QFAIL(qPrintable(QStringLiteral("shape %1 of kind %2 apart").arg(i).arg(chart.shapes[i].index())));
             }
         }
+    }
+
+    // A subscript is painted smaller and below the baseline, and no mark is painted.
+    void paintsASubscriptAsASubscript() {
+        ChartModel chart = thicknessChartModel(designOf("2100"), "0.23");
+        chart.shapes.clear();
+        const auto inked = [&](const char* text) {
+            chart.shapes = {ChartLabel{.x = 20, .y = 60, .text = text, .size = 20}};
+            return inkBounds(paintedByQPainter(chart, 1.0));
+        };
+        const QRect plain = inked("fr"), marked = inked("f_{r}"), literal = inked("f\\_\\{r\\}");
+        QVERIFY(marked.bottom() >= plain.bottom() + 3);
+        QVERIFY(marked.right() < plain.right());
+        QVERIFY(literal.right() > plain.right() + 20);
+        QCOMPARE(marked.left(), plain.left());
     }
 
     // The widget shows its own model, the page covering it whole.

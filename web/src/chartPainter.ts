@@ -5,16 +5,59 @@
 // texts that differ: a keystroke that leaves the chart as it was costs no
 // style, text layout or paint, and one that moves a curve redraws only it.
 import type { ChartModel, ChartStroke } from "./engine";
+import { plainText, textRuns } from "./inlineMarkup";
 
 const svgNs = "http://www.w3.org/2000/svg";
 
 type Attributes = Record<string, string | number>;
+
+// A stretch of a label: plain text, or a script in a <tspan> of these attributes.
+interface Span {
+  text: string;
+  attributes?: Attributes;
+}
 
 // One element of the chart as it should stand.
 interface Shape {
   name: string;
   attributes: Attributes;
   text?: string;
+  spans?: Span[];
+}
+
+// The core's chartScriptScale: a script at 70 % of its label's size.
+const scriptScale = 0.7;
+
+// A label's marked text as the SVG writer spells it: plain runs as text, each
+// script a <tspan> shifted by the font's own metrics.
+function spans(marked: string, size: number): Span[] {
+  const scriptSize = Number((size * scriptScale).toFixed(6));
+  return textRuns(marked).map(({ text, script }) =>
+    script === "normal" ? { text } : { text, attributes: { "baseline-shift": script === "subscript" ? "sub" : "super", "font-size": scriptSize } },
+  );
+}
+
+function sameSpans(a: Span[] | undefined, b: Span[]): boolean {
+  return (
+    a !== undefined &&
+    a.length === b.length &&
+    a.every((s, i) => s.text === b[i].text && JSON.stringify(s.attributes) === JSON.stringify(b[i].attributes))
+  );
+}
+
+// Replaces the label's content with its spans.
+function setSpans(e: Element, wanted: Span[]): void {
+  e.textContent = "";
+  for (const span of wanted) {
+    if (!span.attributes) {
+      e.append(span.text);
+      continue;
+    }
+    const tspan = document.createElementNS(svgNs, "tspan");
+    for (const [key, value] of Object.entries(span.attributes)) tspan.setAttribute(key, String(value));
+    tspan.textContent = span.text;
+    e.append(tspan);
+  }
 }
 
 function stroke({ colour, width, dashes }: ChartStroke): Attributes {
@@ -43,7 +86,7 @@ function shapes(chart: ChartModel): Shape[] {
         fill: page.textColour,
       },
     },
-    { name: "title", attributes: {}, text: page.title },
+    { name: "title", attributes: {}, text: plainText(page.title) },
     { name: "rect", attributes: { width: "100%", height: "100%", fill: page.background } },
   ];
   for (const shape of chart.shapes) {
@@ -76,7 +119,7 @@ function shapes(chart: ChartModel): Shape[] {
         if (shape.size !== undefined) attributes["font-size"] = shape.size;
         if (shape.colour) attributes.fill = shape.colour;
         if (shape.bold) attributes["font-weight"] = "bold";
-        out.push({ name: "text", attributes, text: shape.text });
+        out.push({ name: "text", attributes, spans: spans(shape.text, shape.size ?? page.fontSize) });
         break;
       }
     }
@@ -116,6 +159,7 @@ export function paintChart(chart: ChartModel, svg?: SVGSVGElement): SVGSVGElemen
     }
     setAttributes(e, shape.attributes, was.attributes);
     if (shape.text !== undefined && shape.text !== was.text) e.textContent = shape.text;
+    if (shape.spans && !sameSpans(was.spans, shape.spans)) setSpans(e, shape.spans);
   });
   while (target.children.length > wanted.length) target.lastElementChild!.remove();
   painted.set(target, [root, ...wanted]);
