@@ -74,6 +74,15 @@ void BM_CompareProject(benchmark::State& state) {
 }
 BENCHMARK(BM_CompareProject)->Unit(benchmark::kMillisecond);
 
+// The same road with one alternative a section, the plain one, whose search
+// for the thinnest adequate thickness runs eight rows (the fibre one's, one).
+void BM_CompareProjectOneAlternativeEach(benchmark::State& state) {
+    Project project = road();
+    for (ProjectSection& section : project.sections) section.alternatives.resize(1);
+    for (auto _ : state) benchmark::DoNotOptimize(compareProject(project));
+}
+BENCHMARK(BM_CompareProjectOneAlternativeEach)->Unit(benchmark::kMillisecond);
+
 // What the window and the page do as the engineer types: one alternative
 // changed since the last comparison.
 void BM_CompareProjectAfterAnEdit(benchmark::State& state) {

@@ -12,13 +12,14 @@ namespace {
 constexpr std::string_view listForm = "应写作 厚度:Bx[,厚度:Bx…]，如 0.20:0.78,0.30:0.45";
 
 // A reading checked as the form's value is judged: a number, within the
-// plausible range of its field.
-PlainDecimal checkedValue(std::string_view text, std::string_view subject, const std::string& what) {
+// plausible range of its field. `what` names it, and is only asked for when
+// the reading is at fault: a design reads its readings again as they are edited.
+template <typename What>
+PlainDecimal checkedValue(std::string_view text, const PlausibleRange& range, const What& what) {
     const PlainDecimalReading reading = readPlainDecimal(text);
-    if (!reading.value) throw BxReadingError(what + "“" + visibleText(text) + "”" + reading.problem);
-    const PlausibleRange range = plausibleRange(subject);
+    if (!reading.value) throw BxReadingError(what() + "“" + visibleText(text) + "”" + reading.problem);
     if (!range.contains(parseNumberPrefix(text))) {
-        std::string message = what + " " + visibleText(text);
+        std::string message = what() + " " + visibleText(text);
         if (!range.unit.empty()) message.append(" ").append(range.unit);
         throw BxReadingError(message + " 不在" + range.text() + " 内");
     }
@@ -58,17 +59,23 @@ std::string_view bxSourceName(BxSource source) {
 }
 
 BxReadings::BxReadings(const std::vector<BxReadingText>& readings) {
+    const PlausibleRange hRange = plausibleRange("slabThickness");
+    const PlausibleRange bxRange = plausibleRange("tempStressCoefficient");
+    readings_.reserve(readings.size());
     for (const BxReadingText& given : readings) {
         Reading reading;
         reading.text = {std::string(trimBlanks(given.slabThickness)),
                         std::string(trimBlanks(given.tempStressCoefficient))};
-        reading.h = checkedValue(reading.text.slabThickness, "slabThickness", "Bx 读数的厚度");
-        reading.bx = checkedValue(reading.text.tempStressCoefficient, "tempStressCoefficient",
-                                  "厚度 " + visibleText(reading.text.slabThickness) + " m 的 Bx 读数");
+        reading.h = checkedValue(reading.text.slabThickness, hRange, [] { return std::string("Bx 读数的厚度"); });
+        reading.bx = checkedValue(reading.text.tempStressCoefficient, bxRange, [&reading] {
+            return "厚度 " + visibleText(reading.text.slabThickness) + " m 的 Bx 读数";
+        });
         readings_.push_back(std::move(reading));
     }
-    std::stable_sort(readings_.begin(), readings_.end(),
-                     [](const Reading& a, const Reading& b) { return compare(a.h, b.h) < 0; });
+    // Readings are mostly written thinnest first; sorting them again would cost a buffer.
+    const auto thinner = [](const Reading& a, const Reading& b) { return compare(a.h, b.h) < 0; };
+    if (!std::is_sorted(readings_.begin(), readings_.end(), thinner))
+        std::stable_sort(readings_.begin(), readings_.end(), thinner);
     const auto twice = std::adjacent_find(readings_.begin(), readings_.end(),
                                           [](const Reading& a, const Reading& b) { return compare(a.h, b.h) == 0; });
     if (twice != readings_.end()) {

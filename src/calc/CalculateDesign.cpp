@@ -38,11 +38,21 @@ constexpr std::array<StageInfo, 8> stages{{
 }  // namespace
 
 DesignResult calculateDesign(const DesignInput& input) {
+    return calculateAtThickness(input, calculateThicknessIndependent(input));
+}
+
+// The split follows the stages' reads above: nothing before the stiffness
+// radius reads the slab thickness or Bx.
+DesignResult calculateThicknessIndependent(const DesignInput& input) {
     DesignResult result;
     deriveGradeParameters(input, result);
     analyseTraffic(input, result);
     selectConcreteProperties(input, result);
     computeBaseEquivalentModulus(input, result);
+    return result;
+}
+
+DesignResult calculateAtThickness(const DesignInput& input, DesignResult result) {
     computeStiffnessRadius(input, result);
     computeLoadFatigueStress(input, result);
     computeTemperatureFatigueStress(input, result);

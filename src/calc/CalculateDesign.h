@@ -14,6 +14,14 @@ namespace korvane {
 // first fault; never returns a partial result.
 DesignResult calculateDesign(const DesignInput& input);
 
+// calculateDesign in two parts, for designs of one set of inputs at many
+// thicknesses: the stages that read neither the slab thickness nor Bx (grade,
+// traffic, materials, the base's equivalent modulus) run once, and
+// calculateAtThickness runs the rest on a copy of their result for inputs that
+// differ from them in those two fields alone. Each throws CalculationError.
+DesignResult calculateThicknessIndependent(const DesignInput& input);
+DesignResult calculateAtThickness(const DesignInput& input, DesignResult independent);
+
 // One failing point of the pipeline, for telling the user where a run stopped.
 struct StageInfo {
     std::string_view operation;  // e.g. "computeLoadFatigueStress"

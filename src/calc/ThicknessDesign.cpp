@@ -75,6 +75,14 @@ ThicknessDesign designSlabThickness(const DesignInput& input, const ThicknessRan
     design.rows.reserve(range.count());
     // The trial thickness as the single check reads it, so that 0.220 is the row 0.22.
     const double trialThickness = parseNumberPrefix(input.slabThickness);
+    // What no row's thickness or Bx changes, a fault included, is computed once.
+    std::optional<DesignResult> independent;
+    std::optional<CalculationError> independentError;
+    try {
+        independent = calculateThicknessIndependent(input);
+    } catch (const CalculationError& error) {
+        independentError = error;
+    }
     DesignInput trial = input;
     for (std::size_t i = 0; i < range.count(); ++i) {
         ThicknessRow& row = design.rows.emplace_back();
@@ -84,8 +92,12 @@ ThicknessDesign designSlabThickness(const DesignInput& input, const ThicknessRan
         row.trialThickness = row.thickness == trialThickness;
         trial.slabThickness = row.slabThickness;
         trial.tempStressCoefficient = row.bx.text;
+        if (independentError) {
+            row.outcome = *independentError;
+            continue;
+        }
         try {
-            const DesignResult result = calculateDesign(trial);
+            const DesignResult result = calculateAtThickness(trial, *independent);
             row.outcome = ThicknessCheck{result.sigmaPr,
                                          result.sigmaTr,
                                          result.combinedStress,
@@ -100,6 +112,22 @@ ThicknessDesign designSlabThickness(const DesignInput& input, const ThicknessRan
         if (!design.thinnestAdequate && row.adequate()) design.thinnestAdequate = i;
     }
     return design;
+}
+
+std::optional<std::size_t> findThinnestAdequate(const DesignInput& input, const DesignResult& independent,
+                                                const ThicknessRange& range, const BxReadings& bxReadings) {
+    DesignInput trial = input;
+    for (std::size_t i = 0; i < range.count(); ++i) {
+        trial.slabThickness = range.thicknessText(i);
+        trial.tempStressCoefficient = bxReadings.at(range.exactThickness(i), input.tempStressCoefficient).text;
+        try {
+            const DesignResult result = calculateAtThickness(trial, independent);
+            if (result.thicknessAdequate && !isOutsideMethod(result)) return i;
+        } catch (const CalculationError&) {
+            // A row that does not compute is not adequate; the search goes on.
+        }
+    }
+    return std::nullopt;
 }
 
 DesignInput designInputFor(const DesignInput& input, const ThicknessRow& row) {

@@ -2,6 +2,7 @@
 
 #include "calc/BxReadings.h"
 #include "calc/CalculationError.h"
+#include "calc/DesignResult.h"
 #include "calc/PlainDecimal.h"
 #include "input/DesignInput.h"
 
@@ -99,6 +100,15 @@ struct ThicknessDesign {
 // lies within the method.
 ThicknessDesign designSlabThickness(const DesignInput& input, const ThicknessRange& range = {},
                                     const BxReadings& bxReadings = {});
+
+// The index of the row designSlabThickness names thinnestAdequate, found
+// without building the table: the rows run thinnest first, each on
+// `independent` (calculateThicknessIndependent of `input`), and the search
+// stops at the first adequate one. Adequacy need not grow with the thickness
+// (readings, faults and the method's limits differ row by row), so every row
+// up to it is run.
+std::optional<std::size_t> findThinnestAdequate(const DesignInput& input, const DesignResult& independent,
+                                                const ThicknessRange& range, const BxReadings& bxReadings);
 
 // The slab length over r to two decimals, the abscissa of chart B.2.2; none
 // when r is 0.

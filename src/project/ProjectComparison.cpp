@@ -51,26 +51,29 @@ std::string renderedField(const DesignResult& result, std::string_view name) {
     return renderResultField(result, *found);
 }
 
+// The readings of an alternative; none when they cannot be used.
+std::optional<BxReadings> usableReadings(const ProjectAlternative& alternative) {
+    try {
+        return BxReadings(readBxReadingTable(alternative.bxReadings).readings);
+    } catch (const BxReadingError&) {
+        return std::nullopt;
+    }
+}
+
 // Where the form's Bx stands among the readings: the reading or the
 // interpolation that gives the very same value for the trial thickness, else
-// the value typed in the form.
-BxChoice formBxChoice(const ProjectAlternative& alternative) {
+// the value typed in the form. Readings that cannot be used give no Bx.
+BxChoice formBxChoice(const ProjectAlternative& alternative, const std::optional<BxReadings>& readings) {
     const std::string& typed = alternative.input.tempStressCoefficient;
     BxChoice typedChoice{typed, BxSource::trial, {}, {}};
-    try {
-        const BxReadingTable table = readBxReadingTable(alternative.bxReadings);
-        if (table.readings.empty()) return typedChoice;
-        const BxReadings readings(table.readings);
-        const std::optional<PlainDecimal> h = readPlainDecimal(alternative.input.slabThickness).value;
-        if (!h) return typedChoice;
-        BxChoice choice = readings.at(*h, typed);
-        if (choice.source == BxSource::nearest) return typedChoice;
-        const std::optional<PlainDecimal> read = readPlainDecimal(choice.text).value;
-        const std::optional<PlainDecimal> form = readPlainDecimal(typed).value;
-        if (read && form && compare(*read, *form) == 0) return choice;
-    } catch (const BxReadingError&) {
-        // Readings that cannot be used give no Bx: the form's value stands alone.
-    }
+    if (!readings || readings->empty()) return typedChoice;
+    const std::optional<PlainDecimal> h = readPlainDecimal(alternative.input.slabThickness).value;
+    if (!h) return typedChoice;
+    BxChoice choice = readings->at(*h, typed);
+    if (choice.source == BxSource::nearest) return typedChoice;
+    const std::optional<PlainDecimal> read = readPlainDecimal(choice.text).value;
+    const std::optional<PlainDecimal> form = readPlainDecimal(typed).value;
+    if (read && form && compare(*read, *form) == 0) return choice;
     return typedChoice;
 }
 
@@ -84,26 +87,21 @@ std::string bxSourceText(const BxChoice& bx) {
     return "表单输入";
 }
 
-// The thinnest adequate thickness of the design over the range: each
-// thickness is computed as the design computes its row, thinnest first, and
-// the search stops at the first adequate one, which is the design's.
-std::string thinnestText(const ProjectAlternative& alternative) {
+// The thinnest adequate thickness of the design over the range, the design
+// table's row: none when the stages before the thickness fail (`independent`
+// null), for then every row fails as they do.
+std::string thinnestText(const ProjectAlternative& alternative, const std::optional<BxReadings>& readings,
+                         const DesignResult* independent) {
+    // A range or readings that cannot be swept have no thinnest row: the
+    // design pane says why.
+    if (!readings) return std::string(checkNoValue);
     const DesignRangeTexts range = alternative.range.value_or(defaultDesignRange());
     try {
         const ThicknessRange thicknesses(range.from, range.to, range.step);
-        const BxReadings readings(readBxReadingTable(alternative.bxReadings).readings);
-        for (std::size_t i = 0; i < thicknesses.count(); ++i) {
-            const std::string h = thicknesses.thicknessText(i);
-            const ThicknessDesign row =
-                designSlabThickness(alternative.input, ThicknessRange(h, h, range.step), readings);
-            if (row.thinnestAdequate) return row.rows.front().slabThickness;
-        }
-        return std::string(noThinnest);
+        const std::optional<std::size_t> thinnest =
+            independent ? findThinnestAdequate(alternative.input, *independent, thicknesses, *readings) : std::nullopt;
+        return thinnest ? thicknesses.thicknessText(*thinnest) : std::string(noThinnest);
     } catch (const ThicknessRangeError&) {
-        // A range or readings that cannot be swept have no thinnest row: the
-        // design pane says why.
-        return std::string(checkNoValue);
-    } catch (const BxReadingError&) {
         return std::string(checkNoValue);
     }
 }
@@ -136,13 +134,20 @@ ComparisonRow checkedRow(const ProjectAlternative& alternative) {
     const DesignInput& input = alternative.input;
     cell(row, ComparisonColumn::slabThickness) = formatNumber(parseNumberPrefix(input.slabThickness));
     cell(row, ComparisonColumn::Ns) = formatNumber(parseNumberPrefix(input.initialAxleLoads));
-    const BxChoice bx = formBxChoice(alternative);
+    const std::optional<BxReadings> readings = usableReadings(alternative);
+    const BxChoice bx = formBxChoice(alternative, readings);
     row.bxSource = bx.source;
     cell(row, ComparisonColumn::bx) = formatNumber(parseNumberPrefix(input.tempStressCoefficient));
     cell(row, ComparisonColumn::bxSource) = bxSourceText(bx);
-    cell(row, ComparisonColumn::thinnest) = thinnestText(alternative);
+    std::optional<DesignResult> independent;
     try {
-        const DesignResult result = calculateDesign(input);
+        independent = calculateThicknessIndependent(input);
+    } catch (const CalculationError&) {
+        // The trial's check below fails as these stages did, and says why.
+    }
+    cell(row, ComparisonColumn::thinnest) = thinnestText(alternative, readings, independent ? &*independent : nullptr);
+    try {
+        const DesignResult result = independent ? calculateAtThickness(input, *independent) : calculateDesign(input);
         const bool outside = isOutsideMethod(result);
         row.computed = true;
         row.adequate = result.thicknessAdequate && !outside;
@@ -207,6 +212,9 @@ template <typename RowOf>
 ProjectComparison comparison(const Project& project, RowOf rowOf) {
     ProjectComparison comparison;
     comparison.allChosenAdequate = true;
+    std::size_t count = 0;
+    for (const ProjectSection& section : project.sections) count += section.alternatives.size();
+    comparison.rows.reserve(count);
     for (std::size_t s = 0; s < project.sections.size(); ++s) {
         for (std::size_t a = 0; a < project.sections[s].alternatives.size(); ++a) {
             ComparisonRow row = placedRow(rowOf(project.sections[s].alternatives[a]), project, s, a);

@@ -1,10 +1,13 @@
 #include "project/ProjectComparison.h"
 
 #include "calc/CalculateDesign.h"
+#include "calc/CalculationErrorMessage.h"
 #include "calc/Numbers.h"
+#include "calc/PlausibilityWarnings.h"
 #include "calc/StrengthMargin.h"
 #include "calc/ThicknessDesign.h"
 #include "support/DesignCases.h"
+#include "workbench/DesignView.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +63,94 @@ TEST(ProjectComparison, ThinnestIsTheDesignTablesEvenWhereAdequacyIsNotMonotonic
         const std::string expected =
             design.thinnestAdequate ? design.rows[*design.thinnestAdequate].slabThickness : std::string("无");
         EXPECT_EQ(cellOf(compareProject(project).rows.at(0), ComparisonColumn::thinnest), expected);
+    }
+}
+
+// The row a comparison shows for an alternative, as the form's single check
+// and the design pane show it one by one.
+struct ExpectedCells {
+    std::string verdict, margin, Ne, trafficClass, thinnest, error;
+};
+
+ExpectedCells checkedOneByOne(const ProjectAlternative& alternative) {
+    ExpectedCells expected;
+    const DesignView design =
+        designView(alternative.input, alternative.range.value_or(defaultDesignRange()), alternative.bxReadings);
+    expected.thinnest = !design.shown     ? "—"
+                        : design.thinnest ? design.design.rows[*design.thinnest].slabThickness
+                                          : "无";
+    try {
+        const DesignResult result = calculateDesign(alternative.input);
+        expected.verdict = isOutsideMethod(result) ? "超出适用范围" : result.thicknessAdequate ? "满足" : "不满足";
+        expected.margin = formatNumber(strengthMargin(result));
+        expected.Ne = rendered(result, "Ne");
+        expected.trafficClass = result.trafficClass;
+    } catch (const CalculationError& error) {
+        expected = {"计算错误", "—", "—", "—", expected.thinnest, calculationErrorMessage(error, alternative.input)};
+    }
+    return expected;
+}
+
+TEST(ProjectComparison, EachRowIsTheSingleCheckAndTheDesignTablesThinnestRow) {
+    const ProjectAlternative plain = newProjectSection("K0").alternatives[0];
+    const auto with = [&plain](const std::function<void(ProjectAlternative&)>& edit) {
+        ProjectAlternative alternative = plain;
+        edit(alternative);
+        return alternative;
+    };
+    const auto fibre = [](ProjectAlternative& a) {
+        a.input.steelFibre = 1;
+        a.input.fibreVolumeFraction = "0.8";
+        a.input.fibreLength = "35";
+        a.input.fibreDiameter = "0.5";
+    };
+    const std::vector<BxReadingText> fallingAndRising{{"0.18", "0.40"}, {"0.22", "0.95"}, {"0.30", "0.30"}};
+    const std::vector<std::pair<const char*, ProjectAlternative>> cases{
+        {"plain, default range", plain},
+        {"steel fibre", with(fibre)},
+        {"steel fibre with readings", with([&](ProjectAlternative& a) {
+             fibre(a);
+             a.bxReadings = {{"0.20", "0.78"}, {"0.24", "0.66"}, {"0.30", "0.45"}};
+         })},
+        {"readings that fall and rise", with([&](ProjectAlternative& a) {
+             a.range = DesignRangeTexts{"0.18", "0.30", "0.02"};
+             a.bxReadings = fallingAndRising;
+         })},
+        {"readings given thickest first, one unfinished", with([](ProjectAlternative& a) {
+             a.bxReadings = {{"0.30", "0.45"}, {"0.22", ""}, {"0.20", "0.78"}};
+         })},
+        {"readings that put the thinner slabs outside the method", with([](ProjectAlternative& a) {
+             a.bxReadings = {{"0.16", "0.10"}, {"0.20", "0.10"}, {"0.26", "0.70"}};
+         })},
+        {"a reading that is no number", with([](ProjectAlternative& a) {
+             a.bxReadings = {{"0.20", "甲"}};
+         })},
+        {"a reversed range", with([](ProjectAlternative& a) {
+             a.range = DesignRangeTexts{"0.30", "0.20", "0.01"};
+         })},
+        {"no adequate thickness", with([](ProjectAlternative& a) {
+             a.range = DesignRangeTexts{"0.10", "0.12", "0.01"};
+         })},
+        {"a trial thickness only the check cannot read",
+         with([](ProjectAlternative& a) { a.input.slabThickness = "0.22米"; })},
+        {"a fault before the thickness", with([](ProjectAlternative& a) { a.input.subgradeModulus = "0"; })},
+    };
+    EXPECT_THROW(calculateThicknessIndependent(cases.back().second.input), CalculationError);
+    Project project;
+    for (const auto& [name, alternative] : cases) {
+        project.sections.push_back(newProjectSection(name));
+        project.sections.back().alternatives = {alternative};
+    }
+    const ProjectComparison comparison = compareProject(project);
+    for (const ComparisonRow& row : comparison.rows) {
+        SCOPED_TRACE(cases[row.section].first);
+        const ExpectedCells expected = checkedOneByOne(cases[row.section].second);
+        EXPECT_EQ(cellOf(row, ComparisonColumn::verdict), expected.verdict);
+        EXPECT_EQ(cellOf(row, ComparisonColumn::margin), expected.margin);
+        EXPECT_EQ(cellOf(row, ComparisonColumn::Ne), expected.Ne);
+        EXPECT_EQ(cellOf(row, ComparisonColumn::trafficClass), expected.trafficClass);
+        EXPECT_EQ(cellOf(row, ComparisonColumn::thinnest), expected.thinnest);
+        EXPECT_EQ(row.error, expected.error);
     }
 }
 
