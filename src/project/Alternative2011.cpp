@@ -23,12 +23,14 @@ std::string renderedField(const jtg2011::DesignResult& result, std::string_view 
 }
 
 // The least margin of the limit states the check met or missed: the
-// strength less the stress it is compared with, the base's own included.
+// strength less the stress it is compared with, the base's own included; to
+// 0.001 MPa, as the 2002 rows give theirs.
 double leastMargin(const jtg2011::DesignResult& result) {
     const jtg2011::InputNumbers& n = result.inputs;
     double margin = std::min(n.fr - result.fatigueStress, n.fr - result.extremeStress);
     if (result.baseStress && n.baseFr) margin = std::min(margin, *n.baseFr - *result.baseStress);
-    return margin;
+    margin = roundHalfEven(margin, 3);
+    return margin == 0 ? 0.0 : margin;  // never "-0"
 }
 
 std::string thinnestText(const ProjectAlternative& alternative, const jtg2011::DesignInput& input) {

@@ -180,7 +180,7 @@ TEST_F(ProjectChecker, GivesA2011AlternativeTheNumbersAndDesignOfThe2011Check) {
             std::min(fr - result["fatigueStress"].get<double>(), fr - result["extremeStress"].get<double>());
         if (result.contains("baseStress"))
             margin = std::min(margin, std::stod(input.baseFlexuralStrength) - result["baseStress"].get<double>());
-        EXPECT_EQ(cellOf(ComparisonColumn::margin), formatNumber(margin));
+        EXPECT_EQ(cellOf(ComparisonColumn::margin), formatNumber(roundHalfEven(margin, 3)));
     }
 }
 

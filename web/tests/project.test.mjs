@@ -201,6 +201,8 @@ test("a 2011 design saves into the project as an alternative of that edition, an
     // Saved again after an edit, it is the same alternative.
     await fill2011(page, { slabThickness: "0.24" });
     await page.click('.jtg2011-view [name="saveToProject"]');
+    // The panel is the 2002 view's.
+    await page.click('[name="edition2002"]');
     await stubSavePicker(page, "带2011.kvproj");
     await page.click('[name="saveProject"]');
     await page.waitForFunction(() => window.savedFiles.length === 1);
