@@ -7,6 +7,7 @@
 #include "cli/DesignCommand.h"
 #include "cli/ExitStatus.h"
 #include "cli/FieldSettings.h"
+#include "cli/Jtg2011Json.h"
 #include "cli/OutputPath.h"
 #include "cli/ReportOutput.h"
 #include "datafile/DesignDataFile.h"
@@ -14,7 +15,9 @@
 #include "desktop/InstalledData.h"
 #include "fileio/FileReplacement.h"
 #include "input/InMemoryDesignControls.h"
+#include "jtg2011/ThicknessDesign.h"
 #include "pdf/FullReportFile.h"
+#include "project/Alternative2011.h"
 #include "project/ProjectComparison.h"
 #include "project/ProjectDataFile.h"
 #include "project/ProjectFile.h"
@@ -188,10 +191,21 @@ Json alternativeJson(const ProjectAlternative& alternative, bool chosen, const C
     out["chosen"] = chosen;
     out["edition"] = static_cast<int>(alternative.edition);
     if (alternative.edition == DesignEdition::jtg2011) {
-        Json inputs = Json::object();
-        for (const auto& [key, value] : alternative.inputs2011) inputs[key] = value;
-        out["input"] = std::move(inputs);
-        out["error"] = {{"kind", "edition"}, {"message", row.error}};
+        const jtg2011::DesignInput input = alternativeInput2011(alternative);
+        std::string check;
+        appendCheckJson2011(check, input);
+        Json answer = parsed(check);
+        answer.erase("edition");
+        for (auto& [key, value] : answer.items()) out[key] = std::move(value);
+        const DesignRangeTexts range = alternative.range.value_or(defaultDesignRange());
+        try {
+            std::string json;
+            appendDesignJson2011(json, range, input,
+                                 jtg2011::designSlabThickness(input, ThicknessRange(range.from, range.to, range.step)));
+            out["design"] = parsed(json)["design"];
+        } catch (const ThicknessRangeError& error) {
+            out["design"] = {{"error", {{"kind", "input"}, {"message", error.what()}}}};
+        }
     } else {
         std::string check;
         appendCheckJson(check, alternative.input);

@@ -1,5 +1,7 @@
 #include "project/ProjectComparison.h"
 
+#include "project/Alternative2011.h"
+
 #include "calc/CalculateDesign.h"
 #include "calc/CalculationErrorMessage.h"
 #include "calc/Numbers.h"
@@ -106,14 +108,6 @@ std::string thinnestText(const ProjectAlternative& alternative, const std::optio
     }
 }
 
-// The check of an alternative by JTG D40-2011 comes from its own engine.
-void fillEdition2011(ComparisonRow& row) {
-    for (std::size_t c = static_cast<std::size_t>(ComparisonColumn::slabThickness); c < comparisonColumnCount; ++c)
-        row.cells[c] = checkNoValue;
-    cell(row, ComparisonColumn::verdict) = "未计算（JTG D40-2011）";
-    row.error = "按 JTG D40-2011 的方案在此尚未计算";
-}
-
 }  // namespace
 
 std::string_view comparisonColumnCaption(ComparisonColumn column) {
@@ -127,10 +121,7 @@ namespace {
 // The cells of a row that follow from the alternative alone.
 ComparisonRow checkedRow(const ProjectAlternative& alternative) {
     ComparisonRow row;
-    if (alternative.edition == DesignEdition::jtg2011) {
-        fillEdition2011(row);
-        return row;
-    }
+    if (alternative.edition == DesignEdition::jtg2011) return checkedRow2011(alternative);
     const DesignInput& input = alternative.input;
     cell(row, ComparisonColumn::slabThickness) = formatNumber(parseNumberPrefix(input.slabThickness));
     cell(row, ComparisonColumn::Ns) = formatNumber(parseNumberPrefix(input.initialAxleLoads));
@@ -193,6 +184,10 @@ std::string checkKey(const ProjectAlternative& alternative) {
     };
     for (const FieldInfo& field : designFields()) {
         if (field.member) add(alternative.input.*field.member);
+    }
+    for (const auto& [name, value] : alternative.inputs2011) {
+        add(name);
+        add(value);
     }
     key += static_cast<char>('0' + alternative.input.steelFibre);
     if (alternative.range) {

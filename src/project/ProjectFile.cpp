@@ -4,6 +4,7 @@
 #include "fileio/FileReplacement.h"
 #include "fileio/RegularFileRead.h"
 #include "input/DesignFields.h"
+#include "jtg2011/InputFields.h"
 #include "project/JsonDocument.h"
 #include "project/JsonWriter.h"
 
@@ -179,8 +180,11 @@ ProjectAlternative readAlternative(const JsonValue& value, const Place& place) {
     } else if (edition == static_cast<int>(DesignEdition::jtg2011)) {
         alternative.edition = DesignEdition::jtg2011;
         const Place inputsPlace = at(place, "inputs2011");
-        for (const JsonValue& input : object(member(value, "inputs2011", place), inputsPlace))
-            alternative.inputs2011.insert_or_assign(input.key(), text(input, at(inputsPlace, input.key())));
+        for (const JsonValue& input : object(member(value, "inputs2011", place), inputsPlace)) {
+            const Place inputPlace = at(inputsPlace, input.key());
+            if (!jtg2011::findInputField(input.key())) fail(inputPlace, "不是 JTG D40-2011 的输入项");
+            alternative.inputs2011.insert_or_assign(input.key(), text(input, inputPlace));
+        }
     } else {
         fail(at(place, "edition"), "应为 2002 或 2011");
     }

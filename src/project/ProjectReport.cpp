@@ -2,10 +2,12 @@
 
 #include "datafile/AxleLoadTable.h"
 #include "datafile/VehicleSurvey.h"
+#include "project/Alternative2011.h"
 #include "project/ProjectComparison.h"
 #include "report/InlineMarkup.h"
 #include "workbench/FullReportRequest.h"
 #include "workbench/FullReportTexts.h"
+#include "workbench/Jtg2011FullReport.h"
 #include "workbench/SurveyView.h"
 
 #include <algorithm>
@@ -15,10 +17,20 @@
 namespace korvane {
 namespace {
 
-// The report by JTG D40-2011 comes from that edition's own engine.
-std::variant<FullReportSource, Message> edition2011ReportSource(const ProjectAlternative& alternative) {
-    return Message{"方案“" + alternative.name + "”按 JTG D40-2011 计算，其完整计算书在此尚不能写出。",
-                   std::string(fullReportTitle)};
+// The report by JTG D40-2011 comes from that edition's own engine, as the
+// 2011 window writes it: the inputs as typed, the design over the range.
+std::variant<FullReport, Message> edition2011Report(const Project& project, const ProjectSection& section,
+                                                    const ProjectAlternative& alternative,
+                                                    const std::string& footerName) {
+    jtg2011::FullReportRequest request;
+    request.input = alternativeInput2011(alternative);
+    request.range = alternative.range;
+    request.cover = project.cover;
+    request.cover.section = section.station;
+    request.footerName = footerName;
+    auto source = jtg2011::fullReportSource(request);
+    if (auto* message = std::get_if<Message>(&source)) return std::move(*message);
+    return jtg2011::buildFullReport(std::get<jtg2011::FullReportSource>(source));
 }
 
 std::string sectionHeading(const ProjectSection& section, const ProjectAlternative& alternative) {
@@ -69,13 +81,14 @@ std::optional<TrafficSurvey> alternativeSurvey(const ProjectAlternative& alterna
     return adoptedSurvey(surveyView(expanded.table.rows));
 }
 
-std::variant<FullReportSource, Message> alternativeReportSource(const Project& project, std::size_t sectionIndex,
-                                                                std::size_t alternativeIndex,
-                                                                const std::function<VehicleLibrary()>& library,
-                                                                const std::string& footerName) {
+std::variant<FullReport, Message> alternativeFullReport(const Project& project, std::size_t sectionIndex,
+                                                        std::size_t alternativeIndex,
+                                                        const std::function<VehicleLibrary()>& library,
+                                                        const std::string& footerName) {
     const ProjectSection& section = project.sections.at(sectionIndex);
     const ProjectAlternative& alternative = section.alternatives.at(alternativeIndex);
-    if (alternative.edition == DesignEdition::jtg2011) return edition2011ReportSource(alternative);
+    if (alternative.edition == DesignEdition::jtg2011)
+        return edition2011Report(project, section, alternative, footerName);
     FullReportRequest request;
     request.input = alternative.input;
     request.range = alternative.range;
@@ -88,7 +101,9 @@ std::variant<FullReportSource, Message> alternativeReportSource(const Project& p
     request.cover = project.cover;
     request.cover.section = section.station;
     request.footerName = footerName;
-    return fullReportSource(request);
+    auto source = fullReportSource(request);
+    if (auto* message = std::get_if<Message>(&source)) return std::move(*message);
+    return buildFullReport(std::get<FullReportSource>(source));
 }
 
 std::variant<FullReport, Message> projectFullReport(const Project& project, const ProjectReportRequest& request) {
@@ -112,12 +127,12 @@ std::variant<FullReport, Message> projectFullReport(const Project& project, cons
     for (const std::size_t s : sections) {
         const ProjectSection& section = project.sections[s];
         const ProjectAlternative& chosen = section.alternatives.at(section.chosen);
-        auto source = alternativeReportSource(project, s, section.chosen, request.library, request.footerName);
-        if (auto* message = std::get_if<Message>(&source)) {
+        auto written = alternativeFullReport(project, s, section.chosen, request.library, request.footerName);
+        if (auto* message = std::get_if<Message>(&written)) {
             message->text = "路段“" + section.name + "”（" + chosen.name + "）：" + message->text;
             return *message;
         }
-        FullReport body = buildFullReport(std::get<FullReportSource>(source));
+        FullReport body = std::move(std::get<FullReport>(written));
         report.blocks.push_back(SheetHeading{sectionHeading(section, chosen)});
         report.blocks.push_back(SheetParagraph{body.subtitle});
         if (!section.note.empty()) report.blocks.push_back(SheetParagraph{"说明：" + literalText(section.note)});

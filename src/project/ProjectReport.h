@@ -27,14 +27,14 @@ namespace korvane {
 std::optional<TrafficSurvey> alternativeSurvey(const ProjectAlternative& alternative,
                                                const std::function<VehicleLibrary()>& library);
 
-// The complete report's source of one alternative, with the project's cover
-// and the section's 路段/桩号; or the message box that says why it cannot be
-// written (its inputs do not compute, a cover field beyond its cap, a survey
-// that cannot be read, an edition not computed here).
-std::variant<FullReportSource, Message> alternativeReportSource(const Project& project, std::size_t section,
-                                                                std::size_t alternative,
-                                                                const std::function<VehicleLibrary()>& library,
-                                                                const std::string& footerName);
+// The complete report of one alternative by its own edition's method, with
+// the project's cover and the section's 路段/桩号; or the message box that
+// says why it cannot be written (its inputs do not compute, a cover field
+// beyond its cap, a survey that cannot be read).
+std::variant<FullReport, Message> alternativeFullReport(const Project& project, std::size_t section,
+                                                        std::size_t alternative,
+                                                        const std::function<VehicleLibrary()>& library,
+                                                        const std::string& footerName);
 
 struct ProjectReportRequest {
     std::optional<std::size_t> section;  // one section alone; every section when none

@@ -222,7 +222,7 @@ void Form1::createMenuBar() {
     QMenu* design = menuBar_->addMenu(QStringLiteral("设计(&D)"));
     design->addAction(command(FormCommand::resultsView));
     design->addAction(command(FormCommand::axleLoads));
-    addJtg2011Command(design, this, dialogs_);
+    addJtg2011Command(design, this, dialogs_, [this]() -> Jtg2011Window& { return project().window2011(); });
     QMenu* help = menuBar_->addMenu(QStringLiteral("帮助(&H)"));
     help->addAction(command(FormCommand::manual));
     examplesMenu_ = help->addMenu(QStringLiteral("示例"));

@@ -315,12 +315,40 @@ QWidget* Jtg2011Window::createDesign() {
         QStringLiteral("按 JTG D40-2011 的方法：封面、各步计算、两种极限状态、板厚设计表与图，PDF 或 Word 文档"));
     connect(report, &QPushButton::clicked, this, [this] { runGuarded(dialogs_, [this] { writeFullReport(); }); });
     buttons->addWidget(report);
+    saveToProject_ = new QPushButton(QStringLiteral("保存到项目…"), group);
+    saveToProject_->setObjectName(QStringLiteral("saveToProject"));
+    saveToProject_->setToolTip(QStringLiteral("将这一设计作为按 JTG D40-2011 计算的方案保存到项目的当前路段"));
+    saveToProject_->setVisible(false);
+    connect(saveToProject_, &QPushButton::clicked, this, [this] { runGuarded(dialogs_, [this] { saveToProject(); }); });
+    buttons->addWidget(saveToProject_);
     inner->addLayout(buttons);
     return group;
 }
 
 DesignRangeTexts Jtg2011Window::range() const {
     return {from_->text().toStdString(), to_->text().toStdString(), step_->text().toStdString()};
+}
+
+void Jtg2011Window::setRange(const DesignRangeTexts& range) {
+    // The design follows once, for the whole range.
+    {
+        const QSignalBlocker quietFrom(from_);
+        const QSignalBlocker quietTo(to_);
+        const QSignalBlocker quietStep(step_);
+        from_->setText(qs(range.from));
+        to_->setText(qs(range.to));
+        step_->setText(qs(range.step));
+    }
+    showDesign(input());
+}
+
+void Jtg2011Window::setSaveToProject(std::function<void()> save) {
+    save_ = std::move(save);
+    saveToProject_->setVisible(static_cast<bool>(save_));
+}
+
+void Jtg2011Window::saveToProject() {
+    if (save_) save_();
 }
 
 void Jtg2011Window::showDesign(const Input2011& input) {
@@ -372,17 +400,24 @@ void Jtg2011Window::adoptThickness() {
     static_cast<QLineEdit*>(editor("slabThickness"))->setText(qs(*view_.adoption));
 }
 
-QAction* addJtg2011Command(QMenu* menu, QWidget* owner, Dialogs& dialogs) {
+Jtg2011Window& jtg2011WindowOf(QWidget* owner, Dialogs& dialogs) {
+    // The window has no meta-object of its own: it is found by its name and type.
+    for (QWidget* child : owner->findChildren<QWidget*>(QStringLiteral("jtg2011Window"), Qt::FindDirectChildrenOnly)) {
+        if (auto* window = dynamic_cast<Jtg2011Window*>(child)) return *window;
+    }
+    // A window of the main one's: it goes when the program ends.
+    return *new Jtg2011Window(dialogs, owner);
+}
+
+QAction* addJtg2011Command(QMenu* menu, QWidget* owner, Dialogs& dialogs, std::function<Jtg2011Window&()> window) {
     auto* action = menu->addAction(QStringLiteral("JTG D40-2011 验算…"));
     action->setObjectName(QStringLiteral("jtg2011Command"));
-    auto window = std::make_shared<QPointer<Jtg2011Window>>();
-    QObject::connect(action, &QAction::triggered, owner, [owner, &dialogs, window] {
-        runGuarded(dialogs, [owner, &dialogs, &window = *window] {
-            // A window of the main one's: it goes when the program ends.
-            if (!window) window = new Jtg2011Window(dialogs, owner);
-            window->show();
-            window->raise();
-            window->activateWindow();
+    QObject::connect(action, &QAction::triggered, owner, [&dialogs, window = std::move(window)] {
+        runGuarded(dialogs, [&window] {
+            Jtg2011Window& shown = window();
+            shown.show();
+            shown.raise();
+            shown.activateWindow();
         });
     });
     return action;

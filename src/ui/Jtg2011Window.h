@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -42,6 +43,10 @@ public:
     // The design as shown, and its range as typed, for the complete report.
     const jtg2011::DesignView& designView() const { return view_; }
     DesignRangeTexts range() const;
+    void setRange(const DesignRangeTexts& range);
+    // 保存到项目…: shown once a project takes the window's design.
+    void setSaveToProject(std::function<void()> save);
+    void saveToProject();
     // Sets the slab thickness to the row selected, else to the thinnest adequate one.
     void adoptThickness();
     // 完整计算书…: the report by the 2011 method of the inputs and the design as they stand.
@@ -80,11 +85,15 @@ private:
     QTableWidget* table_ = nullptr;
     ChartWidget* chart_ = nullptr;
     QPushButton* adopt_ = nullptr;
+    QPushButton* saveToProject_ = nullptr;
+    std::function<void()> save_;
     jtg2011::DesignView view_;
 };
 
-// Adds 设计 → JTG D40-2011 验算… to `menu`: the window opens beside `owner`
-// on first use, and closes with it.
-QAction* addJtg2011Command(QMenu* menu, QWidget* owner, Dialogs& dialogs);
+// The 2011 window of `owner`: made beside it on first use, and closed with it.
+Jtg2011Window& jtg2011WindowOf(QWidget* owner, Dialogs& dialogs);
+
+// Adds 设计 → JTG D40-2011 验算… to `menu`: it shows the window `window` gives.
+QAction* addJtg2011Command(QMenu* menu, QWidget* owner, Dialogs& dialogs, std::function<Jtg2011Window&()> window);
 
 }  // namespace korvane

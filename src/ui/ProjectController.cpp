@@ -5,6 +5,7 @@
 #include "fileio/FileReplacement.h"
 #include "input/DesignFields.h"
 #include "pdf/FullReportFile.h"
+#include "project/Alternative2011.h"
 #include "project/AlternativeInForm.h"
 #include "project/ProjectComparison.h"
 #include "project/ProjectDataFile.h"
@@ -13,6 +14,7 @@
 #include "ui/AxleLoadDialog.h"
 #include "ui/Form1.h"
 #include "ui/GuardedCommand.h"
+#include "ui/Jtg2011Window.h"
 #include "ui/QtText.h"
 #include "ui/ResultsView.h"
 #include "ui/SaveDestination.h"
@@ -300,7 +302,21 @@ void ProjectController::becomeProject() { active_ = true; }
 void ProjectController::choose(ProjectPlace place) {
     if (!place.alternative || place == current_) return;
     const ProjectSection& section = project_.sections[place.section];
-    if (const auto why = whyNotInForm(section, section.alternatives[*place.alternative])) {
+    const ProjectAlternative& alternative = section.alternatives[*place.alternative];
+    // The form holds a 2002 design: a 2011 one opens in the 2011 window, and
+    // the form keeps its own.
+    if (alternative.edition == DesignEdition::jtg2011) {
+        Jtg2011Window& window = window2011();
+        window.setInput(alternativeInput2011(alternative));
+        window.setRange(alternative.range.value_or(defaultDesignRange()));
+        in2011Window_ = {place, alternative.name};
+        window.show();
+        window.raise();
+        window.activateWindow();
+        showTree();
+        return;
+    }
+    if (const auto why = whyNotInForm(section, alternative)) {
         dialogs_.showMessage(*why, std::string(projectTitle));
         showTree();
         return;
@@ -311,6 +327,40 @@ void ProjectController::choose(ProjectPlace place) {
     loadCurrent();
     showTree();
     refreshComparison(left);
+}
+
+Jtg2011Window& ProjectController::window2011() {
+    Jtg2011Window& window = jtg2011WindowOf(&form_, dialogs_);
+    window.setSaveToProject([this] { saveFrom2011Window(); });
+    return window;
+}
+
+void ProjectController::saveFrom2011Window() {
+    const Jtg2011Window& window = window2011();
+    storeCurrent();
+    const auto opened = [this]() -> ProjectAlternative* {
+        if (!in2011Window_) return nullptr;
+        const auto& [place, name] = *in2011Window_;
+        if (place.section >= project_.sections.size()) return nullptr;
+        auto& alternatives = project_.sections[place.section].alternatives;
+        if (!place.alternative || *place.alternative >= alternatives.size()) return nullptr;
+        ProjectAlternative& alternative = alternatives[*place.alternative];
+        return alternative.edition == DesignEdition::jtg2011 && alternative.name == name ? &alternative : nullptr;
+    };
+    ProjectAlternative* target = opened();
+    if (!target) {
+        ProjectSection& section = project_.sections[current_.section];
+        ProjectAlternative added;
+        added.name = freshName(section.alternatives, "方案");
+        section.alternatives.push_back(std::move(added));
+        target = &section.alternatives.back();
+        in2011Window_ = {ProjectPlace{current_.section, section.alternatives.size() - 1}, target->name};
+    }
+    setAlternativeInput2011(*target, window.input());
+    target->range = window.range();
+    becomeProject();
+    form_.updateTitle();
+    showPanel();
 }
 
 void ProjectController::newSection() {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class QAction;
 class QMenu;
@@ -18,6 +19,7 @@ class QMenu;
 namespace korvane {
 
 class Form1;
+class Jtg2011Window;
 
 // The window's project: the sections and alternatives behind the form. The
 // form holds the current alternative as it is typed; the project keeps the
@@ -64,6 +66,12 @@ public:
     void exportAlternative();
     void writeFullReport();
 
+    // The 2011 window, its 保存到项目… into this project.
+    Jtg2011Window& window2011();
+    // 保存到项目… of the 2011 window: its design into the 2011 alternative it
+    // opened, else as a new alternative of edition 2011 of the current section.
+    void saveFrom2011Window();
+
     void showPanel();
     ProjectPanel* panel() const { return panel_; }
     QAction* panelCommand() const { return panelCommand_; }
@@ -97,6 +105,8 @@ private:
     ProjectPanel* panel_ = nullptr;
     QAction* panelCommand_ = nullptr;
     std::string lastImportPath_;
+    // The 2011 alternative the 2011 window opened, by place and name.
+    std::optional<std::pair<ProjectPlace, std::string>> in2011Window_;
 };
 
 }  // namespace korvane

@@ -1,9 +1,13 @@
+#include "calc/Numbers.h"
 #include "cli/CheckerRun.h"
 #include "datafile/AxleLoadTable.h"
 #include "datafile/DesignDataFile.h"
+#include "jtg2011/InputFields.h"
+#include "project/Alternative2011.h"
 #include "project/ProjectComparison.h"
 #include "project/ProjectFile.h"
 #include "support/DesignCases.h"
+#include "support/Jtg2011Examples.h"
 #include "workbench/SurveyView.h"
 
 #include <nlohmann/json.hpp>
@@ -119,6 +123,76 @@ TEST_F(ProjectChecker, GivesEachAlternativeTheNumbersDesignAndNsOfTheSingleCheck
               fromSurvey["input"]["initialAxleLoads"]);
 }
 
+std::vector<std::string> edition2011Arguments(const jtg2011::DesignInput& input) {
+    std::vector<std::string> args{"--edition", "2011", "--json"};
+    for (const jtg2011::InputField& field : jtg2011::inputFields())
+        args.insert(args.end(), {"--set", std::string(field.key) + "=" + input.*field.member});
+    return args;
+}
+
+// Alternatives of the 2011 edition beside 2002 ones: the single-layer and the
+// two-layer worked examples, one over a range of its own and one over the
+// default range, one chosen and one not.
+TEST_F(ProjectChecker, GivesA2011AlternativeTheNumbersAndDesignOfThe2011Check) {
+    Project project = roadProject();
+    ProjectAlternative single;
+    single.name = "2011 单层板";
+    setAlternativeInput2011(single, support::exampleB1());
+    single.range = DesignRangeTexts{"0.22", "0.30", "0.01"};
+    project.sections[0].alternatives.push_back(single);
+    project.sections[0].chosen = 1;
+    ProjectAlternative twoLayer;
+    twoLayer.name = "2011 双层板";
+    setAlternativeInput2011(twoLayer, support::exampleB2());
+    project.sections[1].alternatives.push_back(twoLayer);
+    const CheckerRun r = run({"--project", write(project), "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Json answer = Json::parse(r.out);
+    const ProjectComparison comparison = compareProject(project);
+    for (const std::size_t s : {std::size_t{0}, std::size_t{1}}) {
+        const ProjectAlternative& a = project.sections[s].alternatives.back();
+        const Json& alt = answer["sections"][s]["alternatives"].back();
+        const jtg2011::DesignInput input = alternativeInput2011(a);
+        const Json single = Json::parse(run(edition2011Arguments(input)).out);
+        EXPECT_EQ(alt["edition"], 2011);
+        EXPECT_EQ(alt["input"], single["input"]) << a.name;
+        EXPECT_EQ(alt["result"], single["result"]) << a.name;
+        EXPECT_EQ(alt.contains("warnings"), single.contains("warnings"));
+        std::vector<std::string> design = edition2011Arguments(input);
+        design.push_back("--design");
+        if (a.range)
+            design.insert(design.end(), {"--from", a.range->from, "--to", a.range->to, "--step", a.range->step});
+        const Json designed = Json::parse(run(design).out);
+        EXPECT_EQ(alt["design"], designed["design"]) << a.name;
+
+        const ComparisonRow& row = comparison.rows[s == 0 ? 1 : 4];
+        const auto cellOf = [&row](ComparisonColumn c) { return row.cells[static_cast<std::size_t>(c)]; };
+        EXPECT_EQ(alt["comparison"]["verdict"], cellOf(ComparisonColumn::verdict));
+        EXPECT_EQ(cellOf(ComparisonColumn::slabThickness), formatNumber(std::stod(input.slabThickness)));
+        EXPECT_EQ(cellOf(ComparisonColumn::Ne), formatNumber(single["result"]["Ne"].get<double>()));
+        EXPECT_EQ(cellOf(ComparisonColumn::thinnest), designed["design"]["thinnestAdequate"].get<std::string>());
+        EXPECT_EQ(cellOf(ComparisonColumn::trafficClass), input.trafficClass);
+        EXPECT_EQ(cellOf(ComparisonColumn::bx), "—");
+        EXPECT_EQ(cellOf(ComparisonColumn::verdict), "满足各极限状态");
+        const double fr = std::stod(input.flexuralStrength);
+        const Json& result = single["result"];
+        double margin =
+            std::min(fr - result["fatigueStress"].get<double>(), fr - result["extremeStress"].get<double>());
+        if (result.contains("baseStress"))
+            margin = std::min(margin, std::stod(input.baseFlexuralStrength) - result["baseStress"].get<double>());
+        EXPECT_EQ(cellOf(ComparisonColumn::margin), formatNumber(roundHalfEven(margin, 3)));
+    }
+}
+
+// Makes the last section's chosen alternative the 2011 single-layer example at that thickness.
+std::function<void(Project&)> chosen2011(std::string slabThickness) {
+    return [slabThickness](Project& p) {
+        jtg2011::DesignInput input = support::exampleB1();
+        input.slabThickness = slabThickness;
+        setAlternativeInput2011(p.sections[2].alternatives[0], input);
+    };
+}
+
 TEST_F(ProjectChecker, ExitsWithZeroOnlyWhenEveryChosenAlternativeIsAdequate) {
     const struct {
         const char* name;
@@ -132,8 +206,9 @@ TEST_F(ProjectChecker, ExitsWithZeroOnlyWhenEveryChosenAlternativeIsAdequate) {
          1},
         {"a chosen one does not compute", [](Project& p) { p.sections[2].alternatives[0].input.subgradeModulus = ""; },
          2},
-        {"a chosen one is of the 2011 edition",
-         [](Project& p) { p.sections[2].alternatives[0].edition = DesignEdition::jtg2011; }, 2},
+        {"a chosen one of the 2011 edition is adequate", chosen2011("0.23"), 0},
+        {"a chosen one of the 2011 edition is inadequate", chosen2011("0.12"), 1},
+        {"a chosen one of the 2011 edition does not compute", chosen2011(""), 2},
     };
     for (const auto& c : cases) {
         Project project = roadProject();

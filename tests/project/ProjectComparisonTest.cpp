@@ -173,6 +173,8 @@ TEST(ProjectComparison, TheCacheGivesTheComparisonOfTheProjectAsItNowIs) {
         [](Project& p) { p.sections.erase(p.sections.begin()); },
         [](Project& p) { p.sections[0].alternatives[0].input.steelFibre = 1; },
         [](Project& p) { p.sections[1].alternatives[0].edition = DesignEdition::jtg2011; },
+        [](Project& p) { p.sections[1].alternatives[0].inputs2011["slabThickness"] = "0.25"; },
+        [](Project& p) { p.sections[1].alternatives[0].inputs2011["slabThickness"] = "0.26"; },
     };
     for (const auto& edit : edits) {
         edit(project);

@@ -128,6 +128,10 @@ TEST(ProjectFile, RefusesAFaultyDocumentNamingTheSectionAndTheField) {
                   good + "]}]"),
          ProjectFileError::Kind::format, "第 2 个路段“K1”的“chosen”不是它的一个方案"},
         {document(R"([{"name":"K0","chosen":0,"alternatives":[]}])"), ProjectFileError::Kind::format, "没有方案"},
+        {document(R"([{"name":"K0","chosen":0,"alternatives":[{"name":"乙","edition":2011,)"
+                  R"("inputs2011":{"slabThickness":"0.26","slabThicknes":"0.26"}}]}])"),
+         ProjectFileError::Kind::format,
+         "第 1 个路段“K0”的第 1 个方案“乙”的“inputs2011”的“slabThicknes”不是 JTG D40-2011 的输入项"},
         {document(R"([{"name":"K0","chosen":0,"alternatives":[)" + alternativeJson(R"(,"steelFibre":3)") + "]}]"),
          ProjectFileError::Kind::format, "应为 0、1 或 2"},
         {document(R"([{"name":"K0","chosen":0,"alternatives":[)" + good +

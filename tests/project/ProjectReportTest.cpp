@@ -1,7 +1,11 @@
 #include "project/ProjectReport.h"
 
+#include "project/Alternative2011.h"
+#include "report/FullReportHtml.h"
 #include "report/InlineMarkup.h"
 #include "support/DesignCases.h"
+#include "support/Jtg2011Examples.h"
+#include "workbench/Jtg2011FullReport.h"
 #include "workbench/SurveyView.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +46,33 @@ TEST(ProjectReport, ShowsTheSurveyOnlyWhileTheInputHoldsTheNsAdoptedFromIt) {
     a.input.initialAxleLoads = "2100";
     report = projectFullReport(project, {});
     EXPECT_FALSE(holds(std::get<FullReport>(report), "解放CA10B"));
+}
+
+// A section whose chosen alternative is of the 2011 edition is written by that
+// edition's method, as the 2011 window writes the same inputs and range.
+TEST(ProjectReport, WritesA2011SectionAsThe2011ReportOfItsInputs) {
+    Project project;
+    project.cover.project = "某高速公路";
+    project.sections.push_back(newProjectSection("K0"));
+    project.sections[0].station = "K0+000～K2+000";
+    ProjectAlternative& a = project.sections[0].alternatives[0];
+    setAlternativeInput2011(a, support::exampleB2());
+    a.range = DesignRangeTexts{"0.24", "0.30", "0.02"};
+    auto written = projectFullReport(project, {});
+    ASSERT_TRUE(std::holds_alternative<FullReport>(written));
+    FullReport report = std::get<FullReport>(written);
+
+    jtg2011::FullReportRequest request{support::exampleB2(), a.range, project.cover, {}};
+    request.cover.section = project.sections[0].station;
+    FullReport expected =
+        jtg2011::buildFullReport(std::get<jtg2011::FullReportSource>(jtg2011::fullReportSource(request)));
+    ASSERT_LT(expected.blocks.size(), report.blocks.size());
+    report.blocks.erase(report.blocks.begin(),
+                        report.blocks.end() - static_cast<std::ptrdiff_t>(expected.blocks.size()));
+    expected.title = report.title;
+    expected.subtitle = report.subtitle;
+    expected.cover = report.cover;
+    EXPECT_EQ(formatFullReportHtml(report), formatFullReportHtml(expected));
 }
 
 }  // namespace

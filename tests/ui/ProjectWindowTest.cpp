@@ -5,10 +5,14 @@
 
 #include "datafile/DesignDataFile.h"
 #include "input/DesignFields.h"
+#include "jtg2011/InputFields.h"
+#include "project/Alternative2011.h"
 #include "project/ProjectComparison.h"
 #include "project/ProjectFile.h"
+#include "support/Jtg2011Examples.h"
 #include "ui/AxleLoadDialog.h"
 #include "ui/Form1.h"
+#include "ui/Jtg2011Window.h"
 #include "ui/ProjectController.h"
 #include "ui/ProjectPanel.h"
 #include "ui/RecentFiles.h"
@@ -135,6 +139,54 @@ private slots:
         QVERIFY(form->hasUnsavedChanges());
     }
 
+    // 保存到项目… of the 2011 window: a single design becomes a project with the
+    // 2011 design beside it; saving again after an edit updates that alternative.
+    void a2011DesignIsSavedIntoTheProjectAndOpensAgain() {
+        const std::string file = path("单个.hd1");
+        writeDesignDataFile(file, startupDesignInput());
+        form->openFile(file);
+        form->findChild<QAction*>(QStringLiteral("jtg2011Command"))->trigger();
+        auto* window = &form->project().window2011();
+        QVERIFY(window && window->isVisible());
+        window->setInput(support::exampleB1());
+        window->setRange({"0.22", "0.30", "0.01"});
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("saveToProject")), Qt::LeftButton);
+        QVERIFY(form->project().active());
+        QVERIFY(panel() && panel()->isVisible());
+        Project project = form->project().project();
+        QCOMPARE(project.sections[0].alternatives.size(), std::size_t{2});
+        const ProjectAlternative& saved = project.sections[0].alternatives[1];
+        QCOMPARE(saved.edition, DesignEdition::jtg2011);
+        QCOMPARE(alternativeInput2011(saved), support::exampleB1());
+        QCOMPARE(saved.inputs2011.size(), jtg2011::inputFields().size());
+        QCOMPARE(saved.range->from, std::string("0.22"));
+        QCOMPARE(readDesignInput(*form), startupDesignInput());
+        // The comparison shows its row as the core computes it.
+        const QTableWidget* table = panel()->comparisonTable();
+        const ComparisonRow row = compareProject(project).rows[1];
+        const int verdict = static_cast<int>(ComparisonColumn::verdict);
+        QCOMPARE(table->item(1, verdict)->text(), qs(row.cells[static_cast<std::size_t>(ComparisonColumn::verdict)]));
+
+        window->setInput([] {
+            jtg2011::DesignInput thicker = support::exampleB1();
+            thicker.slabThickness = "0.25";
+            return thicker;
+        }());
+        window->saveToProject();
+        project = form->project().project();
+        QCOMPARE(project.sections[0].alternatives.size(), std::size_t{2});
+        QCOMPARE(alternativeInput2011(project.sections[0].alternatives[1]).slabThickness, std::string("0.25"));
+        QVERIFY(form->hasUnsavedChanges());
+
+        // Chosen in the panel, it opens in the 2011 window as it was saved.
+        window->setInput(support::exampleB2());
+        panel()->tree()->setCurrentItem(panel()->tree()->topLevelItem(0)->child(1));
+        QCOMPARE(window->input().slabThickness, std::string("0.25"));
+        QCOMPARE(window->range().to, std::string("0.30"));
+        QVERIFY(form->project().saveTo(path("带2011.kvproj")));
+        QCOMPARE(readProjectFile(path("带2011.kvproj")), form->project().project());
+    }
+
     // What the form cannot hold is never loaded into it, half or whole.
     void anAlternativeTheFormCannotHoldStaysOutOfIt() {
         Project project = roadProject();
@@ -144,9 +196,13 @@ private slots:
         writeProjectFile(path("2011.kvproj"), project);
         project = readProjectFile(path("2011.kvproj"));  // as the file keeps it
         form->openFile(path("2011.kvproj"));
-        dialogs.expectMessage();
+        // The 2011 alternative opens in the 2011 window; the form keeps its own.
+        const std::size_t messages = dialogs.shown().size();
         panel()->tree()->setCurrentItem(panel()->tree()->topLevelItem(1)->child(0));
-        QVERIFY(dialogs.shown().back().text.find("JTG D40-2011") != std::string::npos);
+        QCOMPARE(dialogs.shown().size(), messages);
+        auto* window = &form->project().window2011();
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(window->input().slabThickness, std::string("0.24"));
         QCOMPARE(box("Txtlumian(1)")->text(), QStringLiteral("2400"));
         dialogs.expectMessage();
         panel()->tree()->setCurrentItem(panel()->tree()->topLevelItem(1)->child(1));

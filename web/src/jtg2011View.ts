@@ -2,7 +2,7 @@
 // in the engine's groups, each coefficient's tip naming where the standard
 // gives it, a box the check cannot take marked; beside it the live check with
 // both limit states and the thickness design, as the window shows them.
-import type { Engine, Jtg2011CheckView, Jtg2011DesignView, Jtg2011Input } from "./engine";
+import type { DesignRangeTexts, Engine, Jtg2011CheckView, Jtg2011DesignView, Jtg2011Input } from "./engine";
 import { button, group } from "./dom";
 import { rangeBox } from "./designView";
 import { paintChart } from "./chartPainter";
@@ -24,6 +24,8 @@ export class Jtg2011View {
   private readonly body: HTMLTableSectionElement;
   private readonly adopt: HTMLButtonElement;
   private readonly chart: HTMLElement;
+  private readonly saveToProject: HTMLButtonElement;
+  private save: (() => void) | null = null;
   private design: Jtg2011DesignView | null = null;
   private selected = "";
 
@@ -131,6 +133,9 @@ export class Jtg2011View {
       );
     });
     report.title = "按 JTG D40-2011 的方法：封面、各步计算、两种极限状态、板厚设计表与图，Word 文档";
+    this.saveToProject = button(buttons, "saveToProject", "保存到项目…", () => this.save?.());
+    this.saveToProject.title = "将这一设计作为按 JTG D40-2011 计算的方案保存到项目的当前路段";
+    this.saveToProject.hidden = true;
     this.chart = Object.assign(document.createElement("div"), { className: "chart" });
     this.chart.dataset.field = "designChart";
     design.append(range, this.designError, this.summary, scroller, buttons);
@@ -157,6 +162,23 @@ export class Jtg2011View {
       if (editor && value !== undefined) editor.value = value;
     }
     this.refresh();
+  }
+
+  // The design's range as typed.
+  designRange(): DesignRangeTexts {
+    const [from, to, step] = this.range.map((box) => box.value);
+    return { from, to, step };
+  }
+
+  setDesignRange(range: DesignRangeTexts): void {
+    [this.range[0].value, this.range[1].value, this.range[2].value] = [range.from, range.to, range.step];
+    this.refreshDesign();
+  }
+
+  // 保存到项目…: shown once a project takes the view's design.
+  onSaveToProject(save: () => void): void {
+    this.save = save;
+    this.saveToProject.hidden = false;
   }
 
   private refresh(): void {
@@ -232,7 +254,8 @@ export class Jtg2011View {
 // The page's two views, the 2002 form's and this one, chosen by a switch above
 // them; this one is built when it is first shown, and the 2002 view's
 // shortcuts rest while it is.
-export function addEditionSwitch(app: HTMLElement, createView: () => Jtg2011View): void {
+// Returns what shows the 2011 view and gives it.
+export function addEditionSwitch(app: HTMLElement, createView: () => Jtg2011View): () => Jtg2011View {
   const nav = Object.assign(document.createElement("nav"), { className: "edition-switch" });
   const views: [string, string][] = [
     ["2002", "JTG D40-2002 验算"],
@@ -251,4 +274,8 @@ export function addEditionSwitch(app: HTMLElement, createView: () => Jtg2011View
   for (const [edition, caption] of views) button(nav, `edition${edition}`, caption, () => show(edition));
   app.before(nav);
   show("2002");
+  return () => {
+    show("2011");
+    return view!;
+  };
 }

@@ -232,7 +232,12 @@ async function start(): Promise<void> {
   });
 
   document.getElementById("app")!.replaceChildren(projects.element, form.element, check.element, design.element, survey.element);
-  addEditionSwitch(document.getElementById("app")!, () => new Jtg2011View(engine));
+  const show2011 = addEditionSwitch(document.getElementById("app")!, () => {
+    const view = new Jtg2011View(engine);
+    view.onSaveToProject(() => projects.saveFrom2011(view));
+    return view;
+  });
+  projects.open2011With(show2011);
   refresh();
   document.body.dataset.ready = String(performance.now());
 

@@ -7,6 +7,7 @@
 // a second section or alternative.
 import type { DesignInput, Engine, Project, ProjectAlternative, ProjectComparison, ProjectSection } from "./engine";
 import type { DesignView } from "./designView";
+import type { Jtg2011View } from "./jtg2011View";
 import type { DesignForm } from "./form";
 import type { SurveyView } from "./surveyView";
 import { button, formDialog } from "./dom";
@@ -69,6 +70,9 @@ export class ProjectPanel {
   private active = false;
   private savedText = ""; // the project file as last opened or saved
   private changed = () => {};
+  private show2011: (() => Jtg2011View) | null = null;
+  // The 2011 alternative the 2011 view opened, by place and name.
+  private in2011View: { section: number; alternative: number; name: string } | null = null;
   private readonly tree: HTMLUListElement;
   private readonly comparison: HTMLTableElement;
 
@@ -111,6 +115,28 @@ export class ProjectPanel {
   // Told after each change of the project, for the title and the storage.
   onChange(changed: () => void): void {
     this.changed = changed;
+  }
+
+  // What shows the 2011 view, for the 2011 alternatives chosen here.
+  open2011With(show: () => Jtg2011View): void {
+    this.show2011 = show;
+  }
+
+  // 保存到项目… of the 2011 view: its design into the 2011 alternative it
+  // opened, else as a new alternative of edition 2011 of the current section.
+  saveFrom2011(view: Jtg2011View): void {
+    this.storeCurrent();
+    const opened = this.in2011View;
+    let target = opened && this.project.sections[opened.section]?.alternatives[opened.alternative];
+    if (!target || target.edition !== 2011 || target.name !== opened!.name) {
+      const section = this.project.sections[this.current.section];
+      target = { ...this.alternative(freshName(section.alternatives, "方案"), this.engine.startupInput()), edition: 2011 };
+      section.alternatives.push(target);
+      this.in2011View = { section: this.current.section, alternative: section.alternatives.length - 1, name: target.name };
+    }
+    target.inputs2011 = { ...view.input() };
+    target.range = view.designRange();
+    this.becomeProject();
   }
 
   isActive(): boolean {
@@ -264,7 +290,16 @@ export class ProjectPanel {
     if (place.alternative === null) return this.render();
     if (place.section === this.current.section && place.alternative === this.current.alternative) return this.render();
     const section = this.project.sections[place.section];
-    const why = this.engine.alternativeNotInForm(section, section.alternatives[place.alternative]);
+    const alternative = section.alternatives[place.alternative];
+    // The form holds a 2002 design: a 2011 one opens in the 2011 view, and the form keeps its own.
+    if (alternative.edition === 2011 && this.show2011) {
+      const view = this.show2011();
+      view.setInput(alternative.inputs2011);
+      view.setDesignRange(alternative.range ?? this.engine.defaultRange);
+      this.in2011View = { section: place.section, alternative: place.alternative, name: alternative.name };
+      return this.render();
+    }
+    const why = this.engine.alternativeNotInForm(section, alternative);
     if (why) {
       this.render();
       return void showMessage({ boxText: why, boxTitle: "项目" });

@@ -6,7 +6,7 @@ import { readFile } from "node:fs/promises";
 import { after, before, test } from "node:test";
 import { launchBrowser, openPage } from "./browser.mjs";
 import { runChecker, setOptions } from "./checker.mjs";
-import { downloads, formInput, fullReportWith, random, scratchFile, typeInto } from "./pageDriver.mjs";
+import { downloads, fill2011, formInput, fullReportWith, random, scratchFile, typeInto } from "./pageDriver.mjs";
 
 let browser;
 before(async () => (browser = await launchBrowser()));
@@ -20,17 +20,6 @@ async function withPage(run) {
     await page.close();
   }
   assert.deepEqual(problems, []);
-}
-
-// Sets the 2011 view's boxes as the user's last keystroke leaves them.
-function fill2011(page, input) {
-  return page.evaluate((values) => {
-    for (const [key, value] of Object.entries(values)) {
-      const element = document.querySelector(`.jtg2011-form [name="${key}"]`);
-      element.value = value;
-      element.dispatchEvent(new Event(element.tagName === "SELECT" ? "change" : "input", { bubbles: true }));
-    }
-  }, input);
 }
 
 // What the view shows: each value on screen under its key, the verdicts, the

@@ -210,3 +210,14 @@ export function fullReportWith(page, files, command, cover, said = "完整计算
     if (message.text !== said) throw new Error(`unexpected message: ${message.text}`);
   });
 }
+
+// Sets the 2011 view's boxes as the user's last keystroke leaves them.
+export function fill2011(page, input) {
+  return page.evaluate((values) => {
+    for (const [key, value] of Object.entries(values)) {
+      const element = document.querySelector(`.jtg2011-view [name="${key}"]`);
+      element.value = value;
+      element.dispatchEvent(new Event(element.tagName === "SELECT" ? "change" : "input", { bubbles: true }));
+    }
+  }, input);
+}

@@ -8,7 +8,16 @@ import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { launchBrowser, withFreshPage } from "./browser.mjs";
 import { checkerJson, runChecker } from "./checker.mjs";
-import { downloads, formInput, pickFileFor, savedFiles, scratchFile, stubSavePicker, takeMessage } from "./pageDriver.mjs";
+import {
+  downloads,
+  fill2011,
+  formInput,
+  pickFileFor,
+  savedFiles,
+  scratchFile,
+  stubSavePicker,
+  takeMessage,
+} from "./pageDriver.mjs";
 
 let browser;
 let folder;
@@ -156,5 +165,64 @@ test("an alternative the form cannot hold stays out of it, with the window's rea
     await page.click('.project-tree .alternative[data-section="1"] .name');
     const message = await takeMessage(page);
     assert.match(message.text, /“五级公路”，不是窗体列表中的项/);
+    assert.equal((await formInput(page)).initialAxleLoads, "2400");
+  }));
+
+// The single-layer worked example of the 2011 method, as an engineer types it.
+const example2011 = {
+  slabModel: "single",
+  slabThickness: "0.23",
+  slabLength: "4.5",
+  concreteModulus: "29000",
+  concretePoisson: "0.15",
+  flexuralStrength: "4.5",
+  thermalExpansion: "1e-5",
+  temperatureGradient: "86",
+  subgradeModulus: "40",
+  granularLayers: "0.20:300",
+  heaviestAxleLoad: "150",
+  cumulativeAxleLoads: "2.8e4",
+  fatigueExponent: "0.057",
+  jointReduction: "1.00",
+  combinedCoefficient: "1.00",
+  reliabilityCoefficient: "1.04",
+  tempRegressionA: "0.841",
+  tempRegressionB: "1.323",
+  tempRegressionC: "0.058",
+};
+
+test("a 2011 design saves into the project as an alternative of that edition, and opens again in the 2011 view", () =>
+  withPage(async (page) => {
+    await openProject(page, projectFile);
+    await page.click('[name="edition2011"]');
+    await fill2011(page, { ...example2011, designFrom: "0.20", designTo: "0.26" });
+    await page.click('.jtg2011-view [name="saveToProject"]');
+    await page.waitForFunction(() => document.querySelectorAll('.project-tree .alternative[data-section="0"]').length === 2);
+    // Saved again after an edit, it is the same alternative.
+    await fill2011(page, { slabThickness: "0.24" });
+    await page.click('.jtg2011-view [name="saveToProject"]');
+    // The panel is the 2002 view's.
+    await page.click('[name="edition2002"]');
+    await stubSavePicker(page, "带2011.kvproj");
+    await page.click('[name="saveProject"]');
+    await page.waitForFunction(() => window.savedFiles.length === 1);
+    const [saved] = await savedFiles(page);
+    const path = await scratchFile("带2011.kvproj", saved.bytes);
+    const answer = checkerJson(["--project", path, "--json"]);
+    const alternatives = answer.sections[0].alternatives;
+    assert.equal(alternatives.length, 2);
+    assert.equal(alternatives[1].edition, 2011);
+    const typed = { ...example2011, slabThickness: "0.24" };
+    const single = checkerJson(["--edition", "2011", "--json", ...Object.entries(typed).flatMap(([k, v]) => ["--set", `${k}=${v}`])]);
+    assert.deepEqual(alternatives[1].input, single.input);
+    assert.deepEqual(alternatives[1].result, single.result);
+    assert.equal(alternatives[1].design.to, "0.26");
+    // The panel's comparison is the checker's, the 2011 row included.
+    const expected = parseCsv(runChecker(["--project", path, "--csv"]).toString("utf8").replace(/^\uFEFF/, ""));
+    assert.deepEqual(await shownComparison(page), expected);
+    // Chosen in the panel, it opens in the 2011 view as saved, the form keeping its own.
+    await fill2011(page, { slabThickness: "0.30" });
+    await page.click('.project-tree .alternative[data-section="0"][data-alternative="1"] .name');
+    await page.waitForFunction(() => document.querySelector('.jtg2011-view [name="slabThickness"]').value === "0.24");
     assert.equal((await formInput(page)).initialAxleLoads, "2400");
   }));
