@@ -7,6 +7,7 @@
 #include "calc/CalculateDesign.h"
 #include "input/DesignFields.h"
 #include "pdf/FullReportPdf.h"
+#include "report/DocumentWriter.h"
 #include "report/FullReportContent.h"
 #include "report/FullReportRtf.h"
 #include "report/InlineMarkup.h"
@@ -103,6 +104,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The cover and the footer alone: the sections are the same for every input.
     report.blocks.clear();
-    if (!formatFullReportPdf(report).starts_with("%PDF-")) std::abort();
+    try {
+        if (!formatFullReportPdf(report).starts_with("%PDF-")) std::abort();
+    } catch (const DocumentWriterError&) {
+        // A character no installed font draws (a private-use one, say) is
+        // refused with what to install: the report's own answer, not a fault.
+    }
     return 0;
 }

@@ -35,6 +35,7 @@ namespace korvane {
 namespace {
 
 constexpr std::string_view projectTitle = "项目";
+constexpr std::string_view noneLeftInForm = "删除后项目中没有窗体能编辑的 JTG D40-2002 方案，未删除。";
 constexpr std::string_view openProjectTitle = "打开项目...";
 constexpr std::string_view saveProjectTitle = "储存项目为...";
 constexpr std::string_view projectFilter = "项目文件(*.kvproj)|*.kvproj";
@@ -411,6 +412,29 @@ void ProjectController::copySelected() {
     showProject();
 }
 
+namespace {
+
+// The place nearest `wanted` whose alternative the form can hold: its own
+// section from that alternative on, then back, then the other sections.
+std::optional<ProjectPlace> formPlaceNear(const Project& project, ProjectPlace wanted) {
+    auto holdable = [&](std::size_t s, std::size_t a) {
+        return !whyNotInForm(project.sections[s], project.sections[s].alternatives[a]);
+    };
+    const std::size_t count = project.sections.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t s = (wanted.section + k) % count;
+        const std::size_t n = project.sections[s].alternatives.size();
+        const std::size_t first = k == 0 ? std::min(wanted.alternative.value_or(0), n - 1) : 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t a = (first + i) % n;
+            if (holdable(s, a)) return ProjectPlace{s, a};
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 void ProjectController::removeSelected() {
     storeCurrent();
     const ProjectPlace place = panel_ ? panel_->selected() : current_;
@@ -419,14 +443,24 @@ void ProjectController::removeSelected() {
             dialogs_.showMessage("项目至少要有一个路段。", std::string(projectTitle));
             return;
         }
-        project_.sections.erase(project_.sections.begin() + static_cast<std::ptrdiff_t>(place.section));
+        Project left = project_;
+        left.sections.erase(left.sections.begin() + static_cast<std::ptrdiff_t>(place.section));
+        std::optional<ProjectPlace> next = current_;
         if (current_.section == place.section) {
-            const std::size_t s = std::min(place.section, project_.sections.size() - 1);
-            current_ = {s, project_.sections[s].chosen};
-            loadCurrent();
+            const std::size_t s = std::min(place.section, left.sections.size() - 1);
+            next = formPlaceNear(left, {s, left.sections[s].chosen});
         } else if (current_.section > place.section) {
-            --current_.section;
+            --next->section;
         }
+        // The form always holds one of the project's 2002 alternatives.
+        if (!next) {
+            dialogs_.showMessage(std::string(noneLeftInForm), std::string(projectTitle));
+            return;
+        }
+        project_ = std::move(left);
+        const bool reload = current_.section == place.section;
+        current_ = *next;
+        if (reload) loadCurrent();
     } else {
         ProjectSection& section = project_.sections[place.section];
         if (section.alternatives.size() == 1) {
@@ -434,19 +468,27 @@ void ProjectController::removeSelected() {
             return;
         }
         const std::size_t a = *place.alternative;
-        section.alternatives.erase(section.alternatives.begin() + static_cast<std::ptrdiff_t>(a));
-        if (section.chosen == a)
-            section.chosen = 0;
-        else if (section.chosen > a)
-            --section.chosen;
-        if (current_.section == place.section) {
-            if (*current_.alternative == a) {
-                current_.alternative = std::min(a, section.alternatives.size() - 1);
-                loadCurrent();
-            } else if (*current_.alternative > a) {
-                --*current_.alternative;
-            }
+        Project left = project_;
+        ProjectSection& shorter = left.sections[place.section];
+        shorter.alternatives.erase(shorter.alternatives.begin() + static_cast<std::ptrdiff_t>(a));
+        if (shorter.chosen == a)
+            shorter.chosen = 0;
+        else if (shorter.chosen > a)
+            --shorter.chosen;
+        std::optional<ProjectPlace> next = current_;
+        const bool reload = current_.section == place.section && *current_.alternative == a;
+        if (reload) {
+            next = formPlaceNear(left, {place.section, std::min(a, shorter.alternatives.size() - 1)});
+        } else if (current_.section == place.section && *current_.alternative > a) {
+            --*next->alternative;
         }
+        if (!next) {
+            dialogs_.showMessage(std::string(noneLeftInForm), std::string(projectTitle));
+            return;
+        }
+        project_ = std::move(left);
+        current_ = *next;
+        if (reload) loadCurrent();
     }
     becomeProject();
     form_.updateTitle();

@@ -214,6 +214,28 @@ private slots:
         QCOMPARE(readProjectFile(path("2011.kvproj")), project);
     }
 
+    // Removing the alternative in the form loads the nearest one the form can
+    // hold, never a 2011 one; the last 2002 alternative is not removed.
+    void aRemovalLeavesTheFormWithA2002Alternative() {
+        Project project = roadProject();
+        project.sections[1].alternatives[0].edition = DesignEdition::jtg2011;
+        project.sections[1].alternatives[0].inputs2011 = {{"slabThickness", "0.24"}};
+        writeProjectFile(path("混合.kvproj"), project);
+        form->openFile(path("混合.kvproj"));
+        QTreeWidget* tree = panel()->tree();
+        tree->setCurrentItem(tree->topLevelItem(1)->child(1));
+        QCOMPARE(slab(), QStringLiteral("0.26"));
+        form->project().removeSelected();
+        QCOMPARE(form->project().current(), (ProjectPlace{0, 0}));
+        QCOMPARE(box("Txtlumian(1)")->text(), QStringLiteral("2400"));
+        QCOMPARE(form->project().project().sections[1].alternatives.size(), std::size_t{1});
+        dialogs.expectMessage();
+        tree->setCurrentItem(tree->topLevelItem(0));
+        form->project().removeSelected();
+        QVERIFY(dialogs.shown().back().text.find("未删除") != std::string::npos);
+        QCOMPARE(form->project().project().sections.size(), std::size_t{2});
+    }
+
     void editsGoBackIntoTheirAlternative() {
         form->openFile(saved("道路.kvproj"));
         QTreeWidget* tree = panel()->tree();
