@@ -52,12 +52,12 @@ DesignResult calculateThicknessIndependent(const DesignInput& input) {
     return result;
 }
 
-DesignResult calculateAtThickness(const DesignInput& input, DesignResult result) {
-    computeStiffnessRadius(input, result);
-    computeLoadFatigueStress(input, result);
-    computeTemperatureFatigueStress(input, result);
-    checkCombinedStress(result);
-    return result;
+DesignResult calculateAtThickness(const DesignInput& input, DesignResult independent) {
+    computeStiffnessRadius(input, independent);
+    computeLoadFatigueStress(input, independent);
+    computeTemperatureFatigueStress(input, independent);
+    checkCombinedStress(independent);
+    return independent;
 }
 
 const StageInfo* findStage(std::string_view operation) {
