@@ -2,6 +2,7 @@
 
 #include "calc/CalculationError.h"
 #include "calc/PlausibilityWarnings.h"
+#include "cli/ExitStatus.h"
 #include "input/DesignInput.h"
 
 #include <string>
@@ -25,6 +26,16 @@ void appendWarningsJson(std::string& out, const std::vector<PlausibilityWarning>
 void appendCalculationErrorJson(std::string& out, const CalculationError& error);
 
 enum class CheckOutcome { adequate, inadequate, calculationError };
+
+// The checker's exit status for a check's outcome.
+inline int exitCode(CheckOutcome outcome) {
+    switch (outcome) {
+    case CheckOutcome::adequate: return exitAdequate;
+    case CheckOutcome::inadequate: return exitInadequate;
+    case CheckOutcome::calculationError: break;
+    }
+    return exitError;
+}
 
 // {"input": {FIELD: TEXT, ..., "steelFibre": 0}, "result": {FIELD: RENDERED, ...}}, with
 // "warnings": [{"subject", "message", "alwaysWarns"}, ...] after "result" when there are any,

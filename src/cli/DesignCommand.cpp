@@ -4,6 +4,7 @@
 #include "cli/ArgumentText.h"
 #include "cli/CheckerJson.h"
 #include "cli/CheckerText.h"
+#include "cli/DesignJson.h"
 #include "cli/ExitStatus.h"
 #include "cli/OutputPath.h"
 #include "cli/ReportOutput.h"
@@ -61,19 +62,6 @@ std::string conclusion(const ThicknessDesign& design) {
     return outcome(design) + '\n' + visibleText(bxAssumption(design));
 }
 
-// Reports a failed save; true when the file was written.
-bool save(std::string_view what, const std::string& path, std::string_view contents, std::ostream& progress,
-          std::ostream& err) {
-    try {
-        saveCheckerOutput(path, contents);
-    } catch (const FileSaveError& error) {
-        err << "korvane-check：" << what << "未能保存：" << visibleText(error.what()) << '\n';
-        return false;
-    }
-    if (!isStandardOutput(path)) progress << what << "已保存到“" << shownPath(path) << "”。\n";
-    return true;
-}
-
 }  // namespace
 
 std::string describeDesign(const ThicknessDesign& design, const std::string& step) {
@@ -128,12 +116,7 @@ void appendDesignJson(std::string& out, const DesignRequest& request, const Desi
                       const ThicknessDesign& design) {
     out += "{\"input\":";
     appendInputJson(out, input);
-    out += ",\"design\":{\"from\":";
-    appendJsonString(out, request.range.from);
-    out += ",\"to\":";
-    appendJsonString(out, request.range.to);
-    out += ",\"step\":";
-    appendJsonString(out, request.range.step);
+    appendDesignRangeJson(out, request.range);
     out += ",\"bxReadings\":[";
     const std::vector<BxReadingText> readings = design.bxReadings.texts();
     for (std::size_t i = 0; i < readings.size(); ++i) {
@@ -143,48 +126,33 @@ void appendDesignJson(std::string& out, const DesignRequest& request, const Desi
         appendJsonString(out, readings[i].tempStressCoefficient);
         out += '}';
     }
-    out += "],\"rows\":[";
-    for (std::size_t i = 0; i < design.rows.size(); ++i) {
-        const ThicknessRow& row = design.rows[i];
-        if (i) out += ',';
-        out += "{\"slabThickness\":";
-        appendJsonString(out, row.slabThickness);
+    out += ']';
+    appendDesignRowsJson(out, design, [&](const ThicknessRow& row) {
         out += ",\"tempStressCoefficient\":";
         appendJsonString(out, row.bx.text);
         out += ",\"bxSource\":";
         appendJsonString(out, bxSourceName(row.bx.source));
-        if (const ThicknessCheck* c = row.check()) {
-            out += ",\"lOverR\":";
-            if (c->lOverR) {
-                appendJsonString(out, lOverRText(*c));
-            } else {
-                out += "null";
-            }
-            out += ",\"result\":{\"sigmaPr\":";
-            appendJsonString(out, formatNumber(c->sigmaPr));
-            out += ",\"sigmaTr\":";
-            appendJsonString(out, formatNumber(c->sigmaTr));
-            out += ",\"combinedStress\":";
-            appendJsonString(out, formatNumber(c->combinedStress));
-            out += ",\"fr\":";
-            appendJsonString(out, formatNumber(c->fr));
-            out += ",\"thicknessAdequate\":";
-            out += c->thicknessAdequate ? "true" : "false";
-            out += '}';
-            if (row.outsideMethod) out += ",\"outsideMethod\":true";
+        const ThicknessCheck* c = row.check();
+        if (!c) return;
+        out += ",\"lOverR\":";
+        if (c->lOverR) {
+            appendJsonString(out, lOverRText(*c));
         } else {
-            out += ",\"error\":";
-            appendCalculationErrorJson(out, *row.error());
+            out += "null";
         }
+        out += ",\"result\":{\"sigmaPr\":";
+        appendJsonString(out, formatNumber(c->sigmaPr));
+        out += ",\"sigmaTr\":";
+        appendJsonString(out, formatNumber(c->sigmaTr));
+        out += ",\"combinedStress\":";
+        appendJsonString(out, formatNumber(c->combinedStress));
+        out += ",\"fr\":";
+        appendJsonString(out, formatNumber(c->fr));
+        out += ",\"thicknessAdequate\":";
+        out += c->thicknessAdequate ? "true" : "false";
         out += '}';
-    }
-    out += "],\"thinnestAdequate\":";
-    if (design.thinnestAdequate) {
-        appendJsonString(out, design.rows[*design.thinnestAdequate].slabThickness);
-    } else {
-        out += "null";
-    }
-    out += "}}";
+    });
+    out += '}';
 }
 
 int runDesign(const DesignRequest& request, const DesignInput& input, std::ostream& out, std::ostream& err) {
@@ -217,10 +185,11 @@ int runDesign(const DesignRequest& request, const DesignInput& input, std::ostre
 
     bool saved = true;
     if (request.csvPath) {
-        saved &= save("设计表", *request.csvPath, formatThicknessTableCsv(design), progress, err);
+        saved &= saveNamedOutput("设计表", *request.csvPath, formatThicknessTableCsv(design), progress, err);
     }
     if (request.chartPath) {
-        saved &= save("设计图", *request.chartPath, renderThicknessChart(design, input.slabThickness), progress, err);
+        saved &= saveNamedOutput("设计图", *request.chartPath, renderThicknessChart(design, input.slabThickness),
+                                 progress, err);
     }
     if (request.report) {
         if (!design.thinnestAdequate) {

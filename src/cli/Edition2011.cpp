@@ -2,6 +2,7 @@
 
 #include "calc/CalculationError.h"
 #include "calc/ThicknessDesign.h"
+#include "cli/ArgumentCursor.h"
 #include "cli/ArgumentText.h"
 #include "cli/BatchLine.h"
 #include "cli/CheckerText.h"
@@ -52,19 +53,14 @@ struct Options2011 {
 
 Options2011 parseOptions2011(int argc, char** argv) {
     Options2011 options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        auto path = [&]() -> std::string {
-            if (i + 1 >= argc) throw UsageError(arg + " 需要一个参数");
-            return argv[++i];
-        };
-        auto text = [&] { return textArgument(arg, path()); };
+    for (ArgumentCursor args(argc, argv); args.next();) {
+        const std::string& arg = args.argument();
         if (arg == "--edition") {
-            ++i;
+            args.skipValue();
         } else if (arg.starts_with("--edition=")) {
             continue;
         } else if (arg == "--set") {
-            options.assignments.push_back(text());
+            options.assignments.push_back(args.text());
         } else if (arg.starts_with("--set=")) {
             options.assignments.push_back(textArgument("--set", arg.substr(6)));
         } else if (arg == "--json") {
@@ -79,13 +75,13 @@ Options2011 parseOptions2011(int argc, char** argv) {
             std::string& target = arg == "--from" ? options.range.from
                                   : arg == "--to" ? options.range.to
                                                   : options.range.step;
-            target = text();
+            target = args.text();
             options.designOptionGiven = true;
         } else if (arg == "--csv" || arg == "--chart") {
-            (arg == "--csv" ? options.csvPath : options.chartPath) = path();
+            (arg == "--csv" ? options.csvPath : options.chartPath) = args.path();
             options.designOptionGiven = true;
         } else if (arg == "--full-report") {
-            options.fullReport = FullReportRequest{path(), {}};
+            options.fullReport = FullReportRequest{args.path(), {}};
         } else if (arg == "--project-name" || arg == "--section" || arg == "--designer" || arg == "--checker" ||
                    arg == "--reviewer" || arg == "--date") {
             // --project names a project file; the cover's project name is --project-name.
@@ -95,7 +91,7 @@ Options2011 parseOptions2011(int argc, char** argv) {
                 if (key == f.key) field = &f;
             }
             std::string& target = options.cover.*(field ? field->member : &CoverBlock::date);
-            target = text();
+            target = args.text();
             if (!coverFieldFits(target)) throw UsageError(coverFieldCapText(arg + " "));
         } else if (arg == "--report" || arg.starts_with("--report=")) {
             throw UsageError("按 JTG D40-2011 的方法没有经典计算书（计算书.Doc），请用 --full-report 写出完整计算书");
@@ -138,15 +134,6 @@ void applyAssignment(jtg2011::DesignInput& input, std::string_view assignment) {
     input.*field->member = std::string(assignment.substr(equals + 1));
 }
 
-int exitCode(CheckOutcome outcome) {
-    switch (outcome) {
-    case CheckOutcome::adequate: return exitAdequate;
-    case CheckOutcome::inadequate: return exitInadequate;
-    case CheckOutcome::calculationError: break;
-    }
-    return exitError;
-}
-
 void printUsage2011() {
     std::cout << "用法：korvane-check --edition 2011 [--set KEY=VALUE …] [--json | --batch] [--design [--from H] "
                  "[--to H] [--step H] [--csv PATH] [--chart PATH.svg]] [--full-report PATH] [封面选项]\n\n";
@@ -160,14 +147,14 @@ std::string describeCheck(const jtg2011::DesignInput& input, const jtg2011::Chec
         if (!jtg2011::isRead(input, field) && field.requirement != jtg2011::Requirement::never) continue;
         if (field.domain == jtg2011::Domain::slabModel) continue;
         out += "  " + jtg2011::fieldCaption(field) + " = " + visibleText(input.*field.member);
-        if (!field.unit.empty()) out += " " + std::string(field.unit);
+        if (!field.unit.empty()) out.append(" ").append(field.unit);
         out += '\n';
     }
     if (!view.computed) return out + "计算未能完成：" + visibleText(view.error) + '\n';
     out += "结果：\n";
     for (const jtg2011::CheckValue& value : view.values) {
         out += "  " + value.caption + " = " + value.full;
-        if (!value.unit.empty()) out += " " + std::string(value.unit);
+        if (!value.unit.empty()) out.append(" ").append(value.unit);
         out += '\n';
     }
     out += view.traffic + '\n';
@@ -193,17 +180,6 @@ int runCheck2011(const Options2011& options, const jtg2011::DesignInput& input, 
     shown << describeCheck(input, view);
     if (!view.computed) return exitError;
     return view.adequate ? exitAdequate : exitInadequate;
-}
-
-bool save(std::string_view what, const std::string& path, std::string_view contents, std::ostream& progress) {
-    try {
-        saveCheckerOutput(path, contents);
-    } catch (const FileSaveError& error) {
-        std::cerr << "korvane-check：" << what << "未能保存：" << visibleText(error.what()) << '\n';
-        return false;
-    }
-    if (!isStandardOutput(path)) progress << what << "已保存到“" << shownPath(path) << "”。\n";
-    return true;
 }
 
 std::string describeDesign(const jtg2011::DesignView& view) {
@@ -244,10 +220,13 @@ int runDesign2011(const Options2011& options, const jtg2011::DesignInput& input,
         shown << describeDesign(view);
     }
     bool saved = true;
-    if (options.csvPath)
-        saved &= save("设计表", *options.csvPath, jtg2011::formatDesignTableCsv(view.design), progress);
+    if (options.csvPath) {
+        saved &= saveNamedOutput("设计表", *options.csvPath, jtg2011::formatDesignTableCsv(view.design), progress,
+                                 std::cerr);
+    }
     if (options.chartPath) {
-        saved &= save("设计图", *options.chartPath, renderChartSvg(jtg2011::designChartModel(view.design)), progress);
+        saved &= saveNamedOutput("设计图", *options.chartPath, renderChartSvg(jtg2011::designChartModel(view.design)),
+                                 progress, std::cerr);
     }
     const bool everyRowFailed = std::all_of(view.design.rows.begin(), view.design.rows.end(),
                                             [](const jtg2011::ThicknessRow& row) { return row.error() != nullptr; });
@@ -335,13 +314,12 @@ void writeEdition2011Usage(std::ostream& out) {
 
 std::optional<std::string> requestedEdition(int argc, char** argv) {
     std::optional<std::string> edition;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
+    for (ArgumentCursor args(argc, argv); args.next();) {
+        const std::string& arg = args.argument();
         if (arg == "--edition") {
-            if (i + 1 >= argc) throw UsageError("--edition 需要一个参数");
-            edition = argv[++i];
+            edition = args.path();
         } else if (arg.starts_with("--edition=")) {
-            edition = std::string(arg.substr(10));
+            edition = arg.substr(10);
         }
     }
     if (edition && *edition != "2002" && *edition != "2011") {

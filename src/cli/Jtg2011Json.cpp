@@ -1,5 +1,6 @@
 #include "cli/Jtg2011Json.h"
 
+#include "cli/DesignJson.h"
 #include "jtg2011/CalculateDesign.h"
 #include "jtg2011/InputFields.h"
 #include "jtg2011/PlausibilityWarnings.h"
@@ -77,35 +78,14 @@ CheckOutcome appendCheckJson2011(std::string& out, const jtg2011::DesignInput& i
 void appendDesignJson2011(std::string& out, const DesignRangeTexts& range, const jtg2011::DesignInput& input,
                           const jtg2011::ThicknessDesign& design) {
     appendInput(out, input);
-    out += ",\"design\":{\"from\":";
-    appendJsonString(out, range.from);
-    out += ",\"to\":";
-    appendJsonString(out, range.to);
-    out += ",\"step\":";
-    appendJsonString(out, range.step);
-    out += ",\"rows\":[";
-    for (std::size_t i = 0; i < design.rows.size(); ++i) {
-        const jtg2011::ThicknessRow& row = design.rows[i];
-        if (i) out += ',';
-        out += "{\"slabThickness\":";
-        appendJsonString(out, row.slabThickness);
+    appendDesignRangeJson(out, range);
+    appendDesignRowsJson(out, design, [&](const jtg2011::ThicknessRow& row) {
         if (const jtg2011::DesignResult* result = row.result()) {
             out += ",\"result\":";
             appendResult(out, *result);
-            if (row.outsideMethod) out += ",\"outsideMethod\":true";
-        } else {
-            out += ",\"error\":";
-            appendCalculationErrorJson(out, *row.error());
         }
-        out += '}';
-    }
-    out += "],\"thinnestAdequate\":";
-    if (design.thinnestAdequate) {
-        appendJsonString(out, design.rows[*design.thinnestAdequate].slabThickness);
-    } else {
-        out += "null";
-    }
-    out += "}}";
+    });
+    out += '}';
 }
 
 std::optional<std::string> batchLineEdition(std::string_view line) {

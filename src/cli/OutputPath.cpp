@@ -7,6 +7,7 @@
 #include "datafile/OutputFileSave.h"
 #include "fileio/FileReplacement.h"
 #include "fileio/SystemErrorReason.h"
+#include "text/Utf8Text.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -61,6 +62,18 @@ void saveCheckerOutput(const std::string& path, std::string_view contents) {
     if (!std::cout.flush()) {
         throw FileSaveError("无法写入标准输出：" + systemErrorReason(standardOutputFailure(), FileAccess::write));
     }
+}
+
+bool saveNamedOutput(std::string_view what, const std::string& path, std::string_view contents, std::ostream& progress,
+                     std::ostream& err) {
+    try {
+        saveCheckerOutput(path, contents);
+    } catch (const FileSaveError& error) {
+        err << "korvane-check：" << what << "未能保存：" << visibleText(error.what()) << '\n';
+        return false;
+    }
+    if (!isStandardOutput(path)) progress << what << "已保存到“" << shownPath(path) << "”。\n";
+    return true;
 }
 
 void refuseSharedOutputs(std::span<const NamedOutput> outputs) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +17,11 @@ bool isStandardOutput(const std::string& path);
 // Saves a table, chart or report under `path` (see saveOutputFile), or writes
 // it to standard output for such a path. Throws FileSaveError.
 void saveCheckerOutput(const std::string& path, std::string_view contents);
+
+// Saves `what` (设计表, 设计图, 比较表) so, and tells `progress` where it lies
+// or `err` why it could not be saved; true when it was.
+bool saveNamedOutput(std::string_view what, const std::string& path, std::string_view contents, std::ostream& progress,
+                     std::ostream& err);
 
 // An output the run was asked for: the option and the path given to it.
 struct NamedOutput {

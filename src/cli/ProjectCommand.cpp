@@ -1,6 +1,7 @@
 #include "cli/ProjectCommand.h"
 
 #include "calc/ThicknessDesign.h"
+#include "cli/ArgumentCursor.h"
 #include "cli/ArgumentText.h"
 #include "cli/CheckerJson.h"
 #include "cli/CheckerText.h"
@@ -277,17 +278,6 @@ bool writeProjectReport(const Project& project, const ProjectRequest& request, s
     return true;
 }
 
-bool save(const std::string& path, std::string_view contents, std::ostream& progress, std::ostream& err) {
-    try {
-        saveCheckerOutput(path, contents);
-    } catch (const FileSaveError& error) {
-        err << "korvane-check：比较表未能保存：" << visibleText(error.what()) << '\n';
-        return false;
-    }
-    if (!isStandardOutput(path)) progress << "比较表已保存到“" << shownPath(path) << "”。\n";
-    return true;
-}
-
 }  // namespace
 
 bool isProjectCommand(int argc, char** argv) {
@@ -300,44 +290,38 @@ bool isProjectCommand(int argc, char** argv) {
 ProjectRequest parseProjectRequest(int argc, char** argv) {
     ProjectRequest request;
     bool projectGiven = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        auto path = [&]() -> std::string {
-            if (i + 1 >= argc) throw UsageError(arg + " 需要一个参数");
-            return argv[++i];
-        };
-        auto text = [&] { return textArgument(arg, path()); };
+    for (ArgumentCursor args(argc, argv); args.next();) {
+        const std::string& arg = args.argument();
         if (arg == "--project") {
             if (projectGiven) throw UsageError("--project 只能给一次");
-            request.path = path();
+            request.path = args.path();
             projectGiven = true;
         } else if (arg == "--section") {
-            request.section = text();
+            request.section = args.text();
         } else if (arg == "--add-section") {
-            request.addSection = text();
+            request.addSection = args.text();
         } else if (arg == "--station") {
-            request.station = text();
+            request.station = args.text();
         } else if (arg == "--data-file") {
-            request.dataFile = path();
+            request.dataFile = args.path();
         } else if (arg == "--set") {
-            request.assignments.push_back(text());
+            request.assignments.push_back(args.text());
         } else if (arg.starts_with("--set=")) {
             request.assignments.push_back(textArgument("--set", arg.substr(6)));
         } else if (arg == "--remove-section") {
-            request.removeSection = text();
+            request.removeSection = args.text();
         } else if (arg == "--export-section") {
-            request.exportSection = text();
-            request.exportPath = path();
+            request.exportSection = args.text();
+            request.exportPath = args.path();
         } else if (arg == "--alternative") {
-            request.alternative = text();
+            request.alternative = args.text();
         } else if (arg == "--json") {
             request.json = true;
         } else if (arg == "--csv") {
             // The path is optional: without one the table goes to standard output.
-            const bool pathFollows = i + 1 < argc && (std::string_view(argv[i + 1]) == "-" || argv[i + 1][0] != '-');
-            request.csvPath = pathFollows ? std::string(argv[++i]) : std::string("-");
+            request.csvPath = args.optionalPath().value_or("-");
         } else if (arg == "--full-report") {
-            request.fullReportPath = path();
+            request.fullReportPath = args.path();
         } else {
             throw UsageError("参数“" + shownPath(arg) + "”不能与 --project 同用，请用 --help 查看用法");
         }
@@ -380,7 +364,8 @@ int runProjectCommand(const ProjectRequest& request, std::ostream& out, std::ost
         } else if (!request.csvPath || !isStandardOutput(*request.csvPath)) {
             shown << describeComparison(project, comparison);
         }
-        if (request.csvPath) written &= save(*request.csvPath, formatComparisonCsv(comparison), progress, err);
+        if (request.csvPath)
+            written &= saveNamedOutput("比较表", *request.csvPath, formatComparisonCsv(comparison), progress, err);
         if (request.fullReportPath) written &= writeProjectReport(project, request, only, progress, err);
         return written ? comparisonStatus(comparison) : exitError;
     } catch (const ProjectFileError& error) {

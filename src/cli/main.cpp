@@ -3,6 +3,7 @@
 #include "calc/CalculateDesign.h"
 #include "calc/CalculationErrorMessage.h"
 #include "calc/PlausibilityWarnings.h"
+#include "cli/ArgumentCursor.h"
 #include "cli/ArgumentText.h"
 #include "cli/AxleLoadOutput.h"
 #include "cli/BatchLine.h"
@@ -102,15 +103,6 @@ constexpr const char* usage = R"(用法：korvane-check [选项]
 输入项名称：
 )";
 
-int exitCode(CheckOutcome outcome) {
-    switch (outcome) {
-    case CheckOutcome::adequate: return exitAdequate;
-    case CheckOutcome::inadequate: return exitInadequate;
-    case CheckOutcome::calculationError: break;
-    }
-    return exitError;
-}
-
 struct Options {
     std::optional<std::string> dataFile;
     std::optional<std::string> writeDataFile;
@@ -132,20 +124,14 @@ struct Options {
 
 Options parseOptions(int argc, char** argv) {
     Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        // A path keeps its bytes, which name the file; a text is read in the locale's encoding.
-        auto path = [&]() -> std::string {
-            if (i + 1 >= argc) throw UsageError(arg + " 需要一个参数");
-            return argv[++i];
-        };
-        auto text = [&] { return textArgument(arg, path()); };
+    for (ArgumentCursor args(argc, argv); args.next();) {
+        const std::string& arg = args.argument();
         if (arg == "--set") {
-            options.assignments.push_back(text());
+            options.assignments.push_back(args.text());
         } else if (arg.starts_with("--set=")) {
             options.assignments.push_back(textArgument("--set", arg.substr(6)));
         } else if (arg == "--edition" || arg.starts_with("--edition=")) {
-            if (arg == "--edition") ++i;  // 2002: requestedEdition has read it
+            if (arg == "--edition") args.skipValue();  // 2002: requestedEdition has read it
         } else if (arg == "--json") {
             options.json = true;
         } else if (arg == "--batch") {
@@ -157,15 +143,12 @@ Options parseOptions(int argc, char** argv) {
         } else if (arg == "--report") {
             options.report = true;
             // The path is optional: a following data file or option is not it.
-            if (i + 1 < argc && (std::string_view(argv[i + 1]) == "-" || argv[i + 1][0] != '-') &&
-                !namesDataFile(argv[i + 1])) {
-                options.reportPath = argv[++i];
-            }
+            if (std::optional<std::string> path = args.optionalPath(namesDataFile)) options.reportPath = *path;
         } else if (arg.starts_with("--report=")) {
             options.report = true;
             options.reportPath = arg.substr(9);
         } else if (arg == "--full-report") {
-            options.fullReport = FullReportRequest{path(), {}};
+            options.fullReport = FullReportRequest{args.path(), {}};
         } else if (arg == "--project-name" || arg == "--section" || arg == "--designer" || arg == "--checker" ||
                    arg == "--reviewer" || arg == "--date") {
             CoverBlock& c = options.cover;
@@ -175,26 +158,26 @@ Options parseOptions(int argc, char** argv) {
                                   : arg == "--checker"    ? c.checker
                                   : arg == "--reviewer"   ? c.reviewer
                                                           : c.date;
-            target = text();
+            target = args.text();
             if (!coverFieldFits(target)) throw UsageError(coverFieldCapText(arg + " "));
         } else if (arg == "--axle-loads") {
-            options.axleLoads = path();
+            options.axleLoads = args.path();
         } else if (arg == "--write-data-file") {
-            options.writeDataFile = path();
+            options.writeDataFile = args.path();
         } else if (arg == "--design") {
             options.design = true;
         } else if (arg == "--bx") {
             std::optional<std::string>& readings = options.designRequest.bxReadings;
-            const std::string more = text();
+            const std::string more = args.text();
             readings = readings ? *readings + "," + more : more;
             options.designOptionGiven = true;
         } else if (arg == "--from" || arg == "--to" || arg == "--step") {
             DesignRequest& d = options.designRequest;
             std::string& target = arg == "--from" ? d.range.from : arg == "--to" ? d.range.to : d.range.step;
-            target = text();
+            target = args.text();
             options.designOptionGiven = true;
         } else if (arg == "--csv" || arg == "--chart") {
-            (arg == "--csv" ? options.designRequest.csvPath : options.designRequest.chartPath) = path();
+            (arg == "--csv" ? options.designRequest.csvPath : options.designRequest.chartPath) = args.path();
             options.designOptionGiven = true;
         } else if (!arg.starts_with("-") && !options.dataFile) {
             options.dataFile = arg;
