@@ -164,5 +164,36 @@ TEST(Jtg2011Chain, WarningsInformWithoutChangingTheVerdict) {
     EXPECT_TRUE(plausibilityWarnings(calculateDesign(support::exampleB1())).empty());
 }
 
+TEST(Jtg2011Chain, WarningsComeInputsFirstThenTheAxleLoadThenTheMethodsLimits) {
+    DesignInput input = support::exampleB1();
+    input.slabThickness = "0.52";
+    input.slabLength = "6.5";
+    input.subgradeModulus = "110";
+    input.heaviestAxleLoad = "90";
+    const DesignResult r = calculateDesign(input);
+    const auto warnings = plausibilityWarnings(r);
+    const struct {
+        std::string subject;
+        std::string message;
+        bool alwaysWarns;
+    } expected[] = {
+        {"slabThickness", "面层板厚度 hc 0.52 m 不在常用范围 0.12～0.5 m 内", false},
+        {"slabLength", "板长 L 6.5 m 不在常用范围 4～6 m 内", false},
+        {"subgradeModulus", "路基回弹模量 E0 110 MPa 不在常用范围 20～100 MPa 内", false},
+        {"heaviestAxleLoad", "最重轴载 Pm 90 kN 小于标准轴载 100 kN", false},
+        {"sigmaTr",
+         "温度疲劳应力 σtr 为负值（" + formatNumber(r.sigmaTr) + " MPa），已超出设计方法的适用范围，验算结论不可信",
+         true},
+    };
+    ASSERT_EQ(warnings.size(), std::size(expected));
+    for (std::size_t i = 0; i < warnings.size(); ++i) {
+        EXPECT_EQ(warnings[i].subject, expected[i].subject) << i;
+        EXPECT_EQ(warnings[i].message, expected[i].message) << i;
+        EXPECT_EQ(warnings[i].alwaysWarns, expected[i].alwaysWarns) << i;
+    }
+    EXPECT_TRUE(isOutsideMethod(r));
+    EXPECT_FALSE(isOutsideMethod(calculateDesign(support::exampleB1())));
+}
+
 }  // namespace
 }  // namespace korvane::jtg2011
