@@ -140,10 +140,9 @@ private:
     void panelEdited(PanelEdit edit);
     void updateHistoryCommands();
     std::string designStartPath() const;
-    // The complete report's request with the cover answered; nullopt when
-    // refused (and said so) or cancelled.
-    std::optional<FullReportRequest> askFullReportRequest();
-    std::optional<FullReport> buildFullReportFor(FullReportRequest request, const std::string& footerName);
+    // The complete report's request from the form: the inputs, with the design
+    // of the results view when it is open and the survey adopted.
+    FullReportRequest fullReportRequest();
     void reportWritten(const std::string& path);
     void createControls();
     void widenForChoices();

@@ -15,7 +15,6 @@
 #include "workbench/FullReportTexts.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace korvane {
@@ -25,7 +24,7 @@ constexpr std::string_view printTitle = "打印完整计算书";
 
 }  // namespace
 
-std::optional<FullReportRequest> Form1::askFullReportRequest() {
+FullReportRequest Form1::fullReportRequest() {
     FullReportRequest request;
     request.input = readDesignInput(*this);
     if (resultsView_ && resultsView_->isVisible()) {
@@ -33,26 +32,7 @@ std::optional<FullReportRequest> Form1::askFullReportRequest() {
         request.bxReadings = resultsView_->bxReadingRows();
     }
     if (axleLoadDialog_) request.survey = axleLoadDialog_->adopted();
-    // Asked before the cover: no cover is worth entering for inputs that do not compute.
-    if (auto refused = fullReportSource(request); std::holds_alternative<Message>(refused)) {
-        const Message& message = std::get<Message>(refused);
-        dialogs_.showMessage(message.text, message.title);
-        return std::nullopt;
-    }
-    const std::optional<CoverBlock> cover = askCover(dialogs_, cover_);
-    if (!cover) return std::nullopt;
-    request.cover = *cover;
     return request;
-}
-
-std::optional<FullReport> Form1::buildFullReportFor(FullReportRequest request, const std::string& footerName) {
-    request.footerName = footerName;
-    std::variant<FullReportSource, Message> source = fullReportSource(request);
-    if (const Message* refused = std::get_if<Message>(&source)) {
-        dialogs_.showMessage(refused->text, refused->title);
-        return std::nullopt;
-    }
-    return buildFullReport(std::get<FullReportSource>(source));
 }
 
 std::optional<std::string> Form1::chooseFullReportPath(const std::string& besideFile, const std::string& baseName) {
@@ -60,31 +40,18 @@ std::optional<std::string> Form1::chooseFullReportPath(const std::string& beside
 }
 
 void Form1::writeFullReport() {
-    std::optional<FullReportRequest> request = askFullReportRequest();
-    if (!request) return;
-
-    const std::optional<std::string> path = chooseFullReportPath(lastDataFile_, fullReportBaseName(lastDataFile_));
+    const std::optional<std::string> path = runFullReportCommand(dialogs_, lastDataFile_, fullReportRequest(), cover_);
     if (!path) return;
-
-    const std::optional<FullReport> report =
-        buildFullReportFor(*request, QFileInfo(QString::fromStdString(*path)).fileName().toStdString());
-    if (!report) return;
-    try {
-        korvane::writeFullReport(*path, *report);
-    } catch (const DocumentWriterError& error) {
-        dialogs_.showMessage(documentWriterErrorMessage(error), std::string(documentWriterErrorTitle));
-        return;
-    }
     reportWritten(*path);
     if (dialogs_.offerToOpen(fullReportWritten(*path), std::string(fullReportTitle))) openReport();
 }
 
 void Form1::printFullReport() {
-    std::optional<FullReportRequest> request = askFullReportRequest();
+    const std::optional<FullReportRequest> request = askFullReportRequest(dialogs_, fullReportRequest(), cover_);
     if (!request) return;
     // The name the print queue shows, and the report's footer.
     const std::string name = fullReportBaseName(lastDataFile_) + ".pdf";
-    const std::optional<FullReport> report = buildFullReportFor(*request, name);
+    const std::optional<FullReport> report = buildFullReportFor(dialogs_, *request, name);
     if (!report) return;
     std::string pdf;
     try {

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 
 namespace korvane {
@@ -27,35 +28,55 @@ std::optional<std::string> chooseFullReportPath(Dialogs& dialogs, const std::str
 // The name the report's footer gives its file.
 std::string footerNameOf(const std::string& path);
 
-// 完整计算书…: whether the inputs compute (no cover is worth entering for
-// inputs that do not), the cover, the file, then the report written as PDF
-// or Word by its name. `request` is either edition's, whose fullReportSource
-// and buildFullReport stand beside it.
+// The request with the cover answered, once its inputs compute (no cover is
+// worth entering for inputs that do not). `request` is either edition's, whose
+// fullReportSource and buildFullReport stand beside it. nullopt when refused
+// (and said so) or cancelled.
 template <class Request>
-void runFullReportCommand(Dialogs& dialogs, const std::string& dataFile, Request request, CoverBlock& keptCover) {
+std::optional<Request> askFullReportRequest(Dialogs& dialogs, Request request, CoverBlock& keptCover) {
     if (auto refused = fullReportSource(request); std::holds_alternative<Message>(refused)) {
         const Message& message = std::get<Message>(refused);
         dialogs.showMessage(message.text, message.title);
-        return;
+        return std::nullopt;
     }
     const std::optional<CoverBlock> cover = askCover(dialogs, keptCover);
-    if (!cover) return;
-    const std::optional<std::string> path = chooseFullReportPath(dialogs, dataFile, fullReportBaseName(dataFile));
-    if (!path) return;
+    if (!cover) return std::nullopt;
     request.cover = *cover;
-    request.footerName = footerNameOf(*path);
+    return request;
+}
+
+// The report of `request`, its footer naming `footerName`; nullopt when
+// refused (and said so).
+template <class Request>
+std::optional<FullReport> buildFullReportFor(Dialogs& dialogs, Request request, const std::string& footerName) {
+    request.footerName = footerName;
     auto source = fullReportSource(request);
     if (const Message* refused = std::get_if<Message>(&source)) {
         dialogs.showMessage(refused->text, refused->title);
-        return;
+        return std::nullopt;
     }
+    return buildFullReport(std::get<0>(source));
+}
+
+// 完整计算书…: the request with its cover, the file, then the report written
+// as PDF or Word by its name. The path written; nullopt when refused, failed
+// (and said so) or cancelled, the window then having nothing to add.
+template <class Request>
+std::optional<std::string> runFullReportCommand(Dialogs& dialogs, const std::string& dataFile, Request request,
+                                                CoverBlock& keptCover) {
+    const std::optional<Request> asked = askFullReportRequest(dialogs, std::move(request), keptCover);
+    if (!asked) return std::nullopt;
+    std::optional<std::string> path = chooseFullReportPath(dialogs, dataFile, fullReportBaseName(dataFile));
+    if (!path) return std::nullopt;
+    const std::optional<FullReport> report = buildFullReportFor(dialogs, *asked, footerNameOf(*path));
+    if (!report) return std::nullopt;
     try {
-        writeFullReport(*path, buildFullReport(std::get<0>(source)));
+        writeFullReport(*path, *report);
     } catch (const DocumentWriterError& error) {
         dialogs.showMessage(documentWriterErrorMessage(error), std::string(documentWriterErrorTitle));
-        return;
+        return std::nullopt;
     }
-    dialogs.showMessage(fullReportWritten(*path), std::string(fullReportTitle));
+    return path;
 }
 
 }  // namespace korvane

@@ -392,7 +392,9 @@ void Jtg2011Window::updateAdoption() {
 
 void Jtg2011Window::writeFullReport() {
     // Nothing of the 2011 check is saved yet: the report is named as for an unsaved design.
-    runFullReportCommand(dialogs_, {}, jtg2011::FullReportRequest{input(), range(), {}, {}}, cover_);
+    const std::optional<std::string> path =
+        runFullReportCommand(dialogs_, {}, jtg2011::FullReportRequest{input(), range(), {}, {}}, cover_);
+    if (path) dialogs_.showMessage(fullReportWritten(*path), std::string(fullReportTitle));
 }
 
 void Jtg2011Window::adoptThickness() {
