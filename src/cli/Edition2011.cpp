@@ -82,17 +82,8 @@ Options2011 parseOptions2011(int argc, char** argv) {
             options.designOptionGiven = true;
         } else if (arg == "--full-report") {
             options.fullReport = FullReportRequest{args.path(), {}};
-        } else if (arg == "--project-name" || arg == "--section" || arg == "--designer" || arg == "--checker" ||
-                   arg == "--reviewer" || arg == "--date") {
-            // --project names a project file; the cover's project name is --project-name.
-            const std::string key = arg == "--project-name" ? "project" : arg.substr(2);
-            const CoverField* field = nullptr;
-            for (const CoverField& f : coverBlockFields) {
-                if (key == f.key) field = &f;
-            }
-            std::string& target = options.cover.*(field ? field->member : &CoverBlock::date);
-            target = args.text();
-            if (!coverFieldFits(target)) throw UsageError(coverFieldCapText(arg + " "));
+        } else if (readCoverOption(args, options.cover)) {
+            // read into its field of the cover
         } else if (arg == "--report" || arg.starts_with("--report=")) {
             throw UsageError("按 JTG D40-2011 的方法没有经典计算书（计算书.Doc），请用 --full-report 写出完整计算书");
         } else if (arg == "--bx") {

@@ -149,17 +149,8 @@ Options parseOptions(int argc, char** argv) {
             options.reportPath = arg.substr(9);
         } else if (arg == "--full-report") {
             options.fullReport = FullReportRequest{args.path(), {}};
-        } else if (arg == "--project-name" || arg == "--section" || arg == "--designer" || arg == "--checker" ||
-                   arg == "--reviewer" || arg == "--date") {
-            CoverBlock& c = options.cover;
-            std::string& target = arg == "--project-name" ? c.project
-                                  : arg == "--section"    ? c.section
-                                  : arg == "--designer"   ? c.designer
-                                  : arg == "--checker"    ? c.checker
-                                  : arg == "--reviewer"   ? c.reviewer
-                                                          : c.date;
-            target = args.text();
-            if (!coverFieldFits(target)) throw UsageError(coverFieldCapText(arg + " "));
+        } else if (readCoverOption(args, options.cover)) {
+            // read into its field of the cover
         } else if (arg == "--axle-loads") {
             options.axleLoads = args.path();
         } else if (arg == "--write-data-file") {
