@@ -5,6 +5,7 @@
 #include "cli/ArgumentCursor.h"
 #include "cli/ArgumentText.h"
 #include "cli/BatchLine.h"
+#include "cli/CheckerOptions.h"
 #include "cli/CheckerText.h"
 #include "cli/ExitStatus.h"
 #include "cli/FieldSettings.h"
@@ -37,74 +38,24 @@ namespace korvane::cli {
 
 namespace {
 
-struct Options2011 {
-    std::vector<std::string> assignments;
-    bool json = false;
-    bool batch = false;
-    bool help = false;
-    bool design = false;
-    bool designOptionGiven = false;
-    DesignRangeTexts range = defaultDesignRange();
-    std::optional<std::string> csvPath;
-    std::optional<std::string> chartPath;
-    std::optional<FullReportRequest> fullReport;
-    CoverBlock cover;
-};
-
-Options2011 parseOptions2011(int argc, char** argv) {
-    Options2011 options;
+CheckerOptions parseOptions2011(int argc, char** argv) {
+    CheckerOptions options;
     for (ArgumentCursor args(argc, argv); args.next();) {
         const std::string& arg = args.argument();
-        if (arg == "--edition") {
-            args.skipValue();
-        } else if (arg.starts_with("--edition=")) {
-            continue;
-        } else if (arg == "--set") {
-            options.assignments.push_back(args.text());
-        } else if (arg.starts_with("--set=")) {
-            options.assignments.push_back(textArgument("--set", arg.substr(6)));
-        } else if (arg == "--json") {
-            options.json = true;
-        } else if (arg == "--batch") {
-            options.batch = true;
-        } else if (arg == "--help" || arg == "-h") {
-            options.help = true;
-        } else if (arg == "--design") {
-            options.design = true;
-        } else if (arg == "--from" || arg == "--to" || arg == "--step") {
-            std::string& target = arg == "--from" ? options.range.from
-                                  : arg == "--to" ? options.range.to
-                                                  : options.range.step;
-            target = args.text();
-            options.designOptionGiven = true;
-        } else if (arg == "--csv" || arg == "--chart") {
-            (arg == "--csv" ? options.csvPath : options.chartPath) = args.path();
-            options.designOptionGiven = true;
-        } else if (arg == "--full-report") {
-            options.fullReport = FullReportRequest{args.path(), {}};
-        } else if (readCoverOption(args, options.cover)) {
-            // read into its field of the cover
-        } else if (arg == "--report" || arg.starts_with("--report=")) {
+        if (readCheckerOption(args, options)) continue;
+        if (arg == "--report" || arg.starts_with("--report="))
             throw UsageError("按 JTG D40-2011 的方法没有经典计算书（计算书.Doc），请用 --full-report 写出完整计算书");
-        } else if (arg == "--bx") {
-            throw UsageError("按 JTG D40-2011 的方法设计板厚无需温度应力系数读数，--bx 只用于 2002 版");
-        } else {
-            throw UsageError("无法识别的参数“" + shownPath(arg) +
-                             "”（--edition 2011 不读 .hd1 数据文件和轴载表），"
-                             "请用 --help 查看用法");
-        }
+        if (arg == "--bx") throw UsageError("按 JTG D40-2011 的方法设计板厚无需温度应力系数读数，--bx 只用于 2002 版");
+        throw UsageError("无法识别的参数“" + shownPath(arg) +
+                         "”（--edition 2011 不读 .hd1 数据文件和轴载表），"
+                         "请用 --help 查看用法");
     }
     if (options.designOptionGiven && !options.design) {
         throw UsageError("--from、--to、--step、--csv 和 --chart 只用于 --design");
     }
     if (options.batch && options.design) throw UsageError("--design 不能与 --batch 同用");
     if (options.batch && options.fullReport) throw UsageError("--full-report 不能与 --batch 同用");
-    if (options.fullReport) {
-        options.fullReport->cover = options.cover;
-        if (!fullReportFormat(options.fullReport->path) && !isStandardOutput(options.fullReport->path)) {
-            throw UsageError("--full-report 的文件名应以 .pdf、.doc 或 .rtf 结尾");
-        }
-    }
+    finishFullReportOption(options);
     int toStandardOutput = 0;
     for (const auto* output : {&options.csvPath, &options.chartPath}) {
         toStandardOutput += *output && isStandardOutput(**output);
@@ -160,7 +111,7 @@ std::string describeCheck(const jtg2011::DesignInput& input, const jtg2011::Chec
     return out;
 }
 
-int runCheck2011(const Options2011& options, const jtg2011::DesignInput& input, std::ostream& shown) {
+int runCheck2011(const CheckerOptions& options, const jtg2011::DesignInput& input, std::ostream& shown) {
     if (options.json) {
         std::string out;
         const CheckOutcome outcome = appendCheckJson2011(out, input);
@@ -196,7 +147,7 @@ std::string describeDesign(const jtg2011::DesignView& view) {
     return out + view.summary + '\n';
 }
 
-int runDesign2011(const Options2011& options, const jtg2011::DesignInput& input, std::ostream& shown) {
+int runDesign2011(const CheckerOptions& options, const jtg2011::DesignInput& input, std::ostream& shown) {
     const jtg2011::DesignView view = jtg2011::designView(input, options.range);
     if (!view.shown) {
         std::cerr << "korvane-check：" << visibleText(view.rangeError) << '\n';
@@ -225,7 +176,7 @@ int runDesign2011(const Options2011& options, const jtg2011::DesignInput& input,
     return view.design.thinnestAdequate ? exitAdequate : exitInadequate;
 }
 
-bool writeFullReport2011(const Options2011& options, const jtg2011::DesignInput& input, std::ostream& progress) {
+bool writeFullReport2011(const CheckerOptions& options, const jtg2011::DesignInput& input, std::ostream& progress) {
     jtg2011::FullReportSource source;
     source.input = input;
     if (options.design) {
@@ -320,7 +271,7 @@ std::optional<std::string> requestedEdition(int argc, char** argv) {
 }
 
 int runEdition2011(int argc, char** argv) {
-    const Options2011 options = parseOptions2011(argc, argv);
+    const CheckerOptions options = parseOptions2011(argc, argv);
     if (options.help) {
         printUsage2011();
         return 0;

@@ -4,7 +4,6 @@
 #include "calc/CalculateDesign.h"
 #include "calc/CalculationError.h"
 #include "cli/ArgumentText.h"
-#include "cli/FieldSettings.h"
 #include "cli/OutputPath.h"
 #include "pdf/FullReportFile.h"
 #include "report/FullReportContent.h"
@@ -27,21 +26,6 @@ bool notWritten(std::ostream& err, std::string_view why) {
 }
 
 }  // namespace
-
-bool readCoverOption(ArgumentCursor& args, CoverBlock& cover) {
-    const std::string& option = args.argument();
-    for (const CoverField& field : coverBlockFields) {
-        // --project names a project file; the cover's project name is --project-name.
-        const std::string name =
-            field.member == &CoverBlock::project ? "--project-name" : "--" + std::string(field.key);
-        if (option != name) continue;
-        std::string& target = cover.*field.member;
-        target = args.text();
-        if (!coverFieldFits(target)) throw UsageError(coverFieldCapText(option + " "));
-        return true;
-    }
-    return false;
-}
 
 bool writeFullReportFor(const FullReportRequest& request, const DesignInput& input,
                         const std::optional<AxleLoadSurvey>& survey, const DesignRequest* design,

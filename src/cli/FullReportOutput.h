@@ -1,6 +1,5 @@
 #pragma once
 
-#include "cli/ArgumentCursor.h"
 #include "cli/DesignCommand.h"
 #include "datafile/AxleLoadTable.h"
 #include "input/DesignInput.h"
@@ -17,12 +16,6 @@ struct FullReportRequest {
     std::string path;  // "-": standard output
     CoverBlock cover;
 };
-
-// Reads the argument of a cover option (--project-name, --section,
-// --designer, --checker, --reviewer, --date) into its field of `cover`;
-// false, taking nothing, for another option. Throws UsageError for a text
-// missing, unreadable or over a cover field's cap.
-bool readCoverOption(ArgumentCursor& args, CoverBlock& cover);
 
 // Writes the complete report of `input`: with --design, of the thinnest
 // adequate thickness (or of the input's, when none is) with the design's

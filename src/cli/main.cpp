@@ -8,6 +8,7 @@
 #include "cli/AxleLoadOutput.h"
 #include "cli/BatchLine.h"
 #include "cli/CheckerJson.h"
+#include "cli/CheckerOptions.h"
 #include "cli/CheckerText.h"
 #include "cli/DesignCommand.h"
 #include "cli/Edition2011.h"
@@ -103,22 +104,14 @@ constexpr const char* usage = R"(用法：korvane-check [选项]
 输入项名称：
 )";
 
-struct Options {
+struct Options : CheckerOptions {
     std::optional<std::string> dataFile;
     std::optional<std::string> writeDataFile;
     std::optional<std::string> axleLoads;
     bool report = false;
-    std::optional<FullReportRequest> fullReport;
-    CoverBlock cover;
     std::string reportPath;  // empty: by the report-folder rule
-    std::vector<std::string> assignments;
-    bool json = false;
-    bool batch = false;
-    bool help = false;
     bool version = false;
-    bool design = false;
-    DesignRequest designRequest;
-    bool designOptionGiven = false;     // --from, --to, --step, --csv or --chart
+    DesignRequest designRequest;        // --bx read into it; the rest once every option is
     bool fileToStandardOutput = false;  // then the checker's own text goes to standard error
 };
 
@@ -126,19 +119,8 @@ Options parseOptions(int argc, char** argv) {
     Options options;
     for (ArgumentCursor args(argc, argv); args.next();) {
         const std::string& arg = args.argument();
-        if (arg == "--set") {
-            options.assignments.push_back(args.text());
-        } else if (arg.starts_with("--set=")) {
-            options.assignments.push_back(textArgument("--set", arg.substr(6)));
-        } else if (arg == "--edition" || arg.starts_with("--edition=")) {
-            if (arg == "--edition") args.skipValue();  // 2002: requestedEdition has read it
-        } else if (arg == "--json") {
-            options.json = true;
-        } else if (arg == "--batch") {
-            options.batch = true;
-        } else if (arg == "--help" || arg == "-h") {
-            options.help = true;
-        } else if (arg == "--version") {
+        if (readCheckerOption(args, options)) continue;
+        if (arg == "--version") {
             options.version = true;
         } else if (arg == "--report") {
             options.report = true;
@@ -147,28 +129,14 @@ Options parseOptions(int argc, char** argv) {
         } else if (arg.starts_with("--report=")) {
             options.report = true;
             options.reportPath = arg.substr(9);
-        } else if (arg == "--full-report") {
-            options.fullReport = FullReportRequest{args.path(), {}};
-        } else if (readCoverOption(args, options.cover)) {
-            // read into its field of the cover
         } else if (arg == "--axle-loads") {
             options.axleLoads = args.path();
         } else if (arg == "--write-data-file") {
             options.writeDataFile = args.path();
-        } else if (arg == "--design") {
-            options.design = true;
         } else if (arg == "--bx") {
             std::optional<std::string>& readings = options.designRequest.bxReadings;
             const std::string more = args.text();
             readings = readings ? *readings + "," + more : more;
-            options.designOptionGiven = true;
-        } else if (arg == "--from" || arg == "--to" || arg == "--step") {
-            DesignRequest& d = options.designRequest;
-            std::string& target = arg == "--from" ? d.range.from : arg == "--to" ? d.range.to : d.range.step;
-            target = args.text();
-            options.designOptionGiven = true;
-        } else if (arg == "--csv" || arg == "--chart") {
-            (arg == "--csv" ? options.designRequest.csvPath : options.designRequest.chartPath) = args.path();
             options.designOptionGiven = true;
         } else if (!arg.starts_with("-") && !options.dataFile) {
             options.dataFile = arg;
@@ -186,20 +154,18 @@ Options parseOptions(int argc, char** argv) {
     }
     if (options.axleLoads && options.batch) throw UsageError("--axle-loads 不能与 --batch 同用");
     if (options.fullReport && options.batch) throw UsageError("--full-report 不能与 --batch 同用");
-    if (options.fullReport) {
-        options.fullReport->cover = options.cover;
-        if (!fullReportFormat(options.fullReport->path) && !isStandardOutput(options.fullReport->path))
-            throw UsageError("--full-report 的文件名应以 .pdf、.doc 或 .rtf 结尾");
-    }
+    finishFullReportOption(options);
     int toStandardOutput = 0;
     for (const std::optional<std::string>& path :
-         {options.report ? std::optional(options.reportPath) : std::nullopt, options.designRequest.csvPath,
-          options.designRequest.chartPath,
+         {options.report ? std::optional(options.reportPath) : std::nullopt, options.csvPath, options.chartPath,
           options.fullReport ? std::optional(options.fullReport->path) : std::nullopt}) {
         toStandardOutput += path && isStandardOutput(*path);
     }
     if (toStandardOutput > 1) throw UsageError("--report、--full-report、--csv 和 --chart 中只能有一个写到标准输出");
     options.fileToStandardOutput = toStandardOutput == 1;
+    options.designRequest.range = options.range;
+    options.designRequest.csvPath = options.csvPath;
+    options.designRequest.chartPath = options.chartPath;
     options.designRequest.json = options.json;
     options.designRequest.report = options.report;
     return options;
@@ -310,8 +276,8 @@ std::vector<NamedOutput> namedOutputs(const Options& options) {
     add("--write-data-file", options.writeDataFile);
     add("--report", options.report ? std::optional(options.reportPath) : std::nullopt);
     add("--full-report", options.fullReport ? std::optional(options.fullReport->path) : std::nullopt);
-    add("--csv", options.designRequest.csvPath);
-    add("--chart", options.designRequest.chartPath);
+    add("--csv", options.csvPath);
+    add("--chart", options.chartPath);
     return outputs;
 }
 
