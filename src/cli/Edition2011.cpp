@@ -199,12 +199,9 @@ bool writeFullReport2011(const CheckerOptions& options, const jtg2011::DesignInp
     }
     const FullReportRequest& request = *options.fullReport;
     source.cover = request.cover;
-    const bool toStandardOutput = isStandardOutput(request.path);
-    if (!toStandardOutput) source.footerName = footerFileName(request.path);
+    source.footerName = footerNameFor(request.path);
     source.version = std::string(korvaneVersion);
-    writeFullReport(request.path, jtg2011::buildFullReport(source), saveCheckerOutput,
-                    toStandardOutput ? std::optional(FullReportFormat::pdf) : std::nullopt);
-    if (!toStandardOutput) progress << fullReportWritten(shownPath(request.path)) << '\n';
+    saveFullReport(request.path, jtg2011::buildFullReport(source), progress);
     return true;
 }
 

@@ -27,6 +27,17 @@ bool notWritten(std::ostream& err, std::string_view why) {
 
 }  // namespace
 
+std::string footerNameFor(const std::string& path) {
+    return isStandardOutput(path) ? std::string() : footerFileName(path);
+}
+
+void saveFullReport(const std::string& path, const FullReport& report, std::ostream& progress) {
+    const bool toStandardOutput = isStandardOutput(path);
+    writeFullReport(path, report, saveCheckerOutput,
+                    toStandardOutput ? std::optional(FullReportFormat::pdf) : std::nullopt);
+    if (!toStandardOutput) progress << fullReportWritten(shownPath(path)) << '\n';
+}
+
 bool writeFullReportFor(const FullReportRequest& request, const DesignInput& input,
                         const std::optional<AxleLoadSurvey>& survey, const DesignRequest* design,
                         std::ostream& progress, std::ostream& err) {
@@ -54,13 +65,9 @@ bool writeFullReportFor(const FullReportRequest& request, const DesignInput& inp
     }
     if (survey) source.survey = TrafficSurvey{survey->table.rows, survey->conversion};
     source.cover = request.cover;
-    const bool toStandardOutput = isStandardOutput(request.path);
-    if (!toStandardOutput) source.footerName = footerFileName(request.path);
+    source.footerName = footerNameFor(request.path);
     source.version = std::string(korvaneVersion);
-    // Standard output has no extension to go by: it gets the PDF.
-    writeFullReport(request.path, buildFullReport(source), saveCheckerOutput,
-                    toStandardOutput ? std::optional(FullReportFormat::pdf) : std::nullopt);
-    if (!toStandardOutput) progress << fullReportWritten(shownPath(request.path)) << '\n';
+    saveFullReport(request.path, buildFullReport(source), progress);
     return true;
 }
 

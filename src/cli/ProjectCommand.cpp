@@ -8,6 +8,7 @@
 #include "cli/DesignCommand.h"
 #include "cli/ExitStatus.h"
 #include "cli/FieldSettings.h"
+#include "cli/FullReportOutput.h"
 #include "cli/Jtg2011Json.h"
 #include "cli/OutputPath.h"
 #include "cli/ReportOutput.h"
@@ -262,19 +263,16 @@ std::string comparisonJson(const Project& project, const ProjectComparison& comp
 bool writeProjectReport(const Project& project, const ProjectRequest& request, std::optional<std::size_t> only,
                         std::ostream& progress, std::ostream& err) {
     const std::string& path = *request.fullReportPath;
-    const bool toStandardOutput = isStandardOutput(path);
     ProjectReportRequest report;
     report.section = only;
-    if (!toStandardOutput) report.footerName = footerFileName(path);
+    report.footerName = footerNameFor(path);
     report.library = shippedAndUserLibrary;
     auto document = projectFullReport(project, report);
     if (const Message* message = std::get_if<Message>(&document)) {
         err << "korvane-check：" << terminalText(message->text) << "\n未写出完整计算书\n";
         return false;
     }
-    writeFullReport(path, std::get<FullReport>(document), saveCheckerOutput,
-                    toStandardOutput ? std::optional(FullReportFormat::pdf) : std::nullopt);
-    if (!toStandardOutput) progress << fullReportWritten(shownPath(path)) << '\n';
+    saveFullReport(path, std::get<FullReport>(document), progress);
     return true;
 }
 
