@@ -49,4 +49,14 @@ std::string footerNameOf(const std::string& path) {
     return QFileInfo(QString::fromStdString(path)).fileName().toStdString();
 }
 
+bool saveFullReport(Dialogs& dialogs, const std::string& path, const FullReport& report) {
+    try {
+        writeFullReport(path, report);
+    } catch (const DocumentWriterError& error) {
+        dialogs.showMessage(documentWriterErrorMessage(error), std::string(documentWriterErrorTitle));
+        return false;
+    }
+    return true;
+}
+
 }  // namespace korvane

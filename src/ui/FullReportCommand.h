@@ -28,6 +28,10 @@ std::optional<std::string> chooseFullReportPath(Dialogs& dialogs, const std::str
 // The name the report's footer gives its file.
 std::string footerNameOf(const std::string& path);
 
+// Writes the report as PDF or Word by the name of `path`; false when that
+// failed (and said so).
+bool saveFullReport(Dialogs& dialogs, const std::string& path, const FullReport& report);
+
 // The request with the cover answered, once its inputs compute (no cover is
 // worth entering for inputs that do not). `request` is either edition's, whose
 // fullReportSource and buildFullReport stand beside it. nullopt when refused
@@ -70,12 +74,7 @@ std::optional<std::string> runFullReportCommand(Dialogs& dialogs, const std::str
     if (!path) return std::nullopt;
     const std::optional<FullReport> report = buildFullReportFor(dialogs, *asked, footerNameOf(*path));
     if (!report) return std::nullopt;
-    try {
-        writeFullReport(*path, *report);
-    } catch (const DocumentWriterError& error) {
-        dialogs.showMessage(documentWriterErrorMessage(error), std::string(documentWriterErrorTitle));
-        return std::nullopt;
-    }
+    if (!saveFullReport(dialogs, *path, *report)) return std::nullopt;
     return path;
 }
 

@@ -4,7 +4,6 @@
 #include "desktop/InstalledData.h"
 #include "fileio/FileReplacement.h"
 #include "input/DesignFields.h"
-#include "pdf/FullReportFile.h"
 #include "project/Alternative2011.h"
 #include "project/AlternativeInForm.h"
 #include "project/ProjectComparison.h"
@@ -13,6 +12,7 @@
 #include "project/ProjectReport.h"
 #include "ui/AxleLoadDialog.h"
 #include "ui/Form1.h"
+#include "ui/FullReportCommand.h"
 #include "ui/GuardedCommand.h"
 #include "ui/Jtg2011Window.h"
 #include "ui/QtText.h"
@@ -22,7 +22,6 @@
 #include "workbench/FullReportTexts.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -589,18 +588,13 @@ void ProjectController::writeFullReport() {
     }
     const std::optional<std::string> path = form_.chooseFullReportPath(file_, projectReportBaseName(file_));
     if (!path) return;
-    request.footerName = QFileInfo(QString::fromStdString(*path)).fileName().toStdString();
+    request.footerName = footerNameOf(*path);
     std::variant<FullReport, Message> report = projectFullReport(project_, request);
     if (const Message* refused = std::get_if<Message>(&report)) {
         dialogs_.showMessage(refused->text, refused->title);
         return;
     }
-    try {
-        korvane::writeFullReport(*path, std::get<FullReport>(report));
-    } catch (const DocumentWriterError& error) {
-        dialogs_.showMessage(documentWriterErrorMessage(error), std::string(documentWriterErrorTitle));
-        return;
-    }
+    if (!saveFullReport(dialogs_, *path, std::get<FullReport>(report))) return;
     dialogs_.showMessage(fullReportWritten(*path), std::string(fullReportTitle));
 }
 
