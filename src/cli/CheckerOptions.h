@@ -20,7 +20,7 @@ struct CheckerOptions {
     bool batch = false;
     bool help = false;
     bool design = false;
-    bool designOptionGiven = false;  // --from, --to, --step, --csv or --chart
+    bool designOptionGiven = false;  // --from, --to, --step, --csv or --chart (or 2002's --bx)
     DesignRangeTexts range = defaultDesignRange();
     std::optional<std::string> csvPath;
     std::optional<std::string> chartPath;
