@@ -15,6 +15,13 @@ constexpr double plotLeft = 96;
 constexpr double rightMargin = 30;
 constexpr double legendRowHeight = 20;
 constexpr double noteHeight = 26;
+// The Bx note over a printed plot: its size, where its first baseline
+// stands, the step to a second line and the room it leaves above the frame
+// and the top tick label, whose ascent reaches 6.6 units over the frame.
+constexpr double bxNoteSize = 12;
+constexpr double bxNoteBaseline = 77;
+constexpr double bxNoteStep = 15;
+constexpr double bxNoteClearance = 15;
 
 // Under the plot, from its bottom edge: the baselines of the tick labels, the
 // axis title and the legend's first row, and the room they take with the
@@ -176,7 +183,10 @@ public:
           rows_(design),
           foot_(page.printed ? printedFoot : windowFoot),
           right_(page.width - rightMargin),
-          top_(page.printed ? 84 : 12) {
+          stressDecimals_(page.stressAtThreeDecimals),
+          bxNote_(page.printed ? bxNoteLines(design, page.width) : std::vector<std::string>{}),
+          top_(page.printed ? bxNoteBaseline + bxNoteStep * static_cast<double>(bxNote_.size() - 1) + bxNoteClearance
+                            : 12) {
         model_.page = {page.width,
                        page.height,
                        "水泥混凝土路面板厚设计：综合应力与板块厚度",
@@ -210,6 +220,21 @@ public:
     }
 
 private:
+    // The Bx note as it is set above a printed plot: one line, or two where
+    // one would run past the page's edges.
+    static std::vector<std::string> bxNoteLines(const ThicknessDesign& design, double pageWidth) {
+        const std::string assumption = withBxSubscript(bxAssumption(design));
+        const std::string request = withBxSubscript(bxCheckRequest(design));
+        if (request.empty() || estimatedEms(assumption + request) * bxNoteSize <= pageWidth - 20) {
+            return {assumption + request};
+        }
+        return {assumption, request};
+    }
+
+    std::string stressText(double stress) const {
+        return stressDecimals_ ? fixedDecimals(stress, 3) : formatNumber(stress);
+    }
+
     double px(double h) const { return x_->at(h, plotLeft, right_); }
     double py(double s) const { return y_->at(s, bottom_, top_); }
 
@@ -375,27 +400,29 @@ private:
         if (design_.thinnestAdequate) {
             const ThicknessRow& row = design_.rows[*design_.thinnestAdequate];
             summary = "最薄的满足要求的板块厚度 h = " + row.slabThickness +
-                      " m：γ_{r}(σ_{pr}+σ_{tr}) = " + formatNumber(row.check()->combinedStress) +
+                      " m：γ_{r}(σ_{pr}+σ_{tr}) = " + stressText(row.check()->combinedStress) +
                       " MPa ≤ f_{r} = " + formatNumber(row.check()->fr) + " MPa";
         } else if (!design_.rows.empty()) {
             summary = "板块厚度 " + design_.rows.front().slabThickness + " m 至 " + design_.rows.back().slabThickness +
                       " m 范围内没有满足要求的厚度";
         }
         label({.x = middle, .y = 60, .text = summary, .anchor = TextAnchor::middle, .size = 14});
-        addBxAssumption(77);
+        addBxAssumption();
     }
 
     // Bx is read for a thickness: a curve whose Bx was not says so above it.
-    void addBxAssumption(double y) {
+    void addBxAssumption() {
         const bool assumed = std::any_of(design_.rows.begin(), design_.rows.end(),
                                          [](const ThicknessRow& row) { return row.bxAssumed(); });
-        ChartLabel line{.x = model_.page.width / 2,
-                        .y = y,
-                        .text = bxAssumption(design_) + bxCheckRequest(design_),
-                        .anchor = TextAnchor::middle,
-                        .size = 12};
-        if (assumed) line.colour = noteColour;
-        label(std::move(line));
+        for (std::size_t i = 0; i < bxNote_.size(); ++i) {
+            ChartLabel line{.x = model_.page.width / 2,
+                            .y = bxNoteBaseline + bxNoteStep * static_cast<double>(i),
+                            .text = bxNote_[i],
+                            .anchor = TextAnchor::middle,
+                            .size = bxNoteSize};
+            if (assumed) line.colour = noteColour;
+            label(std::move(line));
+        }
     }
 
     // The font size at which the longest tick label fits `room` units: the
@@ -518,7 +545,7 @@ private:
         const bool left = x > (plotLeft + right_) / 2;
         const std::string name = trialIsThinnest_ ? "最薄满足要求厚度（即试算厚度）h = " : "最薄满足要求厚度 h = ";
         labelClear({{.text = name + row.slabThickness + " m", .colour = thinnestColour, .bold = true},
-                    {.text = "γ_{r}(σ_{pr}+σ_{tr}) = " + formatNumber(row.check()->combinedStress) + " MPa",
+                    {.text = "γ_{r}(σ_{pr}+σ_{tr}) = " + stressText(row.check()->combinedStress) + " MPa",
                      .colour = thinnestColour}},
                    besideLine(x, 8, left, top_ + 20, 18, bottom_ - 30),
                    {{.text = "最薄 " + row.slabThickness + " m", .size = 11, .colour = thinnestColour, .bold = true}});
@@ -579,6 +606,8 @@ private:
     const ChartRows rows_;
     const PlotFoot foot_;
     const double right_;
+    const bool stressDecimals_;
+    const std::vector<std::string> bxNote_;
     const double top_;
     double bottom_ = 0;
     std::vector<LegendEntry> entries_;

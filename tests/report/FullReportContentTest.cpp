@@ -339,8 +339,8 @@ TEST(FullReportContent, DesignSectionHasTheTableAndTheChart) {
     // Without readings every row keeps the trial Bx, and the thinnest adequate
     // one, not the trial thickness, asks for a reading.
     EXPECT_EQ(table->rows[0][2], "0.71") << "Bx as typed, as the text prints it";
-    EXPECT_NE(allText(report).find("Bx 沿用试算厚度的值 0.71，未随板厚变化。"), std::string::npos);
-    EXPECT_NE(allText(report).find("最薄的满足要求的板厚为 0.23 m。请按图 B.2.2 查取该厚度的 Bx 后复核。"),
+    EXPECT_NE(allText(report).find("B_{x} 沿用试算厚度的值 0.71，未随板厚变化。"), std::string::npos);
+    EXPECT_NE(allText(report).find("最薄的满足要求的板厚为 0.23 m。请按图 B.2.2 查取该厚度的 B_{x} 后复核。"),
               std::string::npos);
 }
 

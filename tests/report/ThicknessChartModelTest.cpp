@@ -182,7 +182,7 @@ TEST(ThicknessChartModel, ALabelIsMeasuredWithoutItsMarks) {
 
 TEST(ThicknessChartModel, TheTrialMarkIsTheOnlyChangeToTheFile) {
     std::string svg = renderThicknessChart(startupDesign(), "0.22");
-    for (const char* mark : {"<line x1=\"284.50\" y1=\"474.00\" x2=\"284.50\" y2=\"84.00\" stroke=\"#7d3c98\"",
+    for (const char* mark : {"<line x1=\"284.50\" y1=\"474.00\" x2=\"284.50\" y2=\"92.00\" stroke=\"#7d3c98\"",
                              "<text x=\"278.50\" y=\"466.00\" text-anchor=\"end\" fill=\"#7d3c98\""}) {
         const std::size_t at = svg.find(mark);
         ASSERT_NE(at, std::string::npos) << mark;
