@@ -231,7 +231,7 @@ private:
         return {assumption, request};
     }
 
-    std::string stressText(double stress) const {
+    std::string stressText(float stress) const {
         return stressDecimals_ ? fixedDecimals(stress, 3) : formatNumber(stress);
     }
 

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <map>
 
 #include <string>
@@ -606,6 +608,39 @@ TEST(FullReportRtf, LeadInsKeepWithNextAndQuantitiesAreNotJustified) {
     }
     EXPECT_GE(kept, leadIns) << "each lead-in paragraph with \\keepn";
     EXPECT_NE(rtf.find("\\trkeep"), std::string::npos) << "no row breaks across a page";
+}
+
+// A formula is one paragraph kept whole, its lines joined by line breaks:
+// a word processor moves it to the next page entire, where it would break a
+// chain of paragraphs kept with the next, and so split a formula, once the
+// chain runs long. No formula keeps with the next, so no chain runs on. The
+// paragraph that must close the document after its last table is as thin as
+// a paragraph can be: a table that fills the page leaves it no page alone.
+TEST(FullReportRtf, AFormulaIsOneParagraphKeptWholeAndTheLastParagraphIsThin) {
+    const DesignInput input = startupDesignInput();
+    const FullReport report = reportFor(input, designSlabThickness(input));
+    const std::size_t formulas = std::count_if(report.blocks.begin(), report.blocks.end(), [](const SheetBlock& b) {
+        return std::holds_alternative<SheetFormula>(b);
+    });
+    const std::string rtf = formatFullReportRtf(report, {});
+    std::size_t paragraphs = 0, broken = 0;
+    for (std::size_t at = rtf.find("\\pard"); at != std::string::npos;) {
+        const std::size_t next = rtf.find("\\pard", at + 1);
+        const std::string paragraph = rtf.substr(at, next - at);
+        at = next;
+        if (paragraph.find("\\tqr\\tx") == std::string::npos) continue;
+        ++paragraphs;
+        const std::string formatting = paragraph.substr(0, paragraph.find(' '));
+        EXPECT_EQ(formatting.find("\\keepn"), std::string::npos) << paragraph.substr(0, 200);
+        if (paragraph.find("\\line ") == std::string::npos) continue;
+        ++broken;
+        EXPECT_NE(formatting.find("\\keep"), std::string::npos) << paragraph.substr(0, 200);
+    }
+    EXPECT_EQ(paragraphs, formulas);
+    EXPECT_GE(broken, 8u) << "formulas set on their hand calculation's lines";
+    ASSERT_TRUE(std::holds_alternative<SheetTable>(report.blocks.back()));
+    EXPECT_TRUE(rtf.ends_with("\\row\n\\pard\\plain\\f0\\fs24\\sl360\\slmult1\\sl-1\\slmult0\\fs2 \\par\n}\n"))
+        << rtf.substr(rtf.size() - 200);
 }
 
 }  // namespace
