@@ -2,6 +2,7 @@
 
 #include "calc/DecimalText.h"
 #include "calc/Numbers.h"
+#include "report/ChartScale.h"
 #include "report/ThicknessTable.h"
 
 #include <algorithm>
@@ -50,46 +51,30 @@ const ChartStroke strengthStroke{strengthColour, 2, {8, 5}};
 const ChartStroke thinnestStroke{thinnestColour, 1.6, {4, 4}};
 const ChartStroke trialStroke{trialColour, 1.6, {}};
 
-// An axis over round numbers: 1, 2 or 5 times a power of ten per tick.
+// An axis over round numbers, its labels in fixed decimals or, for numbers
+// fixed decimals cannot hold, as the program writes numbers elsewhere.
 struct Axis {
-    double low = 0;
-    double high = 1;
-    double tick = 1;
-    int decimals = 0;
-    bool compact = false;  // labels as 1.5E+09, as the program writes numbers elsewhere
+    ChartScale scale;
+    bool compact = false;  // labels as 1.5E+09
 
-    Axis(double minimum, double maximum, double targetTicks, double finestTick = 0) {
-        if (!(maximum > minimum)) {
-            const double pad = minimum == 0 ? 0.5 : std::abs(minimum) * 0.05;
-            minimum -= pad;
-            maximum += pad;
-        }
-        const double raw = (maximum - minimum) / targetTicks;
-        const double power = std::pow(10.0, std::floor(std::log10(raw)));
-        const double m = raw / power;
-        tick = std::max((m < 1.5 ? 1 : m < 3 ? 2 : m < 7 ? 5 : 10) * power, finestTick);
-        decimals = std::max(0, static_cast<int>(-std::floor(std::log10(tick) + 1e-9)));
-        // Small slack so that a bound that is a tick multiple stays the bound.
-        low = std::floor(minimum / tick + 1e-9) * tick;
-        high = std::ceil(maximum / tick - 1e-9) * tick;
+    Axis(double minimum, double maximum, double targetTicks, double finestTick = 0)
+        : scale(minimum, maximum, targetTicks, StepAtThreshold::coarser, finestTick) {
         // Fixed decimals of a million or of a ten-thousandth outgrow the room
         // between ticks, and at the ends the page.
-        const double magnitude = std::max(std::abs(low), std::abs(high));
+        const double magnitude = std::max(std::abs(scale.low), std::abs(scale.high));
         compact = magnitude >= 1e6 || (magnitude > 0 && magnitude < 1e-3);
     }
 
-    double at(double v, double from, double to) const { return from + (v - low) / (high - low) * (to - from); }
-
     std::string label(double v) const {
         if (compact && v != 0) return compactLabel(v);
-        std::string text = fixedDecimals(v, decimals);
+        std::string text = fixedDecimals(v, scale.decimals);
         return text == "-0" ? "0" : text;
     }
 
     // As many digits as tell this tick from the next, at most six.
     std::string compactLabel(double v) const {
         int exponent = static_cast<int>(std::floor(std::log10(std::abs(v))));
-        const int digits = std::clamp(exponent - static_cast<int>(std::floor(std::log10(tick) + 1e-9)), 0, 6);
+        const int digits = std::clamp(exponent - static_cast<int>(std::floor(std::log10(scale.step) + 1e-9)), 0, 6);
         std::string mantissa = fixedDecimals(v / std::pow(10.0, exponent), digits);
         if (mantissa.starts_with("10") || mantissa.starts_with("-10")) {
             ++exponent;
@@ -102,8 +87,6 @@ struct Axis {
         const std::string digitsOfExponent = std::to_string(std::abs(exponent));
         return mantissa + (exponent < 0 ? "E-" : "E+") + (digitsOfExponent.size() < 2 ? "0" : "") + digitsOfExponent;
     }
-
-    int tickCount() const { return static_cast<int>(std::lround((high - low) / tick)); }
 };
 
 // The rows that have a check to draw, and those whose run failed.
@@ -235,8 +218,8 @@ private:
         return stressDecimals_ ? fixedDecimals(stress, 3) : formatNumber(stress);
     }
 
-    double px(double h) const { return x_->at(h, plotLeft, right_); }
-    double py(double s) const { return y_->at(s, bottom_, top_); }
+    double px(double h) const { return x_->scale.at(h, plotLeft, right_); }
+    double py(double s) const { return y_->scale.at(s, bottom_, top_); }
 
     void add(ChartShape shape) { model_.shapes.push_back(std::move(shape)); }
     void line(double x1, double y1, double x2, double y2, const ChartStroke& stroke) {
@@ -380,16 +363,8 @@ private:
         const double up = std::clamp(std::floor((bottom_ - top_) / 48), 3.0, 8.0);
         x_.emplace(hMin, hMax, across, finestThicknessTick);
         y_.emplace(sMin, sMax, up);
-        const auto ticks = [](const Axis& axis, auto position) {
-            ChartAxis placed{axis.low, axis.high, {}};
-            for (int i = 0; i <= axis.tickCount(); ++i) {
-                const double v = axis.low + i * axis.tick;
-                placed.ticks.push_back({v, position(v), axis.label(v)});
-            }
-            return placed;
-        };
-        model_.x = ticks(*x_, [&](double h) { return px(h); });
-        model_.y = ticks(*y_, [&](double s) { return py(s); });
+        model_.x = x_->scale.axis([&](double h) { return px(h); }, [&](double h) { return x_->label(h); });
+        model_.y = y_->scale.axis([&](double s) { return py(s); }, [&](double s) { return y_->label(s); });
     }
 
     void addHeadings() {
@@ -558,8 +533,8 @@ private:
     void addTrial(std::string_view text) {
         if (design_.rows.empty()) return;
         const std::optional<double> h = trialValue(text);
-        const double slack = 1e-9 * std::max(1.0, std::abs(x_->high));
-        if (!h || *h < x_->low - slack || *h > x_->high + slack) return;
+        const double slack = 1e-9 * std::max(1.0, std::abs(x_->scale.high));
+        if (!h || *h < x_->scale.low - slack || *h > x_->scale.high + slack) return;
         // Where it is the thinnest adequate thickness, that mark names it.
         if (design_.thinnestAdequate && std::abs(design_.rows[*design_.thinnestAdequate].thickness - *h) <= slack) {
             trialIsThinnest_ = true;

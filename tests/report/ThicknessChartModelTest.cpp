@@ -1,3 +1,4 @@
+#include "report/ChartScale.h"
 #include "report/ThicknessChart.h"
 #include "report/ThicknessChartModel.h"
 
@@ -258,6 +259,26 @@ TEST(ThicknessChartModel, TheCombinedStressIsPrintedAsThePageAsks) {
             << summary->text;
         EXPECT_EQ(mark->text, "γ_{r}(σ_{pr}+σ_{tr}) = " + std::string(shown));
     }
+}
+
+// A rough step of exactly 1.5, 3 or 7 times a power of ten: the 2002 chart
+// takes the coarser round step, the 2011 chart the finer, as each always has.
+TEST(ChartScale, EachEditionKeepsItsSideOfAThreshold) {
+    const struct {
+        double low, high, ticks;
+        double coarser, finer;
+    } cases[] = {{0.10, 0.22, 8, 0.02, 0.01}, {0.05, 0.17, 8, 0.02, 0.01}, {0.16, 0.40, 12, 0.02, 0.02}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.low) + " to " + std::to_string(c.high));
+        EXPECT_DOUBLE_EQ(ChartScale(c.low, c.high, c.ticks, StepAtThreshold::coarser).step, c.coarser);
+        EXPECT_DOUBLE_EQ(ChartScale(c.low, c.high, c.ticks, StepAtThreshold::finer).step, c.finer);
+    }
+    const ChartScale scale(0.16, 0.40, 12, StepAtThreshold::coarser);
+    const ChartAxis axis =
+        scale.axis([&](double v) { return scale.at(v, 100, 200); }, [](double v) { return std::to_string(v); });
+    ASSERT_EQ(axis.ticks.size(), 13u);
+    EXPECT_EQ(axis.ticks.front().position, 100);
+    EXPECT_EQ(axis.ticks.back().position, 200);
 }
 
 }  // namespace
