@@ -337,6 +337,11 @@ private:
         if (!t.header.empty()) header = row(t, t.header, widths, true, cover);
         std::vector<Row> rows;
         for (const std::vector<std::string>& cells : t.rows) rows.push_back(row(t, cells, widths, false, cover));
+        if (t.keepTogether) {
+            double whole = header ? header->height : 0;
+            for (const Row& r : rows) whole += r.height;
+            page_.keep(whole);
+        }
         bool first = true;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const Row& r = rows[i];

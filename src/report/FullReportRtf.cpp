@@ -131,7 +131,8 @@ void table(RtfOut& rtf, const SheetTable& t, bool closing) {
     }
     tableRow(rtf, t.header, edges, t.numericColumns, true, t.compact);
     for (std::size_t r = 0; r < t.rows.size(); ++r) {
-        tableRow(rtf, t.rows[r], edges, t.numericColumns, false, t.compact, r + 2 == t.rows.size());
+        const bool keepWithNext = t.keepTogether ? r + 1 < t.rows.size() : r + 2 == t.rows.size();
+        tableRow(rtf, t.rows[r], edges, t.numericColumns, false, t.compact, keepWithNext);
     }
     // A table must be followed by a paragraph of its own. At the end of the
     // document it is as thin as a paragraph can be set: a table that fills

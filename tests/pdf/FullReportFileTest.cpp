@@ -222,8 +222,8 @@ std::vector<std::vector<std::string>> pageLines(const std::string& path, const s
 }
 
 // No page ends with a heading or a lead-in ("…计算："): each goes with what
-// it introduces. No page holds only the footer, and none starts inside a
-// formula, with a line of its "= …".
+// it introduces. No page holds only the footer, none starts inside a
+// formula, with a line of its "= …", and the signatures stand on one page.
 void expectNoPageEndsWithALeadIn(const std::string& path, const std::string& footerName) {
     const std::regex heading("^[一二三四五六七八九十]+、");
     const std::vector<std::vector<std::string>> pages = pageLines(path, footerName);
@@ -235,6 +235,12 @@ void expectNoPageEndsWithALeadIn(const std::string& path, const std::string& foo
         EXPECT_FALSE(lines.back().ends_with("：")) << "page " << page << " ends with " << lines.back();
         EXPECT_FALSE(page > 1 && lines.front().starts_with("= "))
             << "page " << page << " starts with " << lines.front();
+        const auto row = [&](std::string_view caption) {
+            return std::any_of(lines.begin(), lines.end(),
+                               [&](const std::string& l) { return l.starts_with(caption); });
+        };
+        // The cover names the checker and the reviewer too.
+        EXPECT_TRUE(page == 1 || row("计算 ") == row("审核 ")) << "page " << page << " holds part of the signatures";
     }
 }
 

@@ -614,9 +614,10 @@ TEST(FullReportRtf, LeadInsKeepWithNextAndQuantitiesAreNotJustified) {
 // a word processor moves it to the next page entire, where it would break a
 // chain of paragraphs kept with the next, and so split a formula, once the
 // chain runs long. No formula keeps with the next, so no chain runs on. The
-// paragraph that must close the document after its last table is as thin as
-// a paragraph can be: a table that fills the page leaves it no page alone.
-TEST(FullReportRtf, AFormulaIsOneParagraphKeptWholeAndTheLastParagraphIsThin) {
+// signatures keep together; the paragraph that must close the document
+// after them is as thin as a paragraph can be: a table that fills the page
+// leaves it no page alone.
+TEST(FullReportRtf, FormulasAndSignaturesKeptWholeAndTheLastParagraphThin) {
     const DesignInput input = startupDesignInput();
     const FullReport report = reportFor(input, designSlabThickness(input));
     const std::size_t formulas = std::count_if(report.blocks.begin(), report.blocks.end(), [](const SheetBlock& b) {
@@ -638,7 +639,19 @@ TEST(FullReportRtf, AFormulaIsOneParagraphKeptWholeAndTheLastParagraphIsThin) {
     }
     EXPECT_EQ(paragraphs, formulas);
     EXPECT_GE(broken, 8u) << "formulas set on their hand calculation's lines";
+    // The signatures, the last table, stand together on one page.
     ASSERT_TRUE(std::holds_alternative<SheetTable>(report.blocks.back()));
+    const std::size_t signatures = rtf.rfind("\\trhdr");
+    std::vector<std::string> rows;
+    for (std::size_t at = rtf.rfind("\\trowd", signatures); at != std::string::npos;) {
+        const std::size_t next = rtf.find("\\trowd", at + 1);
+        rows.push_back(rtf.substr(at, next - at));
+        at = next;
+    }
+    ASSERT_EQ(rows.size(), 4u);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        EXPECT_EQ(rows[r].find("\\trkeepfollow") != std::string::npos, r + 1 < rows.size()) << r;
+    }
     EXPECT_TRUE(rtf.ends_with("\\row\n\\pard\\plain\\f0\\fs24\\sl360\\slmult1\\sl-1\\slmult0\\fs2 \\par\n}\n"))
         << rtf.substr(rtf.size() - 200);
 }
