@@ -583,6 +583,27 @@ TEST(FullReportRtf, TablesFooterPaperAndPicture) {
     EXPECT_NE(rtf.find("89504e470d0a"), std::string::npos);
     for (unsigned char c : rtf) ASSERT_LT(c, 0x80);
     EXPECT_EQ(formatFullReportRtf(report, {}).find("\\pict"), std::string::npos);
+    // Every table's header row repeats on each page it runs on (Word honours
+    // \trhdr): its first row, with the columns of the rows under it.
+    const auto cellEdges = [](const std::string& row) {
+        std::string edges;
+        for (std::size_t at = row.find("\\cellx"); at != std::string::npos; at = row.find("\\cellx", at + 1)) {
+            edges += row.substr(at, row.find_first_not_of("0123456789", at + 6) - at);
+        }
+        return edges;
+    };
+    std::size_t headers = 0;
+    for (std::size_t at = rtf.find("\\trhdr"); at != std::string::npos; at = rtf.find("\\trhdr", at + 1)) {
+        ++headers;
+        const std::size_t start = rtf.rfind("\\trowd", at);
+        const std::size_t next = rtf.find("\\trowd", start + 1);
+        ASSERT_NE(next, std::string::npos);
+        const std::string header = rtf.substr(start, rtf.find('\n', start) - start);
+        const std::string body = rtf.substr(next, rtf.find('\n', next) - next);
+        EXPECT_EQ(body.find("\\trhdr"), std::string::npos);
+        EXPECT_EQ(cellEdges(header), cellEdges(body));
+    }
+    EXPECT_GE(headers, 3u) << "inputs, design table, signatures";
 }
 
 // Every lead-in ("…计算：") keeps with what it introduces, and a paragraph
