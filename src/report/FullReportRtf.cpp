@@ -157,10 +157,11 @@ int estimatedTwips(std::string_view marked, int fontTwips) {
 
 // One line when it fits; else each "= ..." on a line of its own under the
 // first equals sign, as a hand calculation sets it. The lines are one
-// paragraph kept whole (\keep): LibreOffice lets a chain of \keepn
-// paragraphs break where it runs long, and so would split a formula set as
-// a paragraph a line. The hanging indent puts every line after the first,
-// and a line too long for the page, under the first "=".
+// paragraph kept whole (\keep), and so is a line the word processor wraps
+// after all: LibreOffice lets a chain of \keepn paragraphs break where it
+// runs long, and so would split a formula set as a paragraph a line. The
+// hanging indent puts every line after the first, and the rest of a line
+// too long for the page, under the first "=".
 void formula(RtfOut& rtf, const SheetFormula& f) {
     constexpr int indent = 480;
     constexpr int bodyTwips = 240;
@@ -182,8 +183,8 @@ void formula(RtfOut& rtf, const SheetFormula& f) {
         for (std::size_t i = 1; i < parts.size(); ++i) lines.push_back("= " + parts[i]);
     }
     const int hang = estimatedTwips(f.symbol + " ", bodyTwips);
-    paragraphStart(rtf, "\\li" + std::to_string(indent + hang) + "\\fi-" + std::to_string(hang) +
-                            (lines.size() > 1 ? "\\keep" : "") + "\\tqr\\tx" + std::to_string(textWidth));
+    paragraphStart(rtf, "\\li" + std::to_string(indent + hang) + "\\fi-" + std::to_string(hang) + "\\keep\\tqr\\tx" +
+                            std::to_string(textWidth));
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0) rtf.raw("\\line ");
         rtf.text(formulaWithBreaks(lines[i]));
