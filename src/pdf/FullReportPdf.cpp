@@ -260,23 +260,26 @@ private:
         for (const std::string& part : parts) whole += " = " + part;
         const TextStyle style{bodyFont, PANGO_ALIGN_LEFT, 0, false, true};
         const Layout one = page_.layout(whole, style, -1);
-        double baseline = 0;
+        // Each layout with the left edge of its lines; a formula's lines
+        // stay on one page, however many a long part wraps to.
+        std::vector<std::pair<Layout, double>> lines;
         if (width(one) <= available) {
-            page_.keep(PageLayout::height(one) * lineSpacing);
-            baseline = page_.lines(one, marginLeft + indent);
+            lines.emplace_back(one, marginLeft + indent);
         } else {
             const double hang = width(page_.layout(f.symbol + " ", {bodyFont}, -1));
-            page_.keep(PageLayout::height(one) * lineSpacing * static_cast<double>(parts.size()));
             // A part too long for the line goes on under the first "=".
             TextStyle first = style;
             first.indent = -hang;
-            baseline =
-                page_.lines(page_.layout(f.symbol + " = " + parts.front(), first, available), marginLeft + indent);
+            lines.emplace_back(page_.layout(f.symbol + " = " + parts.front(), first, available), marginLeft + indent);
             for (std::size_t i = 1; i < parts.size(); ++i) {
-                baseline =
-                    page_.lines(page_.layout("= " + parts[i], style, available - hang), marginLeft + indent + hang);
+                lines.emplace_back(page_.layout("= " + parts[i], style, available - hang), marginLeft + indent + hang);
             }
         }
+        double needed = 0;
+        for (const auto& [layout, x] : lines) needed += PageLayout::height(layout) * lineSpacing;
+        page_.keep(needed);
+        double baseline = 0;
+        for (const auto& [layout, x] : lines) baseline = page_.lines(layout, x);
         if (!clause) return;
         const int clauseBaseline = pango_layout_get_baseline(clause.get());
         const double x = marginLeft + textWidth - (clauseWidth - 12);
@@ -334,6 +337,11 @@ private:
         if (!t.header.empty()) header = row(t, t.header, widths, true, cover);
         std::vector<Row> rows;
         for (const std::vector<std::string>& cells : t.rows) rows.push_back(row(t, cells, widths, false, cover));
+        if (t.keepTogether) {
+            double whole = header ? header->height : 0;
+            for (const Row& r : rows) whole += r.height;
+            page_.keep(whole);
+        }
         bool first = true;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const Row& r = rows[i];

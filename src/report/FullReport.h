@@ -98,6 +98,7 @@ struct SheetTable {
     std::vector<double> columnWeights;  // relative widths, one per column
     std::vector<bool> numericColumns;   // right-aligned, and never broken inside a cell
     bool compact = false;               // many long numbers: a smaller type
+    bool keepTogether = false;          // on one page, as a signature block must stand
 };
 
 // The design chart as a model each writer paints, or takes a picture of.

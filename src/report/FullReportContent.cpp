@@ -509,7 +509,7 @@ private:
     // Who calculated, checked and reviewed: the names as typed, a cell to
     // sign in and one for the date.
     void signatures() {
-        SheetTable table{{"", "姓名", "签名", "日期"}, {}, {1, 2, 2, 2}, {false, false, false, false}};
+        SheetTable table{{"", "姓名", "签名", "日期"}, {}, {1, 2, 2, 2}, {false, false, false, false}, false, true};
         for (const auto& [caption, name] :
              {std::pair{"计算", &CoverBlock::designer}, std::pair{"复核", &CoverBlock::checker},
               std::pair{"审核", &CoverBlock::reviewer}}) {
@@ -564,7 +564,7 @@ private:
         if (design.rows.empty()) return;
         paragraph("其余输入不变，板块厚度从 " + literalText(design.rows.front().slabThickness) + " m 至 " +
                   literalText(design.rows.back().slabThickness) + " m 逐个验算；" +
-                  keptThicknesses(bxAssumption(design)));
+                  withBxSubscript(keptThicknesses(bxAssumption(design))));
         SheetTable table{
             {"板厚 h (m)", "L/r", "B_{x}", columnCaption(loadFatigueStressForm),
              columnCaption(temperatureFatigueStressForm), columnCaption(combinedStressForm), "f_{r} (MPa)", "结论"},
@@ -577,7 +577,7 @@ private:
                 // interpolated, the stresses at their three decimals.
                 table.rows.push_back({literalText(row.slabThickness), lOverRText(*check), literalText(row.bx.text),
                                       stress(check->sigmaPr), stress(check->sigmaTr), stress(check->combinedStress),
-                                      number(check->fr), keptThicknesses(verdictText(row))});
+                                      number(check->fr), withBxSubscript(keptThicknesses(verdictText(row)))});
             } else {
                 table.rows.push_back(
                     {literalText(row.slabThickness), "—", literalText(row.bx.text), "—", "—", "—", "—", "计算失败"});
@@ -586,7 +586,7 @@ private:
         report_.blocks.push_back(std::move(table));
         if (design.thinnestAdequate) {
             paragraph("最薄的满足要求的板厚为 " + literalText(design.rows[*design.thinnestAdequate].slabThickness) +
-                      " m。" + literalText(bxCheckRequest(design)));
+                      " m。" + withBxSubscript(literalText(bxCheckRequest(design))));
         } else {
             paragraph("所验算的厚度中没有满足要求的板厚。");
         }
@@ -597,8 +597,9 @@ private:
             }
         }
         // Narrower than the exported chart, so that at the text's width its
-        // smallest type, 13 units, prints at 8.7 pt.
-        constexpr ThicknessChartPage page{680, 540, true};
+        // smallest type, 13 units, prints at 8.7 pt; its stresses as the
+        // sheet prints them.
+        constexpr ThicknessChartPage page{680, 540, true, true};
         report_.blocks.push_back(SheetChart{thicknessChartModel(design, typed_.slabThickness, page), page.width * 0.75,
                                             page.height * 0.75, "图 综合应力随板块厚度的变化"});
     }

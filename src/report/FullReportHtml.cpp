@@ -30,6 +30,7 @@ p.formula .equation { flex: 1; padding-left: 2em; text-indent: -2em; }
 p.formula .clause { white-space: nowrap; }
 table { width: 100%; border-collapse: collapse; margin: 0 0 6pt; font-size: 10.5pt; }
 table.compact { font-size: 9pt; }
+table.kept { break-inside: avoid; }
 th, td { border: 0.5pt solid #000; padding: 1pt 3pt; vertical-align: middle; }
 th { font-weight: bold; text-align: center; }
 td.number { text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap; }
@@ -168,7 +169,9 @@ public:
     }
 
     void operator()(const SheetTable& table) {
-        out_ += table.compact ? "<table class=\"compact\">\n" : "<table>\n";
+        out_ += table.compact        ? "<table class=\"compact\">\n"
+                : table.keepTogether ? "<table class=\"kept\">\n"
+                                     : "<table>\n";
         const double total = std::accumulate(table.columnWeights.begin(), table.columnWeights.end(), 0.0);
         if (total > 0) {
             out_ += "<colgroup>";

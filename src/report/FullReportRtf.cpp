@@ -120,7 +120,8 @@ void tableRow(RtfOut& rtf, const std::vector<std::string>& cells, const std::vec
     rtf.raw("\\row\n");
 }
 
-void table(RtfOut& rtf, const SheetTable& t) {
+// `closing`: the document's last block, whose paragraph ends the document.
+void table(RtfOut& rtf, const SheetTable& t, bool closing) {
     const double total = std::accumulate(t.columnWeights.begin(), t.columnWeights.end(), 0.0);
     std::vector<int> edges;
     double at = 0;
@@ -130,10 +131,14 @@ void table(RtfOut& rtf, const SheetTable& t) {
     }
     tableRow(rtf, t.header, edges, t.numericColumns, true, t.compact);
     for (std::size_t r = 0; r < t.rows.size(); ++r) {
-        tableRow(rtf, t.rows[r], edges, t.numericColumns, false, t.compact, r + 2 == t.rows.size());
+        const bool keepWithNext = t.keepTogether ? r + 1 < t.rows.size() : r + 2 == t.rows.size();
+        tableRow(rtf, t.rows[r], edges, t.numericColumns, false, t.compact, keepWithNext);
     }
-    // A table must be followed by a paragraph of its own.
-    paragraphStart(rtf, "\\sa60");
+    // A table must be followed by a paragraph of its own. At the end of the
+    // document it is as thin as a paragraph can be set: a table that fills
+    // its page would otherwise leave it a page of its own, blank but for
+    // the footer.
+    paragraphStart(rtf, closing ? "\\sl-1\\slmult0\\fs2" : "\\sa60");
     rtf.raw("\\par\n");
 }
 
@@ -151,8 +156,13 @@ int estimatedTwips(std::string_view marked, int fontTwips) {
 }
 
 // One line when it fits; else each "= ..." on a line of its own under the
-// first equals sign, as a hand calculation sets it.
-void formula(RtfOut& rtf, const SheetFormula& f, bool keepWithNext) {
+// first equals sign, as a hand calculation sets it. The lines are one
+// paragraph kept whole (\keep), and so is a line the word processor wraps
+// after all: LibreOffice lets a chain of \keepn paragraphs break where it
+// runs long, and so would split a formula set as a paragraph a line. The
+// hanging indent puts every line after the first, and the rest of a line
+// too long for the page, under the first "=".
+void formula(RtfOut& rtf, const SheetFormula& f) {
     constexpr int indent = 480;
     constexpr int bodyTwips = 240;
     std::vector<std::string> parts;
@@ -165,29 +175,25 @@ void formula(RtfOut& rtf, const SheetFormula& f, bool keepWithNext) {
     // A blank em at least between the formula and its clause, and an em for
     // what the estimate may miss of Word's own widths.
     const int available = textWidth - indent - estimatedTwips(clause, bodyTwips) - 480;
-    std::vector<std::pair<int, std::string>> lines;  // left indent, text
+    std::vector<std::string> lines;
     if (estimatedTwips(whole, bodyTwips) <= available) {
-        lines.emplace_back(indent, whole);
+        lines.push_back(whole);
     } else {
-        const int equals = indent + estimatedTwips(f.symbol + " ", bodyTwips);
-        lines.emplace_back(indent, f.symbol + " = " + parts.front());
-        for (std::size_t i = 1; i < parts.size(); ++i) lines.emplace_back(equals, "= " + parts[i]);
+        lines.push_back(f.symbol + " = " + parts.front());
+        for (std::size_t i = 1; i < parts.size(); ++i) lines.push_back("= " + parts[i]);
     }
     const int hang = estimatedTwips(f.symbol + " ", bodyTwips);
+    paragraphStart(rtf, "\\li" + std::to_string(indent + hang) + "\\fi-" + std::to_string(hang) + "\\keep\\tqr\\tx" +
+                            std::to_string(textWidth));
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const bool last = i + 1 == lines.size();
-        // A line too long for the page goes on under the first "=".
-        const std::string indents = i == 0 ? "\\li" + std::to_string(indent + hang) + "\\fi-" + std::to_string(hang)
-                                           : "\\li" + std::to_string(lines[i].first);
-        paragraphStart(rtf,
-                       indents + (last && !keepWithNext ? "" : "\\keepn") + "\\tqr\\tx" + std::to_string(textWidth));
-        rtf.text(formulaWithBreaks(lines[i].second));
-        if (last && !clause.empty()) {
-            rtf.raw("\\tab ");
-            rtf.text(clause);
-        }
-        rtf.raw("\\par\n");
+        if (i > 0) rtf.raw("\\line ");
+        rtf.text(formulaWithBreaks(lines[i]));
     }
+    if (!clause.empty()) {
+        rtf.raw("\\tab ");
+        rtf.text(clause);
+    }
+    rtf.raw("\\par\n");
 }
 
 void chart(RtfOut& rtf, const SheetChart& c, const ChartPicture* picture) {
@@ -319,12 +325,9 @@ std::string formatFullReportRtf(const FullReport& report, std::span<const ChartP
             rtf.text(p->text);
             rtf.raw("\\par\n");
         } else if (const auto* f = std::get_if<SheetFormula>(&block)) {
-            // Formulas in a run stay together with the last one's lead-in.
-            const bool formulaFollows =
-                b + 1 < report.blocks.size() && std::holds_alternative<SheetFormula>(report.blocks[b + 1]);
-            formula(rtf, *f, formulaFollows);
+            formula(rtf, *f);
         } else if (const auto* t = std::get_if<SheetTable>(&block)) {
-            table(rtf, *t);
+            table(rtf, *t, b + 1 == report.blocks.size());
         } else if (const auto* c = std::get_if<SheetChart>(&block)) {
             chart(rtf, *c, chartIndex < pictures.size() ? &pictures[chartIndex] : nullptr);
             ++chartIndex;

@@ -2,6 +2,7 @@
 
 #include "calc/DecimalText.h"
 #include "calc/Numbers.h"
+#include "report/ChartScale.h"
 #include "report/ThicknessTable.h"
 
 #include <algorithm>
@@ -15,6 +16,13 @@ constexpr double plotLeft = 96;
 constexpr double rightMargin = 30;
 constexpr double legendRowHeight = 20;
 constexpr double noteHeight = 26;
+// The Bx note over a printed plot: its size, where its first baseline
+// stands, the step to a second line and the room it leaves above the frame
+// and the top tick label, whose ascent reaches 6.6 units over the frame.
+constexpr double bxNoteSize = 12;
+constexpr double bxNoteBaseline = 77;
+constexpr double bxNoteStep = 15;
+constexpr double bxNoteClearance = 15;
 
 // Under the plot, from its bottom edge: the baselines of the tick labels, the
 // axis title and the legend's first row, and the room they take with the
@@ -43,46 +51,30 @@ const ChartStroke strengthStroke{strengthColour, 2, {8, 5}};
 const ChartStroke thinnestStroke{thinnestColour, 1.6, {4, 4}};
 const ChartStroke trialStroke{trialColour, 1.6, {}};
 
-// An axis over round numbers: 1, 2 or 5 times a power of ten per tick.
+// An axis over round numbers, its labels in fixed decimals or, for numbers
+// fixed decimals cannot hold, as the program writes numbers elsewhere.
 struct Axis {
-    double low = 0;
-    double high = 1;
-    double tick = 1;
-    int decimals = 0;
-    bool compact = false;  // labels as 1.5E+09, as the program writes numbers elsewhere
+    ChartScale scale;
+    bool compact = false;  // labels as 1.5E+09
 
-    Axis(double minimum, double maximum, double targetTicks, double finestTick = 0) {
-        if (!(maximum > minimum)) {
-            const double pad = minimum == 0 ? 0.5 : std::abs(minimum) * 0.05;
-            minimum -= pad;
-            maximum += pad;
-        }
-        const double raw = (maximum - minimum) / targetTicks;
-        const double power = std::pow(10.0, std::floor(std::log10(raw)));
-        const double m = raw / power;
-        tick = std::max((m < 1.5 ? 1 : m < 3 ? 2 : m < 7 ? 5 : 10) * power, finestTick);
-        decimals = std::max(0, static_cast<int>(-std::floor(std::log10(tick) + 1e-9)));
-        // Small slack so that a bound that is a tick multiple stays the bound.
-        low = std::floor(minimum / tick + 1e-9) * tick;
-        high = std::ceil(maximum / tick - 1e-9) * tick;
+    Axis(double minimum, double maximum, double targetTicks, double finestTick = 0)
+        : scale(minimum, maximum, targetTicks, StepAtThreshold::coarser, finestTick) {
         // Fixed decimals of a million or of a ten-thousandth outgrow the room
         // between ticks, and at the ends the page.
-        const double magnitude = std::max(std::abs(low), std::abs(high));
+        const double magnitude = std::max(std::abs(scale.low), std::abs(scale.high));
         compact = magnitude >= 1e6 || (magnitude > 0 && magnitude < 1e-3);
     }
 
-    double at(double v, double from, double to) const { return from + (v - low) / (high - low) * (to - from); }
-
     std::string label(double v) const {
         if (compact && v != 0) return compactLabel(v);
-        std::string text = fixedDecimals(v, decimals);
+        std::string text = fixedDecimals(v, scale.decimals);
         return text == "-0" ? "0" : text;
     }
 
     // As many digits as tell this tick from the next, at most six.
     std::string compactLabel(double v) const {
         int exponent = static_cast<int>(std::floor(std::log10(std::abs(v))));
-        const int digits = std::clamp(exponent - static_cast<int>(std::floor(std::log10(tick) + 1e-9)), 0, 6);
+        const int digits = std::clamp(exponent - static_cast<int>(std::floor(std::log10(scale.step) + 1e-9)), 0, 6);
         std::string mantissa = fixedDecimals(v / std::pow(10.0, exponent), digits);
         if (mantissa.starts_with("10") || mantissa.starts_with("-10")) {
             ++exponent;
@@ -95,8 +87,6 @@ struct Axis {
         const std::string digitsOfExponent = std::to_string(std::abs(exponent));
         return mantissa + (exponent < 0 ? "E-" : "E+") + (digitsOfExponent.size() < 2 ? "0" : "") + digitsOfExponent;
     }
-
-    int tickCount() const { return static_cast<int>(std::lround((high - low) / tick)); }
 };
 
 // The rows that have a check to draw, and those whose run failed.
@@ -176,7 +166,10 @@ public:
           rows_(design),
           foot_(page.printed ? printedFoot : windowFoot),
           right_(page.width - rightMargin),
-          top_(page.printed ? 84 : 12) {
+          stressDecimals_(page.stressAtThreeDecimals),
+          bxNote_(page.printed ? bxNoteLines(design, page.width) : std::vector<std::string>{}),
+          top_(page.printed ? bxNoteBaseline + bxNoteStep * static_cast<double>(bxNote_.size() - 1) + bxNoteClearance
+                            : 12) {
         model_.page = {page.width,
                        page.height,
                        "水泥混凝土路面板厚设计：综合应力与板块厚度",
@@ -210,8 +203,23 @@ public:
     }
 
 private:
-    double px(double h) const { return x_->at(h, plotLeft, right_); }
-    double py(double s) const { return y_->at(s, bottom_, top_); }
+    // The Bx note as it is set above a printed plot: one line, or two where
+    // one would run past the page's edges.
+    static std::vector<std::string> bxNoteLines(const ThicknessDesign& design, double pageWidth) {
+        const std::string assumption = withBxSubscript(bxAssumption(design));
+        const std::string request = withBxSubscript(bxCheckRequest(design));
+        if (request.empty() || estimatedEms(assumption + request) * bxNoteSize <= pageWidth - 20) {
+            return {assumption + request};
+        }
+        return {assumption, request};
+    }
+
+    std::string stressText(float stress) const {
+        return stressDecimals_ ? fixedDecimals(stress, 3) : formatNumber(stress);
+    }
+
+    double px(double h) const { return x_->scale.at(h, plotLeft, right_); }
+    double py(double s) const { return y_->scale.at(s, bottom_, top_); }
 
     void add(ChartShape shape) { model_.shapes.push_back(std::move(shape)); }
     void line(double x1, double y1, double x2, double y2, const ChartStroke& stroke) {
@@ -355,16 +363,8 @@ private:
         const double up = std::clamp(std::floor((bottom_ - top_) / 48), 3.0, 8.0);
         x_.emplace(hMin, hMax, across, finestThicknessTick);
         y_.emplace(sMin, sMax, up);
-        const auto ticks = [](const Axis& axis, auto position) {
-            ChartAxis placed{axis.low, axis.high, {}};
-            for (int i = 0; i <= axis.tickCount(); ++i) {
-                const double v = axis.low + i * axis.tick;
-                placed.ticks.push_back({v, position(v), axis.label(v)});
-            }
-            return placed;
-        };
-        model_.x = ticks(*x_, [&](double h) { return px(h); });
-        model_.y = ticks(*y_, [&](double s) { return py(s); });
+        model_.x = x_->scale.axis([&](double h) { return px(h); }, [&](double h) { return x_->label(h); });
+        model_.y = y_->scale.axis([&](double s) { return py(s); }, [&](double s) { return y_->label(s); });
     }
 
     void addHeadings() {
@@ -375,27 +375,29 @@ private:
         if (design_.thinnestAdequate) {
             const ThicknessRow& row = design_.rows[*design_.thinnestAdequate];
             summary = "最薄的满足要求的板块厚度 h = " + row.slabThickness +
-                      " m：γ_{r}(σ_{pr}+σ_{tr}) = " + formatNumber(row.check()->combinedStress) +
+                      " m：γ_{r}(σ_{pr}+σ_{tr}) = " + stressText(row.check()->combinedStress) +
                       " MPa ≤ f_{r} = " + formatNumber(row.check()->fr) + " MPa";
         } else if (!design_.rows.empty()) {
             summary = "板块厚度 " + design_.rows.front().slabThickness + " m 至 " + design_.rows.back().slabThickness +
                       " m 范围内没有满足要求的厚度";
         }
         label({.x = middle, .y = 60, .text = summary, .anchor = TextAnchor::middle, .size = 14});
-        addBxAssumption(77);
+        addBxAssumption();
     }
 
     // Bx is read for a thickness: a curve whose Bx was not says so above it.
-    void addBxAssumption(double y) {
+    void addBxAssumption() {
         const bool assumed = std::any_of(design_.rows.begin(), design_.rows.end(),
                                          [](const ThicknessRow& row) { return row.bxAssumed(); });
-        ChartLabel line{.x = model_.page.width / 2,
-                        .y = y,
-                        .text = bxAssumption(design_) + bxCheckRequest(design_),
-                        .anchor = TextAnchor::middle,
-                        .size = 12};
-        if (assumed) line.colour = noteColour;
-        label(std::move(line));
+        for (std::size_t i = 0; i < bxNote_.size(); ++i) {
+            ChartLabel line{.x = model_.page.width / 2,
+                            .y = bxNoteBaseline + bxNoteStep * static_cast<double>(i),
+                            .text = bxNote_[i],
+                            .anchor = TextAnchor::middle,
+                            .size = bxNoteSize};
+            if (assumed) line.colour = noteColour;
+            label(std::move(line));
+        }
     }
 
     // The font size at which the longest tick label fits `room` units: the
@@ -518,7 +520,7 @@ private:
         const bool left = x > (plotLeft + right_) / 2;
         const std::string name = trialIsThinnest_ ? "最薄满足要求厚度（即试算厚度）h = " : "最薄满足要求厚度 h = ";
         labelClear({{.text = name + row.slabThickness + " m", .colour = thinnestColour, .bold = true},
-                    {.text = "γ_{r}(σ_{pr}+σ_{tr}) = " + formatNumber(row.check()->combinedStress) + " MPa",
+                    {.text = "γ_{r}(σ_{pr}+σ_{tr}) = " + stressText(row.check()->combinedStress) + " MPa",
                      .colour = thinnestColour}},
                    besideLine(x, 8, left, top_ + 20, 18, bottom_ - 30),
                    {{.text = "最薄 " + row.slabThickness + " m", .size = 11, .colour = thinnestColour, .bold = true}});
@@ -531,8 +533,8 @@ private:
     void addTrial(std::string_view text) {
         if (design_.rows.empty()) return;
         const std::optional<double> h = trialValue(text);
-        const double slack = 1e-9 * std::max(1.0, std::abs(x_->high));
-        if (!h || *h < x_->low - slack || *h > x_->high + slack) return;
+        const double slack = 1e-9 * std::max(1.0, std::abs(x_->scale.high));
+        if (!h || *h < x_->scale.low - slack || *h > x_->scale.high + slack) return;
         // Where it is the thinnest adequate thickness, that mark names it.
         if (design_.thinnestAdequate && std::abs(design_.rows[*design_.thinnestAdequate].thickness - *h) <= slack) {
             trialIsThinnest_ = true;
@@ -579,6 +581,8 @@ private:
     const ChartRows rows_;
     const PlotFoot foot_;
     const double right_;
+    const bool stressDecimals_;
+    const std::vector<std::string> bxNote_;
     const double top_;
     double bottom_ = 0;
     std::vector<LegendEntry> entries_;

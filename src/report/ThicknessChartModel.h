@@ -15,6 +15,9 @@ struct ThicknessChartPage {
     double width = 880;
     double height = 620;
     bool printed = true;
+    // The combined stress at the three decimals the calculation sheet gives
+    // it in text and table ("4.900"), not as formatNumber shortens it.
+    bool stressAtThreeDecimals = false;
 };
 
 // The printed chart: A4 landscape with margins, in SVG user units (1/96 in).

@@ -5,6 +5,7 @@
 #include "fileio/CsvField.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string_view>
 #include <utility>
 
@@ -55,6 +56,20 @@ std::string bxAssumption(const ThicknessDesign& design) {
 std::string bxCheckRequest(const ThicknessDesign& design) {
     if (!design.thinnestAdequate || !design.rows[*design.thinnestAdequate].bxAssumed()) return {};
     return "请按图 B.2.2 查取该厚度的 Bx 后复核。";
+}
+
+std::string withBxSubscript(std::string_view marked) {
+    // The sentences write the symbol as a word of its own, "Bx " before the
+    // rest; a typed number holds no such word.
+    std::string out;
+    std::size_t at = 0;
+    for (std::size_t found = marked.find("Bx "); found != std::string_view::npos; found = marked.find("Bx ", at)) {
+        const bool word = found == 0 || !std::isalnum(static_cast<unsigned char>(marked[found - 1]));
+        out.append(marked, at, found - at);
+        out += word ? "B_{x}" : "Bx";
+        at = found + 2;
+    }
+    return out.append(marked.substr(at));
 }
 
 std::string formatThicknessTableCsv(const ThicknessDesign& design) {

@@ -3,6 +3,7 @@
 #include "calc/ThicknessDesign.h"
 
 #include <string>
+#include <string_view>
 
 namespace korvane {
 
@@ -29,6 +30,10 @@ std::string bxAssumption(const ThicknessDesign& design);
 // "请按图 B.2.2 查取该厚度的 Bx 后复核。" when the thinnest adequate
 // thickness has no Bx read for it; empty otherwise.
 std::string bxCheckRequest(const ThicknessDesign& design);
+
+// A text of the sentences above, already marked (literalText), with its
+// symbol Bx set as the report and the chart set symbols: "B_{x} 沿用…".
+std::string withBxSubscript(std::string_view marked);
 
 // The design table for a spreadsheet: a Chinese header with units, one row
 // per thickness, numbers as the report renders them, the verdict text or,

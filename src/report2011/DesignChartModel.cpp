@@ -1,9 +1,11 @@
 #include "report2011/DesignChartModel.h"
 
 #include "calc/Numbers.h"
+#include "report/ChartScale.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,30 +20,6 @@ constexpr std::string_view trialColour = "#7d3c98";
 constexpr std::string_view gridColour = "#e3e3e3";
 constexpr std::string_view inkColour = "#222";
 constexpr std::string_view noteColour = "#8a4b00";
-
-// Ticks on multiples of 1, 2 or 5 times a power of ten, about `count` of them
-// over [low, high]; the range widened to whole ticks.
-struct Scale {
-    double low = 0;
-    double high = 1;
-    double step = 1;
-    int decimals = 0;
-};
-
-Scale scaleOver(double low, double high, double count) {
-    if (!(high > low)) {
-        const double pad = low == 0 ? 0.5 : std::abs(low) * 0.05;
-        low -= pad;
-        high += pad;
-    }
-    const double rough = (high - low) / count;
-    const double magnitude = std::pow(10.0, std::floor(std::log10(rough)));
-    const double ratio = rough / magnitude;
-    const double step = (ratio <= 1.5 ? 1 : ratio <= 3 ? 2 : ratio <= 7 ? 5 : 10) * magnitude;
-    Scale scale{std::floor(low / step + 1e-9) * step, std::ceil(high / step - 1e-9) * step, step, 0};
-    scale.decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
-    return scale;
-}
 
 // A text's width at `size`, as the sans faces the page names set it: a
 // Chinese character an em, a Greek or Latin letter about half of one.
@@ -117,7 +95,7 @@ private:
     void axes() {
         const double hLow = design_.rows.empty() ? 0 : design_.rows.front().thickness;
         const double hHigh = design_.rows.empty() ? 1 : design_.rows.back().thickness;
-        x_ = scaleOver(hLow, hHigh, 8);
+        x_.emplace(hLow, hHigh, 8, StepAtThreshold::finer);
         double sLow = strength_ ? *strength_ : 0;
         double sHigh = sLow;
         for (const auto* points : {&fatigue_, &extreme_}) {
@@ -126,23 +104,13 @@ private:
                 sHigh = std::max(sHigh, p.stress);
             }
         }
-        y_ = scaleOver(sLow, sHigh, 6);
-        model_.x = {x_.low, x_.high, {}};
-        model_.y = {y_.low, y_.high, {}};
-        // Ticks counted as whole steps, so that none drifts by repeated adding.
-        const auto ticks = [](const Scale& scale) { return std::lround((scale.high - scale.low) / scale.step); };
-        for (long i = 0; i <= ticks(x_); ++i) {
-            const double v = x_.low + static_cast<double>(i) * x_.step;
-            model_.x.ticks.push_back({v, xAt(v), tickText(v, x_.decimals)});
-        }
-        for (long i = 0; i <= ticks(y_); ++i) {
-            const double v = y_.low + static_cast<double>(i) * y_.step;
-            model_.y.ticks.push_back({v, yAt(v), tickText(v, y_.decimals)});
-        }
+        y_.emplace(sLow, sHigh, 6, StepAtThreshold::finer);
+        model_.x = x_->axis([&](double h) { return xAt(h); }, [&](double h) { return tickText(h, x_->decimals); });
+        model_.y = y_->axis([&](double s) { return yAt(s); }, [&](double s) { return tickText(s, y_->decimals); });
     }
 
-    double xAt(double h) const { return left_ + (h - x_.low) / (x_.high - x_.low) * (right_ - left_); }
-    double yAt(double s) const { return bottom_ - (s - y_.low) / (y_.high - y_.low) * (bottom_ - top_); }
+    double xAt(double h) const { return x_->at(h, left_, right_); }
+    double yAt(double s) const { return y_->at(s, bottom_, top_); }
 
     void label(double x, double y, std::string text, TextAnchor anchor, std::optional<double> size = {},
                std::optional<std::string_view> colour = {}, double rotation = 0) {
@@ -250,7 +218,7 @@ private:
     ThicknessChartPage page_;
     ChartModel model_;
     double left_ = 0, right_ = 0, top_ = 0, bottom_ = 0;
-    Scale x_, y_;
+    std::optional<ChartScale> x_, y_;
     std::vector<Point> fatigue_, extreme_;
     std::optional<double> strength_;
     std::size_t failed_ = 0;

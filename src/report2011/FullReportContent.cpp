@@ -71,7 +71,11 @@ private:
     void heading(std::string_view title) {
         report_.blocks.push_back(SheetHeading{std::string(sectionNumerals[section_++]) + "、" + std::string(title)});
     }
-    void paragraph(std::string text) { report_.blocks.push_back(SheetParagraph{std::move(text)}); }
+    // A lead-in ("…：") stays on the page of what it introduces.
+    void paragraph(std::string text) {
+        const bool leadIn = text.ends_with("：");
+        report_.blocks.push_back(SheetParagraph{std::move(text), true, leadIn});
+    }
     void formula(const FormulaForm& form, std::initializer_list<PutIn> numbers, double result) {
         report_.blocks.push_back(SheetFormula{std::string(form.symbol), std::string(form.notation),
                                               substituted(form, numbers), value(result), std::string(form.unit),

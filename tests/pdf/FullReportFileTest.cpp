@@ -202,26 +202,45 @@ TEST_F(FullReportFile, NoLineBreaksInsideAQuantityOrANumber) {
     expectNoBreakInside(report, output("pdftotext -enc UTF-8 '" + file("out/readings.pdf").string() + "' -"));
 }
 
-// No page of the PDF ends with a heading or a lead-in ("…计算："): each goes
-// with what it introduces.
-void expectNoPageEndsWithALeadIn(const std::string& path, const std::string& footerName) {
-    const std::regex heading("^[一二三四五六七八九十]+、");
+// The lines of each page of a PDF, without the footer and blank lines.
+std::vector<std::vector<std::string>> pageLines(const std::string& path, const std::string& footerName) {
     const std::string info = output("pdfinfo '" + path + "'");
     const int pages = std::stoi(info.substr(info.find("Pages:") + 6));
-    EXPECT_GE(pages, 5);
+    std::vector<std::vector<std::string>> all;
     for (int page = 1; page <= pages; ++page) {
         std::istringstream text(output("pdftotext -layout -enc UTF-8 -f " + std::to_string(page) + " -l " +
                                        std::to_string(page) + " '" + path + "' -"));
-        std::vector<std::string> lines;
+        std::vector<std::string>& lines = all.emplace_back();
         for (std::string line; std::getline(text, line);) {
             std::erase(line, '\f');
             line.erase(0, line.find_first_not_of(' '));
             const bool footer = line.find(footerName) != std::string::npos && line.find("共") != std::string::npos;
             if (!line.empty() && !footer) lines.push_back(line);
         }
-        ASSERT_FALSE(lines.empty()) << "page " << page;
+    }
+    return all;
+}
+
+// No page ends with a heading or a lead-in ("…计算："): each goes with what
+// it introduces. No page holds only the footer, none starts inside a
+// formula, with a line of its "= …", and the signatures stand on one page.
+void expectNoPageEndsWithALeadIn(const std::string& path, const std::string& footerName) {
+    const std::regex heading("^[一二三四五六七八九十]+、");
+    const std::vector<std::vector<std::string>> pages = pageLines(path, footerName);
+    EXPECT_GE(pages.size(), 5u);
+    for (std::size_t page = 1; page <= pages.size(); ++page) {
+        const std::vector<std::string>& lines = pages[page - 1];
+        ASSERT_FALSE(lines.empty()) << "page " << page << " holds only the footer";
         EXPECT_FALSE(std::regex_search(lines.back(), heading)) << "page " << page << " ends with " << lines.back();
         EXPECT_FALSE(lines.back().ends_with("：")) << "page " << page << " ends with " << lines.back();
+        EXPECT_FALSE(page > 1 && lines.front().starts_with("= "))
+            << "page " << page << " starts with " << lines.front();
+        const auto row = [&](std::string_view caption) {
+            return std::any_of(lines.begin(), lines.end(),
+                               [&](const std::string& l) { return l.starts_with(caption); });
+        };
+        // The cover names the checker and the reviewer too.
+        EXPECT_TRUE(page == 1 || row("计算 ") == row("审核 ")) << "page " << page << " holds part of the signatures";
     }
 }
 
@@ -235,6 +254,23 @@ TEST_F(FullReportFile, NoPageEndsWithAHeadingOrALeadIn) {
         const std::string path = file("pages.pdf").string();
         writeFullReport(path, report);
         expectNoPageEndsWithALeadIn(path, plainText(report.footerName));
+    }
+}
+
+// The Word form as LibreOffice pages it, its breaks moved a line at a time.
+TEST_F(FullReportFile, WordFormPagesKeepFormulasWholeAndEndOnText) {
+    std::vector<fs::path> files;
+    for (std::size_t shift = 0; shift < 12; ++shift) {
+        FullReport report = reportWithReadings();
+        report.blocks.insert(report.blocks.begin() + 1, shift, SheetBlock{SheetParagraph{"注。"}});
+        files.push_back(file(("shifted" + std::to_string(shift) + ".doc").c_str()));
+        writeFullReport(files.back().string(), report);
+    }
+    support::convertWithLibreOffice(scratch->path(), "pdf", files);
+    for (const fs::path& written : files) {
+        SCOPED_TRACE(written.filename().string());
+        const fs::path converted = scratch->path() / "out" / written.filename().replace_extension(".pdf");
+        expectNoPageEndsWithALeadIn(converted.string(), plainText(reportWithReadings().footerName));
     }
 }
 

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <map>
 
 #include <string>
@@ -339,8 +341,8 @@ TEST(FullReportContent, DesignSectionHasTheTableAndTheChart) {
     // Without readings every row keeps the trial Bx, and the thinnest adequate
     // one, not the trial thickness, asks for a reading.
     EXPECT_EQ(table->rows[0][2], "0.71") << "Bx as typed, as the text prints it";
-    EXPECT_NE(allText(report).find("Bx 沿用试算厚度的值 0.71，未随板厚变化。"), std::string::npos);
-    EXPECT_NE(allText(report).find("最薄的满足要求的板厚为 0.23 m。请按图 B.2.2 查取该厚度的 Bx 后复核。"),
+    EXPECT_NE(allText(report).find("B_{x} 沿用试算厚度的值 0.71，未随板厚变化。"), std::string::npos);
+    EXPECT_NE(allText(report).find("最薄的满足要求的板厚为 0.23 m。请按图 B.2.2 查取该厚度的 B_{x} 后复核。"),
               std::string::npos);
 }
 
@@ -581,6 +583,27 @@ TEST(FullReportRtf, TablesFooterPaperAndPicture) {
     EXPECT_NE(rtf.find("89504e470d0a"), std::string::npos);
     for (unsigned char c : rtf) ASSERT_LT(c, 0x80);
     EXPECT_EQ(formatFullReportRtf(report, {}).find("\\pict"), std::string::npos);
+    // Every table's header row repeats on each page it runs on (Word honours
+    // \trhdr): its first row, with the columns of the rows under it.
+    const auto cellEdges = [](const std::string& row) {
+        std::string edges;
+        for (std::size_t at = row.find("\\cellx"); at != std::string::npos; at = row.find("\\cellx", at + 1)) {
+            edges += row.substr(at, row.find_first_not_of("0123456789", at + 6) - at);
+        }
+        return edges;
+    };
+    std::size_t headers = 0;
+    for (std::size_t at = rtf.find("\\trhdr"); at != std::string::npos; at = rtf.find("\\trhdr", at + 1)) {
+        ++headers;
+        const std::size_t start = rtf.rfind("\\trowd", at);
+        const std::size_t next = rtf.find("\\trowd", start + 1);
+        ASSERT_NE(next, std::string::npos);
+        const std::string header = rtf.substr(start, rtf.find('\n', start) - start);
+        const std::string body = rtf.substr(next, rtf.find('\n', next) - next);
+        EXPECT_EQ(body.find("\\trhdr"), std::string::npos);
+        EXPECT_EQ(cellEdges(header), cellEdges(body));
+    }
+    EXPECT_GE(headers, 3u) << "inputs, design table, signatures";
 }
 
 // Every lead-in ("…计算：") keeps with what it introduces, and a paragraph
@@ -606,6 +629,52 @@ TEST(FullReportRtf, LeadInsKeepWithNextAndQuantitiesAreNotJustified) {
     }
     EXPECT_GE(kept, leadIns) << "each lead-in paragraph with \\keepn";
     EXPECT_NE(rtf.find("\\trkeep"), std::string::npos) << "no row breaks across a page";
+}
+
+// A formula is one paragraph kept whole, its lines joined by line breaks:
+// a word processor moves it to the next page entire, where it would break a
+// chain of paragraphs kept with the next, and so split a formula, once the
+// chain runs long. No formula keeps with the next, so no chain runs on. The
+// signatures keep together; the paragraph that must close the document
+// after them is as thin as a paragraph can be: a table that fills the page
+// leaves it no page alone.
+TEST(FullReportRtf, FormulasAndSignaturesKeptWholeAndTheLastParagraphThin) {
+    const DesignInput input = startupDesignInput();
+    const FullReport report = reportFor(input, designSlabThickness(input));
+    const std::size_t formulas = std::count_if(report.blocks.begin(), report.blocks.end(), [](const SheetBlock& b) {
+        return std::holds_alternative<SheetFormula>(b);
+    });
+    const std::string rtf = formatFullReportRtf(report, {});
+    std::size_t paragraphs = 0, broken = 0;
+    for (std::size_t at = rtf.find("\\pard"); at != std::string::npos;) {
+        const std::size_t next = rtf.find("\\pard", at + 1);
+        const std::string paragraph = rtf.substr(at, next - at);
+        at = next;
+        if (paragraph.find("\\tqr\\tx") == std::string::npos) continue;
+        ++paragraphs;
+        const std::string formatting = paragraph.substr(0, paragraph.find(' '));
+        EXPECT_EQ(formatting.find("\\keepn"), std::string::npos) << paragraph.substr(0, 200);
+        if (paragraph.find("\\line ") == std::string::npos) continue;
+        ++broken;
+        EXPECT_NE(formatting.find("\\keep"), std::string::npos) << paragraph.substr(0, 200);
+    }
+    EXPECT_EQ(paragraphs, formulas);
+    EXPECT_GE(broken, 8u) << "formulas set on their hand calculation's lines";
+    // The signatures, the last table, stand together on one page.
+    ASSERT_TRUE(std::holds_alternative<SheetTable>(report.blocks.back()));
+    const std::size_t signatures = rtf.rfind("\\trhdr");
+    std::vector<std::string> rows;
+    for (std::size_t at = rtf.rfind("\\trowd", signatures); at != std::string::npos;) {
+        const std::size_t next = rtf.find("\\trowd", at + 1);
+        rows.push_back(rtf.substr(at, next - at));
+        at = next;
+    }
+    ASSERT_EQ(rows.size(), 4u);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        EXPECT_EQ(rows[r].find("\\trkeepfollow") != std::string::npos, r + 1 < rows.size()) << r;
+    }
+    EXPECT_TRUE(rtf.ends_with("\\row\n\\pard\\plain\\f0\\fs24\\sl360\\slmult1\\sl-1\\slmult0\\fs2 \\par\n}\n"))
+        << rtf.substr(rtf.size() - 200);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
+#include "report/ChartScale.h"
 #include "report/ThicknessChart.h"
 #include "report/ThicknessChartModel.h"
 
+#include "calc/BxReadings.h"
 #include "input/DesignFields.h"
 #include "support/ChartShapes.h"
 #include "support/TestFiles.h"
@@ -182,13 +184,101 @@ TEST(ThicknessChartModel, ALabelIsMeasuredWithoutItsMarks) {
 
 TEST(ThicknessChartModel, TheTrialMarkIsTheOnlyChangeToTheFile) {
     std::string svg = renderThicknessChart(startupDesign(), "0.22");
-    for (const char* mark : {"<line x1=\"284.50\" y1=\"474.00\" x2=\"284.50\" y2=\"84.00\" stroke=\"#7d3c98\"",
+    for (const char* mark : {"<line x1=\"284.50\" y1=\"474.00\" x2=\"284.50\" y2=\"92.00\" stroke=\"#7d3c98\"",
                              "<text x=\"278.50\" y=\"466.00\" text-anchor=\"end\" fill=\"#7d3c98\""}) {
         const std::size_t at = svg.find(mark);
         ASSERT_NE(at, std::string::npos) << mark;
         svg.erase(at, svg.find('\n', at) + 1 - at);
     }
     EXPECT_EQ(svg, support::readFile(std::filesystem::path(KORVANE_CHARTS) / "startup.svg"));
+}
+
+// The Bx note over a printed plot stands clear of the frame and of every
+// other label (the top tick label reaches above the frame), within the page,
+// on a second line where one would not fit; its Bx carries its subscript.
+TEST(ThicknessChartModel, TheBxNoteClearsThePlotAndStaysOnThePage) {
+    const DesignInput input = startupDesignInput();
+    const struct {
+        const char* readings;
+        ThicknessChartPage page;
+        std::size_t lines;
+    } cases[] = {
+        {"", printedThicknessChart, 1},
+        {"", {680, 540, true, true}, 1},
+        {"0.22:0.71,0.26:0.80", {680, 540, true, true}, 1},
+        // Extrapolated at the thinnest adequate thickness: the request for a
+        // reading makes the note too long for one line of the report's page.
+        {"0.16:0.70,0.18:0.65", {680, 540, true, true}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.readings) + " on " + std::to_string(c.page.width));
+        const ChartModel chart = thicknessChartModel(
+            designSlabThickness(input, {}, *c.readings ? BxReadings::parse(c.readings) : BxReadings{}), "", c.page);
+        const std::vector<ChartFrame> frames = shapesOf<ChartFrame>(chart);
+        ASSERT_EQ(frames.size(), 1u);
+        std::vector<ChartLabel> note, others;
+        for (const ChartLabel& label : shapesOf<ChartLabel>(chart)) {
+            const bool isNote = label.text.starts_with("B_{x} ") || label.text.starts_with("请按图");
+            (isNote ? note : others).push_back(label);
+        }
+        ASSERT_EQ(note.size(), c.lines);
+        for (const ChartLabel& line : note) {
+            EXPECT_EQ(line.text.find("Bx"), std::string::npos) << line.text;
+            const ChartBox box = labelBox(line, chart.page);
+            EXPECT_LE(box.bottom + 6, frames[0].y) << line.text;
+            EXPECT_GE(box.left, 0);
+            EXPECT_LE(box.right, chart.page.width);
+            for (const ChartLabel& other : others) {
+                EXPECT_FALSE(box.overlaps(labelBox(other, chart.page))) << line.text << " / " << other.text;
+            }
+        }
+    }
+}
+
+// The report's chart prints the combined stress as the sheet's text and
+// table do, at three decimals; the window's and the exported chart as
+// formatNumber renders it.
+TEST(ThicknessChartModel, TheCombinedStressIsPrintedAsThePageAsks) {
+    const BxChoice trialBx{"0.71", BxSource::trial, {}, {}};
+    ThicknessCheck check;
+    check.combinedStress = 4.9f;
+    check.fr = 5;
+    check.thicknessAdequate = true;
+    ThicknessDesign design;
+    design.rows.push_back({"0.21", 0.21, check, false, trialBx});
+    design.rows.push_back({"0.22", 0.22, check, false, trialBx});
+    design.thinnestAdequate = 0;
+    for (const auto& [page, shown] : {std::pair{ThicknessChartPage{680, 540, true, true}, "4.900 MPa"},
+                                      std::pair{printedThicknessChart, "4.9 MPa"}}) {
+        const ChartModel chart = thicknessChartModel(design, "", page);
+        const ChartLabel* summary = labelStarting(chart, "最薄的满足要求的板块厚度");
+        const ChartLabel* mark = labelStarting(chart, "γ_{r}(σ_{pr}+σ_{tr}) = ");
+        ASSERT_NE(summary, nullptr);
+        ASSERT_NE(mark, nullptr);
+        EXPECT_TRUE(summary->text.find("γ_{r}(σ_{pr}+σ_{tr}) = " + std::string(shown)) != std::string::npos)
+            << summary->text;
+        EXPECT_EQ(mark->text, "γ_{r}(σ_{pr}+σ_{tr}) = " + std::string(shown));
+    }
+}
+
+// A rough step of exactly 1.5, 3 or 7 times a power of ten: the 2002 chart
+// takes the coarser round step, the 2011 chart the finer, as each always has.
+TEST(ChartScale, EachEditionKeepsItsSideOfAThreshold) {
+    const struct {
+        double low, high, ticks;
+        double coarser, finer;
+    } cases[] = {{0.10, 0.22, 8, 0.02, 0.01}, {0.05, 0.17, 8, 0.02, 0.01}, {0.16, 0.40, 12, 0.02, 0.02}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.low) + " to " + std::to_string(c.high));
+        EXPECT_DOUBLE_EQ(ChartScale(c.low, c.high, c.ticks, StepAtThreshold::coarser).step, c.coarser);
+        EXPECT_DOUBLE_EQ(ChartScale(c.low, c.high, c.ticks, StepAtThreshold::finer).step, c.finer);
+    }
+    const ChartScale scale(0.16, 0.40, 12, StepAtThreshold::coarser);
+    const ChartAxis axis =
+        scale.axis([&](double v) { return scale.at(v, 100, 200); }, [](double v) { return std::to_string(v); });
+    ASSERT_EQ(axis.ticks.size(), 13u);
+    EXPECT_EQ(axis.ticks.front().position, 100);
+    EXPECT_EQ(axis.ticks.back().position, 200);
 }
 
 }  // namespace

@@ -94,6 +94,22 @@ TEST(Jtg2011FullReport, WritesOutBothLimitStatesAndTheBasesOwn) {
     EXPECT_TRUE(hasParagraph(report, "不满足上述极限状态的要求"));
 }
 
+// Each lead-in ("…：") keeps with the formula it introduces, as the 2002
+// report's do: no page ends with one.
+TEST(Jtg2011FullReport, LeadInsKeepWithWhatTheyIntroduce) {
+    DesignInput input = support::exampleB2();
+    input.baseFlexuralStrength = std::string("0.1");
+    const FullReport report = buildFullReport(sourceOf(input));
+    std::size_t leadIns = 0;
+    for (const SheetBlock& block : report.blocks) {
+        const auto* p = std::get_if<SheetParagraph>(&block);
+        if (!p) continue;
+        EXPECT_EQ(p->keepWithNext, p->text.ends_with("：")) << p->text;
+        leadIns += p->keepWithNext;
+    }
+    EXPECT_GE(leadIns, 4u);
+}
+
 TEST(Jtg2011FullReport, TheDesignBringsItsTableAndChart) {
     FullReportSource source = sourceOf(support::exampleB1());
     source.design = designSlabThickness(source.input, ThicknessRange("0.18", "0.30", "0.01"));
