@@ -93,7 +93,7 @@ std::string bxSourceText(const BxChoice& bx) {
 // table's row: none when the stages before the thickness fail (`independent`
 // null), for then every row fails as they do.
 std::string thinnestText(const ProjectAlternative& alternative, const std::optional<BxReadings>& readings,
-                         const DesignResult* independent) {
+                         const ThicknessIndependent* independent) {
     // A range or readings that cannot be swept have no thinnest row: the
     // design pane says why.
     if (!readings) return std::string(checkNoValue);
@@ -130,7 +130,7 @@ ComparisonRow checkedRow(const ProjectAlternative& alternative) {
     row.bxSource = bx.source;
     cell(row, ComparisonColumn::bx) = formatNumber(parseNumberPrefix(input.tempStressCoefficient));
     cell(row, ComparisonColumn::bxSource) = bxSourceText(bx);
-    std::optional<DesignResult> independent;
+    std::optional<ThicknessIndependent> independent;
     try {
         independent = calculateThicknessIndependent(input);
     } catch (const CalculationError&) {
