@@ -14,11 +14,13 @@ constexpr std::string_view listForm = "应写作 厚度:Bx[,厚度:Bx…]，如 
 // A reading checked as the form's value is judged: a number, within the
 // plausible range of its field. `what` names it, and is only asked for when
 // the reading is at fault: a design reads its readings again as they are edited.
+// A plain decimal's value is the number its text reads as (the sign of a zero
+// aside, which no range tells apart).
 template <typename What>
 PlainDecimal checkedValue(std::string_view text, const PlausibleRange& range, const What& what) {
     const PlainDecimalReading reading = readPlainDecimal(text);
     if (!reading.value) throw BxReadingError(what() + "“" + visibleText(text) + "”" + reading.problem);
-    if (!range.contains(parseNumberPrefix(text))) {
+    if (!range.contains(reading.value->value())) {
         std::string message = what() + " " + visibleText(text);
         if (!range.unit.empty()) message.append(" ").append(range.unit);
         throw BxReadingError(message + " 不在" + range.text() + " 内");
@@ -70,7 +72,9 @@ BxReadings::BxReadings(const std::vector<BxReadingText>& readings) {
         reading.bx = checkedValue(reading.text.tempStressCoefficient, bxRange, [&reading] {
             return "厚度 " + visibleText(reading.text.slabThickness) + " m 的 Bx 读数";
         });
-        reading.value = parseNumberPrefix(reading.text.tempStressCoefficient);
+        // A zero keeps its sign in the text alone.
+        reading.value =
+            reading.bx.units == 0 ? parseNumberPrefix(reading.text.tempStressCoefficient) : reading.bx.value();
         readings_.push_back(std::move(reading));
     }
     // Readings are mostly written thinnest first; sorting them again would cost a buffer.

@@ -179,7 +179,7 @@ double parseNumberStrict(std::string_view text, std::string_view operation, std:
 }
 
 double roundHalfEven(double value, int digits) {
-    constexpr std::array<double, 4> scales{1.0, 10.0, 100.0, 1000.0};
+    static constexpr std::array<double, 4> scales{1.0, 10.0, 100.0, 1000.0};
     const double scale =
         digits >= 0 && digits < static_cast<int>(scales.size()) ? scales[digits] : std::pow(10.0, digits);
     const double y = value * scale;

@@ -30,6 +30,7 @@ double PlainDecimal::value() const {
 }
 
 int compare(const PlainDecimal& a, const PlainDecimal& b) {
+    if (a.decimals == b.decimals) return a.units < b.units ? -1 : a.units > b.units ? 1 : 0;
     const int scale = std::max(a.decimals, b.decimals);
     const std::int64_t x = a.unitsAt(scale), y = b.unitsAt(scale);
     return x < y ? -1 : x > y ? 1 : 0;
