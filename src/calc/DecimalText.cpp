@@ -16,24 +16,51 @@
 namespace korvane {
 namespace {
 
-// Digits and the exponent of the first one, as to_chars writes them in
-// scientific notation ("-1.25e-07"); `count` digits, at least one.
-ScientificText scientific(bool negative, const char* digits, int count, int exponent) {
+// The digits of a whole number, in place of those `out` held.
+void setDigits(DecimalDigits& out, std::uint64_t whole) {
+    out.count =
+        static_cast<std::size_t>(fmt::format_to(out.digits.data(), FMT_COMPILE("{}"), whole) - out.digits.data());
+}
+
+void dropTrailingZeros(DecimalDigits& d) {
+    while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+}
+
+// The digits, padded with zeros to `count` of them, in scientific notation as
+// to_chars writes it ("-1.25e-07").
+ScientificText scientific(const DecimalDigits& d, std::size_t count) {
     ScientificText out;
     const auto add = [&](char c) { out.chars[out.size++] = c; };
-    if (negative) add('-');
-    add(digits[0]);
+    const auto digit = [&](std::size_t k) { return k < d.count ? d.digits[k] : '0'; };
+    if (d.negative) add('-');
+    add(digit(0));
     if (count > 1) {
         add('.');
-        for (int k = 1; k < count; ++k) add(digits[k]);
+        for (std::size_t k = 1; k < count; ++k) add(digit(k));
     }
     add('e');
-    add(exponent < 0 ? '-' : '+');
-    const int magnitude = exponent < 0 ? -exponent : exponent;
+    add(d.exponent < 0 ? '-' : '+');
+    const int magnitude = d.exponent < 0 ? -d.exponent : d.exponent;
     if (magnitude >= 100) add(static_cast<char>('0' + magnitude / 100));
     add(static_cast<char>('0' + magnitude / 10 % 10));
     add(static_cast<char>('0' + magnitude % 10));
     return out;
+}
+
+// The digits of a rendering in scientific notation.
+DecimalDigits splitScientific(std::string_view s) {
+    DecimalDigits d;
+    d.negative = s.front() == '-';
+    if (d.negative) s.remove_prefix(1);
+    const std::size_t ePos = s.find('e');
+    const bool negativeExponent = s[ePos + 1] == '-';
+    for (char c : s.substr(ePos + 2)) d.exponent = d.exponent * 10 + (c - '0');
+    if (negativeExponent) d.exponent = -d.exponent;
+    for (char c : s.substr(0, ePos)) {
+        if (c != '.' && d.count < d.digits.size()) d.digits[d.count++] = c;
+    }
+    dropTrailingZeros(d);
+    return d;
 }
 
 // The shortest digits come straight from fmt's Dragonbox step: its public
@@ -41,12 +68,18 @@ ScientificText scientific(bool negative, const char* digits, int count, int expo
 // reading them back from there took three times as long. The step lies in
 // fmt's detail namespace, so a change there fails the build, not a number.
 template <class T>
-ScientificText shortest(T value) {
-    if (value == 0) return scientific(std::signbit(value), "0", 1, 0);
+DecimalDigits shortest(T value) {
+    DecimalDigits d;
+    d.negative = std::signbit(value);
+    if (value == 0) {
+        d.digits[0] = '0';
+        d.count = 1;
+        return d;
+    }
     const auto decimal = fmt::detail::dragonbox::to_decimal(std::fabs(value));
-    char digits[24];
-    const int count = static_cast<int>(fmt::format_to(digits, FMT_COMPILE("{}"), decimal.significand) - digits);
-    return scientific(std::signbit(value), digits, count, decimal.exponent + count - 1);
+    setDigits(d, decimal.significand);
+    d.exponent = decimal.exponent + static_cast<int>(d.count) - 1;
+    return d;
 }
 
 // The exact value of a double whose binary point lies at most 27 places into
@@ -56,7 +89,7 @@ ScientificText shortest(T value) {
 // takes a fraction of the time of fmt's rounding in big numbers (Dragon4),
 // which every other value still goes through. The singles a result holds,
 // such as Ne, all have such values.
-std::optional<ScientificText> roundedFromUnits(double value, int decimals) {
+std::optional<DecimalDigits> roundedFromUnits(double value, int decimals) {
     if (value == 0 || !std::isfinite(value)) return std::nullopt;
     int binaryExponent = 0;
     const double fraction = std::frexp(std::fabs(value), &binaryExponent);
@@ -77,25 +110,26 @@ std::optional<ScientificText> roundedFromUnits(double value, int decimals) {
         for (int k = 0; k < places; ++k) power *= 5;
         if (__builtin_mul_overflow(mantissa, power, &units)) return std::nullopt;
     }
-    char digits[24];
-    int count = static_cast<int>(fmt::format_to(digits, FMT_COMPILE("{}"), units) - digits);
-    int exponent = count - 1 - places;
-    const int kept = decimals + 1;
-    if (count > kept) {
+    DecimalDigits d;
+    d.negative = std::signbit(value);
+    setDigits(d, units);
+    d.exponent = static_cast<int>(d.count) - 1 - places;
+    const std::size_t kept = static_cast<std::size_t>(decimals) + 1;
+    if (d.count > kept) {
         std::uint64_t dropped = 1;
-        for (int k = kept; k < count; ++k) dropped *= 10;
+        for (std::size_t k = kept; k < d.count; ++k) dropped *= 10;
         std::uint64_t rounded = units / dropped;
         const std::uint64_t rest = units % dropped;
         if (rest > dropped / 2 || (rest == dropped / 2 && rounded % 2 != 0)) ++rounded;
-        count = static_cast<int>(fmt::format_to(digits, FMT_COMPILE("{}"), rounded) - digits);
+        setDigits(d, rounded);
         // 9.99… rounded up to 10.0…: one more digit, and the exponent one higher.
-        if (count > kept) {
-            --count;
-            ++exponent;
+        if (d.count > kept) {
+            --d.count;
+            ++d.exponent;
         }
     }
-    for (int k = count; k < kept; ++k) digits[k] = '0';
-    return scientific(std::signbit(value), digits, kept, exponent);
+    dropTrailingZeros(d);
+    return d;
 }
 
 }  // namespace
@@ -106,15 +140,29 @@ double readDecimal(std::string_view text) {
     return value;
 }
 
-ScientificText shortestScientific(double value) { return shortest(value); }
+DecimalDigits shortestDigits(double value) { return shortest(value); }
 
-ScientificText shortestScientific(float value) { return shortest(value); }
+DecimalDigits shortestDigits(float value) { return shortest(value); }
+
+DecimalDigits roundedDigits(double value, int decimals) {
+    if (const std::optional<DecimalDigits> exact = roundedFromUnits(value, decimals)) return *exact;
+    std::array<char, 32> chars{};
+    const std::size_t size = fmt::format_to_n(chars.data(), chars.size(), FMT_COMPILE("{:.{}e}"), value, decimals).size;
+    return splitScientific({chars.data(), size});
+}
+
+ScientificText shortestScientific(double value) {
+    const DecimalDigits d = shortest(value);
+    return scientific(d, d.count);
+}
+
+ScientificText shortestScientific(float value) {
+    const DecimalDigits d = shortest(value);
+    return scientific(d, d.count);
+}
 
 ScientificText roundedScientific(double value, int decimals) {
-    if (const std::optional<ScientificText> exact = roundedFromUnits(value, decimals)) return *exact;
-    ScientificText out;
-    out.size = fmt::format_to_n(out.chars.data(), out.chars.size(), FMT_COMPILE("{:.{}e}"), value, decimals).size;
-    return out;
+    return scientific(roundedDigits(value, decimals), static_cast<std::size_t>(decimals) + 1);
 }
 
 std::string fixedDecimals(double value, int decimals) { return fmt::format("{:.{}f}", value, decimals); }
