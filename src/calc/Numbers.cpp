@@ -154,23 +154,6 @@ double parseNumberStrict(std::string_view text, std::string_view operation, std:
     return value;
 }
 
-double roundHalfEven(double value, int digits) {
-    static constexpr std::array<double, 4> scales{1.0, 10.0, 100.0, 1000.0};
-    const double scale =
-        digits >= 0 && digits < static_cast<int>(scales.size()) ? scales[digits] : std::pow(10.0, digits);
-    const double y = value * scale;
-    const double w = std::trunc(y);
-    const double f = y - w;
-    double whole = w;
-    const double awayFromZero = w + (y < 0 ? -1.0 : 1.0);
-    if (std::fabs(f) > 0.5) {
-        whole = awayFromZero;
-    } else if (std::fabs(f) == 0.5) {
-        whole = std::fmod(w, 2.0) == 0 ? w : awayFromZero;
-    }
-    return whole / scale;
-}
-
 std::string formatNumber(std::int16_t value) { return std::to_string(value); }
 
 std::string formatNumber(float value) { return formatSignificant(value, 7); }
