@@ -43,7 +43,13 @@ Checked baseTopModulus(Checked a, Checked hx, Checked b, Checked E0, Checked Ex)
 }
 
 // r = 0.537·h·(Ec/Et)^(1/3), for formula B.1.3-1
-Checked relativeStiffnessRadius(Checked h, Checked Ec, Checked Et) { return 0.537 * h * pow(Ec / Et, oneThird); }
+Checked relativeStiffnessRadius(Checked h, Checked Ec, Checked Et) {
+    return relativeStiffnessRadius(h, stiffnessRatioRoot(Ec, Et));
+}
+
+Checked stiffnessRatioRoot(Checked Ec, Checked Et) { return pow(Ec / Et, oneThird); }
+
+Checked relativeStiffnessRadius(Checked h, Checked stiffnessRatioRoot) { return 0.537 * h * stiffnessRatioRoot; }
 
 void computeBaseEquivalentModulus(const DesignInput& input, DesignResult& result) {
     ArithmeticFaults faults("computeBaseEquivalentModulus");
@@ -68,12 +74,11 @@ void computeBaseEquivalentModulus(const DesignInput& input, DesignResult& result
     result.Et = roundHalfEven(faults.value(baseTopModulus(result.a, result.hx, result.b, E0, result.Ex)), 0);
 }
 
-void computeStiffnessRadius(const DesignInput& input, DesignResult& result) {
+void computeStiffnessRadius(double h, Checked stiffnessRatioRoot, DesignResult& result) {
     ArithmeticFaults faults("computeStiffnessRadius");
     faults.computing("相对刚度半径 r");
-    const double h = parseNumberPrefix(input.slabThickness);
     // Rounded as a double, then held as a single.
-    result.r = faults.single(roundHalfEven(faults.value(relativeStiffnessRadius(h, result.Ec, result.Et)), 3));
+    result.r = faults.single(roundHalfEven(faults.value(relativeStiffnessRadius(h, stiffnessRatioRoot)), 3));
 }
 
 }  // namespace korvane

@@ -8,7 +8,10 @@
 namespace korvane {
 
 void computeBaseEquivalentModulus(const DesignInput& input, DesignResult& result);
-void computeStiffnessRadius(const DesignInput& input, DesignResult& result);
+// The stiffness radius of a slab h thick, with the factor (Ec/Et)^(1/3)
+// that no thickness changes (stiffnessRatioRoot of the result), its fault
+// and all: the stage meets that fault here, where r is computed.
+void computeStiffnessRadius(double h, Checked stiffnessRatioRoot, DesignResult& result);
 
 // Formula B.1.5, over base (h1, E1) and cushion (h2, E2) on the subgrade (E0),
 // term by term: each takes the stored, rounded values of the ones before it.
@@ -28,8 +31,11 @@ inline constexpr FormulaForm regressionCoefficientBForm{"b", "1−1.44×(E_{x}÷
 Checked baseTopModulus(Checked a, Checked hx, Checked b, Checked E0, Checked Ex);
 inline constexpr FormulaForm baseTopModulusForm{"E_{t}", "a·h_{x}^{b}·E_{0}·(E_{x}÷E_{0})^{1/3}", "MPa", "式(B.1.5)"};
 
-// The slab's relative stiffness radius r on that support, for formula B.1.3-1.
+// The slab's relative stiffness radius r on that support, for formula B.1.3-1,
+// in two factors: (Ec/Et)^(1/3), and r from it.
 Checked relativeStiffnessRadius(Checked h, Checked Ec, Checked Et);
+Checked stiffnessRatioRoot(Checked Ec, Checked Et);
+Checked relativeStiffnessRadius(Checked h, Checked stiffnessRatioRoot);
 inline constexpr FormulaForm relativeStiffnessRadiusForm{"r", "0.537h(E_{c}÷E_{t})^{1/3}", "m", "附录B.1.3"};
 
 }  // namespace korvane

@@ -14,11 +14,13 @@ constexpr std::string_view listForm = "应写作 厚度:Bx[,厚度:Bx…]，如 
 // A reading checked as the form's value is judged: a number, within the
 // plausible range of its field. `what` names it, and is only asked for when
 // the reading is at fault: a design reads its readings again as they are edited.
+// A plain decimal's value is the number its text reads as (the sign of a zero
+// aside, which no range tells apart).
 template <typename What>
 PlainDecimal checkedValue(std::string_view text, const PlausibleRange& range, const What& what) {
     const PlainDecimalReading reading = readPlainDecimal(text);
     if (!reading.value) throw BxReadingError(what() + "“" + visibleText(text) + "”" + reading.problem);
-    if (!range.contains(parseNumberPrefix(text))) {
+    if (!range.contains(reading.value->value())) {
         std::string message = what() + " " + visibleText(text);
         if (!range.unit.empty()) message.append(" ").append(range.unit);
         throw BxReadingError(message + " 不在" + range.text() + " 内");
@@ -35,15 +37,15 @@ std::int64_t roundedQuotient(std::int64_t n, std::int64_t d) {
 // The thicknesses carry at most nine decimals and lie within 0.5 m, the Bx
 // values within 1 with at most nine decimals: every product below stays
 // under 10^18.
-std::string interpolated(const PlainDecimal& h, const PlainDecimal& h0, const PlainDecimal& bx0, const PlainDecimal& h1,
-                         const PlainDecimal& bx1) {
+PlainDecimal interpolated(const PlainDecimal& h, const PlainDecimal& h0, const PlainDecimal& bx0,
+                          const PlainDecimal& h1, const PlainDecimal& bx1) {
     const int hScale = std::max({h.decimals, h0.decimals, h1.decimals});
     const std::int64_t below = h.unitsAt(hScale) - h0.unitsAt(hScale);
     const std::int64_t above = h1.unitsAt(hScale) - h.unitsAt(hScale);
     const int bxScale = std::max({bx0.decimals, bx1.decimals, 3});
     const std::int64_t weighted = bx0.unitsAt(bxScale) * above + bx1.unitsAt(bxScale) * below;
     const std::int64_t span = (below + above) * static_cast<std::int64_t>(powerOfTen(bxScale - 3));
-    return PlainDecimal{roundedQuotient(weighted, span), 3}.text();
+    return PlainDecimal{roundedQuotient(weighted, span), 3};
 }
 
 }  // namespace
@@ -70,6 +72,9 @@ BxReadings::BxReadings(const std::vector<BxReadingText>& readings) {
         reading.bx = checkedValue(reading.text.tempStressCoefficient, bxRange, [&reading] {
             return "厚度 " + visibleText(reading.text.slabThickness) + " m 的 Bx 读数";
         });
+        // A zero keeps its sign in the text alone.
+        reading.value =
+            reading.bx.units == 0 ? parseNumberPrefix(reading.text.tempStressCoefficient) : reading.bx.value();
         readings_.push_back(std::move(reading));
     }
     // Readings are mostly written thinnest first; sorting them again would cost a buffer.
@@ -108,19 +113,36 @@ std::vector<BxReadingText> BxReadings::texts() const {
     return out;
 }
 
-BxChoice BxReadings::at(const PlainDecimal& h, std::string_view trialBx) const {
-    if (readings_.empty()) return {std::string(trialBx), BxSource::trial, {}, {}};
-    const auto exactly = [](const Reading& r, BxSource source) {
-        return BxChoice{r.text.tempStressCoefficient, source, r.text.slabThickness, r.text.slabThickness};
-    };
-    if (compare(h, readings_.front().h) < 0) return exactly(readings_.front(), BxSource::nearest);
-    if (compare(h, readings_.back().h) > 0) return exactly(readings_.back(), BxSource::nearest);
+BxReadings::Place BxReadings::place(const PlainDecimal& h) const {
+    if (readings_.empty()) return {};
+    if (compare(h, readings_.front().h) < 0) return {BxSource::nearest, &readings_.front(), &readings_.front()};
+    if (compare(h, readings_.back().h) > 0) return {BxSource::nearest, &readings_.back(), &readings_.back()};
     const auto upper =
         std::find_if(readings_.begin(), readings_.end(), [&](const Reading& r) { return compare(r.h, h) >= 0; });
-    if (compare(upper->h, h) == 0) return exactly(*upper, BxSource::reading);
-    const Reading& lower = *std::prev(upper);
-    return {interpolated(h, lower.h, lower.bx, upper->h, upper->bx), BxSource::interpolated, lower.text.slabThickness,
-            upper->text.slabThickness};
+    if (compare(upper->h, h) == 0) return {BxSource::reading, &*upper, &*upper};
+    return {BxSource::interpolated, &*std::prev(upper), &*upper};
+}
+
+BxChoice BxReadings::at(const PlainDecimal& h, std::string_view trialBx) const {
+    const Place where = place(h);
+    if (where.source == BxSource::trial) return {std::string(trialBx), BxSource::trial, {}, {}};
+    return {where.source == BxSource::interpolated
+                ? interpolated(h, where.lower->h, where.lower->bx, where.upper->h, where.upper->bx).text()
+                : where.lower->text.tempStressCoefficient,
+            where.source, where.lower->text.slabThickness, where.upper->text.slabThickness};
+}
+
+// The interpolated Bx is a plain decimal, whose value is what its text reads as.
+double BxReadings::valueAt(const PlainDecimal& h, double trialBx) const {
+    const Place where = place(h);
+    switch (where.source) {
+    case BxSource::trial: return trialBx;
+    case BxSource::interpolated:
+        return interpolated(h, where.lower->h, where.lower->bx, where.upper->h, where.upper->bx).value();
+    case BxSource::reading:
+    case BxSource::nearest: break;
+    }
+    return where.lower->value;
 }
 
 }  // namespace korvane

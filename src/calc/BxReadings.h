@@ -67,13 +67,26 @@ public:
     // readings Bx is interpolated exactly and rounded half to even to three
     // decimals, and written with all three.
     BxChoice at(const PlainDecimal& h, std::string_view trialBx) const;
+    // The number the calculation reads the text of at(h, ...) as, without the
+    // text: `trialBx` when there are no readings.
+    double valueAt(const PlainDecimal& h, double trialBx) const;
 
 private:
     struct Reading {
         PlainDecimal h;
         PlainDecimal bx;
         BxReadingText text;
+        double value = 0;  // the Bx text as the calculation reads it
     };
+    // Where h lies among the readings: the readings it came from (the same
+    // one twice for a reading or the nearest), none without readings.
+    struct Place {
+        BxSource source = BxSource::trial;
+        const Reading* lower = nullptr;
+        const Reading* upper = nullptr;
+    };
+    Place place(const PlainDecimal& h) const;
+
     std::vector<Reading> readings_;  // thinnest first
 };
 

@@ -4,6 +4,7 @@
 #include "calc/CombinedStressCheck.h"
 #include "calc/GradeAndTraffic.h"
 #include "calc/LoadFatigueStress.h"
+#include "calc/Numbers.h"
 #include "calc/TemperatureFatigueStress.h"
 
 #include <algorithm>
@@ -35,6 +36,20 @@ constexpr std::array<StageInfo, 8> stages{{
     {"checkCombinedStress", "综合应力验算", noReads},
 }};
 
+// The stages from the stiffness radius on. The temperature stage reads the
+// slab thickness strictly, and a text it refuses ("0.22m") fails the run
+// there, after the stages before it have met their own faults.
+template <typename StrictThickness>
+DesignResult atThickness(const ThicknessIndependent& independent, double h, double Bx,
+                         const StrictThickness& strictThickness) {
+    DesignResult result = independent.result;
+    computeStiffnessRadius(h, independent.stiffnessRatioRoot, result);
+    computeLoadFatigueStress(h, independent.loadFatigue, result);
+    computeTemperatureFatigueStress(strictThickness(), Bx, result);
+    checkCombinedStress(result);
+    return result;
+}
+
 }  // namespace
 
 DesignResult calculateDesign(const DesignInput& input) {
@@ -42,22 +57,34 @@ DesignResult calculateDesign(const DesignInput& input) {
 }
 
 // The split follows the stages' reads above: nothing before the stiffness
-// radius reads the slab thickness or Bx.
-DesignResult calculateThicknessIndependent(const DesignInput& input) {
-    DesignResult result;
+// radius reads the slab thickness or Bx, and of the stages after it the
+// factors set here read neither. None of those factors throws here.
+ThicknessIndependent calculateThicknessIndependent(const DesignInput& input) {
+    ThicknessIndependent independent;
+    DesignResult& result = independent.result;
     deriveGradeParameters(input, result);
     analyseTraffic(input, result);
     selectConcreteProperties(input, result);
     computeBaseEquivalentModulus(input, result);
-    return result;
+    independent.stiffnessRatioRoot = stiffnessRatioRoot(result.Ec, result.Et);
+    independent.loadFatigue = loadFatigueTerms(input, result);
+    selectTemperatureZone(input, result);
+    return independent;
 }
 
-DesignResult calculateAtThickness(const DesignInput& input, DesignResult independent) {
-    computeStiffnessRadius(input, independent);
-    computeLoadFatigueStress(input, independent);
-    computeTemperatureFatigueStress(input, independent);
-    checkCombinedStress(independent);
-    return independent;
+DesignResult calculateAtThickness(const DesignInput& input, const ThicknessIndependent& independent) {
+    const auto strictThickness = [&input] {
+        return parseNumberStrict(input.slabThickness, "computeTemperatureFatigueStress",
+                                 captionWithoutColon(fieldInfo(DesignField::slabThickness).caption));
+    };
+    return atThickness(independent, parseNumberPrefix(input.slabThickness),
+                       parseNumberPrefix(input.tempStressCoefficient), strictThickness);
+}
+
+// A plain decimal's text is one number between no blanks, which the strict
+// reading takes as the lenient one does.
+DesignResult calculateAtThickness(const ThicknessIndependent& independent, double slabThickness, double Bx) {
+    return atThickness(independent, slabThickness, Bx, [slabThickness] { return slabThickness; });
 }
 
 const StageInfo* findStage(std::string_view operation) {

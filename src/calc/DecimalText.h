@@ -15,6 +15,23 @@ namespace korvane {
 // correctly rounded; beyond the largest double it gives infinity.
 double readDecimal(std::string_view text);
 
+// A finite value's decimal digits: its sign, its significant digits without
+// trailing zeros (a lone 0 for zero) and the decimal exponent of the first.
+struct DecimalDigits {
+    bool negative = false;
+    std::array<char, 24> digits{};
+    std::size_t count = 0;
+    int exponent = 0;
+};
+
+// The shortest digits that read back as the finite value.
+DecimalDigits shortestDigits(double value);
+DecimalDigits shortestDigits(float value);
+
+// The exact binary value of a finite double rounded, ties to even, to
+// `decimals` digits after the first (0 to 16).
+DecimalDigits roundedDigits(double value, int decimals);
+
 // A scientific rendering such as "-1.25e-07": at most 17 significant digits.
 struct ScientificText {
     std::array<char, 32> chars{};
@@ -23,12 +40,12 @@ struct ScientificText {
     std::string_view view() const { return {chars.data(), size}; }
 };
 
-// The shortest digits that read back as the finite value.
+// The shortest digits, as to_chars writes them in scientific notation.
 ScientificText shortestScientific(double value);
 ScientificText shortestScientific(float value);
 
-// The exact binary value of a finite double rounded, ties to even, to
-// `decimals` digits after the first (0 to 16).
+// The rounded digits with all `decimals` digits after the first, as to_chars
+// writes them in scientific notation with that precision.
 ScientificText roundedScientific(double value, int decimals);
 
 // Fixed notation with `decimals` digits after the point, rounded as above.

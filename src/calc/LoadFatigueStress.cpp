@@ -38,31 +38,38 @@ Checked loadFatigueCoefficient(Checked Ne, Checked n) { return pow(Ne, n); }
 // Formula B.1.2: σpr = kr·kf·kc·σps
 Checked loadFatigueStress(Checked kr, Checked kf, Checked kc, Checked sigmaPs) { return kr * kf * kc * sigmaPs; }
 
-void computeLoadFatigueStress(const DesignInput& input, DesignResult& result) {
-    ArithmeticFaults faults("computeLoadFatigueStress");
-
-    faults.computing("荷载应力 σps");
-    const double h = parseNumberPrefix(input.slabThickness);
-    result.sigmaPs = faults.single(roundHalfEven(faults.value(loadStress(result.r, h)), 3));
-
+LoadFatigueTerms loadFatigueTerms(const DesignInput& input, const DesignResult& result) {
+    LoadFatigueTerms terms;
     if (baseKindSetsKr(input.longitudinalJoint)) {
-        result.kr = input.baseMaterialKind == rigidBase ? krTiedPlainOnRigidBase : krTiedPlainOnOtherBase;
+        terms.kr = input.baseMaterialKind == rigidBase ? krTiedPlainOnRigidBase : krTiedPlainOnOtherBase;
     } else {
-        result.kr = input.longitudinalJoint == untiedJointOrFreeEdge ? krUntiedJointOrFreeEdge : krOtherJoint;
+        terms.kr = input.longitudinalJoint == untiedJointOrFreeEdge ? krUntiedJointOrFreeEdge : krOtherJoint;
     }
-
     if (isSteelFibreSelected(input.steelFibre)) {
-        faults.computing("钢纤维混凝土的疲劳指数 n");
         const double rhoF = parseNumberPrefix(input.fibreVolumeFraction);
         const double lF = parseNumberPrefix(input.fibreLength);
         const double dF = parseNumberPrefix(input.fibreDiameter);
-        result.fatigueExponent = faults.value(steelFibreFatigueExponent(rhoF, lF, dF));
+        terms.fatigueExponent = steelFibreFatigueExponent(rhoF, lF, dF);
     } else {
-        result.fatigueExponent = plainConcreteFatigueExponent;
+        terms.fatigueExponent = plainConcreteFatigueExponent;
     }
+    // A faulty n is met first, so kf's own fault is then never reached.
+    terms.kf = loadFatigueCoefficient(result.Ne, terms.fatigueExponent);
+    return terms;
+}
+
+void computeLoadFatigueStress(double h, const LoadFatigueTerms& terms, DesignResult& result) {
+    ArithmeticFaults faults("computeLoadFatigueStress");
+
+    faults.computing("荷载应力 σps");
+    result.sigmaPs = faults.single(roundHalfEven(faults.value(loadStress(result.r, h)), 3));
+
+    result.kr = terms.kr;
+    faults.computing("钢纤维混凝土的疲劳指数 n");
+    result.fatigueExponent = faults.value(terms.fatigueExponent);
 
     faults.computing("疲劳应力系数 kf");
-    result.kf = faults.single(loadFatigueCoefficient(result.Ne, result.fatigueExponent));
+    result.kf = faults.single(terms.kf);
 
     // Rounded from the product narrowed to single.
     faults.computing("荷载疲劳应力 σpr");

@@ -9,7 +9,17 @@
 
 namespace korvane {
 
-void computeLoadFatigueStress(const DesignInput& input, DesignResult& result);
+// What of the load fatigue stress no slab thickness changes, each value with
+// the fault of its formula, which the stage meets in its turn.
+struct LoadFatigueTerms {
+    float kr = 0;
+    Checked fatigueExponent = 0;  // n
+    Checked kf = 0;
+};
+LoadFatigueTerms loadFatigueTerms(const DesignInput& input, const DesignResult& result);
+
+// The load fatigue stress of a slab h thick whose stiffness radius is in `result`.
+void computeLoadFatigueStress(double h, const LoadFatigueTerms& terms, DesignResult& result);
 
 // Whether the base material's kind sets the joint's stress reduction factor
 // kr: only under a tied plain joint.

@@ -51,30 +51,6 @@ double convertNumber(std::string_view number) {
 
 bool isIgnoredInPrefix(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
-// Sign, significant digits (trailing zeros dropped) and decimal exponent of a
-// value rounded to `significant` digits.
-struct DecimalDigits {
-    bool negative = false;
-    std::array<char, 24> digits{};
-    std::size_t count = 0;
-    int exponent = 0;
-};
-
-DecimalDigits splitScientific(std::string_view s) {
-    DecimalDigits d;
-    d.negative = s.front() == '-';
-    if (d.negative) s.remove_prefix(1);
-    const std::size_t ePos = s.find('e');
-    const bool negativeExponent = s[ePos + 1] == '-';
-    for (char c : s.substr(ePos + 2)) d.exponent = d.exponent * 10 + (c - '0');
-    if (negativeExponent) d.exponent = -d.exponent;
-    for (char c : s.substr(0, ePos)) {
-        if (c != '.' && d.count < d.digits.size()) d.digits[d.count++] = c;
-    }
-    while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
-    return d;
-}
-
 // The shortest digits that read back as the value are also its correctly
 // rounded `significant` digits when there are no more of them than that and
 // the decimal grid at that many digits is coarser than the value's own
@@ -83,7 +59,7 @@ DecimalDigits splitScientific(std::string_view s) {
 // is finer. Everything else is rounded in full, which costs far more.
 template <class T>
 DecimalDigits roundToSignificant(T value, int significant) {
-    DecimalDigits d = splitScientific(shortestScientific(value).view());
+    DecimalDigits d = shortestDigits(value);
     if (d.count <= static_cast<std::size_t>(significant) && !(d.count == 1 && d.digits[0] == '1')) {
         const T magnitude = std::fabs(value);
         const double gap = static_cast<double>(std::nextafter(magnitude, std::numeric_limits<T>::infinity())) -
@@ -92,7 +68,7 @@ DecimalDigits roundToSignificant(T value, int significant) {
         if (grid > gap) return d;
     }
     // Rounds the exact binary value, ties to even.
-    return splitScientific(roundedScientific(static_cast<double>(value), significant - 1).view());
+    return roundedDigits(static_cast<double>(value), significant - 1);
 }
 
 // E notation starts at 10^significant, so that every fixed rendering shows
@@ -176,23 +152,6 @@ double parseNumberStrict(std::string_view text, std::string_view operation, std:
                                std::string(what) + "“" + visibleText(text) + "”超出了数值的范围");
     }
     return value;
-}
-
-double roundHalfEven(double value, int digits) {
-    constexpr std::array<double, 4> scales{1.0, 10.0, 100.0, 1000.0};
-    const double scale =
-        digits >= 0 && digits < static_cast<int>(scales.size()) ? scales[digits] : std::pow(10.0, digits);
-    const double y = value * scale;
-    const double w = std::trunc(y);
-    const double f = y - w;
-    double whole = w;
-    const double awayFromZero = w + (y < 0 ? -1.0 : 1.0);
-    if (std::fabs(f) > 0.5) {
-        whole = awayFromZero;
-    } else if (std::fabs(f) == 0.5) {
-        whole = std::fmod(w, 2.0) == 0 ? w : awayFromZero;
-    }
-    return whole / scale;
 }
 
 std::string formatNumber(std::int16_t value) { return std::to_string(value); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,8 +20,25 @@ double parseNumberStrict(std::string_view text, std::string_view operation, std:
 // 10^exponent, as std::pow computes it: exact from 10^0 to 10^22.
 double powerOfTen(int exponent);
 
-// Half to even on value × 10^digits as computed in double.
-double roundHalfEven(double value, int digits);
+// Half to even on value × 10^digits as computed in double. Inline, so that a
+// stage's constant number of digits folds in: a comparison rounds some
+// seventy times a section.
+inline double roundHalfEven(double value, int digits) {
+    constexpr std::array<double, 4> scales{1.0, 10.0, 100.0, 1000.0};
+    const double scale =
+        digits >= 0 && digits < static_cast<int>(scales.size()) ? scales[digits] : std::pow(10.0, digits);
+    const double y = value * scale;
+    const double w = std::trunc(y);
+    const double f = y - w;
+    double whole = w;
+    const double awayFromZero = w + (y < 0 ? -1.0 : 1.0);
+    if (std::fabs(f) > 0.5) {
+        whole = awayFromZero;
+    } else if (std::fabs(f) == 0.5) {
+        whole = std::fmod(w, 2.0) == 0 ? w : awayFromZero;
+    }
+    return whole / scale;
+}
 
 // Plain digits for an integer; 7 (single) or 15 (double) significant digits,
 // in fixed notation, or E notation from 10^7 / 10^15 upward.

@@ -21,7 +21,16 @@ std::string PlainDecimal::text() const {
     return units < 0 ? "-" + digits : digits;
 }
 
+double PlainDecimal::value() const {
+    // Both whole numbers are exact doubles below 2^53, and one correctly
+    // rounded division of them is the correctly rounded quotient.
+    constexpr std::int64_t exactLimit = std::int64_t{1} << 53;
+    if (units > -exactLimit && units < exactLimit) return static_cast<double>(units) / powerOfTen(decimals);
+    return parseNumberPrefix(text());
+}
+
 int compare(const PlainDecimal& a, const PlainDecimal& b) {
+    if (a.decimals == b.decimals) return a.units < b.units ? -1 : a.units > b.units ? 1 : 0;
     const int scale = std::max(a.decimals, b.decimals);
     const std::int64_t x = a.unitsAt(scale), y = b.unitsAt(scale);
     return x < y ? -1 : x > y ? 1 : 0;

@@ -24,6 +24,8 @@ struct PlainDecimal {
     std::int64_t unitsAt(int scale) const;
     // Rendered with exactly its decimals: {615, 3} is "0.615".
     std::string text() const;
+    // The double its text reads as (correctly rounded), without the text.
+    double value() const;
 };
 
 // -1, 0 or 1 as a is below, equal to or above b.

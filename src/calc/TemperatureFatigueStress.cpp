@@ -6,7 +6,6 @@
 #include "calc/ArithmeticFaults.h"
 #include "calc/Numbers.h"
 #include "calc/TextKeyedTable.h"
-#include "input/DesignFields.h"
 
 #include <array>
 #include <string_view>
@@ -46,18 +45,17 @@ Checked temperatureFatigueCoefficient(Checked fr, Checked sigmaTm, Checked a, Ch
 // Formula B.2.1: σtr = kt·σtm
 Checked temperatureFatigueStress(Checked kt, Checked sigmaTm) { return kt * sigmaTm; }
 
-void computeTemperatureFatigueStress(const DesignInput& input, DesignResult& result) {
-    ArithmeticFaults faults("computeTemperatureFatigueStress");
+void selectTemperatureZone(const DesignInput& input, DesignResult& result) {
     const ZoneRow& zone = rowForText(zoneTable, &ZoneRow::zone, input.naturalZone);
     result.Tg = zone.Tg;
     result.tempA = zone.a;
     result.tempB = zone.b;
     result.tempC = zone.c;
+}
 
+void computeTemperatureFatigueStress(double h, double Bx, DesignResult& result) {
+    ArithmeticFaults faults("computeTemperatureFatigueStress");
     faults.computing("翘曲应力 σtm");
-    const double Bx = parseNumberPrefix(input.tempStressCoefficient);
-    const double h = parseNumberStrict(input.slabThickness, "computeTemperatureFatigueStress",
-                                       captionWithoutColon(fieldInfo(DesignField::slabThickness).caption));
     result.sigmaTm = faults.single(roundHalfEven(faults.value(warpingStress(result.Ec, h, result.Tg, Bx)), 3));
 
     faults.computing("温度疲劳应力系数 kt");

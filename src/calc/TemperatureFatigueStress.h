@@ -7,7 +7,13 @@
 
 namespace korvane {
 
-void computeTemperatureFatigueStress(const DesignInput& input, DesignResult& result);
+// The natural zone's temperature gradient Tg and regression coefficients a,
+// b and c, which no slab thickness changes.
+void selectTemperatureZone(const DesignInput& input, DesignResult& result);
+
+// The temperature fatigue stress of a slab h thick with the temperature
+// stress coefficient Bx, in the zone of `result`.
+void computeTemperatureFatigueStress(double h, double Bx, DesignResult& result);
 
 // The thermal expansion coefficient αc of concrete, 1/℃.
 inline constexpr double concreteThermalExpansion = 1e-5;

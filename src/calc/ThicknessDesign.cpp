@@ -76,7 +76,7 @@ ThicknessDesign designSlabThickness(const DesignInput& input, const ThicknessRan
     // The trial thickness as the single check reads it, so that 0.220 is the row 0.22.
     const double trialThickness = parseNumberPrefix(input.slabThickness);
     // What no row's thickness or Bx changes, a fault included, is computed once.
-    std::optional<DesignResult> independent;
+    std::optional<ThicknessIndependent> independent;
     std::optional<CalculationError> independentError;
     try {
         independent = calculateThicknessIndependent(input);
@@ -114,14 +114,13 @@ ThicknessDesign designSlabThickness(const DesignInput& input, const ThicknessRan
     return design;
 }
 
-std::optional<std::size_t> findThinnestAdequate(const DesignInput& input, const DesignResult& independent,
+std::optional<std::size_t> findThinnestAdequate(const DesignInput& input, const ThicknessIndependent& independent,
                                                 const ThicknessRange& range, const BxReadings& bxReadings) {
-    DesignInput trial = input;
+    const double trialBx = parseNumberPrefix(input.tempStressCoefficient);
     for (std::size_t i = 0; i < range.count(); ++i) {
-        trial.slabThickness = range.thicknessText(i);
-        trial.tempStressCoefficient = bxReadings.at(range.exactThickness(i), input.tempStressCoefficient).text;
+        const PlainDecimal h = range.exactThickness(i);
         try {
-            const DesignResult result = calculateAtThickness(trial, independent);
+            const DesignResult result = calculateAtThickness(independent, h.value(), bxReadings.valueAt(h, trialBx));
             if (result.thicknessAdequate && !isOutsideMethod(result)) return i;
         } catch (const CalculationError&) {
             // A row that does not compute is not adequate; the search goes on.

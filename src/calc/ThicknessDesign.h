@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/BxReadings.h"
+#include "calc/CalculateDesign.h"
 #include "calc/CalculationError.h"
 #include "calc/DesignResult.h"
 #include "calc/PlainDecimal.h"
@@ -103,11 +104,11 @@ ThicknessDesign designSlabThickness(const DesignInput& input, const ThicknessRan
 
 // The index of the row designSlabThickness names thinnestAdequate, found
 // without building the table: the rows run thinnest first, each on
-// `independent` (calculateThicknessIndependent of `input`), and the search
-// stops at the first adequate one. Adequacy need not grow with the thickness
-// (readings, faults and the method's limits differ row by row), so every row
-// up to it is run.
-std::optional<std::size_t> findThinnestAdequate(const DesignInput& input, const DesignResult& independent,
+// `independent` (calculateThicknessIndependent of `input`) with its thickness
+// and Bx as numbers, and the search stops at the first adequate one.
+// Adequacy need not grow with the thickness (readings, faults and the
+// method's limits differ row by row), so every row up to it is run.
+std::optional<std::size_t> findThinnestAdequate(const DesignInput& input, const ThicknessIndependent& independent,
                                                 const ThicknessRange& range, const BxReadings& bxReadings);
 
 // The slab length over r to two decimals, the abscissa of chart B.2.2; none

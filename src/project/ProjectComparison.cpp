@@ -93,7 +93,7 @@ std::string bxSourceText(const BxChoice& bx) {
 // table's row: none when the stages before the thickness fail (`independent`
 // null), for then every row fails as they do.
 std::string thinnestText(const ProjectAlternative& alternative, const std::optional<BxReadings>& readings,
-                         const DesignResult* independent) {
+                         const ThicknessIndependent* independent) {
     // A range or readings that cannot be swept have no thinnest row: the
     // design pane says why.
     if (!readings) return std::string(checkNoValue);
@@ -130,7 +130,7 @@ ComparisonRow checkedRow(const ProjectAlternative& alternative) {
     row.bxSource = bx.source;
     cell(row, ComparisonColumn::bx) = formatNumber(parseNumberPrefix(input.tempStressCoefficient));
     cell(row, ComparisonColumn::bxSource) = bxSourceText(bx);
-    std::optional<DesignResult> independent;
+    std::optional<ThicknessIndependent> independent;
     try {
         independent = calculateThicknessIndependent(input);
     } catch (const CalculationError&) {
@@ -160,9 +160,9 @@ ComparisonRow checkedRow(const ProjectAlternative& alternative) {
     return row;
 }
 
-// The row placed in its project: which section and alternative it is, and whether it is chosen.
-ComparisonRow placedRow(ComparisonRow row, const Project& project, std::size_t sectionIndex,
-                        std::size_t alternativeIndex) {
+// Places the row in its project: which section and alternative it is, and
+// whether it is chosen. In place, since a row is a dozen texts to move.
+void placeRow(ComparisonRow& row, const Project& project, std::size_t sectionIndex, std::size_t alternativeIndex) {
     const ProjectSection& section = project.sections.at(sectionIndex);
     row.section = sectionIndex;
     row.alternative = alternativeIndex;
@@ -170,7 +170,6 @@ ComparisonRow placedRow(ComparisonRow row, const Project& project, std::size_t s
     cell(row, ComparisonColumn::section) = section.name;
     cell(row, ComparisonColumn::alternative) = section.alternatives.at(alternativeIndex).name;
     cell(row, ComparisonColumn::chosen) = row.chosen ? chosenMark : notChosenMark;
-    return row;
 }
 
 // What a row is computed from, as one text: the edition, the 21 inputs, the
@@ -212,9 +211,9 @@ ProjectComparison comparison(const Project& project, RowOf rowOf) {
     comparison.rows.reserve(count);
     for (std::size_t s = 0; s < project.sections.size(); ++s) {
         for (std::size_t a = 0; a < project.sections[s].alternatives.size(); ++a) {
-            ComparisonRow row = placedRow(rowOf(project.sections[s].alternatives[a]), project, s, a);
+            ComparisonRow& row = comparison.rows.emplace_back(rowOf(project.sections[s].alternatives[a]));
+            placeRow(row, project, s, a);
             if (row.chosen && !row.adequate) comparison.allChosenAdequate = false;
-            comparison.rows.push_back(std::move(row));
         }
     }
     return comparison;
@@ -223,8 +222,9 @@ ProjectComparison comparison(const Project& project, RowOf rowOf) {
 }  // namespace
 
 ComparisonRow comparisonRow(const Project& project, std::size_t sectionIndex, std::size_t alternativeIndex) {
-    return placedRow(checkedRow(project.sections.at(sectionIndex).alternatives.at(alternativeIndex)), project,
-                     sectionIndex, alternativeIndex);
+    ComparisonRow row = checkedRow(project.sections.at(sectionIndex).alternatives.at(alternativeIndex));
+    placeRow(row, project, sectionIndex, alternativeIndex);
+    return row;
 }
 
 ProjectComparison compareProject(const Project& project) { return comparison(project, checkedRow); }

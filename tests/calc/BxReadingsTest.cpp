@@ -1,7 +1,12 @@
 #include "calc/BxReadings.h"
 
+#include "calc/Numbers.h"
+
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <random>
 #include <string>
 
 namespace korvane {
@@ -58,10 +63,35 @@ TEST(BxReadings, EachThicknessTakesItsReadingTheInterpolationOrTheNearest) {
         EXPECT_EQ(got.source, c.expected.source) << c.name;
         EXPECT_EQ(got.lowerReading, c.expected.lowerReading) << c.name;
         EXPECT_EQ(got.upperReading, c.expected.upperReading) << c.name;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(BxReadings::parse(c.readings).valueAt(thickness(c.h), 0.71)),
+                  std::bit_cast<std::uint64_t>(parseNumberPrefix(got.text)))
+            << c.name << ": the number is the one its text reads as";
     }
     const BxChoice none = BxReadings().at(thickness("0.25"), "0.71abc");
     EXPECT_EQ(none.text, "0.71abc") << "without readings the form's text, as typed";
     EXPECT_EQ(none.source, BxSource::trial);
+    EXPECT_EQ(BxReadings().valueAt(thickness("0.25"), 0.71), 0.71);
+}
+
+// Thicknesses and interpolated Bx reach the calculation as numbers, which
+// must be the very doubles their texts read as, to the last bit.
+TEST(PlainDecimal, ValueIsTheDoubleItsTextReadsAs) {
+    std::mt19937_64 random(20270102);
+    const auto expectAsItsText = [](const PlainDecimal& d) {
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(d.value()), std::bit_cast<std::uint64_t>(parseNumberPrefix(d.text())))
+            << d.text();
+    };
+    for (int k = 0; k < 100000; ++k) {
+        const int decimals = static_cast<int>(random() % (PlainDecimal::maxDecimals + 1));
+        // Whole numbers of every length up to 18 digits, beyond 2^53 too.
+        const std::int64_t units = static_cast<std::int64_t>(random() % 1000000000000000000) >> (random() % 60);
+        expectAsItsText({units, decimals});
+        expectAsItsText({-units, decimals});
+    }
+    for (const PlainDecimal& d : {PlainDecimal{0, 3}, PlainDecimal{9007199254740993, 9}, PlainDecimal{615, 3},
+                                  PlainDecimal{999999999999999999, 9}, PlainDecimal{1, 9}}) {
+        expectAsItsText(d);
+    }
 }
 
 struct RefusedCase {

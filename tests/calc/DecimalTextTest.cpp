@@ -86,6 +86,40 @@ TEST_P(RandomDoubles, GetTheLibrarysDigits) {
 
 INSTANTIATE_TEST_SUITE_P(DecimalText, RandomDoubles, testing::Range(0, 4));
 
+// Random bits seldom give a value with few binary places, which is rounded
+// in whole numbers: the values a calculation holds (singles, such as Ne, and
+// doubles of a few bits), halfway cases at every digit and 9.99… that round
+// up to the next power of ten.
+TEST(DecimalText, ValuesOfFewBinaryPlacesAreRoundedAsTheLibraryRoundsThem) {
+    std::mt19937_64 random(20270102);
+    const auto expectEveryPrecision = [](double value) {
+        for (int decimals = 0; decimals <= 16; ++decimals) {
+            ASSERT_EQ(roundedScientific(value, decimals).view(),
+                      std::string_view(toChars(value, std::chars_format::scientific, decimals)))
+                << value << " to " << decimals;
+        }
+    };
+    for (int k = 0; k < 200000; ++k) {
+        // A single of any magnitude a result takes, and a double of up to 53 bits a few places either side of 1.
+        const int exponent = static_cast<int>(random() % 90) - 45;
+        const float single = std::ldexp(static_cast<float>(random() % (1U << 24)), exponent);
+        expectEveryPrecision(single);
+        expectEveryPrecision(-single);
+        const int bits = 1 + static_cast<int>(random() % 53);
+        const double narrow = std::ldexp(static_cast<double>(random() >> (64 - bits)), exponent - bits);
+        expectEveryPrecision(narrow);
+        // Halfway at the last digit kept, and the 9s below a power of ten.
+        const std::uint64_t digits = random() % 100000000;
+        expectEveryPrecision(static_cast<double>(digits * 10 + 5));
+        expectEveryPrecision(static_cast<double>(digits * 10 + 5) / 16);
+        expectEveryPrecision(std::ldexp(1.0, exponent) - std::ldexp(1.0, exponent - 1 - bits));
+    }
+    for (double value : {12345665.0, 12345675.0, 0.5, 1.5, 2.5, 9999999.5, 99999995.0, 0.0625, 18446744073709549568.0,
+                         1.8446744073709552e19, 9007199254740993.0, 7.450580596923828e-9}) {
+        expectEveryPrecision(value);
+    }
+}
+
 TEST(DecimalText, EdgeCasesGetTheLibrarysDigits) {
     constexpr double least = std::numeric_limits<double>::denorm_min();
     const double cases[] = {

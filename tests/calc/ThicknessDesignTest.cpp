@@ -213,6 +213,70 @@ TEST(DesignSlabThickness, FailedRunsAreRowsWithTheirError) {
     EXPECT_FALSE(none.thinnestAdequate);
 }
 
+// The search runs each row on the thickness and Bx as numbers: every row is
+// still the single check of the row's inputs, a failed one with the error of
+// that check, and the search stops at the design table's thinnest row.
+TEST(FindThinnestAdequate, RunsEachRowAsTheSingleCheckOfItsInputs) {
+    struct SearchCase {
+        const char* name;
+        DesignInput input;
+        ThicknessRange range;
+        BxReadings readings;
+    };
+    const SearchCase cases[] = {
+        {"start-up inputs over the default range", startupDesignInput(), {}, {}},
+        {"readings interpolated, hit and beyond, thickest first",
+         designWith({{"highwayGrade", "一级公路"}, {"initialAxleLoads", "3500"}}),
+         {"0.15", "0.42", "0.005"},
+         BxReadings::parse("0.30:0.45,0.20:0.78,0.24:0.66")},
+        {"steel fibre in the Ⅶ zone",
+         designWith({{"steelFibre", "1"},
+                     {"fibreVolumeFraction", "0.8"},
+                     {"fibreLength", "35"},
+                     {"fibreDiameter", "0.5"},
+                     {"naturalZone", "Ⅶ区"}}),
+         {"0.1", "0.3", "0.01"},
+         BxReadings::parse("0.16:0.10,0.20:0.10,0.26:0.70")},
+        {"thin rows whose warping stress divides by zero",
+         designWith({{"tempStressCoefficient", "0.001"}}),
+         {"0.01", "0.30", "0.01"},
+         {}},
+        {"a fibre exponent that faults in every row, before kf",
+         designWith({{"steelFibre", "1"}, {"fibreDiameter", "0"}}),
+         {"0.20", "0.24", "0.01"},
+         {}},
+        {"a stiffness ratio that faults in every row", designWith({{"subgradeModulus", "0.001"}}), {}, {}},
+        {"a trial Bx the check reads leniently", designWith({{"tempStressCoefficient", " 0.6 5x"}}), {}, {}},
+    };
+    for (const SearchCase& c : cases) {
+        const ThicknessIndependent independent = calculateThicknessIndependent(c.input);
+        const ThicknessDesign design = designSlabThickness(c.input, c.range, c.readings);
+        const double trialBx = parseNumberPrefix(c.input.tempStressCoefficient);
+        EXPECT_EQ(findThinnestAdequate(c.input, independent, c.range, c.readings), design.thinnestAdequate) << c.name;
+        for (std::size_t i = 0; i < c.range.count(); ++i) {
+            const ThicknessRow& row = design.rows[i];
+            const PlainDecimal h = c.range.exactThickness(i);
+            const DesignInput alone = designInputFor(c.input, row);
+            try {
+                const DesignResult expected = calculateDesign(alone);
+                const DesignResult got = calculateAtThickness(independent, h.value(), c.readings.valueAt(h, trialBx));
+                EXPECT_EQ(got, expected) << c.name << " at " << row.slabThickness;
+                EXPECT_EQ(std::bit_cast<std::uint32_t>(got.combinedStress),
+                          std::bit_cast<std::uint32_t>(expected.combinedStress));
+            } catch (const CalculationError& expected) {
+                try {
+                    calculateAtThickness(independent, h.value(), c.readings.valueAt(h, trialBx));
+                    ADD_FAILURE() << c.name << " at " << row.slabThickness << ": computed";
+                } catch (const CalculationError& got) {
+                    EXPECT_EQ(got.kind(), expected.kind()) << c.name << " at " << row.slabThickness;
+                    EXPECT_EQ(got.operation(), expected.operation()) << c.name;
+                    EXPECT_STREQ(got.what(), expected.what()) << c.name;
+                }
+            }
+        }
+    }
+}
+
 TEST(DesignSlabThickness, NoAdequateThicknessInRange) {
     const ThicknessDesign design = designSlabThickness(startupDesignInput(), ThicknessRange("0.16", "0.22", "0.01"));
     EXPECT_EQ(design.rows.size(), 7u);
