@@ -310,6 +310,7 @@ private:
             r.height = std::max(r.height, PageLayout::height(layout) + 2 * cellPadding + (cover ? 6 : 0));
             r.cells.push_back(std::move(layout));
         }
+        if (!header) r.height = std::max(r.height, t.minRowHeightPt);
         return r;
     }
 

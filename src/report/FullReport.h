@@ -99,6 +99,7 @@ struct SheetTable {
     std::vector<bool> numericColumns;   // right-aligned, and never broken inside a cell
     bool compact = false;               // many long numbers: a smaller type
     bool keepTogether = false;          // on one page, as a signature block must stand
+    double minRowHeightPt = 0;          // body rows at least this tall: room to sign in
 };
 
 // The design chart as a model each writer paints, or takes a picture of.

@@ -509,7 +509,7 @@ private:
     // Who calculated, checked and reviewed: the names as typed, a cell to
     // sign in and one for the date.
     void signatures() {
-        SheetTable table{{"", "姓名", "签名", "日期"}, {}, {1, 2, 2, 2}, {false, false, false, false}, false, true};
+        SheetTable table{{"", "姓名", "签名", "日期"}, {}, {1, 2, 2, 2}, {false, false, false, false}, false, true, 28};
         for (const auto& [caption, name] :
              {std::pair{"计算", &CoverBlock::designer}, std::pair{"复核", &CoverBlock::checker},
               std::pair{"审核", &CoverBlock::reviewer}}) {

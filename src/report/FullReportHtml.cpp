@@ -187,8 +187,11 @@ public:
             out_ += "</th>";
         }
         out_ += "</tr></thead>\n<tbody>\n";
+        const std::string rowStart = table.minRowHeightPt > 0
+                                         ? "<tr style=\"height:" + fixedDecimals(table.minRowHeightPt, 0) + "pt\">"
+                                         : "<tr>";
         for (const std::vector<std::string>& row : table.rows) {
-            out_ += "<tr>";
+            out_ += rowStart;
             for (std::size_t c = 0; c < row.size(); ++c) {
                 const bool number = c < table.numericColumns.size() && table.numericColumns[c];
                 out_ += number ? "<td class=\"number\">" : "<td>";

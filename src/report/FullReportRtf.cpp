@@ -97,10 +97,15 @@ void paragraphStart(RtfOut& rtf, std::string_view formatting) {
 // A row kept with the next stays on its page: the header with the first row,
 // the last but one with the last.
 void tableRow(RtfOut& rtf, const std::vector<std::string>& cells, const std::vector<int>& rightEdges,
-              const std::vector<bool>& numeric, bool header, bool compact = false, bool keepWithNext = false) {
+              const std::vector<bool>& numeric, bool header, bool compact = false, bool keepWithNext = false,
+              double minHeightPt = 0) {
     // No row breaks across a page.
     rtf.raw("\\trowd\\trgaph85\\trleft0\\trqc\\trkeep");
     if (header) rtf.raw("\\trhdr");
+    if (minHeightPt > 0) {
+        rtf.raw("\\trrh");
+        rtf.number(static_cast<int>(minHeightPt * 20));
+    }
     if (header || keepWithNext) rtf.raw("\\trkeepfollow");
     for (int edge : rightEdges) {
         rtf.raw(
@@ -132,7 +137,7 @@ void table(RtfOut& rtf, const SheetTable& t, bool closing) {
     tableRow(rtf, t.header, edges, t.numericColumns, true, t.compact);
     for (std::size_t r = 0; r < t.rows.size(); ++r) {
         const bool keepWithNext = t.keepTogether ? r + 1 < t.rows.size() : r + 2 == t.rows.size();
-        tableRow(rtf, t.rows[r], edges, t.numericColumns, false, t.compact, keepWithNext);
+        tableRow(rtf, t.rows[r], edges, t.numericColumns, false, t.compact, keepWithNext, t.minRowHeightPt);
     }
     // A table must be followed by a paragraph of its own. At the end of the
     // document it is as thin as a paragraph can be set: a table that fills

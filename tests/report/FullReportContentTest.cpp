@@ -672,6 +672,8 @@ TEST(FullReportRtf, FormulasAndSignaturesKeptWholeAndTheLastParagraphThin) {
     ASSERT_EQ(rows.size(), 4u);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         EXPECT_EQ(rows[r].find("\\trkeepfollow") != std::string::npos, r + 1 < rows.size()) << r;
+        // Under the header, each row is tall enough to sign in.
+        EXPECT_EQ(rows[r].find("\\trrh560") != std::string::npos, r > 0) << r;
     }
     EXPECT_TRUE(rtf.ends_with("\\row\n\\pard\\plain\\f0\\fs24\\sl360\\slmult1\\sl-1\\slmult0\\fs2 \\par\n}\n"))
         << rtf.substr(rtf.size() - 200);
