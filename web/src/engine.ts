@@ -192,6 +192,12 @@ export interface ChartModel {
   shapes: ChartShape[];
 }
 
+// The box the chart beside the design table is laid out for, in CSS pixels.
+export interface ChartSize {
+  width: number;
+  height: number;
+}
+
 export interface PageDesign {
   view: DesignView;
   chart?: ChartModel;
@@ -477,10 +483,11 @@ interface RawModule {
   checkLines(): CheckLine[];
   defaultRange(): DesignRangeTexts;
   palette(): Palette;
-  fieldViews(input: DesignInput): FormFieldView[];
-  check(input: DesignInput): CheckView;
-  design(input: DesignInput, range: DesignRangeTexts, readings: BxReadingText[], selected: string): PageDesign;
-  designChart(input: DesignInput, range: DesignRangeTexts, readings: BxReadingText[]): string;
+  // What a keystroke asks for comes as JSON text: one string crosses, not an object member by member.
+  fieldViews(input: DesignInput): string;
+  check(input: DesignInput): string;
+  design(input: DesignInput, range: DesignRangeTexts, readings: BxReadingText[], selected: string, chartSize: ChartSize): string;
+  designChart(input: DesignInput, range: DesignRangeTexts, readings: BxReadingText[], chartSize: ChartSize | null): string;
   designCsv(input: DesignInput, range: DesignRangeTexts, readings: BxReadingText[]): Uint8Array;
   axleTypeTable(): string[];
   surveyColumns(): string[];
@@ -577,16 +584,18 @@ export class Engine {
   }
 
   fieldViews(input: DesignInput): FormFieldView[] {
-    return this.raw.fieldViews(input);
+    return JSON.parse(this.raw.fieldViews(input));
   }
   check(input: DesignInput): CheckView {
-    return this.raw.check(input);
+    return JSON.parse(this.raw.check(input));
   }
-  design(input: DesignInput, range: DesignRangeTexts, readings: BxReadingText[], selected: string): PageDesign {
-    return this.raw.design(input, range, readings, selected);
+  // The chart laid out for a box of `chartSize`, as the window lays it out for its widget.
+  design(input: DesignInput, range: DesignRangeTexts, readings: BxReadingText[], selected: string, chartSize: ChartSize): PageDesign {
+    return JSON.parse(this.raw.design(input, range, readings, selected, chartSize));
   }
-  designChart(input: DesignInput, range: DesignRangeTexts, readings: BxReadingText[]): string {
-    return this.raw.designChart(input, range, readings);
+  // The printed chart's SVG, or that of the chart beside the table for `chartSize`.
+  designChart(input: DesignInput, range: DesignRangeTexts, readings: BxReadingText[], chartSize: ChartSize | null = null): string {
+    return this.raw.designChart(input, range, readings, chartSize);
   }
   designCsv(input: DesignInput, range: DesignRangeTexts, readings: BxReadingText[]): Uint8Array {
     return this.raw.designCsv(input, range, readings);
