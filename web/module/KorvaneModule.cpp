@@ -89,7 +89,8 @@ std::string_view fieldKindName(FieldKind kind) {
     return "";
 }
 
-val formTable() {
+// As JSON, as the other tables the page reads before it can show the form.
+std::string formTable() {
     PageForm form{{}, clientWidthTwips, clientHeightTwips};
     for (const ControlLayout& c : formLayout()) {
         if (c.command == FormCommand::exit) continue;  // a page is closed with its tab
@@ -103,7 +104,7 @@ val formTable() {
         }
         form.controls.push_back(std::move(control));
     }
-    return toJs(form);
+    return toJson(form);
 }
 
 PageFault faultOf(const CalculationError& error, const DesignInput& input) {
@@ -554,7 +555,7 @@ val workbenchTextTable() {
     return out;
 }
 
-val checkLineTable() { return toJs(std::vector<CheckLine>(checkLines().begin(), checkLines().end())); }
+std::string checkLineTable() { return toJson(std::vector<CheckLine>(checkLines().begin(), checkLines().end())); }
 
 val defaultRange() { return toJs(defaultDesignRange()); }
 

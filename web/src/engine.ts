@@ -478,9 +478,10 @@ export interface Jtg2011Design {
 export type StructFields = Record<string, { name: string; optional: boolean }[]>;
 
 interface RawModule {
-  formTable(): FormTable;
+  // The tables read at start-up come as JSON text too.
+  formTable(): string;
   structFields(): StructFields;
-  checkLines(): CheckLine[];
+  checkLines(): string;
   defaultRange(): DesignRangeTexts;
   palette(): Palette;
   // What a keystroke asks for comes as JSON text: one string crosses, not an object member by member.
@@ -544,24 +545,18 @@ export class Engine {
   readonly texts: Readonly<Record<string, string>>;
   readonly lists: Readonly<Record<string, readonly string[]>>;
   readonly coverFields: CoverField[];
-  // The 2011 form's groups, the keys of every value its check may show, its design table's columns.
-  readonly jtg2011Form: Jtg2011Group[];
-  readonly jtg2011ResultFields: string[];
-  readonly jtg2011DesignColumns: string[];
   private vehicleList: VehicleInfo[] | null = null;
+  private jtg2011Tables: { form: Jtg2011Group[]; resultFields: string[]; designColumns: string[] } | null = null;
 
   private constructor(private readonly raw: RawModule) {
-    this.form = raw.formTable();
-    this.checkLines = raw.checkLines();
+    this.form = JSON.parse(raw.formTable());
+    this.checkLines = JSON.parse(raw.checkLines());
     this.defaultRange = raw.defaultRange();
     this.palette = raw.palette();
     this.axleTypes = raw.axleTypeTable();
     this.surveyColumns = raw.surveyColumns();
     this.fieldLengthLimit = raw.fieldLengthLimit();
     ({ texts: this.texts, lists: this.lists, coverFields: this.coverFields } = raw.workbenchTexts());
-    this.jtg2011Form = raw.jtg2011Form();
-    this.jtg2011ResultFields = raw.jtg2011ResultFields();
-    this.jtg2011DesignColumns = raw.jtg2011DesignColumns();
   }
 
   static async load(): Promise<Engine> {
@@ -571,6 +566,25 @@ export class Engine {
   // The shipped vehicle library, read when it is first needed.
   get vehicles(): VehicleInfo[] {
     return (this.vehicleList ??= this.raw.vehicleTable());
+  }
+
+  // The 2011 form's groups, the keys of every value its check may show, its
+  // design table's columns: read when the 2011 view is first shown.
+  private get jtg2011(): { form: Jtg2011Group[]; resultFields: string[]; designColumns: string[] } {
+    return (this.jtg2011Tables ??= {
+      form: this.raw.jtg2011Form(),
+      resultFields: this.raw.jtg2011ResultFields(),
+      designColumns: this.raw.jtg2011DesignColumns(),
+    });
+  }
+  get jtg2011Form(): Jtg2011Group[] {
+    return this.jtg2011.form;
+  }
+  get jtg2011ResultFields(): string[] {
+    return this.jtg2011.resultFields;
+  }
+  get jtg2011DesignColumns(): string[] {
+    return this.jtg2011.designColumns;
   }
 
   fields(): FieldInfo[] {
