@@ -1,5 +1,6 @@
 // The page's speed, timed inside chromium with performance.now: page ready
-// from navigation, keystroke to updated live view, design table and chart,
+// from navigation and its first frame painted, keystroke to updated live
+// view, design table and chart,
 // calculateDesign in the module, a large survey opened and typed in (its
 // longest task, from chromium's long-task entries), and the size of the single
 // file.
@@ -98,13 +99,25 @@ try {
 }
 
 async function timePage(browser) {
+  // Ready: the form takes input and the first check, table and chart are in
+  // the page. Painted: the first frame after that has been drawn (a task
+  // after its animation frame), with the chart laid out for its box.
+  const whenPainted = () =>
+    new MutationObserver((_, observer) => {
+      if (!document.body?.dataset.ready) return;
+      observer.disconnect();
+      requestAnimationFrame(() => setTimeout(() => (window.korvanePainted = performance.now())));
+    }).observe(document, { attributes: true, subtree: true, attributeFilter: ["data-ready"] });
   const ready = [];
+  const painted = [];
   for (let i = 0; i < 10; ++i) {
-    const { page } = await openPage(browser, { cpuSlowdown });
+    const { page } = await openPage(browser, { cpuSlowdown, onNewDocument: whenPainted });
     ready.push(Number(await page.evaluate(() => document.body.dataset.ready)));
+    painted.push(await (await page.waitForFunction(() => window.korvanePainted)).jsonValue());
     await page.close();
   }
   report(`page ready from navigation${throttled}, median / max`, `${ms(quantile(ready, 0.5))} / ${ms(Math.max(...ready))}`, "300 ms");
+  report(`its first frame painted${throttled}, median / max`, `${ms(quantile(painted, 0.5))} / ${ms(Math.max(...painted))}`, "—");
 
   const { page, problems } = await openPage(browser, { cpuSlowdown });
   // From the keystroke's own time stamp to the end of the page's handler,
@@ -145,7 +158,7 @@ async function timePage(browser) {
   const calc = await page.evaluate(async () => {
     const module = await createKorvaneModule();
     const input = {};
-    for (const c of module.formTable().controls) {
+    for (const c of JSON.parse(module.formTable()).controls) {
       if (c.field && c.kind !== "label") input[c.field.key] = c.kind === "checkBox" ? 0 : c.field.startupValue;
     }
     module.timeCalculateDesign(input, 10000);

@@ -5,10 +5,18 @@
 // here rather than with embind's value_object, since Debian's emscripten
 // 3.1.6 maps no std::optional there, and register_vector hands the page
 // handles it must free; this gives plain arrays, and leaves an absent optional
-// member out, as a TypeScript `?` says.
+// member out, as a TypeScript `?` says. The same tables write a view model as
+// JSON text (toJson), for what the page asks for at every keystroke: one
+// string and the browser's JSON.parse cost a fraction of an object built
+// member by member across the boundary.
 #include <emscripten/val.h>
+#include <fmt/format.h>
 
+#include <cmath>
+
+#include <concepts>
 #include <cstddef>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -91,26 +99,82 @@ inline std::size_t jsScalarFrom(const val& value, std::type_identity<std::size_t
 }
 inline bool jsScalarFrom(const val& value, std::type_identity<bool>) { return value.as<bool>(); }
 
+// An enumeration the page sees as a text: by an overload of jsText beside its type.
+template <class T>
+concept NamedScalar = requires(const T& value) {
+    { jsText(value) } -> std::convertible_to<std::string_view>;
+};
+
+template <NamedScalar T>
+val jsScalar(const T& value) {
+    return text(jsText(value));
+}
+
+inline void jsonText(std::string& out, std::string_view value) {
+    out += '"';
+    // Runs that need no escape are copied whole.
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const auto c = static_cast<unsigned char>(value[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        out.append(value, from, i - from);
+        from = i + 1;
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else {
+            fmt::format_to(std::back_inserter(out), "\\u{:04x}", c);
+        }
+    }
+    out.append(value, from, value.size() - from);
+    out += '"';
+}
+
+inline void jsonScalar(std::string& out, std::string_view value) { jsonText(out, value); }
+inline void jsonScalar(std::string& out, const std::string& value) { jsonText(out, value); }
+inline void jsonScalar(std::string& out, bool value) { out += value ? "true" : "false"; }
+inline void jsonScalar(std::string& out, int value) { fmt::format_to(std::back_inserter(out), "{}", value); }
+inline void jsonScalar(std::string& out, std::size_t value) { fmt::format_to(std::back_inserter(out), "{}", value); }
+// The shortest digits that read back as the same double. JSON has no NaN or
+// infinity; no view model read as JSON holds one, and null stands for it.
+inline void jsonScalar(std::string& out, double value) {
+    if (std::isfinite(value)) {
+        fmt::format_to(std::back_inserter(out), "{}", value);
+    } else {
+        out += "null";
+    }
+}
+template <NamedScalar T>
+void jsonScalar(std::string& out, const T& value) {
+    jsonText(out, jsText(value));
+}
+
+// Calls visit(name, member) for each member of `value` that is there: an
+// absent optional is left out, as the declaration's `?` says.
+template <class T, class Visit>
+void forEachMember(const T& value, Visit visit) {
+    std::apply(
+        [&](const auto&... f) {
+            (
+                [&] {
+                    const auto& member = value.*f.member;
+                    using M = std::decay_t<decltype(member)>;
+                    if constexpr (IsOptional<M>::value) {
+                        if (member) visit(f.name, *member);
+                    } else {
+                        visit(f.name, member);
+                    }
+                }(),
+                ...);
+        },
+        JsStruct<T>::fields);
+}
+
 template <class T>
 val toJs(const T& value) {
     if constexpr (Mapped<T>) {
         val object = val::object();
-        std::apply(
-            [&](const auto&... f) {
-                (
-                    [&] {
-                        const auto& member = value.*f.member;
-                        using M = std::decay_t<decltype(member)>;
-                        if constexpr (IsOptional<M>::value) {
-                            // An absent member is left out, as the declaration's `?` says.
-                            if (member) object.set(f.name, toJs(*member));
-                        } else {
-                            object.set(f.name, toJs(member));
-                        }
-                    }(),
-                    ...);
-            },
-            JsStruct<T>::fields);
+        forEachMember(value, [&](const char* name, const auto& member) { object.set(name, toJs(member)); });
         return object;
     } else if constexpr (IsVariant<T>::value) {
         // The alternative held, marked with its kind.
@@ -174,6 +238,52 @@ T fromJs(const val& value) {
     } else {
         return jsScalarFrom(value, std::type_identity<T>{});
     }
+}
+
+// `value` as JSON text that JSON.parse makes into what toJs gives.
+template <class T>
+void writeJson(std::string& out, const T& value) {
+    if constexpr (Mapped<T>) {
+        out += '{';
+        bool first = true;
+        forEachMember(value, [&](const char* name, const auto& member) {
+            if (!first) out += ',';
+            first = false;
+            jsonText(out, name);
+            out += ':';
+            writeJson(out, member);
+        });
+        out += '}';
+    } else if constexpr (IsVariant<T>::value) {
+        std::visit(
+            [&](const auto& alternative) {
+                writeJson(out, alternative);
+                // The alternative held, marked with its kind, as toJs marks it.
+                out.pop_back();
+                if (out.back() != '{') out += ',';
+                out += "\"kind\":";
+                jsonText(out, JsStruct<std::decay_t<decltype(alternative)>>::kind);
+                out += '}';
+            },
+            value);
+    } else if constexpr (IsVector<T>::value) {
+        out += '[';
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            if (i) out += ',';
+            writeJson(out, value[i]);
+        }
+        out += ']';
+    } else {
+        jsonScalar(out, value);
+    }
+}
+
+template <class T>
+std::string toJson(const T& value) {
+    std::string out;
+    out.reserve(16384);
+    writeJson(out, value);
+    return out;
 }
 
 // Each member's name, and whether it may be absent.

@@ -21,11 +21,11 @@
 #include "project/ProjectComparison.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectReport.h"
+#include "report/ChartSvg.h"
 #include "report/FullReportHtml.h"
 #include "report/FullReportRtf.h"
 #include "report/ReportContent.h"
 #include "report/RtfDocumentWriter.h"
-#include "report/ThicknessChart.h"
 #include "report/ThicknessChartModel.h"
 #include "report/ThicknessTable.h"
 #include "report/WriteReport.h"
@@ -73,10 +73,10 @@ val structFields() {
         structTable<Message, CheckLine, ShownValue, CheckView, DesignRangeTexts, BxReadingText, Adoption, DesignRowView,
                     DesignView, AxleGroupText, SurveyRowView, SurveyCellFault, SurveyView, PageSurveyRow,
                     PageSurveySlice, PageSurveyTotal, PageReportRequest, ChartStroke, ChartLine, ChartFrame, ChartPoint,
-                    ChartPolyline, ChartMarker, ChartLabel, ChartPage, ChartModel, PageDesign, FormFieldView, PageField,
-                    PageControl, PageForm, PageVehicle, PageSurveyFile, PageFileResult, PageFault, PageReport,
-                    ChartToDraw, PagePicture, PageFullReport, CoverBlock, ProjectAlternative, ProjectSection, Project,
-                    PageProjectFile, PageComparisonRow, PageComparison, PageProjectReport>(),
+                    ChartPolyline, ChartMarker, ChartLabel, ChartPage, ChartModel, PageDesign, PageChartSize,
+                    FormFieldView, PageField, PageControl, PageForm, PageVehicle, PageSurveyFile, PageFileResult,
+                    PageFault, PageReport, ChartToDraw, PagePicture, PageFullReport, CoverBlock, ProjectAlternative,
+                    ProjectSection, Project, PageProjectFile, PageComparisonRow, PageComparison, PageProjectReport>(),
         jtg2011StructFields());
 }
 
@@ -89,7 +89,8 @@ std::string_view fieldKindName(FieldKind kind) {
     return "";
 }
 
-val formTable() {
+// As JSON, as the other tables the page reads before it can show the form.
+std::string formTable() {
     PageForm form{{}, clientWidthTwips, clientHeightTwips};
     for (const ControlLayout& c : formLayout()) {
         if (c.command == FormCommand::exit) continue;  // a page is closed with its tab
@@ -103,7 +104,7 @@ val formTable() {
         }
         form.controls.push_back(std::move(control));
     }
-    return toJs(form);
+    return toJson(form);
 }
 
 PageFault faultOf(const CalculationError& error, const DesignInput& input) {
@@ -112,22 +113,34 @@ PageFault faultOf(const CalculationError& error, const DesignInput& input) {
 }
 
 // What the form shows of each input besides its value: its tip, a reading
-// that differs from how the box looks, whether it takes input.
-val fieldViews(const val& object) { return toJs(formFieldViews(inputFromJs(object))); }
+// that differs from how the box looks, whether it takes input. As JSON, like
+// the check and the design the page asks for at every keystroke.
+std::string fieldViews(const val& object) { return toJson(formFieldViews(inputFromJs(object))); }
 
 // The live check of the inputs as they stand.
-val check(const val& object) { return toJs(checkView(inputFromJs(object))); }
+std::string check(const val& object) { return toJson(checkView(inputFromJs(object))); }
+
+// The window's layout of the chart for a box of `size`; the printed page
+// where none is given.
+ThicknessChartPage chartPage(const val& size) {
+    if (size.isUndefined() || size.isNull()) return printedThicknessChart;
+    const auto box = fromJs<PageChartSize>(size);
+    return {box.width, box.height, false};
+}
 
 // The thickness design over the range as typed, with Bx from the readings
 // table's rows as typed, and what 采用此厚度 does with the row selected (by
-// its thickness; "" for none).
-val design(const val& object, const val& range, const val& readingRows, const std::string& selected) {
+// its thickness; "" for none), its chart laid out for a box of `chartSize`.
+std::string design(const val& object, const val& range, const val& readingRows, const std::string& selected,
+                   const val& chartSize) {
     const DesignInput input = inputFromJs(object);
     PageDesign page{
         designView(input, fromJs<DesignRangeTexts>(range), fromJs<std::vector<BxReadingText>>(readingRows), selected),
         std::nullopt};
-    if (page.view.shown) page.chart = thicknessChartModel(page.view.design, input.slabThickness);
-    return toJs(page);
+    if (page.view.shown) {
+        page.chart = thicknessChartModel(page.view.design, input.slabThickness, chartPage(chartSize));
+    }
+    return toJson(page);
 }
 
 // The design's chart (SVG) and table (CSV), made only when they are asked
@@ -138,8 +151,11 @@ ThicknessDesign designFor(const val& object, const val& range, const val& readin
         .design;
 }
 
-std::string designChart(const val& object, const val& range, const val& readingRows) {
-    return renderThicknessChart(designFor(object, range, readingRows), inputFromJs(object).slabThickness);
+// The printed chart without `chartSize`, which the export and the enlarged
+// chart show; the chart beside the table with it.
+std::string designChart(const val& object, const val& range, const val& readingRows, const val& chartSize) {
+    return renderChartSvg(thicknessChartModel(designFor(object, range, readingRows), inputFromJs(object).slabThickness,
+                                              chartPage(chartSize)));
 }
 
 val designCsv(const val& object, const val& range, const val& readingRows) {
@@ -539,7 +555,7 @@ val workbenchTextTable() {
     return out;
 }
 
-val checkLineTable() { return toJs(std::vector<CheckLine>(checkLines().begin(), checkLines().end())); }
+std::string checkLineTable() { return toJson(std::vector<CheckLine>(checkLines().begin(), checkLines().end())); }
 
 val defaultRange() { return toJs(defaultDesignRange()); }
 

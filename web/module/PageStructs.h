@@ -117,10 +117,10 @@ struct Bytes {
 };
 
 // The scalars of this side, for toJs and fromJs.
-inline val jsScalar(RowState state) { return text(rowStateName(state)); }
-inline val jsScalar(AxleLoadColumn column) { return text(columnKey(column)); }
-inline val jsScalar(DesignField field) { return text(fieldInfo(field).name); }
-inline val jsScalar(TextAnchor anchor) { return text(anchorName(anchor)); }
+inline std::string_view jsText(RowState state) { return rowStateName(state); }
+inline std::string_view jsText(AxleLoadColumn column) { return columnKey(column); }
+inline std::string_view jsText(DesignField field) { return fieldInfo(field).name; }
+inline std::string_view jsText(TextAnchor anchor) { return anchorName(anchor); }
 inline val jsScalar(const Bytes& bytes) { return bytesToJs(bytes.data); }
 inline val jsScalar(const DesignInput& input) { return inputToJs(input); }
 inline Bytes jsScalarFrom(const val& value, std::type_identity<Bytes>) { return {bytesFromJs(value)}; }
@@ -373,6 +373,21 @@ template <>
 struct JsStruct<PageDesign> {
     static constexpr const char* name = "PageDesign";
     static constexpr auto fields = std::tuple{field("view", &PageDesign::view), field("chart", &PageDesign::chart)};
+};
+
+// The box the page shows the design chart in, in CSS pixels: the chart is
+// laid out for it as the window lays it out for its widget, so that its text
+// keeps its own size.
+struct PageChartSize {
+    double width = 0;
+    double height = 0;
+};
+
+template <>
+struct JsStruct<PageChartSize> {
+    static constexpr const char* name = "ChartSize";
+    static constexpr auto fields =
+        std::tuple{field("width", &PageChartSize::width), field("height", &PageChartSize::height)};
 };
 
 template <>

@@ -139,21 +139,38 @@ function setAttributes(e: Element, attributes: Attributes, before: Attributes): 
   }
 }
 
-// Paints `chart` into `svg` (a new one where none is given), reusing each
-// element that is already of the kind wanted at its place.
+// What tells one shape from another when the chart changes: its kind and its
+// colours. A mark that comes or goes, such as the trial thickness's line and
+// label, then shifts no element of the shapes after it onto another kind.
+function key({ name, attributes }: Shape): string {
+  return `${name} ${attributes.stroke ?? ""} ${attributes.fill ?? ""} ${attributes["font-size"] ?? ""}`;
+}
+
+// Paints `chart` into `svg` (a new one where none is given). The shapes that
+// begin and end the chart as before keep their elements; between them each
+// element is reused where it is of the kind wanted at its place.
 export function paintChart(chart: ChartModel, svg?: SVGSVGElement): SVGSVGElement {
-  const { page } = chart;
   const target = svg ?? (document.createElementNS(svgNs, "svg") as SVGSVGElement);
   const [root, ...wanted] = shapes(chart);
   const [rootBefore, ...before] = painted.get(target) ?? [{ name: "svg", attributes: {} }];
   setAttributes(target, root.attributes, rootBefore.attributes);
+  const children = [...target.children];
+  const both = Math.min(before.length, wanted.length);
+  let head = 0;
+  while (head < both && key(before[head]) === key(wanted[head])) ++head;
+  let tail = 0;
+  while (tail < both - head && key(before[before.length - 1 - tail]) === key(wanted[wanted.length - 1 - tail])) ++tail;
+  const middle = children.slice(head, children.length - tail);
+  const afterMiddle = children[children.length - tail] ?? null;
+  const middleLength = wanted.length - tail - head;
   wanted.forEach((shape, i) => {
-    let e = target.children[i];
-    let was = before[i];
-    if (was?.name !== shape.name) {
+    const from = i < head ? i : i >= head + middleLength ? i - wanted.length + before.length : -1;
+    let e = from >= 0 ? children[from] : middle[i - head];
+    let was = from >= 0 ? before[from] : before[i];
+    if (from < 0 && (!e || was.name !== shape.name)) {
       const fresh = document.createElementNS(svgNs, shape.name);
       if (e) e.replaceWith(fresh);
-      else target.append(fresh);
+      else target.insertBefore(fresh, afterMiddle);
       e = fresh;
       was = { name: shape.name, attributes: {} };
     }
@@ -161,7 +178,7 @@ export function paintChart(chart: ChartModel, svg?: SVGSVGElement): SVGSVGElemen
     if (shape.text !== undefined && shape.text !== was.text) e.textContent = shape.text;
     if (shape.spans && !sameSpans(was.spans, shape.spans)) setSpans(e, shape.spans);
   });
-  while (target.children.length > wanted.length) target.lastElementChild!.remove();
+  for (const e of middle.slice(middleLength)) e.remove();
   painted.set(target, [root, ...wanted]);
   return target;
 }

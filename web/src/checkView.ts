@@ -2,7 +2,7 @@
 // renders it, the verdict and its margin, the error and the warnings, as the
 // engine's view of the check gives them.
 import type { CheckView as CheckViewModel, Engine } from "./engine";
-import { group } from "./dom";
+import { group, setAttribute, setText } from "./dom";
 
 export class CheckView {
   readonly element: HTMLElement;
@@ -66,13 +66,14 @@ export class CheckView {
         element.title = value.shown === value.full ? "" : value.full;
       }
     });
-    this.verdict.textContent = check.verdict;
-    this.verdict.dataset.value = check.computed ? String(check.adequate) : "";
-    this.verdict.className = `verdict ${check.verdictState}`;
-    this.margin.textContent = check.marginLine;
-    this.error.textContent = check.error;
+    setText(this.verdict, check.verdict);
+    setAttribute(this.verdict, "data-value", check.computed ? String(check.adequate) : "");
+    setAttribute(this.verdict, "class", `verdict ${check.verdictState}`);
+    setText(this.margin, check.marginLine);
+    setText(this.error, check.error);
     const lines = check.warnings.length ? check.warnings : [check.noWarnings];
-    this.warnings.replaceChildren(...lines.map(line));
+    const shown = [...this.warnings.children].map((item) => item.textContent);
+    if (shown.length !== lines.length || shown.some((text, i) => text !== lines[i])) this.warnings.replaceChildren(...lines.map(line));
   }
 }
 

@@ -2,10 +2,10 @@
 // beside it, the table with the thinnest adequate thickness marked and the Bx
 // each row used, the chart, and the buttons that adopt a row or export the
 // table and the chart.
-import type { BxReadingText, DesignInput, DesignRangeTexts, DesignView as DesignViewModel, Engine, ReportRequest } from "./engine";
+import type { BxReadingText, ChartSize, DesignInput, DesignRangeTexts, DesignView as DesignViewModel, Engine, ReportRequest } from "./engine";
 import { downloadWithMessage, showMessage } from "./files";
 import type { WorkPart } from "./workStore";
-import { button, group } from "./dom";
+import { button, group, setAttribute, setText } from "./dom";
 import { paintChart } from "./chartPainter";
 
 const lOverRColumn = 1;
@@ -45,6 +45,10 @@ export class DesignView {
   private design: DesignViewModel | null = null;
   private selected = "";
   private chartPicture: SVGSVGElement | null = null;
+  // The chart's box as last laid out, which the chart is laid out for: kept
+  // from the resize observer, so that a keystroke reads no layout. Until the
+  // first layout, a box of about the size the page gives it.
+  private chartSize: ChartSize = { width: 640, height: 360 };
   // Told when the range or a reading is typed, for the work kept.
   onChange: () => void = () => {};
 
@@ -161,6 +165,15 @@ export class DesignView {
       e.preventDefault();
       this.enlargeChart();
     });
+    // Laid out again for its box whenever the box changes; the observer reports
+    // after the layout and before the paint, so no other size is ever seen.
+    new ResizeObserver(([entry]) => {
+      const width = Math.floor(entry.contentRect.width);
+      const height = Math.floor(entry.contentRect.height);
+      if (!width || !height || (width === this.chartSize.width && height === this.chartSize.height)) return;
+      this.chartSize = { width, height };
+      this.refresh();
+    }).observe(this.chart);
     const body = document.createElement("div");
     body.className = "design-body";
     body.append(scroller, this.chart);
@@ -191,15 +204,15 @@ export class DesignView {
   }
 
   refresh(): void {
-    const { view: design, chart } = this.engine.design(...this.asked(), this.selected);
+    const { view: design, chart } = this.engine.design(...this.asked(), this.selected, this.chartSize);
     this.design = design;
-    this.rangeError.textContent = design.rangeError;
-    this.bxProblem.textContent = design.bxProblem;
-    this.bxProblem.className = design.bxProblemState;
-    this.chart.hidden = !design.shown;
-    this.summary.textContent = design.summary;
-    this.bxSummary.textContent = design.bxSummary;
-    this.bxSummary.className = design.bxSummaryAssumed ? "assumed" : "";
+    setText(this.rangeError, design.rangeError);
+    setText(this.bxProblem, design.bxProblem);
+    setAttribute(this.bxProblem, "class", design.bxProblemState);
+    if (this.chart.hidden !== !design.shown) this.chart.hidden = !design.shown;
+    setText(this.summary, design.summary);
+    setText(this.bxSummary, design.bxSummary);
+    setAttribute(this.bxSummary, "class", design.bxSummaryAssumed ? "assumed" : "");
     this.fillTable();
     if (chart) {
       const painted = paintChart(chart, this.chartPicture ?? undefined);
@@ -311,16 +324,16 @@ export class DesignView {
     rows.forEach((row, i) => {
       const tr = this.body.rows[i];
       const thickness = row.cells[0];
-      tr.dataset.thickness = thickness;
-      tr.className = row.state + (thickness === this.selected ? " selected" : "");
+      setAttribute(tr, "data-thickness", thickness);
+      setAttribute(tr, "class", row.state + (thickness === this.selected ? " selected" : ""));
       // One row in the tab order: the one selected, else the first.
       const focusable = selectedShown ? thickness === this.selected : i === 0;
-      tr.tabIndex = focusable ? 0 : -1;
-      tr.setAttribute("aria-selected", String(thickness === this.selected));
-      tr.title = row.tip;
+      setAttribute(tr, "tabindex", focusable ? "0" : "-1");
+      setAttribute(tr, "aria-selected", String(thickness === this.selected));
+      setAttribute(tr, "title", row.tip);
       row.cells.forEach((text, c) => {
         const cell = tr.cells[c];
-        if (cell.textContent !== text) cell.textContent = text;
+        setText(cell, text);
         const cellTip = c === lOverRColumn ? row.lOverRTip : c === bxColumn ? row.bxTip : "";
         if (cell.title !== cellTip) {
           // An empty title would hide the row's own tip.
@@ -328,7 +341,7 @@ export class DesignView {
           else cell.removeAttribute("title");
         }
       });
-      tr.cells[bxColumn].classList.toggle("assumed", row.bxAssumed);
+      if (tr.cells[bxColumn].classList.contains("assumed") !== row.bxAssumed) tr.cells[bxColumn].classList.toggle("assumed", row.bxAssumed);
     });
   }
 

@@ -1,5 +1,16 @@
 // The few building blocks the workbench's groups share.
 
+// A view repainted at every keystroke writes only what changed: a text or an
+// attribute written again, even unchanged, costs the browser a new layout of
+// its box or a new look at the element.
+export function setText(element: Element, text: string): void {
+  if (element.textContent !== text) element.textContent = text;
+}
+
+export function setAttribute(element: Element, name: string, value: string): void {
+  if (element.getAttribute(name) !== value) element.setAttribute(name, value);
+}
+
 // A titled group of the workbench.
 export function group(className: string, title: string): HTMLElement {
   const section = document.createElement("section");

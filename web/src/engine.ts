@@ -192,6 +192,12 @@ export interface ChartModel {
   shapes: ChartShape[];
 }
 
+// The box the chart beside the design table is laid out for, in CSS pixels.
+export interface ChartSize {
+  width: number;
+  height: number;
+}
+
 export interface PageDesign {
   view: DesignView;
   chart?: ChartModel;
@@ -472,15 +478,17 @@ export interface Jtg2011Design {
 export type StructFields = Record<string, { name: string; optional: boolean }[]>;
 
 interface RawModule {
-  formTable(): FormTable;
+  // The tables read at start-up come as JSON text too.
+  formTable(): string;
   structFields(): StructFields;
-  checkLines(): CheckLine[];
+  checkLines(): string;
   defaultRange(): DesignRangeTexts;
   palette(): Palette;
-  fieldViews(input: DesignInput): FormFieldView[];
-  check(input: DesignInput): CheckView;
-  design(input: DesignInput, range: DesignRangeTexts, readings: BxReadingText[], selected: string): PageDesign;
-  designChart(input: DesignInput, range: DesignRangeTexts, readings: BxReadingText[]): string;
+  // What a keystroke asks for comes as JSON text: one string crosses, not an object member by member.
+  fieldViews(input: DesignInput): string;
+  check(input: DesignInput): string;
+  design(input: DesignInput, range: DesignRangeTexts, readings: BxReadingText[], selected: string, chartSize: ChartSize): string;
+  designChart(input: DesignInput, range: DesignRangeTexts, readings: BxReadingText[], chartSize: ChartSize | null): string;
   designCsv(input: DesignInput, range: DesignRangeTexts, readings: BxReadingText[]): Uint8Array;
   axleTypeTable(): string[];
   surveyColumns(): string[];
@@ -537,24 +545,18 @@ export class Engine {
   readonly texts: Readonly<Record<string, string>>;
   readonly lists: Readonly<Record<string, readonly string[]>>;
   readonly coverFields: CoverField[];
-  // The 2011 form's groups, the keys of every value its check may show, its design table's columns.
-  readonly jtg2011Form: Jtg2011Group[];
-  readonly jtg2011ResultFields: string[];
-  readonly jtg2011DesignColumns: string[];
   private vehicleList: VehicleInfo[] | null = null;
+  private jtg2011Tables: { form: Jtg2011Group[]; resultFields: string[]; designColumns: string[] } | null = null;
 
   private constructor(private readonly raw: RawModule) {
-    this.form = raw.formTable();
-    this.checkLines = raw.checkLines();
+    this.form = JSON.parse(raw.formTable());
+    this.checkLines = JSON.parse(raw.checkLines());
     this.defaultRange = raw.defaultRange();
     this.palette = raw.palette();
     this.axleTypes = raw.axleTypeTable();
     this.surveyColumns = raw.surveyColumns();
     this.fieldLengthLimit = raw.fieldLengthLimit();
     ({ texts: this.texts, lists: this.lists, coverFields: this.coverFields } = raw.workbenchTexts());
-    this.jtg2011Form = raw.jtg2011Form();
-    this.jtg2011ResultFields = raw.jtg2011ResultFields();
-    this.jtg2011DesignColumns = raw.jtg2011DesignColumns();
   }
 
   static async load(): Promise<Engine> {
@@ -564,6 +566,25 @@ export class Engine {
   // The shipped vehicle library, read when it is first needed.
   get vehicles(): VehicleInfo[] {
     return (this.vehicleList ??= this.raw.vehicleTable());
+  }
+
+  // The 2011 form's groups, the keys of every value its check may show, its
+  // design table's columns: read when the 2011 view is first shown.
+  private get jtg2011(): { form: Jtg2011Group[]; resultFields: string[]; designColumns: string[] } {
+    return (this.jtg2011Tables ??= {
+      form: this.raw.jtg2011Form(),
+      resultFields: this.raw.jtg2011ResultFields(),
+      designColumns: this.raw.jtg2011DesignColumns(),
+    });
+  }
+  get jtg2011Form(): Jtg2011Group[] {
+    return this.jtg2011.form;
+  }
+  get jtg2011ResultFields(): string[] {
+    return this.jtg2011.resultFields;
+  }
+  get jtg2011DesignColumns(): string[] {
+    return this.jtg2011.designColumns;
   }
 
   fields(): FieldInfo[] {
@@ -577,16 +598,18 @@ export class Engine {
   }
 
   fieldViews(input: DesignInput): FormFieldView[] {
-    return this.raw.fieldViews(input);
+    return JSON.parse(this.raw.fieldViews(input));
   }
   check(input: DesignInput): CheckView {
-    return this.raw.check(input);
+    return JSON.parse(this.raw.check(input));
   }
-  design(input: DesignInput, range: DesignRangeTexts, readings: BxReadingText[], selected: string): PageDesign {
-    return this.raw.design(input, range, readings, selected);
+  // The chart laid out for a box of `chartSize`, as the window lays it out for its widget.
+  design(input: DesignInput, range: DesignRangeTexts, readings: BxReadingText[], selected: string, chartSize: ChartSize): PageDesign {
+    return JSON.parse(this.raw.design(input, range, readings, selected, chartSize));
   }
-  designChart(input: DesignInput, range: DesignRangeTexts, readings: BxReadingText[]): string {
-    return this.raw.designChart(input, range, readings);
+  // The printed chart's SVG, or that of the chart beside the table for `chartSize`.
+  designChart(input: DesignInput, range: DesignRangeTexts, readings: BxReadingText[], chartSize: ChartSize | null = null): string {
+    return this.raw.designChart(input, range, readings, chartSize);
   }
   designCsv(input: DesignInput, range: DesignRangeTexts, readings: BxReadingText[]): Uint8Array {
     return this.raw.designCsv(input, range, readings);

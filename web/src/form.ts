@@ -5,6 +5,7 @@
 // that a long choice ("不设拉杆平缝或自由边") and a unit fit into, and the
 // focus follows that visual order rather than the window's tab order.
 import type { ControlInfo, DesignInput, Engine, FieldInfo } from "./engine";
+import { setAttribute } from "./dom";
 
 type FieldElement = HTMLInputElement | HTMLSelectElement;
 
@@ -149,20 +150,20 @@ export class DesignForm {
   // inputs as they stand. The tip is also the input's description for a
   // screen reader, and the reading its data-reading.
   private showFields(): void {
+    // Only what changed is written: a keystroke changes one box's reading at most.
     for (const view of this.engine.fieldViews(this.input())) {
       const label = this.labels.get(view.field);
-      if (label) label.title = view.tip;
+      if (label) setAttribute(label, "title", view.tip);
       const element = view.field === this.steelFibre.name ? this.steelFibre : this.inputs.get(view.field);
       if (!element) continue;
-      const lines = [view.tip];
-      if (view.readingNote !== undefined) lines.unshift(view.readingNote);
-      element.title = lines.join("\n");
-      element.setAttribute("aria-description", view.tip);
-      if (view.readingNote !== undefined) element.dataset.reading = view.readingNote;
-      else delete element.dataset.reading;
-      element.classList.toggle("reading-mark", view.readingNote !== undefined);
-      element.disabled = !view.enabled;
-      if (label) label.classList.toggle("disabled", !view.enabled);
+      const marked = view.readingNote !== undefined;
+      setAttribute(element, "title", marked ? `${view.readingNote}\n${view.tip}` : view.tip);
+      setAttribute(element, "aria-description", view.tip);
+      if (marked) setAttribute(element, "data-reading", view.readingNote!);
+      else if (element.hasAttribute("data-reading")) element.removeAttribute("data-reading");
+      if (element.classList.contains("reading-mark") !== marked) element.classList.toggle("reading-mark", marked);
+      if (element.disabled === view.enabled) element.disabled = !view.enabled;
+      if (label && label.classList.contains("disabled") === view.enabled) label.classList.toggle("disabled", !view.enabled);
     }
   }
 

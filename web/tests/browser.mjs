@@ -40,10 +40,12 @@ export async function launchBrowser() {
 // would leave it; resolves once the page says it is ready. The pages of one
 // browser share the storage of file:// pages: each starts with no work kept, unless
 // `keepStorage`, as a next visit would; a reload of the same tab keeps it.
-// `cpuSlowdown` runs the page that many times slower, as on a low-end PC.
-export async function openPage(browser, { viewport, keepStorage = false, cpuSlowdown = 1 } = {}) {
+// `cpuSlowdown` runs the page that many times slower, as on a low-end PC;
+// `onNewDocument` runs in the page before its own scripts.
+export async function openPage(browser, { viewport, keepStorage = false, cpuSlowdown = 1, onNewDocument } = {}) {
   const page = await browser.newPage();
   if (cpuSlowdown !== 1) await page.emulateCPUThrottling(cpuSlowdown);
+  if (onNewDocument) await page.evaluateOnNewDocument(onNewDocument);
   // Puppeteer answers only an <input type=file>'s chooser, not the File
   // System Access picker's: the page opens files as a browser without one
   // does, and a test that opens through the picker stands one in.

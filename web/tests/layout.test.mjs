@@ -1,7 +1,8 @@
 // The page on the screens of office laptops and desktops: 125 % scaling on
 // 1366×768 leaves about 1093×529 once the browser's bars are counted. At each
 // size nothing is cut or of zero size, nothing scrolls sideways, the form and
-// the check are in view together, and every list shows its whole choice.
+// the check are in view together, the chart's ticks read as the table does,
+// and every list shows its whole choice.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import { launchBrowser, openPage } from "./browser.mjs";
@@ -58,6 +59,13 @@ function findings() {
   for (const element of [verdict, ...keyValues]) {
     if (!inView(element)) found.push(`"${element.textContent}" is not in view with the form`);
   }
+  // The chart beside the table readable there: its tick labels as large as the table's text.
+  const chart = document.querySelector('[data-field="designChart"] svg');
+  const scale = chart.getBoundingClientRect().width / chart.viewBox.baseVal.width;
+  const ticks = [...chart.querySelectorAll("text")].filter((t) => /^-?[\d.]+(E[+-]\d+)?$/.test(t.textContent));
+  const tickText = Math.min(...ticks.map((t) => parseFloat(getComputedStyle(t).fontSize))) * scale;
+  const tableText = parseFloat(getComputedStyle(document.querySelector(".design-table td")).fontSize);
+  if (!ticks.length || tickText < tableText) found.push(`the chart's tick labels are ${tickText} px, the table's text ${tableText} px`);
   // Every list wide enough for its longest choice and the arrow beside it.
   const context = document.createElement("canvas").getContext("2d");
   for (const select of document.querySelectorAll("#app select")) {

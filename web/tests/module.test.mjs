@@ -120,3 +120,19 @@ test("each box shows its unit and carries its tip, and a text read otherwise is 
   }
   assert.deepEqual(problems, []);
 });
+
+test("where no worker can start, the page compiles the engine itself and checks as it does with one", async () => {
+  const verdicts = [];
+  for (const onNewDocument of [undefined, () => (window.Worker = undefined)]) {
+    const { page, problems } = await openPage(browser, { onNewDocument });
+    try {
+      await typeInto(page, '[name="slabThickness"]', "0.25");
+      verdicts.push(await page.$eval('[data-field="thicknessAdequate"]', (e) => e.textContent));
+    } finally {
+      await page.close();
+    }
+    assert.deepEqual(problems, []);
+  }
+  assert.equal(verdicts[1], verdicts[0]);
+  assert.match(verdicts[0], /^结论：/);
+});

@@ -417,7 +417,7 @@ describe("the workbench", () => {
       assert.notEqual(await page.$eval('[data-field="rangeError"]', (e) => e.textContent), "");
     }));
 
-  test("the chart, repainted in place as the design changes, is the SVG writer's chart of the design shown", () =>
+  test("the chart, repainted in place as the design changes, is the SVG writer's chart of the design shown at its size", () =>
     withPage(async (page) => {
       // Each element as tag, sorted attributes (numbers as the writer rounds
       // them) and text: a stale attribute, element or text left by a repaint shows.
@@ -443,12 +443,36 @@ describe("the workbench", () => {
         ["[name=baseModulus]", "150"],
         ["[name=designTo]", "0.40"],
       ];
+      // The writer's chart of the design as typed: laid out for the box the
+      // page paints in, or the printed one the enlarged chart shows.
+      const written = async (sized) => {
+        await page.evaluate(
+          async (input, sized) => {
+            const svg = document.querySelector(".chart svg");
+            const size = sized ? { width: Number(svg.getAttribute("width")), height: Number(svg.getAttribute("height")) } : null;
+            const range = Object.fromEntries(["from", "to", "step"].map((k) => [k, document.querySelector(`[name=design${k[0].toUpperCase()}${k.slice(1)}]`).value]));
+            const readings = [...document.querySelectorAll(".bx-table tbody tr")].map((tr) => {
+              const [h, bx] = tr.querySelectorAll("input");
+              return { slabThickness: h.value, tempStressCoefficient: bx.value };
+            });
+            const engine = (window.writerModule ??= await createKorvaneModule());
+            const text = engine.designChart(input, range, readings, size);
+            document.getElementById("written")?.remove();
+            const holder = Object.assign(document.createElement("div"), { id: "written", hidden: true });
+            holder.append(document.importNode(new DOMParser().parseFromString(text, "image/svg+xml").documentElement, true));
+            document.body.append(holder);
+          },
+          await formInput(page),
+          sized,
+        );
+        return elements("#written svg");
+      };
       for (const [selector, text] of steps) {
         await typeInto(page, selector, text);
         if (await page.$eval(".chart", (c) => c.hidden)) continue;
-        const painted = await elements(".chart svg");
+        assert.deepEqual(await elements(".chart svg"), await written(true), `${selector} ${text}`);
         await page.click('[data-field="designChart"]');
-        assert.deepEqual(painted, await elements("dialog.chart-view[open] svg"), `${selector} ${text}`);
+        assert.deepEqual(await elements("dialog.chart-view[open] svg"), await written(false), `${selector} ${text}, enlarged`);
         await page.keyboard.press("Escape");
         await page.waitForSelector("dialog.chart-view", { hidden: true });
       }
