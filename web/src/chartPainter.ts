@@ -45,8 +45,13 @@ function sameSpans(a: Span[] | undefined, b: Span[]): boolean {
   );
 }
 
-// Replaces the label's content with its spans.
+// Replaces the label's content with its spans; a plain label's text changes in place.
 function setSpans(e: Element, wanted: Span[]): void {
+  const only = e.firstChild;
+  if (wanted.length === 1 && !wanted[0].attributes && wanted[0].text && only === e.lastChild && only?.nodeType === Node.TEXT_NODE) {
+    (only as Text).data = wanted[0].text;
+    return;
+  }
   e.textContent = "";
   for (const span of wanted) {
     if (!span.attributes) {

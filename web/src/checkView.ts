@@ -12,6 +12,7 @@ export class CheckView {
   private readonly error: HTMLElement;
   private readonly warnings: HTMLElement;
   private readonly verdictLine: HTMLElement;
+  private shown: CheckViewModel | null = null;
 
   constructor(engine: Engine) {
     const texts = engine.texts;
@@ -57,10 +58,12 @@ export class CheckView {
   }
 
   show(check: CheckViewModel): void {
+    if (check === this.shown) return;
+    this.shown = check;
     // In engineering notation as the window shows it, the full rendering in the tip.
     check.values.forEach((value, i) => {
       const element = this.values[i];
-      if (element.textContent !== value.shown) element.textContent = value.shown;
+      setText(element, value.shown);
       if (element.dataset.full !== value.full) {
         element.dataset.full = value.full;
         element.title = value.shown === value.full ? "" : value.full;

@@ -44,6 +44,9 @@ export class DesignView {
   private readonly exportChart: HTMLButtonElement;
   private design: DesignViewModel | null = null;
   private selected = "";
+  // The rows the table shows, as JSON, and the selection they show.
+  private shownRows: string[] = [];
+  private shownSelection = "";
   private chartPicture: SVGSVGElement | null = null;
   // The chart's box as last laid out, which the chart is laid out for: kept
   // from the resize observer, so that a keystroke reads no layout. Until the
@@ -321,9 +324,14 @@ export class DesignView {
       for (let i = 0; i < columns; ++i) tr.insertCell();
     }
     const selectedShown = rows.some((row) => row.cells[0] === this.selected);
+    const before = this.shownRows;
+    this.shownRows = rows.map((row) => JSON.stringify(row));
     rows.forEach((row, i) => {
       const tr = this.body.rows[i];
       const thickness = row.cells[0];
+      // A row shown as it was, with the selection where it was, is left alone:
+      // most keystrokes change a row or two of the table.
+      if (before[i] === this.shownRows[i] && this.shownSelection === `${selectedShown} ${this.selected}`) return;
       setAttribute(tr, "data-thickness", thickness);
       setAttribute(tr, "class", row.state + (thickness === this.selected ? " selected" : ""));
       // One row in the tab order: the one selected, else the first.
@@ -343,6 +351,7 @@ export class DesignView {
       });
       if (tr.cells[bxColumn].classList.contains("assumed") !== row.bxAssumed) tr.cells[bxColumn].classList.toggle("assumed", row.bxAssumed);
     });
+    this.shownSelection = `${selectedShown} ${this.selected}`;
   }
 
   // What 采用此厚度 takes follows the selection: the design is asked again.

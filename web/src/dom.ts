@@ -4,7 +4,12 @@
 // attribute written again, even unchanged, costs the browser a new layout of
 // its box or a new look at the element.
 export function setText(element: Element, text: string): void {
-  if (element.textContent !== text) element.textContent = text;
+  if (element.textContent === text) return;
+  // A text node changed in place keeps its layout object: one put in its
+  // place is styled and attached anew.
+  const only = element.firstChild;
+  if (text && only && only === element.lastChild && only.nodeType === Node.TEXT_NODE) (only as Text).data = text;
+  else element.textContent = text;
 }
 
 export function setAttribute(element: Element, name: string, value: string): void {

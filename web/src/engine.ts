@@ -533,6 +533,22 @@ declare global {
   function createKorvaneModule(): Promise<RawModule>;
 }
 
+// The JSON a call made at every keystroke last answered, parsed once: most
+// keystrokes leave the field tips as they were, and a view skips an answer it
+// already shows.
+class LastParsed<T> {
+  private text: string | null = null;
+  private value: T | undefined;
+
+  parse(text: string): T {
+    if (text !== this.text) {
+      this.value = JSON.parse(text);
+      this.text = text;
+    }
+    return this.value as T;
+  }
+}
+
 export class Engine {
   readonly form: FormTable;
   readonly checkLines: CheckLine[];
@@ -547,6 +563,8 @@ export class Engine {
   readonly coverFields: CoverField[];
   private vehicleList: VehicleInfo[] | null = null;
   private jtg2011Tables: { form: Jtg2011Group[]; resultFields: string[]; designColumns: string[] } | null = null;
+  private readonly lastFieldViews = new LastParsed<FormFieldView[]>();
+  private readonly lastCheck = new LastParsed<CheckView>();
 
   private constructor(private readonly raw: RawModule) {
     this.form = JSON.parse(raw.formTable());
@@ -597,11 +615,13 @@ export class Engine {
     return input;
   }
 
-  fieldViews(input: DesignInput): FormFieldView[] {
-    return JSON.parse(this.raw.fieldViews(input));
+  // The same answer as the last one comes back as the same object, which a
+  // view then leaves as it shows it; neither is to be changed by its caller.
+  fieldViews(input: DesignInput): readonly FormFieldView[] {
+    return this.lastFieldViews.parse(this.raw.fieldViews(input));
   }
   check(input: DesignInput): CheckView {
-    return JSON.parse(this.raw.check(input));
+    return this.lastCheck.parse(this.raw.check(input));
   }
   // The chart laid out for a box of `chartSize`, as the window lays it out for its widget.
   design(input: DesignInput, range: DesignRangeTexts, readings: BxReadingText[], selected: string, chartSize: ChartSize): PageDesign {

@@ -4,7 +4,7 @@
 // control is in and the order of both; the page lays the groups out as a grid
 // that a long choice ("不设拉杆平缝或自由边") and a unit fit into, and the
 // focus follows that visual order rather than the window's tab order.
-import type { ControlInfo, DesignInput, Engine, FieldInfo } from "./engine";
+import type { ControlInfo, DesignInput, Engine, FieldInfo, FormFieldView } from "./engine";
 import { setAttribute } from "./dom";
 
 type FieldElement = HTMLInputElement | HTMLSelectElement;
@@ -20,6 +20,7 @@ export class DesignForm {
   private readonly labels = new Map<string, HTMLLabelElement>();
   private steelFibre!: HTMLInputElement;
   private changed: () => void = () => {};
+  private shownViews: readonly FormFieldView[] | null = null;
 
   constructor(private readonly engine: Engine) {
     const { controls } = engine.form;
@@ -150,8 +151,12 @@ export class DesignForm {
   // inputs as they stand. The tip is also the input's description for a
   // screen reader, and the reading its data-reading.
   private showFields(): void {
-    // Only what changed is written: a keystroke changes one box's reading at most.
-    for (const view of this.engine.fieldViews(this.input())) {
+    // Only what changed is written: a keystroke changes one box's reading at
+    // most, and most change none.
+    const views = this.engine.fieldViews(this.input());
+    if (views === this.shownViews) return;
+    this.shownViews = views;
+    for (const view of views) {
       const label = this.labels.get(view.field);
       if (label) setAttribute(label, "title", view.tip);
       const element = view.field === this.steelFibre.name ? this.steelFibre : this.inputs.get(view.field);
