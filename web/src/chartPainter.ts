@@ -37,12 +37,15 @@ function spans(marked: string, size: number): Span[] {
   );
 }
 
+// Whether two sets of attributes hold the same values, in the SVG's spelling.
+function sameAttributes(a: Attributes | undefined, b: Attributes | undefined): boolean {
+  if (!a || !b) return a === b;
+  const names = Object.keys(a);
+  return names.length === Object.keys(b).length && names.every((name) => a[name] === b[name] || String(a[name]) === String(b[name]));
+}
+
 function sameSpans(a: Span[] | undefined, b: Span[]): boolean {
-  return (
-    a !== undefined &&
-    a.length === b.length &&
-    a.every((s, i) => s.text === b[i].text && JSON.stringify(s.attributes) === JSON.stringify(b[i].attributes))
-  );
+  return a !== undefined && a.length === b.length && a.every((s, i) => s.text === b[i].text && sameAttributes(s.attributes, b[i].attributes));
 }
 
 // Replaces the label's content with its spans; a plain label's text changes in place.
@@ -140,7 +143,8 @@ const painted = new WeakMap<SVGSVGElement, Shape[]>();
 function setAttributes(e: Element, attributes: Attributes, before: Attributes): void {
   for (const name of Object.keys(before)) if (!(name in attributes)) e.removeAttribute(name);
   for (const [key, value] of Object.entries(attributes)) {
-    if (before[key] === undefined || String(before[key]) !== String(value)) e.setAttribute(key, String(value));
+    const was = before[key];
+    if (was !== value && (was === undefined || String(was) !== String(value))) e.setAttribute(key, String(value));
   }
 }
 

@@ -58,10 +58,14 @@ export class CheckView {
   }
 
   show(check: CheckViewModel): void {
-    if (check === this.shown) return;
+    const before = this.shown;
+    if (check === before) return;
     this.shown = check;
-    // In engineering notation as the window shows it, the full rendering in the tip.
+    // In engineering notation as the window shows it, the full rendering in
+    // the tip; compared with the check shown, since reading the page back costs more.
     check.values.forEach((value, i) => {
+      const was = before?.values[i];
+      if (was && was.shown === value.shown && was.full === value.full) return;
       const element = this.values[i];
       setText(element, value.shown);
       if (element.dataset.full !== value.full) {
