@@ -155,9 +155,41 @@ function key({ name, attributes }: Shape): string {
   return `${name} ${attributes.stroke ?? ""} ${attributes.fill ?? ""} ${attributes["font-size"] ?? ""}`;
 }
 
+// For each of `wanted`, the index in `before` of the shape whose element it
+// takes, or -1 for a new element: the longest run of shapes of the same key
+// in both, in order. The trial thickness's mark, gone where it meets the
+// thinnest, then leaves every marker after it on its own element, which
+// keeps its attributes, instead of moving each onto its neighbour's.
+function pairByKey(before: string[], wanted: string[]): number[] {
+  const columns = wanted.length + 1;
+  // common[i * columns + j]: the longest common run of before[i..] and wanted[j..].
+  const common = new Uint16Array((before.length + 1) * columns);
+  for (let i = before.length - 1; i >= 0; --i) {
+    for (let j = wanted.length - 1; j >= 0; --j) {
+      common[i * columns + j] =
+        before[i] === wanted[j] ? common[(i + 1) * columns + j + 1] + 1 : Math.max(common[(i + 1) * columns + j], common[i * columns + j + 1]);
+    }
+  }
+  const paired = new Array<number>(wanted.length).fill(-1);
+  for (let i = 0, j = 0; i < before.length && j < wanted.length; ) {
+    if (before[i] === wanted[j]) paired[j++] = i++;
+    else if (common[(i + 1) * columns + j] >= common[i * columns + j + 1]) ++i;
+    else ++j;
+  }
+  return paired;
+}
+
+// Gives `e`, which shows `was`, the attributes and text of `shape`.
+function update(e: Element, was: Shape, shape: Shape): void {
+  setAttributes(e, shape.attributes, was.attributes);
+  if (shape.text !== undefined && shape.text !== was.text) e.textContent = shape.text;
+  if (shape.spans && !sameSpans(was.spans, shape.spans)) setSpans(e, shape.spans);
+}
+
 // Paints `chart` into `svg` (a new one where none is given). The shapes that
-// begin and end the chart as before keep their elements; between them each
-// element is reused where it is of the kind wanted at its place.
+// begin and end the chart as before keep their elements; between them an
+// element is kept for each shape of its key that stays, in order, and the
+// others come and go.
 export function paintChart(chart: ChartModel, svg?: SVGSVGElement): SVGSVGElement {
   const target = svg ?? (document.createElementNS(svgNs, "svg") as SVGSVGElement);
   const [root, ...wanted] = shapes(chart);
@@ -169,25 +201,30 @@ export function paintChart(chart: ChartModel, svg?: SVGSVGElement): SVGSVGElemen
   while (head < both && key(before[head]) === key(wanted[head])) ++head;
   let tail = 0;
   while (tail < both - head && key(before[before.length - 1 - tail]) === key(wanted[wanted.length - 1 - tail])) ++tail;
+  for (let i = 0; i < head; ++i) update(children[i], before[i], wanted[i]);
+  for (let i = 1; i <= tail; ++i) update(children[children.length - i], before[before.length - i], wanted[wanted.length - i]);
+  const middleBefore = before.slice(head, before.length - tail);
+  const middleWanted = wanted.slice(head, wanted.length - tail);
   const middle = children.slice(head, children.length - tail);
-  const afterMiddle = children[children.length - tail] ?? null;
-  const middleLength = wanted.length - tail - head;
-  wanted.forEach((shape, i) => {
-    const from = i < head ? i : i >= head + middleLength ? i - wanted.length + before.length : -1;
-    let e = from >= 0 ? children[from] : middle[i - head];
-    let was = from >= 0 ? before[from] : before[i];
-    if (from < 0 && (!e || was.name !== shape.name)) {
-      const fresh = document.createElementNS(svgNs, shape.name);
-      if (e) e.replaceWith(fresh);
-      else target.insertBefore(fresh, afterMiddle);
-      e = fresh;
-      was = { name: shape.name, attributes: {} };
+  const paired = pairByKey(middleBefore.map(key), middleWanted.map(key));
+  const kept = new Set(paired);
+  middle.forEach((e, i) => kept.has(i) || e.remove());
+  // From the last shape back, each new element goes before the one after it.
+  let next = children[children.length - tail] ?? null;
+  for (let j = middleWanted.length - 1; j >= 0; --j) {
+    const shape = middleWanted[j];
+    const i = paired[j];
+    let e: Element;
+    if (i >= 0) {
+      e = middle[i];
+      update(e, middleBefore[i], shape);
+    } else {
+      e = document.createElementNS(svgNs, shape.name);
+      target.insertBefore(e, next);
+      update(e, { name: shape.name, attributes: {} }, shape);
     }
-    setAttributes(e, shape.attributes, was.attributes);
-    if (shape.text !== undefined && shape.text !== was.text) e.textContent = shape.text;
-    if (shape.spans && !sameSpans(was.spans, shape.spans)) setSpans(e, shape.spans);
-  });
-  for (const e of middle.slice(middleLength)) e.remove();
+    next = e;
+  }
   painted.set(target, [root, ...wanted]);
   return target;
 }

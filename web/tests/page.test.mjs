@@ -434,9 +434,11 @@ describe("the workbench", () => {
             ].join("|"),
           ),
         );
-      // Rows and points come and go, the chart is hidden by a fault and shown again.
+      // Rows and points come and go, the trial thickness's mark meets the
+      // thinnest and leaves it, the chart is hidden by a fault and shown again.
       const steps = [
         ["[name=designTo]", "0.26"],
+        ["[name=slabThickness]", "0.23"],
         ["[name=slabThickness]", "0.3"],
         ["[name=designStep]", "0.02"],
         ["[name=baseModulus]", ""],
