@@ -4,6 +4,9 @@
 // A repaint keeps the chart's elements and changes only the attributes and
 // texts that differ: a keystroke that leaves the chart as it was costs no
 // style, text layout or paint, and one that moves a curve redraws only it.
+// Old and new shapes are paired by a longest common run written here: a
+// table of a few thousand cells over the chart's hundred shapes, for which a
+// diff library would be more code than the function.
 import type { ChartModel, ChartStroke } from "./engine";
 import { plainText, textRuns } from "./inlineMarkup";
 
