@@ -471,6 +471,14 @@ describe("the workbench", () => {
       };
       for (const [selector, text] of steps) {
         await typeInto(page, selector, text);
+        // A keystroke that resizes the table lays the chart out for its new
+        // box at the next frame: compared once it has been.
+        await page.waitForFunction(() => {
+          const chart = document.querySelector(".chart");
+          const svg = chart.querySelector("svg");
+          const box = chart.getBoundingClientRect();
+          return chart.hidden || (Number(svg.getAttribute("width")) === Math.floor(box.width) && Number(svg.getAttribute("height")) === Math.floor(box.height));
+        });
         if (await page.$eval(".chart", (c) => c.hidden)) continue;
         assert.deepEqual(await elements(".chart svg"), await written(true), `${selector} ${text}`);
         await page.click('[data-field="designChart"]');
