@@ -5,7 +5,7 @@
 #include "calc/PlausibilityWarnings.h"
 #include "calc/ResultFields.h"
 #include "input/DesignFields.h"
-#include "text/HexDigits.h"
+#include "text/JsonEscape.h"
 #include "text/Utf8Text.h"
 
 namespace korvane::cli {
@@ -49,21 +49,7 @@ void appendJsonString(std::string& out, std::string_view text) {
             }
             continue;
         }
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20) {
-                out += "\\u00";
-                out += hexDigit(c >> 4);
-                out += hexDigit(c);
-            } else {
-                out += static_cast<char>(c);
-            }
-        }
+        appendJsonEscaped(out, static_cast<char>(c));
         ++i;
     }
     out += '"';

@@ -1,6 +1,6 @@
 #include "project/JsonWriter.h"
 
-#include "text/HexDigits.h"
+#include "text/JsonEscape.h"
 #include "text/TextEncoding.h"
 
 namespace korvane {
@@ -54,23 +54,7 @@ void JsonWriter::string(std::string_view text) {
     if (!isValidUtf8(text)) throw JsonTextError("文字不是有效的 UTF-8");
     beforeValue();
     out_ += '"';
-    for (const char c : text) {
-        switch (c) {
-        case '"': out_ += "\\\""; break;
-        case '\\': out_ += "\\\\"; break;
-        case '\n': out_ += "\\n"; break;
-        case '\r': out_ += "\\r"; break;
-        case '\t': out_ += "\\t"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                out_ += "\\u00";
-                out_ += hexDigit(static_cast<unsigned char>(c) >> 4);
-                out_ += hexDigit(static_cast<unsigned char>(c));
-            } else {
-                out_ += c;
-            }
-        }
-    }
+    for (const char c : text) appendJsonEscaped(out_, c);
     out_ += '"';
 }
 

@@ -16,6 +16,7 @@
 #include "report/ReportDocument.h"
 #include "report/RtfDocumentWriter.h"
 #include "ui/AxleLoadDialog.h"
+#include "ui/DesignFileFilters.h"
 #include "ui/FileFolders.h"
 #include "ui/GuardedCommand.h"
 #include "ui/ManualPage.h"
@@ -38,9 +39,7 @@
 namespace korvane {
 namespace {
 
-constexpr std::string_view saveFilter = "路面厚度计算(*.hd1)|*.hd1";
 constexpr std::string_view saveTitle = "储存厚度计算文件为...";
-constexpr std::string_view openFilter = "厚度计算数据文件(*.hd1)|*.hd1";
 constexpr std::string_view openTitle = "打开厚度计算数据文件...";
 constexpr std::string_view openReportTitle = "打开计算书";
 constexpr std::string_view recentFilesTitle = "最近打开的文件";
@@ -114,7 +113,7 @@ bool Form1::saveAs() {
     // A project is saved as one (项目 → 另存为项目… makes a single design one).
     if (project_->active()) return project_->saveAs();
     const std::optional<std::string> path = chooseSaveDestination(
-        dialogs_, {std::string(saveTitle), std::string(saveFilter), designStartPath()}, lastDataFile_);
+        dialogs_, {std::string(saveTitle), std::string(designSaveFilter), designStartPath()}, lastDataFile_);
     if (!path) return false;
     lastChosenPath_ = *path;
     return saveTo(*path);
@@ -157,7 +156,7 @@ bool Form1::settleUnsavedChanges() {
 
 void Form1::open() {
     if (!settleUnsavedChanges()) return;
-    const std::optional<std::string> path = choosePath(&Dialogs::openPath, openTitle, openFilter);
+    const std::optional<std::string> path = choosePath(&Dialogs::openPath, openTitle, designOpenFilter);
     if (path) openFile(*path);
 }
 

@@ -11,6 +11,7 @@
 #include "project/ProjectFile.h"
 #include "project/ProjectReport.h"
 #include "ui/AxleLoadDialog.h"
+#include "ui/DesignFileFilters.h"
 #include "ui/Form1.h"
 #include "ui/FullReportCommand.h"
 #include "ui/GuardedCommand.h"
@@ -39,9 +40,7 @@ constexpr std::string_view openProjectTitle = "打开项目...";
 constexpr std::string_view saveProjectTitle = "储存项目为...";
 constexpr std::string_view projectFilter = "项目文件(*.kvproj)|*.kvproj";
 constexpr std::string_view importTitle = "导入厚度计算数据文件为路段...";
-constexpr std::string_view importFilter = "厚度计算数据文件(*.hd1)|*.hd1";
 constexpr std::string_view exportTitle = "导出方案为厚度计算数据文件...";
-constexpr std::string_view exportFilter = "路面厚度计算(*.hd1)|*.hd1";
 
 std::string stemOf(const std::string& path) { return std::filesystem::path(path).stem().string(); }
 
@@ -526,7 +525,7 @@ void ProjectController::adopt(ProjectPlace place) {
 
 void ProjectController::importDataFile() {
     const std::optional<std::string> path =
-        dialogs_.openPath({std::string(importTitle), std::string(importFilter), lastImportPath_});
+        dialogs_.openPath({std::string(importTitle), std::string(designOpenFilter), lastImportPath_});
     if (!path) return;
     lastImportPath_ = *path;
     ProjectSection section;
@@ -556,7 +555,7 @@ void ProjectController::exportAlternative() {
     if (!form_.lastDataFile_.empty())
         start = (std::filesystem::path(form_.lastDataFile_).parent_path() / std::filesystem::path(start)).string();
     const std::optional<std::string> path =
-        chooseSaveDestination(dialogs_, {std::string(exportTitle), std::string(exportFilter), start});
+        chooseSaveDestination(dialogs_, {std::string(exportTitle), std::string(designSaveFilter), start});
     if (!path) return;
     try {
         replaceFileContents(*path, dataFileOfAlternative(alternative));
