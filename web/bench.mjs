@@ -158,7 +158,7 @@ async function timePage(browser) {
   const calc = await page.evaluate(async () => {
     const module = await createKorvaneModule();
     const input = {};
-    for (const c of JSON.parse(module.formTable()).controls) {
+    for (const c of JSON.parse(module.startupTables()).form.controls) {
       if (c.field && c.kind !== "label") input[c.field.key] = c.kind === "checkBox" ? 0 : c.field.startupValue;
     }
     module.timeCalculateDesign(input, 10000);

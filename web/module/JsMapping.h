@@ -266,6 +266,17 @@ void writeJson(std::string& out, const T& value) {
                 out += '}';
             },
             value);
+    } else if constexpr (IsTextMap<T>::value) {
+        out += '{';
+        bool first = true;
+        for (const auto& [key, item] : value) {
+            if (!first) out += ',';
+            first = false;
+            jsonText(out, key);
+            out += ':';
+            writeJson(out, item);
+        }
+        out += '}';
     } else if constexpr (IsVector<T>::value) {
         out += '[';
         for (std::size_t i = 0; i < value.size(); ++i) {

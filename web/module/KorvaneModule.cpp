@@ -76,7 +76,8 @@ val structFields() {
                     ChartPolyline, ChartMarker, ChartLabel, ChartPage, ChartModel, PageDesign, PageChartSize,
                     FormFieldView, PageField, PageControl, PageForm, PageVehicle, PageSurveyFile, PageFileResult,
                     PageFault, PageReport, ChartToDraw, PagePicture, PageFullReport, CoverBlock, ProjectAlternative,
-                    ProjectSection, Project, PageProjectFile, PageComparisonRow, PageComparison, PageProjectReport>(),
+                    ProjectSection, Project, PageProjectFile, PageComparisonRow, PageComparison, PageProjectReport,
+                    StateColours, PageCoverField, PageStartup>(),
         jtg2011StructFields());
 }
 
@@ -89,11 +90,11 @@ std::string_view fieldKindName(FieldKind kind) {
     return "";
 }
 
-// As JSON, as the other tables the page reads before it can show the form.
-std::string formTable() {
+// The form as the page lays it out: every control but 退出, a page being closed with its tab.
+PageForm pageForm() {
     PageForm form{{}, clientWidthTwips, clientHeightTwips};
     for (const ControlLayout& c : formLayout()) {
-        if (c.command == FormCommand::exit) continue;  // a page is closed with its tab
+        if (c.command == FormCommand::exit) continue;
         PageControl control{controlName(c), kindName(c.kind), c.caption,  c.frame,      c.left,      c.top,
                             c.width,        c.height,         c.tabIndex, std::nullopt, std::nullopt};
         if (c.command) control.command = commandName(*c.command);
@@ -104,7 +105,7 @@ std::string formTable() {
         }
         form.controls.push_back(std::move(control));
     }
-    return toJson(form);
+    return form;
 }
 
 PageFault faultOf(const CalculationError& error, const DesignInput& input) {
@@ -220,23 +221,6 @@ val surveyTotalOf(const val& Ns, std::size_t faults, std::size_t rows) {
 
 // The most UTF-16 units a field of the page takes: what a data file's value
 // holds at four GB18030 bytes a unit, quotes included.
-std::size_t fieldLengthLimit() { return (dataFileValueLimit - 2) / 4; }
-
-val axleTypeTable() {
-    val out = jsArray();
-    for (const AxleTypeInfo& type : axleTypes()) out.call<void>("push", text(type.name));
-    return out;
-}
-
-val surveyColumns() {
-    val out = jsArray();
-    for (AxleLoadColumn c :
-         {AxleLoadColumn::vehicle, AxleLoadColumn::axleType, AxleLoadColumn::load, AxleLoadColumn::dailyCount}) {
-        out.call<void>("push", text(axleLoadColumnCaption(c)));
-    }
-    return out;
-}
-
 // The shipped vehicle library, read once: it is compiled into the module.
 const VehicleLibrary& vehicleLibrary() {
     static const VehicleLibrary library = parseVehicleLibrary(shippedVehicles, "vehicles.csv");
@@ -524,54 +508,38 @@ val vehicleFilter(const std::string& filter) {
     return out;
 }
 
-val textList(std::span<const std::string_view> texts) {
-    val out = jsArray();
-    for (std::string_view t : texts) out.call<void>("push", text(t));
-    return out;
-}
-
-// The workbench's fixed texts by their names in the core, its lists of
-// captions, the cover's fields, the check's lines, the default range and the
-// colours of each state.
-val workbenchTextTable() {
-    val texts = val::object();
-    for (const NamedText& named : workbenchTexts()) texts.set(std::string(named.key), text(named.text));
-    val lists = val::object();
-    for (const NamedTextList& list : workbenchTextLists()) lists.set(std::string(list.key), textList(list.texts));
-    val out = val::object();
-    out.set("texts", texts);
-    out.set("lists", lists);
-    val cover = jsArray();
-    for (const CoverField& field : coverBlockFields) {
-        val f = val::object();
-        f.set("key", text(field.key));
-        f.set("caption", text(field.caption));
-        f.set("maxLength", static_cast<double>(coverFieldMaxCharacters));
-        f.set("capText", text(coverFieldCapText(field.caption)));
-        f.set("cutText", text(coverFieldCutText(field.caption)));
-        cover.call<void>("push", f);
+// What the page reads once, before it can show the form, as one JSON text:
+// one crossing and one JSON.parse, not tables built member by member across
+// the boundary, which cost the opening page several times as much.
+std::string startupTables() {
+    PageStartup tables{pageForm(),
+                       {checkLines().begin(), checkLines().end()},
+                       defaultDesignRange(),
+                       {},
+                       {},
+                       {},
+                       (dataFileValueLimit - 2) / 4,  // the maxlength of a field: what a data file's value holds
+                       {},
+                       {},
+                       {}};
+    // The colours of each row state, and of the survey's cells, by the names
+    // the page's style sheet takes them under (--NAME-text, --NAME-background).
+    for (RowState state : rowStates) tables.palette.emplace(rowStateName(state), stateColours(state));
+    for (const NamedColours& cell : cellColours) tables.palette.emplace(cell.name, cell.colours);
+    for (const AxleTypeInfo& type : axleTypes()) tables.axleTypes.push_back(type.name);
+    for (AxleLoadColumn c :
+         {AxleLoadColumn::vehicle, AxleLoadColumn::axleType, AxleLoadColumn::load, AxleLoadColumn::dailyCount}) {
+        tables.surveyColumns.push_back(axleLoadColumnCaption(c));
     }
-    out.set("coverFields", cover);
-    return out;
-}
-
-std::string checkLineTable() { return toJson(std::vector<CheckLine>(checkLines().begin(), checkLines().end())); }
-
-val defaultRange() { return toJs(defaultDesignRange()); }
-
-// The colours of each row state, and of the survey's cells, by the names the
-// page's style sheet takes them under (--NAME-text, --NAME-background).
-val palette() {
-    val out = val::object();
-    auto add = [&](std::string_view name, StateColours colours) {
-        val c = val::object();
-        c.set("text", text(colours.text));
-        c.set("background", text(colours.background));
-        out.set(std::string(name), c);
-    };
-    for (RowState state : rowStates) add(rowStateName(state), stateColours(state));
-    for (const NamedColours& cell : cellColours) add(cell.name, cell.colours);
-    return out;
+    for (const NamedText& named : workbenchTexts()) tables.texts.emplace(named.key, named.text);
+    for (const NamedTextList& list : workbenchTextLists()) {
+        tables.lists.emplace(list.key, std::vector<std::string_view>(list.texts.begin(), list.texts.end()));
+    }
+    for (const CoverField& field : coverBlockFields) {
+        tables.coverFields.push_back({field.key, field.caption, coverFieldMaxCharacters,
+                                      coverFieldCapText(field.caption), coverFieldCutText(field.caption)});
+    }
+    return toJson(tables);
 }
 
 val about() { return toJs(Message{aboutText(), std::string(aboutTitle)}); }
@@ -593,23 +561,17 @@ double timeCalculateDesign(const val& object, int runs) {
 
 EMSCRIPTEN_BINDINGS(korvane) {
     using namespace korvane;
-    emscripten::function("formTable", &formTable);
+    emscripten::function("startupTables", &startupTables);
     emscripten::function("structFields", &structFields);
-    emscripten::function("checkLines", &checkLineTable);
-    emscripten::function("defaultRange", &defaultRange);
-    emscripten::function("palette", &palette);
     emscripten::function("fieldViews", &Guarded<&fieldViews>::call);
     emscripten::function("check", &Guarded<&check>::call);
     emscripten::function("design", &Guarded<&design>::call);
     emscripten::function("designChart", &Guarded<&designChart>::call);
     emscripten::function("designCsv", &Guarded<&designCsv>::call);
-    emscripten::function("axleTypeTable", &axleTypeTable);
-    emscripten::function("surveyColumns", &surveyColumns);
     emscripten::function("convertSurvey", &Guarded<&convertSurvey>::call);
     emscripten::function("convertSurveyRows", &Guarded<&convertSurveyRows>::call);
     emscripten::function("surveyFileRows", &Guarded<&surveyFileRows>::call);
     emscripten::function("surveyTotal", &Guarded<&surveyTotalOf>::call);
-    emscripten::function("fieldLengthLimit", &fieldLengthLimit);
     emscripten::function("newSurveyRow", &newRow);
     emscripten::function("readSurvey", &Guarded<&readSurvey>::call);
     emscripten::function("vehicleTable", &Guarded<&vehicleTable>::call);
@@ -626,7 +588,6 @@ EMSCRIPTEN_BINDINGS(korvane) {
     emscripten::function("alternativeNotInForm", &Guarded<&alternativeNotInForm>::call);
     emscripten::function("projectFullReport", &Guarded<&projectReportRtf>::call);
     emscripten::function("about", &about);
-    emscripten::function("workbenchTexts", &workbenchTextTable);
     emscripten::function("fullReportName", &fullReportName);
     emscripten::function("coverWithToday", &coverWithToday);
     emscripten::function("coverFieldKept", &coverFieldKept);

@@ -19,6 +19,7 @@
 #include "workbench/FormFields.h"
 #include "workbench/FormLayout.h"
 #include "workbench/RowState.h"
+#include "workbench/StatePalette.h"
 #include "workbench/SurveyView.h"
 
 #include <emscripten/val.h>
@@ -726,6 +727,61 @@ struct JsStruct<PageProjectReport> {
         std::tuple{field("bytes", &PageProjectReport::bytes), field("charts", &PageProjectReport::charts),
                    field("error", &PageProjectReport::error), field("boxText", &PageProjectReport::boxText),
                    field("boxTitle", &PageProjectReport::boxTitle)};
+};
+
+template <>
+struct JsStruct<StateColours> {
+    static constexpr const char* name = "StateColours";
+    static constexpr auto fields =
+        std::tuple{field("text", &StateColours::text), field("background", &StateColours::background)};
+};
+
+// A field of the report's cover as the cover dialog takes it: its cap, and
+// what is said of a text beyond it.
+struct PageCoverField {
+    std::string_view key;
+    std::string_view caption;
+    std::size_t maxLength;
+    std::string capText;
+    std::string cutText;
+};
+
+template <>
+struct JsStruct<PageCoverField> {
+    static constexpr const char* name = "CoverField";
+    static constexpr auto fields =
+        std::tuple{field("key", &PageCoverField::key), field("caption", &PageCoverField::caption),
+                   field("maxLength", &PageCoverField::maxLength), field("capText", &PageCoverField::capText),
+                   field("cutText", &PageCoverField::cutText)};
+};
+
+// What the page reads once, before it can show the form.
+struct PageStartup {
+    PageForm form;
+    std::vector<CheckLine> checkLines;
+    DesignRangeTexts defaultRange;
+    std::map<std::string, StateColours> palette;
+    std::vector<std::string_view> axleTypes;
+    std::vector<std::string_view> surveyColumns;
+    std::size_t fieldLengthLimit;
+    std::map<std::string, std::string_view> texts;
+    std::map<std::string, std::vector<std::string_view>> lists;
+    std::vector<PageCoverField> coverFields;
+};
+
+template <>
+struct JsStruct<PageStartup> {
+    static constexpr const char* name = "StartupTables";
+    static constexpr auto fields = std::tuple{field("form", &PageStartup::form),
+                                              field("checkLines", &PageStartup::checkLines),
+                                              field("defaultRange", &PageStartup::defaultRange),
+                                              field("palette", &PageStartup::palette),
+                                              field("axleTypes", &PageStartup::axleTypes),
+                                              field("surveyColumns", &PageStartup::surveyColumns),
+                                              field("fieldLengthLimit", &PageStartup::fieldLengthLimit),
+                                              field("texts", &PageStartup::texts),
+                                              field("lists", &PageStartup::lists),
+                                              field("coverFields", &PageStartup::coverFields)};
 };
 
 }  // namespace korvane

@@ -328,15 +328,29 @@ export interface CoverField {
   cutText: string; // said when a remembered text is shown cut
 }
 
-// The workbench's fixed texts by their names in the core, and its lists of captions.
-export interface WorkbenchTexts {
+// The colours of each state, for the page's style sheet.
+export interface StateColours {
+  text: string;
+  background: string;
+}
+export type Palette = Record<RowState | "bad-cell" | "selected-bad-cell" | "computed-cell", StateColours>;
+
+// What the page reads once, before it can show the form: the form, the
+// check's lines, the default range, the colours of each state, the survey's
+// axle types and columns, a field's maxlength, and the workbench's fixed
+// texts by their names in the core, its lists of captions and the cover's fields.
+export interface StartupTables {
+  form: FormTable;
+  checkLines: CheckLine[];
+  defaultRange: DesignRangeTexts;
+  palette: Palette;
+  axleTypes: string[];
+  surveyColumns: string[];
+  fieldLengthLimit: number;
   texts: Readonly<Record<string, string>>;
   lists: Readonly<Record<string, readonly string[]>>;
   coverFields: CoverField[];
 }
-
-// The colours of each state, for the page's style sheet.
-export type Palette = Record<RowState | "bad-cell" | "selected-bad-cell" | "computed-cell", { text: string; background: string }>;
 
 // A project: its cover and its sections, each with its alternatives, every
 // input as typed (ProjectFile in the core).
@@ -479,24 +493,18 @@ export type StructFields = Record<string, { name: string; optional: boolean }[]>
 
 interface RawModule {
   // The tables read at start-up come as JSON text too.
-  formTable(): string;
+  startupTables(): string;
   structFields(): StructFields;
-  checkLines(): string;
-  defaultRange(): DesignRangeTexts;
-  palette(): Palette;
   // What a keystroke asks for comes as JSON text: one string crosses, not an object member by member.
   fieldViews(input: DesignInput): string;
   check(input: DesignInput): string;
   design(input: DesignInput, range: DesignRangeTexts, readings: BxReadingText[], selected: string, chartSize: ChartSize): string;
   designChart(input: DesignInput, range: DesignRangeTexts, readings: BxReadingText[], chartSize: ChartSize | null): string;
   designCsv(input: DesignInput, range: DesignRangeTexts, readings: BxReadingText[]): Uint8Array;
-  axleTypeTable(): string[];
-  surveyColumns(): string[];
   convertSurvey(rows: AxleGroupText[]): SurveyView;
   convertSurveyRows(rows: AxleGroupText[]): SurveyRowConversion[];
   surveyTotal(Ns: number | null, faults: number, rows: number): SurveyTotal;
   surveyFileRows(from: number, to: number): SurveySlice;
-  fieldLengthLimit(): number;
   newSurveyRow(): AxleGroupText;
   readSurvey(bytes: Uint8Array, spacings: Record<string, RearAxleSpacing>): SurveyFile;
   vehicleTable(): VehicleInfo[];
@@ -517,7 +525,6 @@ interface RawModule {
   alternativeNotInForm(section: ProjectSection, alternative: ProjectAlternative): string;
   projectFullReport(project: Project, footerName: string, pictures: ChartPicture[] | null): ProjectReport;
   about(): MessageBox;
-  workbenchTexts(): WorkbenchTexts;
   timeCalculateDesign(input: DesignInput, runs: number): number;
   jtg2011Form(): Jtg2011Group[];
   jtg2011FieldStates(input: Jtg2011Input): Jtg2011FieldState[];
@@ -567,14 +574,17 @@ export class Engine {
   private readonly lastCheck = new LastParsed<CheckView>();
 
   private constructor(private readonly raw: RawModule) {
-    this.form = JSON.parse(raw.formTable());
-    this.checkLines = JSON.parse(raw.checkLines());
-    this.defaultRange = raw.defaultRange();
-    this.palette = raw.palette();
-    this.axleTypes = raw.axleTypeTable();
-    this.surveyColumns = raw.surveyColumns();
-    this.fieldLengthLimit = raw.fieldLengthLimit();
-    ({ texts: this.texts, lists: this.lists, coverFields: this.coverFields } = raw.workbenchTexts());
+    const tables: StartupTables = JSON.parse(raw.startupTables());
+    this.form = tables.form;
+    this.checkLines = tables.checkLines;
+    this.defaultRange = tables.defaultRange;
+    this.palette = tables.palette;
+    this.axleTypes = tables.axleTypes;
+    this.surveyColumns = tables.surveyColumns;
+    this.fieldLengthLimit = tables.fieldLengthLimit;
+    this.texts = tables.texts;
+    this.lists = tables.lists;
+    this.coverFields = tables.coverFields;
   }
 
   static async load(): Promise<Engine> {

@@ -37,16 +37,14 @@
             return {};
           },
         });
+        const tables = JSON.parse(engine.startupTables());
         const input = {};
-        for (const c of JSON.parse(engine.formTable()).controls) {
+        for (const c of tables.form.controls) {
           if (c.field && c.kind !== "label") input[c.field.key] = c.kind === "checkBox" ? 0 : c.field.startupValue;
         }
-        engine.checkLines();
-        engine.palette();
-        engine.workbenchTexts();
         engine.fieldViews(input);
         engine.check(input);
-        engine.design(input, engine.defaultRange(), [{ slabThickness: "", tempStressCoefficient: "" }], "", { width: 640, height: 360 });
+        engine.design(input, tables.defaultRange, [{ slabThickness: "", tempStressCoefficient: "" }], "", { width: 640, height: 360 });
         engine.surveyTotal(null, 0, 0);
       } catch (error) {
         // Before the module is handed over a failure is the page's; after it, only the warm-up's.
