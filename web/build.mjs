@@ -1,6 +1,6 @@
 // Builds the page as one self-contained file: the emscripten glue, its
-// WebAssembly gzipped as base64 data (compiled while the page is read, see
-// src/engineLoader.js), the bundled TypeScript, the style sheet and the
+// WebAssembly gzipped as base64 data in pieces (compiled while the page is
+// read, see src/engineLoader.js), the bundled TypeScript, the style sheet and the
 // manual (the HTML fragment mandoc writes from the manual page, kept as text
 // and parsed when help is first opened) all go inside korvane.html, so that
 // it runs from disk with nothing beside it.
@@ -26,7 +26,18 @@ const inline = (js) => js.replaceAll("</script", "<\\/script");
 const template = await read("src/page.html");
 const css = await read("src/page.css");
 const moduleJs = await readFile(modulePath, "utf8");
-const wasm = gzipSync(await readFile(modulePath.replace(/\.js$/, ".wasm")), { level: 9 }).toString("base64");
+const wasm = gzipSync(await readFile(modulePath.replace(/\.js$/, ".wasm")), { level: 9 });
+// The gzipped module in pieces of 48 KiB, each base64 on its own and followed
+// by the script that hands it to the engine's loader as soon as it is read.
+const pieceBytes = 48 * 1024;
+const pieces = [];
+for (let at = 0; at < wasm.length; at += pieceBytes) {
+  const last = at + pieceBytes >= wasm.length;
+  pieces.push(
+    `<script type="application/wasm-base64">${wasm.subarray(at, at + pieceBytes).toString("base64")}</script>` +
+      `<script>korvaneEnginePiece(document.currentScript.previousElementSibling, ${last})</script>`,
+  );
+}
 const loader = await read("src/engineLoader.js");
 const start = await read("src/engineStart.js");
 const manual = await readFile(manualPath, "utf8");
@@ -36,7 +47,7 @@ if (/<\/script|<!--/i.test(manual)) throw new Error(`${manualPath}: </script or 
 const out = template
   .replace("/*STYLE*/", () => css)
   .replace("<!--MANUAL-->", () => manual)
-  .replace("/*WASM*/", () => wasm)
+  .replace("<!--WASM-->", () => pieces.join("\n"))
   .replace("/*LOADER*/", () => inline(loader))
   .replace("/*MODULE*/", () => inline(moduleJs))
   .replace("/*START*/", () => inline(start))
