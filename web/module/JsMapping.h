@@ -297,6 +297,16 @@ std::string toJson(const T& value) {
     return out;
 }
 
+// A JSON text handed to the page as a view of its bytes in the module's
+// memory, which the page decodes before it calls again: embind's own string
+// return reads every byte twice in JavaScript before it decodes them, a
+// quarter of the design's whole call.
+inline val jsonView(std::string text) {
+    static std::string held;
+    held = std::move(text);
+    return val(emscripten::typed_memory_view(held.size(), reinterpret_cast<const unsigned char*>(held.data())));
+}
+
 // Each member's name, and whether it may be absent.
 template <class T>
 val membersOf() {

@@ -116,10 +116,10 @@ PageFault faultOf(const CalculationError& error, const DesignInput& input) {
 // What the form shows of each input besides its value: its tip, a reading
 // that differs from how the box looks, whether it takes input. As JSON, like
 // the check and the design the page asks for at every keystroke.
-std::string fieldViews(const val& object) { return toJson(formFieldViews(inputFromJs(object))); }
+val fieldViews(const val& object) { return jsonView(toJson(formFieldViews(inputFromJs(object)))); }
 
 // The live check of the inputs as they stand.
-std::string check(const val& object) { return toJson(checkView(inputFromJs(object))); }
+val check(const val& object) { return jsonView(toJson(checkView(inputFromJs(object)))); }
 
 // The window's layout of the chart for a box of `size`; the printed page
 // where none is given.
@@ -132,8 +132,8 @@ ThicknessChartPage chartPage(const val& size) {
 // The thickness design over the range as typed, with Bx from the readings
 // table's rows as typed, and what 采用此厚度 does with the row selected (by
 // its thickness; "" for none), its chart laid out for a box of `chartSize`.
-std::string design(const val& object, const val& range, const val& readingRows, const std::string& selected,
-                   const val& chartSize) {
+val design(const val& object, const val& range, const val& readingRows, const std::string& selected,
+           const val& chartSize) {
     const DesignInput input = inputFromJs(object);
     PageDesign page{
         designView(input, fromJs<DesignRangeTexts>(range), fromJs<std::vector<BxReadingText>>(readingRows), selected),
@@ -141,7 +141,7 @@ std::string design(const val& object, const val& range, const val& readingRows, 
     if (page.view.shown) {
         page.chart = thicknessChartModel(page.view.design, input.slabThickness, chartPage(chartSize));
     }
-    return toJson(page);
+    return jsonView(toJson(page));
 }
 
 // The design's chart (SVG) and table (CSV), made only when they are asked
@@ -511,7 +511,7 @@ val vehicleFilter(const std::string& filter) {
 // What the page reads once, before it can show the form, as one JSON text:
 // one crossing and one JSON.parse, not tables built member by member across
 // the boundary, which cost the opening page several times as much.
-std::string startupTables() {
+val startupTables() {
     PageStartup tables{pageForm(),
                        {checkLines().begin(), checkLines().end()},
                        defaultDesignRange(),
@@ -539,7 +539,7 @@ std::string startupTables() {
         tables.coverFields.push_back({field.key, field.caption, coverFieldMaxCharacters,
                                       coverFieldCapText(field.caption), coverFieldCutText(field.caption)});
     }
-    return toJson(tables);
+    return jsonView(toJson(tables));
 }
 
 val about() { return toJs(Message{aboutText(), std::string(aboutTitle)}); }

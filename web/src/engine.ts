@@ -493,12 +493,12 @@ export type StructFields = Record<string, { name: string; optional: boolean }[]>
 
 interface RawModule {
   // The tables read at start-up come as JSON text too.
-  startupTables(): string;
+  startupTables(): JsonView;
   structFields(): StructFields;
   // What a keystroke asks for comes as JSON text: one string crosses, not an object member by member.
-  fieldViews(input: DesignInput): string;
-  check(input: DesignInput): string;
-  design(input: DesignInput, range: DesignRangeTexts, readings: BxReadingText[], selected: string, chartSize: ChartSize): string;
+  fieldViews(input: DesignInput): JsonView;
+  check(input: DesignInput): JsonView;
+  design(input: DesignInput, range: DesignRangeTexts, readings: BxReadingText[], selected: string, chartSize: ChartSize): JsonView;
   designChart(input: DesignInput, range: DesignRangeTexts, readings: BxReadingText[], chartSize: ChartSize | null): string;
   designCsv(input: DesignInput, range: DesignRangeTexts, readings: BxReadingText[]): Uint8Array;
   convertSurvey(rows: AxleGroupText[]): SurveyView;
@@ -540,6 +540,12 @@ declare global {
   function createKorvaneModule(): Promise<RawModule>;
 }
 
+// A JSON answer as a view of its bytes in the module's memory, which holds
+// them only until the next call: decoded at once.
+type JsonView = Uint8Array;
+const utf8 = new TextDecoder();
+const jsonText = (view: JsonView): string => utf8.decode(view);
+
 // The JSON a call made at every keystroke last answered, parsed once: most
 // keystrokes leave the field tips as they were, and a view skips an answer it
 // already shows.
@@ -547,7 +553,8 @@ class LastParsed<T> {
   private text: string | null = null;
   private value: T | undefined;
 
-  parse(text: string): T {
+  parse(view: JsonView): T {
+    const text = jsonText(view);
     if (text !== this.text) {
       this.value = JSON.parse(text);
       this.text = text;
@@ -574,7 +581,7 @@ export class Engine {
   private readonly lastCheck = new LastParsed<CheckView>();
 
   private constructor(private readonly raw: RawModule) {
-    const tables: StartupTables = JSON.parse(raw.startupTables());
+    const tables: StartupTables = JSON.parse(jsonText(raw.startupTables()));
     this.form = tables.form;
     this.checkLines = tables.checkLines;
     this.defaultRange = tables.defaultRange;
@@ -635,7 +642,7 @@ export class Engine {
   }
   // The chart laid out for a box of `chartSize`, as the window lays it out for its widget.
   design(input: DesignInput, range: DesignRangeTexts, readings: BxReadingText[], selected: string, chartSize: ChartSize): PageDesign {
-    return JSON.parse(this.raw.design(input, range, readings, selected, chartSize));
+    return JSON.parse(jsonText(this.raw.design(input, range, readings, selected, chartSize)));
   }
   // The printed chart's SVG, or that of the chart beside the table for `chartSize`.
   designChart(input: DesignInput, range: DesignRangeTexts, readings: BxReadingText[], chartSize: ChartSize | null = null): string {

@@ -46,7 +46,7 @@
           return {};
         },
       });
-      const tables = JSON.parse(engine.startupTables());
+      const tables = JSON.parse(new TextDecoder().decode(engine.startupTables()));
       const input = {};
       for (const c of tables.form.controls) {
         if (c.field && c.kind !== "label") input[c.field.key] = c.kind === "checkBox" ? 0 : c.field.startupValue;

@@ -22,7 +22,7 @@ before(async () => {
   const { page } = await openPage(browser);
   module = await page.evaluate(async () => {
     const m = await createKorvaneModule();
-    return { structs: m.structFields(), texts: JSON.parse(m.startupTables()) };
+    return { structs: m.structFields(), texts: JSON.parse(new TextDecoder().decode(m.startupTables())) };
   });
   await page.close();
 });
