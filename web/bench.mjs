@@ -4,9 +4,10 @@
 // calculateDesign in the module, a large survey opened and typed in (its
 // longest task, from chromium's long-task entries), and the size of the single
 // file.
-// The page's own figures (ready, keystroke) are taken with the CPU throttled
-// as a low-end office PC runs it: KORVANE_BENCH_CPU times slower (default 4,
-// through CDP's Emulation.setCPUThrottlingRate; 1 for none).
+// The page's own figures (ready, keystroke, the paste) are taken with the CPU
+// throttled as a low-end office PC runs it: KORVANE_BENCH_CPU times slower
+// (default 4, through CDP's Emulation.setCPUThrottlingRate; 1 for none). The
+// engine's (calculateDesign, check()) are not, as their limits were set.
 // Usage: node bench.mjs [--survey-only | --page-only] (after scripts/web.sh)
 import { stat } from "node:fs/promises";
 import { launchBrowser, openPage, pageFile } from "./tests/browser.mjs";
@@ -155,17 +156,20 @@ async function timePage(browser) {
   await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 200)));
   report("10⁶ characters pasted into a field, longest task", ms(await page.evaluate(() => Math.max(0, ...window.longTasks))), "100 ms");
 
+  // The engine's own figures unthrottled, as their limits are set.
+  await page.emulateCPUThrottling(null);
   const calc = await page.evaluate(async () => {
     const module = await createKorvaneModule();
     const input = {};
-    for (const c of JSON.parse(module.startupTables()).form.controls) {
+    for (const c of JSON.parse(new TextDecoder().decode(module.startupTables())).form.controls) {
       if (c.field && c.kind !== "label") input[c.field.key] = c.kind === "checkBox" ? 0 : c.field.startupValue;
     }
     module.timeCalculateDesign(input, 10000);
     const inside = module.timeCalculateDesign(input, 200000);
     const runs = 20000;
+    const decoder = new TextDecoder();
     const start = performance.now();
-    for (let i = 0; i < runs; ++i) module.check(input);
+    for (let i = 0; i < runs; ++i) decoder.decode(module.check(input));
     return { inside, check: ((performance.now() - start) * 1000) / runs };
   });
   report("calculateDesign in the module", `${calc.inside.toFixed(2)} µs`, "3 µs");
