@@ -123,7 +123,13 @@ test("each box shows its unit and carries its tip, and a text read otherwise is 
 
 test("where no worker can start, the page compiles the engine itself and checks as it does with one", async () => {
   const verdicts = [];
-  for (const onNewDocument of [undefined, () => (window.Worker = undefined)]) {
+  const noWorker = () => (window.Worker = undefined);
+  // A browser older than Uint8Array.fromBase64 decodes the pieces with atob.
+  const noWorkerNorFromBase64 = () => {
+    window.Worker = undefined;
+    delete Uint8Array.fromBase64;
+  };
+  for (const onNewDocument of [undefined, noWorker, noWorkerNorFromBase64]) {
     const { page, problems } = await openPage(browser, { onNewDocument });
     try {
       await typeInto(page, '[name="slabThickness"]', "0.25");
@@ -133,6 +139,6 @@ test("where no worker can start, the page compiles the engine itself and checks 
     }
     assert.deepEqual(problems, []);
   }
-  assert.equal(verdicts[1], verdicts[0]);
+  assert.deepEqual(verdicts.slice(1), [verdicts[0], verdicts[0]]);
   assert.match(verdicts[0], /^结论：/);
 });
