@@ -95,7 +95,11 @@ private:
     void axes() {
         const double hLow = design_.rows.empty() ? 0 : design_.rows.front().thickness;
         const double hHigh = design_.rows.empty() ? 1 : design_.rows.back().thickness;
-        x_.emplace(hLow, hHigh, 8, StepAtThreshold::finer);
+        // A box on screen gets as many ticks as it has room for, no more than
+        // the printed page's, whose drawing stays as it is.
+        const double across = page_.printed ? 8 : std::clamp(std::floor((right_ - left_) / 62), 3.0, 8.0);
+        const double up = page_.printed ? 6 : std::clamp(std::floor((bottom_ - top_) / 48), 3.0, 6.0);
+        x_.emplace(hLow, hHigh, across, StepAtThreshold::finer);
         double sLow = strength_ ? *strength_ : 0;
         double sHigh = sLow;
         for (const auto* points : {&fatigue_, &extreme_}) {
@@ -104,7 +108,7 @@ private:
                 sHigh = std::max(sHigh, p.stress);
             }
         }
-        y_.emplace(sLow, sHigh, 6, StepAtThreshold::finer);
+        y_.emplace(sLow, sHigh, up, StepAtThreshold::finer);
         model_.x = x_->axis([&](double h) { return xAt(h); }, [&](double h) { return tickText(h, x_->decimals); });
         model_.y = y_->axis([&](double s) { return yAt(s); }, [&](double s) { return tickText(s, y_->decimals); });
     }

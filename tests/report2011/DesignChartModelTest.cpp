@@ -43,5 +43,23 @@ TEST(Jtg2011DesignChart, FailedRowsAreLeftOutAndCounted) {
     EXPECT_TRUE(hasLabel(model, "所验算的厚度中没有满足两种极限状态的板厚"));
 }
 
+// A box on screen gets the ticks it has room for, each label clear of the
+// next; the printed page keeps its own eight-odd thickness ticks.
+TEST(Jtg2011DesignChart, ABoxOnScreenHasTheTicksItHasRoomFor) {
+    const ThicknessDesign design = designSlabThickness(support::exampleB1(), ThicknessRange("0.16", "0.40", "0.01"));
+    const std::size_t printedTicks = designChartModel(design).x.ticks.size();
+    for (const double width : {420.0, 640.0, 1200.0}) {
+        const ChartModel model = designChartModel(design, {width, 360, false});
+        const auto& ticks = model.x.ticks;
+        ASSERT_GE(ticks.size(), 3u) << width;
+        EXPECT_LE(ticks.size(), printedTicks) << width;
+        for (std::size_t i = 1; i < ticks.size(); ++i) {
+            // A label such as "0.16" is about four half-em digits of the 13-unit text.
+            EXPECT_GT(ticks[i].position - ticks[i - 1].position, 4 * 0.55 * 13 + 8) << width << " tick " << i;
+        }
+    }
+    EXPECT_LT(designChartModel(design, {420, 360, false}).x.ticks.size(), printedTicks);
+}
+
 }  // namespace
 }  // namespace korvane::jtg2011

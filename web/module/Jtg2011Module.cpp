@@ -196,11 +196,12 @@ val designColumns() {
 }
 
 // The design over the range as typed, and what 采用此厚度 takes with the row
-// selected (by its thickness; "" for none), with its chart for the page's size.
-val design(const val& object, const val& range, const std::string& selected) {
+// selected (by its thickness; "" for none), with its chart laid out for a box
+// of `chartSize`.
+val design(const val& object, const val& range, const std::string& selected, const val& chartSize) {
     const jtg2011::DesignInput input = input2011FromJs(object);
     Page2011Design page{jtg2011::designView(input, fromJs<DesignRangeTexts>(range), selected), std::nullopt};
-    if (page.view.shown) page.chart = jtg2011::designChartModel(page.view.design);
+    if (page.view.shown) page.chart = jtg2011::designChartModel(page.view.design, chartPageFor(chartSize));
     return toJs(page);
 }
 

@@ -121,14 +121,6 @@ val fieldViews(const val& object) { return jsonView(toJson(formFieldViews(inputF
 // The live check of the inputs as they stand.
 val check(const val& object) { return jsonView(toJson(checkView(inputFromJs(object)))); }
 
-// The window's layout of the chart for a box of `size`; the printed page
-// where none is given.
-ThicknessChartPage chartPage(const val& size) {
-    if (size.isUndefined() || size.isNull()) return printedThicknessChart;
-    const auto box = fromJs<PageChartSize>(size);
-    return {box.width, box.height, false};
-}
-
 // The thickness design over the range as typed, with Bx from the readings
 // table's rows as typed, and what 采用此厚度 does with the row selected (by
 // its thickness; "" for none), its chart laid out for a box of `chartSize`.
@@ -139,7 +131,7 @@ val design(const val& object, const val& range, const val& readingRows, const st
         designView(input, fromJs<DesignRangeTexts>(range), fromJs<std::vector<BxReadingText>>(readingRows), selected),
         std::nullopt};
     if (page.view.shown) {
-        page.chart = thicknessChartModel(page.view.design, input.slabThickness, chartPage(chartSize));
+        page.chart = thicknessChartModel(page.view.design, input.slabThickness, chartPageFor(chartSize));
     }
     return jsonView(toJson(page));
 }
@@ -156,7 +148,7 @@ ThicknessDesign designFor(const val& object, const val& range, const val& readin
 // chart show; the chart beside the table with it.
 std::string designChart(const val& object, const val& range, const val& readingRows, const val& chartSize) {
     return renderChartSvg(thicknessChartModel(designFor(object, range, readingRows), inputFromJs(object).slabThickness,
-                                              chartPage(chartSize)));
+                                              chartPageFor(chartSize)));
 }
 
 val designCsv(const val& object, const val& range, const val& readingRows) {

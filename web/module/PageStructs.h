@@ -13,6 +13,7 @@
 #include "project/ProjectComparison.h"
 #include "report/ChartModel.h"
 #include "report/FullReport.h"
+#include "report/ThicknessChartModel.h"
 #include "text/MessageSink.h"
 #include "workbench/CheckView.h"
 #include "workbench/DesignView.h"
@@ -390,6 +391,14 @@ struct JsStruct<PageChartSize> {
     static constexpr auto fields =
         std::tuple{field("width", &PageChartSize::width), field("height", &PageChartSize::height)};
 };
+
+// The chart laid out for the page's box of `size`, as the window lays it out
+// for its widget; the printed page where none is given.
+inline ThicknessChartPage chartPageFor(const val& size) {
+    if (size.isUndefined() || size.isNull()) return printedThicknessChart;
+    const auto box = fromJs<PageChartSize>(size);
+    return {box.width, box.height, false};
+}
 
 template <>
 struct JsStruct<FormFieldView> {

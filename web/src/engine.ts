@@ -531,7 +531,7 @@ interface RawModule {
   jtg2011Check(input: Jtg2011Input): Jtg2011CheckView;
   jtg2011ResultFields(): string[];
   jtg2011DesignColumns(): string[];
-  jtg2011Design(input: Jtg2011Input, range: DesignRangeTexts, selected: string): Jtg2011Design;
+  jtg2011Design(input: Jtg2011Input, range: DesignRangeTexts, selected: string, chartSize: ChartSize): Jtg2011Design;
   jtg2011FullReport(input: Jtg2011Input, cover: CoverBlock, range: DesignRangeTexts, footerName: string, picture: ChartPicture | null): FullReport;
 }
 
@@ -742,8 +742,9 @@ export class Engine {
   jtg2011Check(input: Jtg2011Input): Jtg2011CheckView {
     return this.raw.jtg2011Check(input);
   }
-  jtg2011Design(input: Jtg2011Input, range: DesignRangeTexts, selected: string): Jtg2011Design {
-    return this.raw.jtg2011Design(input, range, selected);
+  // The chart laid out for a box of `chartSize`, as the 2002 design's.
+  jtg2011Design(input: Jtg2011Input, range: DesignRangeTexts, selected: string, chartSize: ChartSize): Jtg2011Design {
+    return this.raw.jtg2011Design(input, range, selected, chartSize);
   }
   jtg2011FullReport(...args: Parameters<RawModule["jtg2011FullReport"]>): FullReport {
     return this.raw.jtg2011FullReport(...args);

@@ -2,7 +2,7 @@
 // in the engine's groups, each coefficient's tip naming where the standard
 // gives it, a box the check cannot take marked; beside it the live check with
 // both limit states and the thickness design, as the window shows them.
-import type { DesignRangeTexts, Engine, Jtg2011CheckView, Jtg2011DesignView, Jtg2011Input } from "./engine";
+import type { ChartSize, DesignRangeTexts, Engine, Jtg2011CheckView, Jtg2011DesignView, Jtg2011Input } from "./engine";
 import { button, group } from "./dom";
 import { rangeBox } from "./designView";
 import { paintChart } from "./chartPainter";
@@ -24,6 +24,7 @@ export class Jtg2011View {
   private readonly body: HTMLTableSectionElement;
   private readonly adopt: HTMLButtonElement;
   private readonly chart: HTMLElement;
+  private chartSize: ChartSize = { width: 640, height: 360 };
   private readonly saveToProject: HTMLButtonElement;
   private save: (() => void) | null = null;
   private design: Jtg2011DesignView | null = null;
@@ -138,6 +139,14 @@ export class Jtg2011View {
     this.saveToProject.hidden = true;
     this.chart = Object.assign(document.createElement("div"), { className: "chart" });
     this.chart.dataset.field = "designChart";
+    // Laid out for its box, as the 2002 design's chart, whenever the box changes.
+    new ResizeObserver(([entry]) => {
+      const width = Math.floor(entry.contentRect.width);
+      const height = Math.floor(entry.contentRect.height);
+      if (!width || !height || (width === this.chartSize.width && height === this.chartSize.height)) return;
+      this.chartSize = { width, height };
+      this.refreshDesign();
+    }).observe(this.chart);
     design.append(range, this.designError, this.summary, scroller, buttons);
 
     const right = Object.assign(document.createElement("div"), { className: "jtg2011-results" });
@@ -231,7 +240,7 @@ export class Jtg2011View {
 
   private refreshDesign(): void {
     const [from, to, step] = this.range.map((box) => box.value);
-    const { view: design, chart } = this.engine.jtg2011Design(this.input(), { from, to, step }, this.selected);
+    const { view: design, chart } = this.engine.jtg2011Design(this.input(), { from, to, step }, this.selected, this.chartSize);
     this.design = design;
     this.chart.replaceChildren(...(chart ? [paintChart(chart)] : []));
     this.designError.textContent = design.rangeError || design.inputError;

@@ -2,7 +2,8 @@
 // 1366×768 leaves about 1093×529 once the browser's bars are counted. At each
 // size nothing is cut or of zero size, nothing scrolls sideways, the form and
 // the check are in view together, the chart's ticks read as the table does,
-// and every list shows its whole choice.
+// and every list shows its whole choice; in the 2011 view too, nothing
+// scrolls sideways and its chart reads as its table.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import { launchBrowser, openPage } from "./browser.mjs";
@@ -14,11 +15,27 @@ let browser;
 before(async () => (browser = await launchBrowser()));
 after(() => browser.close());
 
-// What is wrong with the page as laid out, as a list of findings.
-function findings() {
+// What is wrong with the page as laid out, as a list of findings; of the
+// 2011 view, with `edition` "2011", what applies to it.
+function findings(edition = "2002") {
   const found = [];
   const root = document.documentElement;
   if (root.scrollWidth > root.clientWidth) found.push(`scrolls sideways: ${root.scrollWidth} > ${root.clientWidth}`);
+  // A chart readable where it is shown: its tick labels as large as its table's text.
+  const chartTicks = (chartSelector, cellSelector) => {
+    const chart = document.querySelector(chartSelector);
+    const box = chart.getBoundingClientRect();
+    if (box.width < 1 || box.height < 1) return found.push(`the chart is ${box.width}×${box.height}`);
+    const scale = box.width / chart.viewBox.baseVal.width;
+    const ticks = [...chart.querySelectorAll("text")].filter((t) => /^-?[\d.]+(E[+-]\d+)?$/.test(t.textContent));
+    const tickText = Math.min(...ticks.map((t) => parseFloat(getComputedStyle(t).fontSize))) * scale;
+    const tableText = parseFloat(getComputedStyle(document.querySelector(cellSelector)).fontSize);
+    if (!ticks.length || tickText < tableText) found.push(`the chart's tick labels are ${tickText} px, the table's text ${tableText} px`);
+  };
+  if (edition === "2011") {
+    chartTicks("#jtg2011 .chart svg", ".jtg2011-design td");
+    return found;
+  }
   const sized = {
     form: ".design-form",
     check: ".check-view",
@@ -59,13 +76,8 @@ function findings() {
   for (const element of [verdict, ...keyValues]) {
     if (!inView(element)) found.push(`"${element.textContent}" is not in view with the form`);
   }
-  // The chart beside the table readable there: its tick labels as large as the table's text.
-  const chart = document.querySelector('[data-field="designChart"] svg');
-  const scale = chart.getBoundingClientRect().width / chart.viewBox.baseVal.width;
-  const ticks = [...chart.querySelectorAll("text")].filter((t) => /^-?[\d.]+(E[+-]\d+)?$/.test(t.textContent));
-  const tickText = Math.min(...ticks.map((t) => parseFloat(getComputedStyle(t).fontSize))) * scale;
-  const tableText = parseFloat(getComputedStyle(document.querySelector(".design-table td")).fontSize);
-  if (!ticks.length || tickText < tableText) found.push(`the chart's tick labels are ${tickText} px, the table's text ${tableText} px`);
+  // The chart beside the table readable there.
+  chartTicks('#app [data-field="designChart"] svg', ".design-table td");
   // Every list wide enough for its longest choice and the arrow beside it.
   const context = document.createElement("canvas").getContext("2d");
   for (const select of document.querySelectorAll("#app select")) {
@@ -80,13 +92,14 @@ function findings() {
   return found;
 }
 
-for (const [width, height] of [
+const sizes = [
   [1093, 529],
   [1280, 720],
   [1366, 768],
   [1536, 864],
   [1920, 1080],
-]) {
+];
+for (const [width, height] of sizes) {
   test(`at ${width}×${height} nothing is cut, nothing scrolls sideways, the form and the check are in view`, async () => {
     const { page, problems } = await openPage(browser, { viewport: { width, height } });
     try {
@@ -101,3 +114,22 @@ for (const [width, height] of [
     assert.deepEqual(problems, []);
   });
 }
+
+// The 2011 view, its chart laid out for its box beside the check or under it.
+test("the 2011 view's chart reads as its table at every size, and nothing scrolls sideways", async () => {
+  const { page, problems } = await openPage(browser);
+  try {
+    await page.click('[name="edition2011"]');
+    const found = [];
+    for (const [width, height] of sizes) {
+      await page.setViewport({ width, height });
+      // The chart is laid out for its new box as that frame is drawn: the one after it sees it done.
+      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+      found.push(...(await page.evaluate(findings, "2011")).map((f) => `${width}×${height}: ${f}`));
+    }
+    assert.deepEqual(found, []);
+  } finally {
+    await page.close();
+  }
+  assert.deepEqual(problems, []);
+});
