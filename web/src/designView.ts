@@ -360,8 +360,15 @@ export class DesignView {
     this.refresh();
   }
 
+  // Written only when they change: a disabled button set disabled again is an
+  // attribute written, which the browser handles as a change.
   private updateButtons(): void {
-    this.adopt.disabled = !this.design?.adoption;
-    this.exportTable.disabled = this.exportChart.disabled = !this.design?.rows.length;
+    const enable = (button: HTMLButtonElement, enabled: boolean) => {
+      if (button.disabled === enabled) button.disabled = !enabled;
+    };
+    enable(this.adopt, !!this.design?.adoption);
+    const rows = !!this.design?.rows.length;
+    enable(this.exportTable, rows);
+    enable(this.exportChart, rows);
   }
 }
