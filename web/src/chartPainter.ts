@@ -8,7 +8,6 @@
 // table of a few thousand cells over the chart's hundred shapes, for which a
 // diff library would be more code than the function.
 import type { ChartModel, ChartStroke } from "./engine";
-import { escaped } from "./dom";
 import { plainText, textRuns } from "./inlineMarkup";
 
 const svgNs = "http://www.w3.org/2000/svg";
@@ -183,7 +182,16 @@ function pairByKey(before: string[], wanted: string[]): number[] {
   return paired;
 }
 
-// A shape as markup, for a chart's first paint (see `escaped`).
+const markupEscapes: Record<string, string> = { "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" };
+
+// A text as markup, within an element or a quoted attribute.
+function escaped(text: string): string {
+  return text.replace(/[&<>"]/g, (c) => markupEscapes[c]);
+}
+
+// A shape as markup, for a chart's first paint: the parser builds the
+// chart's hundred elements for less than a call into the DOM for each element
+// and attribute costs (about 2 ms of 15 with the CPU throttled 4×).
 function markup({ name, attributes, text, spans }: Shape): string {
   let out = `<${name}`;
   for (const [key, value] of Object.entries(attributes)) out += ` ${key}="${escaped(String(value))}"`;

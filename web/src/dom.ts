@@ -16,16 +16,6 @@ export function setAttribute(element: Element, name: string, value: string): voi
   if (element.getAttribute(name) !== value) element.setAttribute(name, value);
 }
 
-const markupEscapes: Record<string, string> = { "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" };
-
-// A text as markup, within an element or a quoted attribute. A view's many
-// elements built at start-up are written as markup, which the browser parses
-// at a fraction of the cost of as many calls into the DOM, one per element
-// and attribute.
-export function escaped(text: string): string {
-  return text.replace(/[&<>"]/g, (c) => markupEscapes[c]);
-}
-
 // A titled group of the workbench.
 export function group(className: string, title: string): HTMLElement {
   const section = document.createElement("section");
