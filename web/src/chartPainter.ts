@@ -182,6 +182,25 @@ function pairByKey(before: string[], wanted: string[]): number[] {
   return paired;
 }
 
+const markupEscapes: Record<string, string> = { "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" };
+
+// A text as markup, within an element or a quoted attribute.
+function escaped(text: string): string {
+  return text.replace(/[&<>"]/g, (c) => markupEscapes[c]);
+}
+
+// A shape as markup, for a chart's first paint: the parser builds the
+// chart's hundred elements for less than a call into the DOM for each element
+// and attribute costs (about 2 ms of 15 with the CPU throttled 4×).
+function markup({ name, attributes, text, spans }: Shape): string {
+  let out = `<${name}`;
+  for (const [key, value] of Object.entries(attributes)) out += ` ${key}="${escaped(String(value))}"`;
+  out += ">";
+  if (text !== undefined) out += escaped(text);
+  for (const span of spans ?? []) out += span.attributes ? markup({ name: "tspan", attributes: span.attributes, text: span.text }) : escaped(span.text);
+  return `${out}</${name}>`;
+}
+
 // Gives `e`, which shows `was`, the attributes and text of `shape`.
 function update(e: Element, was: Shape, shape: Shape): void {
   setAttributes(e, shape.attributes, was.attributes);
@@ -196,7 +215,14 @@ function update(e: Element, was: Shape, shape: Shape): void {
 export function paintChart(chart: ChartModel, svg?: SVGSVGElement): SVGSVGElement {
   const target = svg ?? (document.createElementNS(svgNs, "svg") as SVGSVGElement);
   const [root, ...wanted] = shapes(chart);
-  const [rootBefore, ...before] = painted.get(target) ?? [{ name: "svg", attributes: {} }];
+  const last = painted.get(target);
+  painted.set(target, [root, ...wanted]);
+  if (!last) {
+    setAttributes(target, root.attributes, {});
+    target.innerHTML = wanted.map(markup).join("");
+    return target;
+  }
+  const [rootBefore, ...before] = last;
   setAttributes(target, root.attributes, rootBefore.attributes);
   const children = [...target.children];
   const both = Math.min(before.length, wanted.length);
@@ -228,6 +254,5 @@ export function paintChart(chart: ChartModel, svg?: SVGSVGElement): SVGSVGElemen
     }
     next = e;
   }
-  painted.set(target, [root, ...wanted]);
   return target;
 }

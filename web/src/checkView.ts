@@ -78,10 +78,14 @@ export class CheckView {
     setAttribute(this.verdict, "class", `verdict ${check.verdictState}`);
     setText(this.margin, check.marginLine);
     setText(this.error, check.error);
-    const lines = check.warnings.length ? check.warnings : [check.noWarnings];
-    const shown = [...this.warnings.children].map((item) => item.textContent);
+    const lines = warningLines(check);
+    const shown = before ? warningLines(before) : [];
     if (shown.length !== lines.length || shown.some((text, i) => text !== lines[i])) this.warnings.replaceChildren(...lines.map(line));
   }
+}
+
+function warningLines(check: CheckViewModel): string[] {
+  return check.warnings.length ? check.warnings : [check.noWarnings];
 }
 
 function line(text: string): HTMLElement {

@@ -52,6 +52,8 @@ export class DesignView {
   // from the resize observer, so that a keystroke reads no layout. Until the
   // first layout, a box of about the size the page gives it.
   private chartSize: ChartSize = { width: 640, height: 360 };
+  // Whether the observer has reported the chart's box yet.
+  private chartBoxSeen = false;
   // Told when the range or a reading is typed, for the work kept.
   onChange: () => void = () => {};
 
@@ -170,7 +172,12 @@ export class DesignView {
     });
     // Laid out again for its box whenever the box changes; the observer reports
     // after the layout and before the paint, so no other size is ever seen.
+    // The chart painted before its box was known is not laid out until then:
+    // the browser would lay its text out for the guessed size only to do it
+    // again at once.
     new ResizeObserver(([entry]) => {
+      this.chartBoxSeen = true;
+      this.chartPicture?.removeAttribute("display");
       const width = Math.floor(entry.contentRect.width);
       const height = Math.floor(entry.contentRect.height);
       if (!width || !height || (width === this.chartSize.width && height === this.chartSize.height)) return;
@@ -219,7 +226,10 @@ export class DesignView {
     this.fillTable();
     if (chart) {
       const painted = paintChart(chart, this.chartPicture ?? undefined);
-      if (!this.chartPicture) this.chart.append((this.chartPicture = painted));
+      if (!this.chartPicture) {
+        if (!this.chartBoxSeen) painted.setAttribute("display", "none");
+        this.chart.append((this.chartPicture = painted));
+      }
     }
     this.updateButtons();
   }
@@ -360,8 +370,15 @@ export class DesignView {
     this.refresh();
   }
 
+  // Written only when they change: a disabled button set disabled again is an
+  // attribute written, which the browser handles as a change.
   private updateButtons(): void {
-    this.adopt.disabled = !this.design?.adoption;
-    this.exportTable.disabled = this.exportChart.disabled = !this.design?.rows.length;
+    const enable = (button: HTMLButtonElement, enabled: boolean) => {
+      if (button.disabled === enabled) button.disabled = !enabled;
+    };
+    enable(this.adopt, !!this.design?.adoption);
+    const rows = !!this.design?.rows.length;
+    enable(this.exportTable, rows);
+    enable(this.exportChart, rows);
   }
 }

@@ -73,8 +73,9 @@ export class ProjectPanel {
   private show2011: (() => Jtg2011View) | null = null;
   // The 2011 alternative the 2011 view opened, by place and name.
   private in2011View: { section: number; alternative: number; name: string } | null = null;
-  private readonly tree: HTMLUListElement;
-  private readonly comparison: HTMLTableElement;
+  // The panel's contents, built when it is first shown: the page starts without them.
+  private tree: HTMLUListElement | null = null;
+  private comparison: HTMLTableElement | null = null;
 
   constructor(
     private readonly engine: Engine,
@@ -83,9 +84,11 @@ export class ProjectPanel {
     private readonly survey: SurveyView,
   ) {
     this.project = this.single("路段一");
-    const section = document.createElement("section");
-    section.className = "group project-panel";
-    section.hidden = true;
+    this.element = Object.assign(document.createElement("section"), { className: "group project-panel", hidden: true });
+    shown = this;
+  }
+
+  private build(): void {
     const heading = Object.assign(document.createElement("h2"), { textContent: "项目" });
     const files = Object.assign(document.createElement("div"), { className: "buttons" });
     button(files, "openProject", "打开项目…", () => void this.open());
@@ -93,9 +96,9 @@ export class ProjectPanel {
     button(files, "importSection", "导入 .hd1 为路段…", () => void this.importDataFile());
     button(files, "exportAlternative", "导出方案为 .hd1…", () => void this.exportAlternative());
     button(files, "projectFullReport", "项目计算书…", () => void this.fullReport());
-    this.tree = Object.assign(document.createElement("ul"), { className: "project-tree" });
-    this.tree.setAttribute("role", "tree");
-    this.tree.addEventListener("click", (e) => this.clicked(e));
+    const tree = Object.assign(document.createElement("ul"), { className: "project-tree" });
+    tree.setAttribute("role", "tree");
+    tree.addEventListener("click", (e) => this.clicked(e));
     const commands = Object.assign(document.createElement("div"), { className: "buttons" });
     button(commands, "newSection", "新建路段", () => this.newSection());
     button(commands, "newAlternative", "新建方案", () => this.newAlternative());
@@ -103,13 +106,12 @@ export class ProjectPanel {
     button(commands, "renameProjectItem", "重命名", () => void this.renameSelected());
     button(commands, "removeProjectItem", "删除", () => void this.removeSelected());
     button(commands, "adoptAlternative", "选用", () => this.adopt(this.selected));
-    this.comparison = Object.assign(document.createElement("table"), { className: "project-comparison" });
+    const comparison = Object.assign(document.createElement("table"), { className: "project-comparison" });
     const scroller = Object.assign(document.createElement("div"), { className: "table-scroller" });
-    scroller.append(this.comparison);
+    scroller.append(comparison);
     const caption = Object.assign(document.createElement("h3"), { textContent: "方案比较" });
-    section.append(heading, files, this.tree, commands, caption, scroller);
-    this.element = section;
-    shown = this;
+    this.element.append(heading, files, tree, commands, caption, scroller);
+    [this.tree, this.comparison] = [tree, comparison];
   }
 
   // Told after each change of the project, for the title and the storage.
@@ -144,6 +146,7 @@ export class ProjectPanel {
   }
 
   show(): void {
+    if (!this.tree) this.build();
     this.element.hidden = false;
     this.render();
   }
@@ -565,7 +568,7 @@ export class ProjectPanel {
       li.append(head, list);
       return li;
     });
-    this.tree.replaceChildren(...items);
+    this.tree!.replaceChildren(...items);
     this.showComparison(this.engine.compareProject(this.whole()));
   }
 
@@ -583,6 +586,6 @@ export class ProjectPanel {
         if (c === comparison.verdictColumn) td.className = row.state;
       });
     }
-    this.comparison.replaceChildren(head, body);
+    this.comparison!.replaceChildren(head, body);
   }
 }

@@ -434,9 +434,11 @@ describe("the workbench", () => {
             ].join("|"),
           ),
         );
-      // Rows and points come and go, the trial thickness's mark meets the
+      // The chart as the page starts (its first paint, written as markup);
+      // then rows and points come and go, the trial thickness's mark meets the
       // thinnest and leaves it, the chart is hidden by a fault and shown again.
       const steps = [
+        ["", "as the page starts"],
         ["[name=designTo]", "0.26"],
         ["[name=slabThickness]", "0.23"],
         ["[name=slabThickness]", "0.3"],
@@ -470,7 +472,7 @@ describe("the workbench", () => {
         return elements("#written svg");
       };
       for (const [selector, text] of steps) {
-        await typeInto(page, selector, text);
+        if (selector) await typeInto(page, selector, text);
         // A keystroke that resizes the table lays the chart out for its new
         // box at the next frame: compared once it has been.
         await page.waitForFunction(() => {
