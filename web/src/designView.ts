@@ -5,7 +5,7 @@
 import type { BxReadingText, ChartSize, DesignInput, DesignRangeTexts, DesignView as DesignViewModel, Engine, ReportRequest } from "./engine";
 import { downloadWithMessage, showMessage } from "./files";
 import type { WorkPart } from "./workStore";
-import { button, group, setAttribute, setText } from "./dom";
+import { button, group, setAttribute, setText, watchBoxSize } from "./dom";
 import { paintChart } from "./chartPainter";
 
 const lOverRColumn = 1;
@@ -170,20 +170,16 @@ export class DesignView {
       e.preventDefault();
       this.enlargeChart();
     });
-    // Laid out again for its box whenever the box changes; the observer reports
-    // after the layout and before the paint, so no other size is ever seen.
-    // The chart painted before its box was known is not laid out until then:
-    // the browser would lay its text out for the guessed size only to do it
-    // again at once.
-    new ResizeObserver(([entry]) => {
+    // Laid out again for its box whenever the box changes. The chart painted
+    // before its box was known is not laid out until then: the browser would
+    // lay its text out for the guessed size only to do it again at once.
+    watchBoxSize(this.chart, (width, height) => {
       this.chartBoxSeen = true;
       this.chartPicture?.removeAttribute("display");
-      const width = Math.floor(entry.contentRect.width);
-      const height = Math.floor(entry.contentRect.height);
-      if (!width || !height || (width === this.chartSize.width && height === this.chartSize.height)) return;
+      if (width === this.chartSize.width && height === this.chartSize.height) return;
       this.chartSize = { width, height };
       this.refresh();
-    }).observe(this.chart);
+    });
     const body = document.createElement("div");
     body.className = "design-body";
     body.append(scroller, this.chart);

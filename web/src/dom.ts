@@ -16,6 +16,21 @@ export function setAttribute(element: Element, name: string, value: string): voi
   if (element.getAttribute(name) !== value) element.setAttribute(name, value);
 }
 
+// Calls `resized` with the box of `element` in whole CSS pixels as it is first
+// laid out and whenever that changes, not while it is hidden. The observer
+// reports after the layout and before the paint, so that what is drawn for
+// the box is drawn before any other size is seen.
+export function watchBoxSize(element: Element, resized: (width: number, height: number) => void): void {
+  let seen = { width: 0, height: 0 };
+  new ResizeObserver(([entry]) => {
+    const width = Math.floor(entry.contentRect.width);
+    const height = Math.floor(entry.contentRect.height);
+    if (!width || !height || (width === seen.width && height === seen.height)) return;
+    seen = { width, height };
+    resized(width, height);
+  }).observe(element);
+}
+
 // A titled group of the workbench.
 export function group(className: string, title: string): HTMLElement {
   const section = document.createElement("section");

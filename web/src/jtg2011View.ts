@@ -3,7 +3,7 @@
 // gives it, a box the check cannot take marked; beside it the live check with
 // both limit states and the thickness design, as the window shows them.
 import type { ChartSize, DesignRangeTexts, Engine, Jtg2011CheckView, Jtg2011DesignView, Jtg2011Input } from "./engine";
-import { button, group } from "./dom";
+import { button, group, watchBoxSize } from "./dom";
 import { rangeBox } from "./designView";
 import { paintChart } from "./chartPainter";
 import { downloadFullReport } from "./fullReport";
@@ -140,13 +140,10 @@ export class Jtg2011View {
     this.chart = Object.assign(document.createElement("div"), { className: "chart" });
     this.chart.dataset.field = "designChart";
     // Laid out for its box, as the 2002 design's chart, whenever the box changes.
-    new ResizeObserver(([entry]) => {
-      const width = Math.floor(entry.contentRect.width);
-      const height = Math.floor(entry.contentRect.height);
-      if (!width || !height || (width === this.chartSize.width && height === this.chartSize.height)) return;
+    watchBoxSize(this.chart, (width, height) => {
       this.chartSize = { width, height };
       this.refreshDesign();
-    }).observe(this.chart);
+    });
     design.append(range, this.designError, this.summary, scroller, buttons);
 
     const right = Object.assign(document.createElement("div"), { className: "jtg2011-results" });
