@@ -13,6 +13,9 @@ function(korvane_header_library target header)
 endfunction()
 
 korvane_header_library(korvane_fmt fmt/format.h)
-target_compile_definitions(korvane_fmt INTERFACE FMT_HEADER_ONLY)
+# fmt's one tie to the C++ locale is the 'L' format, which nothing here
+# writes: a fixed separator (',', 0x2c) for it keeps std::locale and all its
+# facets out of the programs: some 90 KB of the page's WebAssembly.
+target_compile_definitions(korvane_fmt INTERFACE FMT_HEADER_ONLY FMT_STATIC_THOUSANDS_SEPARATOR=0x2c)
 korvane_header_library(korvane_fast_float fast_float/fast_float.h)
 korvane_header_library(korvane_nlohmann_json nlohmann/json.hpp)
