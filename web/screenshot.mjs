@@ -24,6 +24,8 @@ try {
   const rows = Array.from({ length: 100000 }, (_, i) => `车型${i},${types[i % 4]},${(40 + (i % 997) / 10).toFixed(2)},${1 + (i % 500)}`);
   const large = await scratchFile("large-survey.csv", `车型,轴型,轴载(kN),日作用次数\n${rows.join("\n")}\n`);
   await pickFileFor(page, '[name="openAxleTable"]', large);
+  // Every row read, not only the example's Ns still shown: the middle is then where it stays.
+  await page.waitForSelector('.survey-table[aria-rowcount="100001"]');
   await page.waitForFunction(() => document.querySelector('[data-field="Ns"]').textContent.startsWith("Ns = "));
   await page.$eval(".survey-view .table-scroller", (s) => (s.scrollTop = s.scrollHeight / 2));
   await page.waitForSelector('.survey-table tbody tr[aria-rowindex="50001"]');
