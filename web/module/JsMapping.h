@@ -9,6 +9,8 @@
 // JSON text (toJson), for what the page asks for at every keystroke: one
 // string and the browser's JSON.parse cost a fraction of an object built
 // member by member across the boundary.
+#include "text/JsonEscape.h"
+
 #include <emscripten/val.h>
 #include <fmt/format.h>
 
@@ -119,12 +121,7 @@ inline void jsonText(std::string& out, std::string_view value) {
         if (c >= 0x20 && c != '"' && c != '\\') continue;
         out.append(value, from, i - from);
         from = i + 1;
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else {
-            fmt::format_to(std::back_inserter(out), "\\u{:04x}", c);
-        }
+        appendJsonEscaped(out, value[i]);
     }
     out.append(value, from, value.size() - from);
     out += '"';
