@@ -504,16 +504,11 @@ val vehicleFilter(const std::string& filter) {
 // one crossing and one JSON.parse, not tables built member by member across
 // the boundary, which cost the opening page several times as much.
 val startupTables() {
-    PageStartup tables{pageForm(),
-                       {checkLines().begin(), checkLines().end()},
-                       defaultDesignRange(),
-                       {},
-                       {},
-                       {},
-                       (dataFileValueLimit - 2) / 4,  // the maxlength of a field: what a data file's value holds
-                       {},
-                       {},
-                       {}};
+    PageStartup tables{.form = pageForm(),
+                       .checkLines = {checkLines().begin(), checkLines().end()},
+                       .defaultRange = defaultDesignRange(),
+                       // The maxlength of a field: what a data file's value holds.
+                       .fieldLengthLimit = (dataFileValueLimit - 2) / 4};
     // The colours of each row state, and of the survey's cells, by the names
     // the page's style sheet takes them under (--NAME-text, --NAME-background).
     for (RowState state : rowStates) tables.palette.emplace(rowStateName(state), stateColours(state));
