@@ -5,6 +5,7 @@
 
 #include "report/ChartModel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -19,6 +20,13 @@ enum class StepAtThreshold { coarser, finer };
 // 1, 2 or 5 times a power of ten per tick, about `targetTicks` of them over
 // [minimum, maximum], no finer than `finestStep`; the range widened to whole
 // ticks, and an empty one first around its value.
+// About as many ticks as an axis `length` units long has room for, one in
+// 62 units across the page or 48 up it, from 3 to `most`.
+enum class AxisRun { across, up };
+inline double ticksWithRoom(double length, AxisRun run, double most) {
+    return std::clamp(std::floor(length / (run == AxisRun::across ? 62 : 48)), 3.0, most);
+}
+
 struct ChartScale {
     double low = 0;
     double high = 1;

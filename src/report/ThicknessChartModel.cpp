@@ -359,8 +359,8 @@ private:
             finestThicknessTick =
                 std::pow(10.0, -static_cast<double>(point == std::string::npos ? 0 : text.size() - point - 1));
         }
-        const double across = std::clamp(std::floor((right_ - plotLeft) / 62), 3.0, 12.0);
-        const double up = std::clamp(std::floor((bottom_ - top_) / 48), 3.0, 8.0);
+        const double across = ticksWithRoom(right_ - plotLeft, AxisRun::across, 12);
+        const double up = ticksWithRoom(bottom_ - top_, AxisRun::up, 8);
         x_.emplace(hMin, hMax, across, finestThicknessTick);
         y_.emplace(sMin, sMax, up);
         model_.x = x_->scale.axis([&](double h) { return px(h); }, [&](double h) { return x_->label(h); });

@@ -97,8 +97,8 @@ private:
         const double hHigh = design_.rows.empty() ? 1 : design_.rows.back().thickness;
         // A box on screen gets as many ticks as it has room for, no more than
         // the printed page's, whose drawing stays as it is.
-        const double across = page_.printed ? 8 : std::clamp(std::floor((right_ - left_) / 62), 3.0, 8.0);
-        const double up = page_.printed ? 6 : std::clamp(std::floor((bottom_ - top_) / 48), 3.0, 6.0);
+        const double across = page_.printed ? 8 : ticksWithRoom(right_ - left_, AxisRun::across, 8);
+        const double up = page_.printed ? 6 : ticksWithRoom(bottom_ - top_, AxisRun::up, 6);
         x_.emplace(hLow, hHigh, across, StepAtThreshold::finer);
         double sLow = strength_ ? *strength_ : 0;
         double sHigh = sLow;
